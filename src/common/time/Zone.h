@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/time/DateTime.h"
+
+#include <QTimeZone>
+
+#include <vector>
+
+namespace Brevant {
+
+/// A zone of the system's database. Zones are loaded once, live as long as the process and serve any thread.
+class Zone
+{
+public:
+    /// Null when the database has no zone of that IANA id.
+    static const Zone* Find(const QString& ianaId);
+    static const Zone& Of(const QTimeZone& zone);
+
+    const QString& Id() const { return id_; }
+
+    /// The offset from UTC, in whole minutes, at an instant and at a reading of this zone's clock. A reading that
+    /// occurs twice means the first time, and one that is skipped takes the offset before the gap (RFC 5545, 3.3.5).
+    TimeSpan OffsetAt(DateTime utc) const;
+    TimeSpan OffsetOfWallTime(DateTime wallTime) const;
+
+    /// Both go by the argument's ticks, whatever its kind, and leave `MinValue` and `MaxValue` where they are.
+    DateTime ToUtc(DateTime wallTime) const;
+    DateTime FromUtc(DateTime utc, DateTimeKind kind = DateTimeKind::Unspecified) const;
+
+private:
+    struct Period
+    {
+        DateTime StartUtc;
+        TimeSpan Offset;
+    };
+
+    explicit Zone(const QTimeZone& zone);
+    TimeSpan AskDatabase(DateTime utc) const;
+
+    QTimeZone zone_;
+    QString id_;
+    std::vector<Period> periods_;
+};
+
+} // namespace Brevant
