@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QPointer>
-
 #include <coroutine>
 #include <functional>
 #include <memory>

@@ -1,7 +1,6 @@
 #include "common/serialization/EnumNames.h"
 
 #include <QStringList>
-
 #include <algorithm>
 
 namespace Brevant {

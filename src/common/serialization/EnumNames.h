@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -40,7 +39,10 @@ private:
 };
 
 template <class T>
-concept NamedEnum = requires(T value) { EnumTableOf(value); };
+concept NamedEnum = requires(T value)
+{
+    EnumTableOf(value);
+};
 
 template <NamedEnum Enum>
 QString EnumName(Enum value)

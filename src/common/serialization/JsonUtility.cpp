@@ -100,7 +100,8 @@ QLatin1String TokenName(const Json& json)
 void Require(bool fits, const Json& json, const Field* field)
 {
     if (!fits)
-        throw FormatException(QString("Unexpected JSON token %1 for %2.").arg(TokenName(json), field ? field->Name : "the document"));
+        throw FormatException(
+            QString("Unexpected JSON token %1 for %2.").arg(TokenName(json), field ? field->Name : "the document"));
 }
 
 const Field* FindField(const Shape& record, const std::string& key)

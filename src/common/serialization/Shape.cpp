@@ -113,7 +113,8 @@ bool Shape::FromText(const QString& text, void* value, const Field* field, QLati
     if (trimmed.isEmpty())
         return false;
     if (!Parse(*this, trimmed, value))
-        throw FormatException(QString("\"%1\" is not a valid value for %2.").arg(text.left(60), field ? field->Name : XmlName));
+        throw FormatException(
+            QString("\"%1\" is not a valid value for %2.").arg(text.left(60), field ? field->Name : XmlName));
     return true;
 }
 

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QUuid>
-
 #include <functional>
 #include <optional>
 #include <vector>

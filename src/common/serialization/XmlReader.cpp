@@ -20,7 +20,8 @@ std::string_view LocalName(std::string_view name)
 
 pugi::xml_attribute FindAttribute(pugi::xml_node element, std::string_view name)
 {
-    return element.find_attribute([&](pugi::xml_attribute found) { return LocalName(found.name()) == LocalName(name); });
+    return element.find_attribute(
+        [&](pugi::xml_attribute found) { return LocalName(found.name()) == LocalName(name); });
 }
 
 bool IsNil(pugi::xml_node element)

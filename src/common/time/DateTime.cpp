@@ -4,7 +4,6 @@
 #include "common/time/Clock.h"
 
 #include <QDate>
-
 #include <algorithm>
 #include <chrono>
 
@@ -31,8 +30,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 {
     const auto value = TryCreate(year, month, day, hour, minute, second, kind);
     if (!value) {
-        throw ArgumentException(
-            QString::asprintf("No such date and time: %d-%02d-%02d %d:%02d:%02d", year, month, day, hour, minute, second));
+        throw ArgumentException(QString::asprintf("No such date and time: %d-%02d-%02d %d:%02d:%02d", year, month, day,
+                                                  hour, minute, second));
     }
     *this = *value;
 }

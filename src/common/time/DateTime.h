@@ -4,7 +4,6 @@
 #include "common/time/TimeSpan.h"
 
 #include <QString>
-
 #include <compare>
 #include <functional>
 #include <optional>

@@ -2,7 +2,6 @@
 #include "common/time/DateTime.h"
 
 #include <QLocale>
-
 #include <algorithm>
 
 namespace Brevant {

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-
 #include <algorithm>
 #include <mutex>
 

@@ -3,7 +3,6 @@
 #include "common/time/DateTime.h"
 
 #include <QTimeZone>
-
 #include <vector>
 
 namespace Brevant {

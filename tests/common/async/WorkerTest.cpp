@@ -25,9 +25,12 @@ TEST(Worker, GivesResultsAndErrorsBackUnlessTheOwnerIsGone)
     QThread* const gui = QThread::currentThread();
     QString value, error, orphan;
 
-    Await(&owner, [gui] { return QThread::currentThread() == gui ? "gui" : "worker"; }, &value);
-    Await(&owner, []() -> QString { throw FormatException("bad"); }, &error);
-    Await(shortLived.get(), [] { return "late"; }, &orphan);
+    Await(
+        &owner, [gui] { return QThread::currentThread() == gui ? "gui" : "worker"; }, &value);
+    Await(
+        &owner, []() -> QString { throw FormatException("bad"); }, &error);
+    Await(
+        shortLived.get(), [] { return "late"; }, &orphan);
     shortLived.reset();
 
     ASSERT_TRUE(WaitUntil([&] { return !value.isEmpty() && !error.isEmpty() && !orphan.isEmpty(); }));

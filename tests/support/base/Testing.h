@@ -2,11 +2,10 @@
 
 #include "common/time/DateTime.h"
 
-#include <QString>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <functional>
 #include <ostream>
 

@@ -1,6 +1,6 @@
-#include <QCoreApplication>
-
 #include <gmock/gmock.h>
+
+#include <QCoreApplication>
 
 int main(int argc, char** argv)
 {
