@@ -43,7 +43,7 @@ endfunction()
 # quillon_qml_module(<target> URI <uri> [IMPORTS <uris>] [RESOURCES <files>] [PUBLIC <libraries>] [PRIVATE <libraries>])
 # The folder's QML_ELEMENT classes and QML files become the module, at qrc:/qt/qml/<uri as path>/. QML files see each
 # other whatever sub-folder they are in. IMPORTS names the modules whose C++ types this one's properties have.
-# Whatever links <target> can import the module.
+# Whatever links <target> can import the module; its own QML files import it too, to see its C++ types.
 function(quillon_qml_module target)
     cmake_parse_arguments(ARG "" "URI" "IMPORTS;RESOURCES;PUBLIC;PRIVATE" ${ARGN})
     add_library(${target} STATIC)
