@@ -4,7 +4,6 @@
 #include "model/items/InviteData.h"
 
 #include <QStringList>
-
 #include <optional>
 #include <vector>
 
@@ -13,7 +12,8 @@ namespace Brevant {
 class ViewSettings;
 
 /// The dates for which series and birthdays have been expanded into the occurrence index.
-struct IExpansionRange {
+struct IExpansionRange
+{
     DateTime ExpandedStartDateTime;
     DateTime ExpandedEndDateTime;
 
@@ -21,7 +21,8 @@ struct IExpansionRange {
 };
 
 /// The read side of the calendar views. Like the other data managers it blocks and is safe from any thread.
-class IExpandedDataManager {
+class IExpandedDataManager
+{
 public:
     virtual ~IExpandedDataManager() = default;
 
@@ -50,7 +51,8 @@ public:
 };
 
 /// The invitations that have not ended yet, earliest first.
-class IInvitesDataManager {
+class IInvitesDataManager
+{
 public:
     virtual ~IInvitesDataManager() = default;
 
@@ -61,7 +63,8 @@ public:
 };
 
 /// The provider's records as they are stored, for diagnosis; a null text when there is none.
-class IDebugDataManager {
+class IDebugDataManager
+{
 public:
     virtual ~IDebugDataManager() = default;
 

@@ -9,7 +9,8 @@ namespace Brevant {
 
 /// The calendar model: the one door to the calendar accounts, their items and their synchronisation. Reads go to the
 /// data managers and writes to the owning account; every change is announced. See `ModelBase` for the threading rules.
-class Model final : public ModelBase {
+class Model final : public ModelBase
+{
 public:
     Model();
 
@@ -84,7 +85,8 @@ public:
     void OnModelUpdated(const UpdateRange& updateRange) override;
 
 private:
-    struct OwnedAppointment {
+    struct OwnedAppointment
+    {
         std::shared_ptr<ICalendarAccount> Account;
         IAppointment Appointment;
     };

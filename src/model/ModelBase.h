@@ -22,7 +22,8 @@ namespace Brevant {
 /// Any thread may call any member. All but the getters block, so the GUI thread reaches them through `OnWorker`.
 /// Events are raised on the calling thread, often with the lock held: a listener must not wait for an operation that
 /// needs it.
-class ModelBase {
+class ModelBase
+{
 public:
     ModelBase(const ModelBase&) = delete;
     ModelBase& operator=(const ModelBase&) = delete;
@@ -60,7 +61,7 @@ protected:
 
     /// Runs `work` while no synchronisation of this or another process does.
     void RunSyncLockCode(const std::function<void()>& work, std::optional<int> maxLockWaitMs = {},
- std::stop_token cancel = {});
+                         std::stop_token cancel = {});
     void AppendAccount(std::shared_ptr<IAccount> account);
 
     /// The loaded accounts of one kind.

@@ -9,7 +9,8 @@ namespace Brevant {
 /// The task model: the door to the task accounts for a program that manages tasks in the shared database. After each
 /// synchronisation it signals the other processes, among them the calendar, which shows the open tasks that are due.
 /// See `ModelBase` for the threading rules.
-class TaskModel final : public ModelBase {
+class TaskModel final : public ModelBase
+{
 public:
     TaskModel();
 

@@ -24,7 +24,8 @@ enum class AccountType {
     MailboxOrg = 15,
     MicrosoftGraph = 16,
 };
-QUILLON_ENUM_NAMES(AccountType, Exchange, Live, GMail, Facebook, Microsoft, WebCal, iCloud, CalDAV, Yahoo, GoogleCalDav, iCloudDevice, Synology, Nextcloud, OwnCloud, GMX, MailboxOrg, MicrosoftGraph)
+QUILLON_ENUM_NAMES(AccountType, Exchange, Live, GMail, Facebook, Microsoft, WebCal, iCloud, CalDAV, Yahoo, GoogleCalDav,
+                   iCloudDevice, Synology, Nextcloud, OwnCloud, GMX, MailboxOrg, MicrosoftGraph)
 
 /// What the user must enter to connect an account.
 enum class AccountAuthorizationMode {

@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QUuid>
-
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -18,7 +17,8 @@ namespace Brevant {
 ///
 /// Any thread may call any member, also while `Sync` runs. The identity getters answer from memory; the other
 /// operations block on the store or the network and do not belong on the GUI thread.
-class IAccount : public std::enable_shared_from_this<IAccount> {
+class IAccount : public std::enable_shared_from_this<IAccount>
+{
 public:
     virtual ~IAccount() = default;
 

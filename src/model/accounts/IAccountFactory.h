@@ -9,7 +9,8 @@
 namespace Brevant {
 
 /// Choices made when an account is connected. A provider that offers any derives its record from this.
-struct IAccountOptions {
+struct IAccountOptions
+{
     virtual ~IAccountOptions() = default;
 
     /// The stored form.
@@ -17,7 +18,8 @@ struct IAccountOptions {
 };
 
 /// One OAuth 2.0 sign-in. Make both calls on the same object: it holds the secrets that tie them together.
-class IOAuth2Signin {
+class IOAuth2Signin
+{
 public:
     virtual ~IOAuth2Signin() = default;
 
@@ -31,7 +33,8 @@ public:
 };
 
 /// Makes the accounts of one `AccountType`.
-class IAccountFactory {
+class IAccountFactory
+{
 public:
     virtual ~IAccountFactory() = default;
 

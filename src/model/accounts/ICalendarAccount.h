@@ -8,13 +8,15 @@
 
 namespace Brevant {
 
-struct AccountSupportsFeatures {
+struct AccountSupportsFeatures
+{
     bool BirthdaysFromContacts = true;
 };
 
 /// An account with calendars. Edits are written to the store and marked for the next synchronisation; each returns
 /// the dates it touched. Make changes through `Model`, which announces them.
-class ICalendarAccount : public IAccount {
+class ICalendarAccount : public IAccount
+{
 public:
     virtual AccountSupportsFeatures SupportedFeatures() const = 0;
     virtual bool SyncContactsBirthdays() const = 0;

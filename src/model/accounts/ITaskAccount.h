@@ -9,7 +9,8 @@
 namespace Brevant {
 
 /// An account with task lists. Edits are written to the store and marked for the next synchronisation.
-class ITaskAccount : public IAccount {
+class ITaskAccount : public IAccount
+{
 public:
     /// Without the lists that the user has deleted.
     virtual std::vector<ITaskList> GetTaskLists() const = 0;

@@ -16,7 +16,8 @@ enum class RecurrenceType { None = 0, Series = 1, Occurence = 2 };
 QUILLON_ENUM_NAMES(RecurrenceType, None, Series, Occurence)
 
 /// The values of an appointment: what the editor changes and what a provider maps its items to and from.
-struct IAppointmentFields : ICalendarItemFields {
+struct IAppointmentFields : ICalendarItemFields
+{
     QString Description;
     bool IsMeeting = false;
     QString MeetingUrl;
@@ -36,7 +37,8 @@ struct IAppointmentFields : ICalendarItemFields {
 };
 
 /// An appointment, a series or one occurrence, as it was when it was read, with the user's unsent edits applied.
-struct IAppointment : IAppointmentFields {
+struct IAppointment : IAppointmentFields
+{
     Brevant::UniqueModelID UniqueModelID;
     QUuid AccountID;
     ICalendar Calendar;

@@ -8,7 +8,8 @@
 namespace Brevant {
 
 /// One year's birthday of a contact. Its account is the one with `Contact.AccountID`.
-struct Birthday : ICalendarItem {
+struct Birthday : ICalendarItem
+{
     /// Starts out as an all-day item of the birthday category.
     Birthday();
 

@@ -4,13 +4,13 @@
 
 #include <QString>
 #include <QUuid>
-
 #include <optional>
 
 namespace Brevant {
 
 /// A calendar of an account, as it was when it was read. `CalendarID` alone says which calendar it is.
-struct ICalendar {
+struct ICalendar
+{
     QUuid CalendarID;
     QString ProviderCalendarID;
     QString Name;

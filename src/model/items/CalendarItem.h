@@ -5,7 +5,6 @@
 #include "model/items/UniqueModelID.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace Brevant {
@@ -13,7 +12,8 @@ namespace Brevant {
 enum class CalendarItemType { Appointment = 1, Birthday = 2, Task = 3 };
 
 /// What appointments, birthdays and tasks have in common. Times are on the device's clock.
-struct ICalendarItemFields {
+struct ICalendarItemFields
+{
     QString Subject;
     QString Location;
     DateTime StartDateTime;
@@ -27,7 +27,8 @@ struct ICalendarItemFields {
 };
 
 /// One entry of a calendar view: an appointment, an occurrence, a birthday or a task.
-struct ICalendarItem : ICalendarItemFields {
+struct ICalendarItem : ICalendarItemFields
+{
     Brevant::CalendarItemType CalendarItemType = Brevant::CalendarItemType::Appointment;
     Brevant::UniqueModelID UniqueModelID;
     int CategoryID = 0;

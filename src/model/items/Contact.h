@@ -4,13 +4,13 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <optional>
 
 namespace Brevant {
 
 /// A person from an account's address book: the source of birthdays and of invitee suggestions.
-struct IContact {
+struct IContact
+{
     Brevant::UniqueModelID UniqueModelID;
     QUuid AccountID;
     QString DisplayName;

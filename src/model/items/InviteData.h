@@ -6,7 +6,8 @@
 namespace Brevant {
 
 /// One line of the invitations list. A recurring invitation has one line, for the whole series.
-struct IInviteData {
+struct IInviteData
+{
     Brevant::UniqueModelID UniqueModelID;
     DateTime StartDateTime;
     DateTime EndDateTime;

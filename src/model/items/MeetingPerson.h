@@ -8,7 +8,8 @@
 namespace Brevant {
 
 /// The organiser or an invitee of a meeting, or a contact who could become one.
-struct MeetingPerson {
+struct MeetingPerson
+{
     QString DisplayName;
     QString EmailAddress;
     RsvpType Response = RsvpType::None;

@@ -5,13 +5,13 @@
 
 #include <QString>
 #include <QUuid>
-
 #include <optional>
 
 namespace Brevant {
 
 /// The identity of a calendar item, or of one occurrence of a series.
-struct UniqueModelID {
+struct UniqueModelID
+{
     /// The stored appointment, contact or task; for an occurrence, its series.
     QUuid ID;
     /// The occurrence's slot in its series. It stays the same when the occurrence is moved.

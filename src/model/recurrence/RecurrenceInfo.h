@@ -4,13 +4,13 @@
 #include "model/recurrence/RecurrencePattern.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace Brevant {
 
 /// The recurrence of one appointment.
-struct RecurrenceInfo {
+struct RecurrenceInfo
+{
     RecurrenceInfo() = default;
     /// Supported unless the pattern is a list of dates or an error.
     explicit RecurrenceInfo(RecurrencePatternBase pattern);

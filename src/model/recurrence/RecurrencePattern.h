@@ -20,7 +20,8 @@ enum class RecurrencePatternType {
     AbsoluteYearly = 6,
     RelativeYearly = 7,
 };
-QUILLON_ENUM_NAMES(RecurrencePatternType, Error, DatesList, Daily, Weekly, AbsoluteMonthly, RelativeMonthly, AbsoluteYearly, RelativeYearly)
+QUILLON_ENUM_NAMES(RecurrencePatternType, Error, DatesList, Daily, Weekly, AbsoluteMonthly, RelativeMonthly,
+                   AbsoluteYearly, RelativeYearly)
 
 /// The days that a relative pattern counts. The named days have the numbers of `DayOfWeek`.
 enum class RecurrenceDayOfWeekType {
@@ -35,10 +36,12 @@ enum class RecurrenceDayOfWeekType {
     Weekday = 11,
     WeekendDay = 12,
 };
-QUILLON_ENUM_NAMES(RecurrenceDayOfWeekType, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Day, Weekday, WeekendDay)
+QUILLON_ENUM_NAMES(RecurrenceDayOfWeekType, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Day,
+                   Weekday, WeekendDay)
 
 /// How a series ends. With neither field it never does.
-struct RecurrencePatternEnding {
+struct RecurrencePatternEnding
+{
     /// The latest start that still belongs to the series.
     std::optional<DateTime> ByDate;
     /// The number of occurrences, excluded ones counted.
@@ -51,7 +54,8 @@ struct RecurrencePatternEnding {
 ///
 /// Every date-time in and out is on the device's clock. A rule that belongs to another zone ("Mondays at 9:00 in New
 /// York") is run on that zone's clock by passing it as `ruleZone`; null stands for the device's own.
-struct RecurrencePatternBase {
+struct RecurrencePatternBase
+{
     RecurrencePatternType PatternType = RecurrencePatternType::Error;
     /// The step in days, weeks, months or years. Below 1 the rule produces nothing.
     int Interval = 0;

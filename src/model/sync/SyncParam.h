@@ -4,7 +4,6 @@
 #include "model/items/Calendar.h"
 
 #include <QUuid>
-
 #include <memory>
 #include <optional>
 
@@ -20,10 +19,12 @@ enum class SyncReason {
     BackgroundNotification = 4,
     UserTaskAddUpdateDelete = 5,
 };
-QUILLON_ENUM_NAMES(SyncReason, Startup, UserAction, UserRefresh, BackgroundInterval, BackgroundNotification, UserTaskAddUpdateDelete)
+QUILLON_ENUM_NAMES(SyncReason, Startup, UserAction, UserRefresh, BackgroundInterval, BackgroundNotification,
+                   UserTaskAddUpdateDelete)
 
 /// One request to synchronise. Without a target it covers every account.
-struct SyncParam {
+struct SyncParam
+{
     explicit SyncParam(Brevant::SyncReason reason) : SyncReason(reason) {}
 
     Brevant::SyncReason SyncReason;

@@ -4,7 +4,6 @@
 #include "model/sync/UpdateRange.h"
 
 #include <QString>
-
 #include <exception>
 #include <memory>
 #include <optional>
@@ -14,7 +13,8 @@ namespace Brevant {
 
 class IAccount;
 
-struct SyncResultError {
+struct SyncResultError
+{
     /// The step that recorded it.
     QString SyncResultName;
     QString ErrorMessage;
@@ -22,7 +22,8 @@ struct SyncResultError {
 };
 
 /// What one step of a synchronisation changed locally and what went wrong. Steps form a tree.
-struct SyncResult {
+struct SyncResult
+{
     explicit SyncResult(QString name = {}) : SyncResultName(std::move(name)) {}
     SyncResult(const SyncResult&) = default;
     SyncResult(SyncResult&&) = default;
@@ -58,7 +59,8 @@ enum class AccountSyncResultCode { Succes = 0, AuthorizationError = 1, Errors = 
 QUILLON_ENUM_NAMES(AccountSyncResultCode, Succes, AuthorizationError, Errors, Cancelled)
 
 /// The result of one account. Any error added turns the code to `Errors`, so other codes are set last.
-struct AccountSyncResult : SyncResult {
+struct AccountSyncResult : SyncResult
+{
     using SyncResult::SyncResult;
 
     Brevant::AccountSyncResultCode AccountSyncResultCode = Brevant::AccountSyncResultCode::Succes;
@@ -73,7 +75,8 @@ enum class AllSyncResultCode { Succes = 0, NoNetwork = 1, NoInternet = 2, Accoun
 QUILLON_ENUM_NAMES(AllSyncResultCode, Succes, NoNetwork, NoInternet, AccountErrors, Cancelled)
 
 /// The result of one synchronisation of a model.
-struct AllSyncResults : SyncResult {
+struct AllSyncResults : SyncResult
+{
     AllSyncResults() : SyncResult("All") {}
 
     Brevant::AllSyncResultCode AllSyncResultCode = Brevant::AllSyncResultCode::Succes;

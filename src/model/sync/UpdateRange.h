@@ -10,7 +10,8 @@ struct IAppointmentFields;
 struct IContact;
 
 /// The dates that a change touched, so that views reload only what they must. It starts out empty.
-class UpdateRange {
+class UpdateRange
+{
 public:
     /// A change of everything.
     static UpdateRange All();

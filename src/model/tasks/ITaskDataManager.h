@@ -7,7 +7,8 @@
 namespace Brevant {
 
 /// The read side of the stored tasks. Blocking; safe from any thread.
-class ITaskDataManager {
+class ITaskDataManager
+{
 public:
     virtual ~ITaskDataManager() = default;
 

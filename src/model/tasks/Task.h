@@ -5,12 +5,12 @@
 
 #include <QString>
 #include <QUuid>
-
 #include <optional>
 
 namespace Brevant {
 
-struct ITaskListFields {
+struct ITaskListFields
+{
     QString Title;
     bool IsDefaultList = false;
     std::optional<DateTime> LastUpdated;
@@ -19,7 +19,8 @@ struct ITaskListFields {
 };
 
 /// A task list as it was when it was read, with the user's unsent edit applied.
-struct ITaskList : ITaskListFields {
+struct ITaskList : ITaskListFields
+{
     QUuid TaskListID;
     /// Null until the list has been sent.
     QString ProviderTaskListID;
@@ -28,7 +29,8 @@ struct ITaskList : ITaskListFields {
     bool operator==(const ITaskList&) const = default;
 };
 
-struct ITaskItemFields {
+struct ITaskItemFields
+{
     QUuid TaskListID;
     QString Title;
     bool IsCompleted = false;
@@ -41,7 +43,8 @@ struct ITaskItemFields {
 };
 
 /// A task as it was when it was read, with the user's unsent edit applied.
-struct ITaskItem : ITaskItemFields {
+struct ITaskItem : ITaskItemFields
+{
     QUuid TaskItemID;
     /// Null until the task has been sent.
     QString ProviderTaskItemID;

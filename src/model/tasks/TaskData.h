@@ -5,14 +5,14 @@
 
 #include <QString>
 #include <QUuid>
-
 #include <optional>
 #include <vector>
 
 namespace Brevant {
 
 /// One line of a list of tasks.
-struct TaskData {
+struct TaskData
+{
     QUuid AccountID;
     QUuid TaskListID;
     QUuid TaskItemID;
@@ -25,7 +25,8 @@ struct TaskData {
 };
 
 /// A task list with the number of its open tasks.
-struct TaskListCount {
+struct TaskListCount
+{
     QUuid AccountID;
     QUuid TaskListID;
     QString Title;
@@ -34,7 +35,8 @@ struct TaskListCount {
 };
 
 /// A task account with its lists, the default list first.
-struct TaskListAccount {
+struct TaskListAccount
+{
     QUuid AccountID;
     Brevant::AccountType AccountType = {};
     QString AccountUserID;
@@ -42,7 +44,8 @@ struct TaskListAccount {
 };
 
 /// The overview of all task lists.
-struct TaskListsData {
+struct TaskListsData
+{
     int InboxCount = 0;
     int OverdueCount = 0;
     int TodayCount = 0;

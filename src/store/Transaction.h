@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/locks/AsyncLock.h"
+#include "store/UnitOfWork.h"
+
+namespace Brevant {
+
+/// A write transaction, rolled back unless committed.
+///
+/// It holds the process's write lock from start to end. Writers get the lock in the order in which they asked, so a
+/// user's edit gets in between two batches of a synchronisation. Never hold one across a request; starting a second
+/// on the same thread throws.
+class Transaction
+{
+public:
+    /// Waits for the write lock. Without a name it takes that of the unit of work.
+    explicit Transaction(Brevant::UnitOfWork& unitOfWork, QString callerName = {});
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    Brevant::UnitOfWork& UnitOfWork() const { return unitOfWork_; }
+
+    /// When this returns the changes are on the disk; when it throws none of them is.
+    void Commit();
+    void Rollback();
+
+private:
+    void End() noexcept;
+
+    Brevant::UnitOfWork& unitOfWork_;
+    QString name_;
+    /// Empty once the transaction has ended.
+    AsyncLock::Releaser writeLock_;
+};
+
+} // namespace Brevant
