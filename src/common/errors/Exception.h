@@ -53,6 +53,7 @@ struct FormatException : Exception
 struct OperationCanceledException : Exception
 {
     OperationCanceledException() : Exception("The operation was canceled.") {}
+    using Exception::Exception;
 };
 
 void ThrowIfCancelled(const std::stop_token& stop);
