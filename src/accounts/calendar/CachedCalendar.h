@@ -1,0 +1,49 @@
+#pragma once
+
+#include "accounts/ProviderItem.h"
+#include "model/items/Calendar.h"
+
+namespace Brevant {
+
+/// One entry of a service's calendar list.
+struct ProviderCalendarInfo
+{
+    /// The service's id of the calendar.
+    QString CalendarID;
+    QString Name;
+    QString DefaultWindowsTimezoneId;
+    Brevant::ProviderItem ProviderItem;
+    /// 0 takes a free colour; `Category::BirthdayCategoryID` marks a calendar of birthdays, which starts out hidden.
+    int DefaultCategoryID = 0;
+};
+
+using ProviderCalendarList = std::vector<ProviderCalendarInfo>;
+
+/// What a calendar allows, as its provider reads it from the service's record.
+struct CalendarFeatures
+{
+    /// False for a calendar that is read-only.
+    bool IsAddAllowed = false;
+    AppointmentSupportedType Supported = AppointmentSupportedType::None;
+    std::optional<int> DefaultReminderMinutesBeforeStart;
+};
+
+/// When a push subscription is due for renewal, in local time, and how often renewing has failed in a row.
+struct SubscriptionState
+{
+    std::optional<DateTime> NextNotificationSubscriptionDateTime;
+    int NotificationSubscriptionErrorCount = 0;
+};
+
+/// A stored calendar with what its synchronisation remembers.
+struct CachedCalendar : ICalendar, SubscriptionState
+{
+    ProviderItem ProviderCalendarItem;
+    /// The provider's change markers; the time is read back in UTC.
+    QString SyncState;
+    std::optional<DateTime> LastEventUpdateTime;
+    std::optional<DateTime> LastReceiveAttempt;
+    QString NotificationSubscriptionProviderID;
+};
+
+} // namespace Brevant
