@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Layouts
+import Fennick
+
+/// What stands in the middle of a list that has nothing to show.
+ColumnLayout {
+    id: root
+
+    property string iconName
+    property string text
+    property color ink: Theme.textSecondary
+
+    spacing: Theme.spaceL
+
+    Icon {
+        Layout.alignment: Qt.AlignHCenter
+        name: root.iconName
+        size: 44
+        color: Qt.alpha(root.ink, 0.6)
+    }
+    Paragraph {
+        text: root.text
+        color: root.ink
+        font.pixelSize: Theme.fontSubtitle
+        horizontalAlignment: Text.AlignHCenter
+    }
+}

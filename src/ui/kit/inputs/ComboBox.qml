@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Fennick
+
+/// A choice from a list. Use `onActivated`, which only the user raises.
+T.ComboBox {
+    id: root
+
+    /// One colour per entry, shown as a dot before its text; empty for none.
+    property var swatches: []
+
+    implicitWidth: 160
+    implicitHeight: Theme.controlHeight
+    horizontalPadding: Theme.spaceM
+    hoverEnabled: true
+    opacity: enabled ? 1 : Theme.disabledOpacity
+
+    background: FieldBackground {
+        focused: root.visualFocus || root.popup.visible
+        hovered: root.hovered
+    }
+    contentItem: RowLayout {
+        spacing: Theme.spaceS
+
+        Swatch { color: root.swatches[root.currentIndex] ?? "transparent" }
+        Label {
+            Layout.fillWidth: true
+            text: root.displayText
+        }
+        Icon {
+            name: "chevron-down"
+            size: 12
+            color: Theme.textSecondary
+        }
+    }
+    delegate: MenuItem {
+        required property int index
+
+        width: ListView.view.width
+        implicitHeight: Theme.controlHeight
+        text: root.count > index ? root.textAt(index) : ""
+        swatch: root.swatches[index] ?? "transparent"
+        checked: root.currentIndex === index
+        highlighted: root.highlightedIndex === index
+    }
+    popup: T.Popup {
+        y: root.height + Theme.spaceXs
+        width: Math.max(root.width, 160)
+        height: Math.min(root.count, 8.5) * Theme.controlHeight + topPadding + bottomPadding
+        margins: Theme.spaceS
+        padding: Theme.spaceXs + 2
+        enter: FadeTransition {}
+
+        background: Card { radius: Theme.radiusM + 2 }
+        contentItem: ListView {
+            model: root.delegateModel
+            currentIndex: root.highlightedIndex
+            highlightMoveDuration: 0
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.vertical: ScrollBar {}
+        }
+    }
+}

@@ -1,0 +1,78 @@
+#include "ui/kit/screens/ScreenHost.h"
+
+#include "common/errors/Exception.h"
+#include "ui/kit/display/IconProvider.h"
+#include "ui/kit/theme/Theme.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <utility>
+
+namespace Fennick {
+namespace {
+
+ScreenHost* current = nullptr;
+
+void UseThemeFont()
+{
+    QFont font(Theme::FontFamily());
+    font.setPixelSize(Theme::kFontBody);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QGuiApplication::setFont(font);
+    // Distance-field glyphs look blurred at text sizes, and cannot show colour emoji.
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+}
+
+} // namespace
+
+QUrl QmlFile(const QString& module, const QString& name)
+{
+    return "qrc:/qt/qml/" + QString(module).replace('.', '/') + '/' + name + ".qml";
+}
+
+ScreenHost::ScreenHost(const QUrl& window, const QVariantMap& properties) : engine_(std::make_unique<QQmlEngine>())
+{
+    UseThemeFont();
+    engine_->addImportPath("qrc:/qt/qml");
+    engine_->addImageProvider("icon", new IconProvider);
+
+    std::unique_ptr<QObject> root = Instantiate(window, properties);
+    if (!qobject_cast<QQuickWindow*>(root.get()))
+        throw Brevant::InvalidOperationException(window.toString() + " is not a window");
+    window_.reset(static_cast<QQuickWindow*>(root.release()));
+    window_->show();
+    previous_ = std::exchange(current, this);
+}
+
+ScreenHost::~ScreenHost()
+{
+    current = previous_;
+}
+
+ScreenHost* ScreenHost::Current()
+{
+    return current;
+}
+
+QObject* ScreenHost::Create(const QUrl& source, QVariantMap properties)
+{
+    properties["parent"] = QVariant::fromValue(window_->contentItem());
+    QObject* object = Instantiate(source, properties).release();
+    object->setParent(created_.get());
+    return object;
+}
+
+std::unique_ptr<QObject> ScreenHost::Instantiate(const QUrl& source, const QVariantMap& properties)
+{
+    QQmlComponent component(engine_.get(), source);
+    std::unique_ptr<QObject> object(component.isReady() ? component.createWithInitialProperties(properties) : nullptr);
+    if (!object || component.isError())
+        throw Brevant::InvalidOperationException(component.errorString());
+    return object;
+}
+
+} // namespace Fennick

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import QtQuick.Window
+import Fennick
+
+/// The base of the side bars at the right edge; its children stand in a scrolling column. A click
+/// elsewhere, Escape or leaving the window closes it. `Screen.h` tells how to show one.
+T.Popup {
+    id: root
+
+    default property alias content: body.content
+    property string headerText
+    property bool backButtonVisible: true
+    property real slide: 0
+    readonly property bool windowActive: parent.Window.active
+
+    /// Raised by the back button, which then closes the side bar.
+    signal backButtonClicked()
+
+    x: Math.round(parent.width - width + slide * Theme.spaceXxl)
+    width: 346
+    height: parent.height
+    topPadding: Theme.spaceM
+    modal: true
+    dim: false
+    focus: true
+    background: Card { radius: 0; elevation: 8 }
+    onWindowActiveChanged: if (!windowActive) close()
+
+    enter: Transition {
+        NumberAnimation { property: "slide"; from: 1; to: 0; duration: Theme.duration; easing.type: Easing.OutCubic }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+        Accessible.role: Accessible.Pane
+        Accessible.name: root.headerText
+
+        ScreenHeader {
+            Layout.leftMargin: Theme.spaceXl
+            Layout.rightMargin: Theme.spaceXl
+            title: root.headerText
+            backButtonVisible: root.backButtonVisible
+            onBackClicked: { root.backButtonClicked(); root.close() }
+        }
+        ScrollColumn {
+            id: body
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            horizontalPadding: Theme.spaceXl
+            verticalPadding: Theme.spaceL
+        }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import QtQuick.Layouts
+import Fennick
+
+/// A hairline between rows.
+Rectangle {
+    Layout.fillWidth: true
+    implicitHeight: 1
+    color: Theme.border
+}

@@ -1,0 +1,113 @@
+#include "ui/kit/theme/ThemePalette.h"
+
+#include "ui/kit/theme/Contrast.h"
+
+namespace Fennick {
+namespace {
+
+const QColor kInk("#1b1c20");
+const QColor kChalk("#f4f4f6");
+
+QColor InkOn(const QColor& ground)
+{
+    return WithContrast(IsDark(ground) ? kChalk : kInk, ground);
+}
+
+QColor Quieter(const QColor& text, const QColor& ground)
+{
+    return WithContrast(Mix(text, ground, 0.36), ground);
+}
+
+QColor ColorOf(TextTheme theme)
+{
+    return theme == TextTheme::Dark ? kInk : QColor(Qt::white);
+}
+
+bool IsGrey(const QColor& color)
+{
+    return color.hsvSaturationF() * color.valueF() < 0.1;
+}
+
+/// Header colours are chosen for the picture, so with one the ground under it gives way; otherwise the text does.
+void AddBackground(ThemePalette& p, const ThemeChoice& choice)
+{
+    const bool hasPicture = choice.BackgroundPicture != BackgroundPicture::None;
+    p.Background = hasPicture ? WithContrast(choice.Color1, choice.Color4, 5.5) : WithAlpha(choice.Color1, 1);
+    p.HeaderText = WithContrast(choice.Color4, p.Background, hasPicture ? 7 : 10);
+    p.HeaderTextSecondary = hasPicture ? p.HeaderText : Quieter(p.HeaderText, p.Background);
+}
+
+void AddChrome(ThemePalette& p, const ThemeChoice& choice)
+{
+    p.ChromeText = ColorOf(choice.ChromeTextColor);
+    const bool airy = choice.ChromeTextColor == TextTheme::Dark && !IsDark(p.Background);
+    p.Chrome = WithContrast(Mix(choice.Color2, p.Background, airy ? 0.7 : 0.1), p.ChromeText, 5);
+    p.ChromeTextSecondary = Quieter(p.ChromeText, p.Chrome);
+
+    const QColor tinted = Mix(p.Chrome, choice.Color5, 0.2);
+    p.ChromeCurrent = ContrastRatio(tinted, p.Chrome) > 1.15 ? tinted : Mix(p.Chrome, p.ChromeText, 0.16);
+    p.ChromeCurrentText = WithContrast(p.ChromeText, p.ChromeCurrent);
+}
+
+void AddCells(ThemePalette& p, const ThemeChoice& choice)
+{
+    const bool hasPicture = choice.BackgroundPicture != BackgroundPicture::None;
+    const bool alike = IsDark(choice.Color3) == IsDark(p.Background);
+    const QColor chosen = Mix(choice.Color3, p.Background, alike && !hasPicture ? 0.5 : 0);
+    const QColor ground = WithContrast(chosen, InkOn(chosen), 8);
+
+    p.CellText = InkOn(ground);
+    p.CellTextSecondary = WithContrast(Mix(p.CellText, ground, 0.36), ground, 5.5);
+    p.Cell = WithAlpha(ground, hasPicture ? 0.9 : 1);
+    p.CellMuted = WithAlpha(Mix(ground, Qt::black, IsDark(ground) ? 0.18 : 0.035), p.Cell.alphaF());
+    p.CellHover = WithAlpha(p.CellText, 0.06);
+    p.GridLine = WithAlpha(p.CellText, 0.1);
+    p.Dark = IsDark(ground);
+}
+
+void AddSurface(ThemePalette& p, const ThemeChoice& choice)
+{
+    p.Surface = p.Dark ? Mix("#2d2e33", p.Cell, 0.12) : QColor(Qt::white);
+    p.Text = InkOn(p.Surface);
+    p.TextSecondary = Quieter(p.Text, p.Surface);
+    p.Border = WithAlpha(p.Text, 0.11);
+    p.Hover = WithAlpha(p.Text, p.Dark ? 0.09 : 0.06);
+    p.Pressed = WithAlpha(p.Text, p.Dark ? 0.15 : 0.1);
+    p.Field = p.Dark ? Mix(p.Surface, Qt::black, 0.18) : p.Surface;
+    p.FieldBorder = Mix(p.Surface, p.Text, 0.26);
+    p.Scrim = WithAlpha("#0e0f12", p.Dark ? 0.6 : 0.42);
+
+    // A grey button looks disabled, so a grey theme colour leaves the accent blue.
+    const double ratio = p.Dark ? 5.5 : kReadable;
+    p.Accent = WithContrast(IsGrey(choice.Color5) ? QColor("#2775ec") : choice.Color5, p.Surface, ratio);
+    p.Danger = WithContrast("#d93636", p.Surface, ratio);
+    p.Warning = WithContrast("#d9820b", p.Surface, ratio);
+    p.Success = WithContrast("#2b9a58", p.Surface, ratio);
+    p.AccentText = p.Dark ? kInk : QColor(Qt::white);
+}
+
+void AddMarks(ThemePalette& p, const ThemeChoice& choice)
+{
+    p.AppointmentText = choice.AppointmentTextColor == TextTheme::Dark ? Qt::black : Qt::white;
+    p.AppointmentTextSecondary = WithAlpha(p.AppointmentText, 0.8);
+
+    const QColor softened = Mix(choice.SelectionColor, "#a0a0a0", 0.25);
+    p.SelectionText = ContrastRatio(softened, Qt::white) >= 3 ? QColor(Qt::white) : kInk;
+    p.Selection = WithContrast(softened, p.SelectionText);
+    p.SelectionSoft = WithAlpha(p.Selection, p.Dark ? 0.16 : 0.09);
+}
+
+} // namespace
+
+ThemePalette ThemePalette::From(const ThemeChoice& choice)
+{
+    ThemePalette palette;
+    AddBackground(palette, choice);
+    AddChrome(palette, choice);
+    AddCells(palette, choice);
+    AddSurface(palette, choice);
+    AddMarks(palette, choice);
+    return palette;
+}
+
+} // namespace Fennick

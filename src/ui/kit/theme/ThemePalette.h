@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/kit/theme/ThemeChoice.h"
+
+#include <QColor>
+
+namespace Fennick {
+
+/// The colours that screens paint with. The user may combine any colours, so each is derived from the choice and
+/// then moved just far enough for the text that goes with it to be readable.
+struct ThemePalette
+{
+    static ThemePalette From(const ThemeChoice& choice);
+
+    /// Behind the calendar views, and the titles written straight on it.
+    QColor Background, HeaderText, HeaderTextSecondary;
+    /// The top bar and the menu; `ChromeCurrent` lies behind the current menu entry.
+    QColor Chrome, ChromeText, ChromeTextSecondary, ChromeCurrent, ChromeCurrentText;
+    /// The calendar's grid. `Cell` lets a picture shine through; `CellMuted` is for days outside the period.
+    QColor Cell, CellMuted, CellText, CellTextSecondary, CellHover, GridLine;
+    /// On a bar in a calendar's colour.
+    QColor AppointmentText, AppointmentTextSecondary;
+    /// Today, now, badges and drop targets.
+    QColor Selection, SelectionText, SelectionSoft;
+    /// Dialogs, side bars, menus and the editor.
+    QColor Surface, Text, TextSecondary, Border, Hover, Pressed, Field, FieldBorder, Scrim;
+    /// Primary buttons, links and focus; `AccentText` is readable on the three below it too.
+    QColor Accent, AccentText, Danger, Warning, Success;
+    /// Whether `Surface` is dark.
+    bool Dark = false;
+};
+
+} // namespace Fennick

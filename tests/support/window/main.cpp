@@ -1,0 +1,15 @@
+#include <QApplication>
+
+#include <gmock/gmock.h>
+
+// Windows open off screen, drawn without a graphics card; set QUILLON_TEST_PLATFORM=xcb to watch them.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QUILLON_TEST_PLATFORM", "offscreen").toUtf8());
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    testing::InitGoogleMock(&argc, argv);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
