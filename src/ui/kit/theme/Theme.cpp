@@ -1,10 +1,16 @@
 #include "ui/kit/theme/Theme.h"
 
+#include "common/async/Worker.h"
 #include "ui/kit/theme/Contrast.h"
 
 namespace Fennick {
 
-Theme::Theme() : ThemePalette(From(ThemeChoice{})) {}
+using namespace Brevant;
+
+Theme::Theme() : colorsChanged_(SubscribeOnGui(QuillonColors::Changed, this, [this] { Derive(); }))
+{
+    Derive();
+}
 
 Theme& Theme::Instance()
 {
@@ -18,9 +24,21 @@ Theme* Theme::create(QQmlEngine*, QJSEngine*)
     return &Instance();
 }
 
-void Theme::Reload()
+QUrl Theme::PictureUrl() const
 {
-    static_cast<ThemePalette&>(*this) = From(ThemeChoice::Stored());
+    return QuillonTheming::GetBackgroundUri(picture_);
+}
+
+void Theme::SetBackgroundPicture(QuillonTheming::BackgroundPicture picture)
+{
+    picture_ = picture;
+    Derive();
+}
+
+void Theme::Derive()
+{
+    const bool hasPicture = picture_ != QuillonTheming::BackgroundPicture::None;
+    static_cast<ThemePalette&>(*this) = From(QuillonColors::Theme(), hasPicture);
     Q_EMIT Changed();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/colors/QuillonTheming.h"
 #include "ui/kit/theme/ThemePalette.h"
 
 #include <QObject>
@@ -8,7 +9,8 @@
 
 namespace Fennick {
 
-/// Every colour, distance and text size of the screens. `ThemePalette` says what each colour is for.
+/// Every colour, distance and text size of the screens. It follows `QuillonColors`; `ThemePalette` says what each
+/// colour is for.
 class Theme : public QObject, private ThemePalette
 {
     Q_OBJECT
@@ -48,6 +50,7 @@ class Theme : public QObject, private ThemePalette
     Q_PROPERTY(QColor warning MEMBER Warning NOTIFY Changed)
     Q_PROPERTY(QColor success MEMBER Success NOTIFY Changed)
     Q_PROPERTY(bool dark MEMBER Dark NOTIFY Changed)
+    Q_PROPERTY(QUrl picture READ PictureUrl NOTIFY Changed)
     Q_PROPERTY(int duration READ Duration NOTIFY Changed)
     Q_PROPERTY(int spaceXs MEMBER kSpaceXs CONSTANT)
     Q_PROPERTY(int spaceS MEMBER kSpaceS CONSTANT)
@@ -90,8 +93,8 @@ public:
     const ThemePalette& Palette() const { return *this; }
     static QString FontFamily() { return "Inter"; }
 
-    /// Repaints every screen in the stored theme.
-    void Reload();
+    QUrl PictureUrl() const;
+    void SetBackgroundPicture(Brevant::QuillonTheming::BackgroundPicture picture);
 
     /// The length of every animation in milliseconds.
     int Duration() const { return animated_ ? 150 : 0; }
@@ -106,7 +109,11 @@ Q_SIGNALS:
 private:
     Theme();
 
+    void Derive();
+
+    Brevant::QuillonTheming::BackgroundPicture picture_ = Brevant::QuillonTheming::BackgroundPicture::None;
     bool animated_ = true;
+    Brevant::EventSubscription colorsChanged_;
 };
 
 } // namespace Fennick

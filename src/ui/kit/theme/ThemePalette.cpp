@@ -5,6 +5,9 @@
 namespace Fennick {
 namespace {
 
+using Brevant::QuillonColors::TextTheme;
+using Brevant::QuillonColors::ThemeColors;
+
 const QColor kInk("#1b1c20");
 const QColor kChalk("#f4f4f6");
 
@@ -29,31 +32,29 @@ bool IsGrey(const QColor& color)
 }
 
 /// Header colours are chosen for the picture, so with one the ground under it gives way; otherwise the text does.
-void AddBackground(ThemePalette& p, const ThemeChoice& choice)
+void AddBackground(ThemePalette& p, const ThemeColors& choice, bool hasPicture)
 {
-    const bool hasPicture = choice.BackgroundPicture != BackgroundPicture::None;
-    p.Background = hasPicture ? WithContrast(choice.Color1, choice.Color4, 5.5) : WithAlpha(choice.Color1, 1);
-    p.HeaderText = WithContrast(choice.Color4, p.Background, hasPicture ? 7 : 10);
+    p.Background = hasPicture ? WithContrast(choice.BackgroundColor, choice.HeaderTextColor, 5.5) : WithAlpha(choice.BackgroundColor, 1);
+    p.HeaderText = WithContrast(choice.HeaderTextColor, p.Background, hasPicture ? 7 : 10);
     p.HeaderTextSecondary = hasPicture ? p.HeaderText : Quieter(p.HeaderText, p.Background);
 }
 
-void AddChrome(ThemePalette& p, const ThemeChoice& choice)
+void AddChrome(ThemePalette& p, const ThemeColors& choice)
 {
-    p.ChromeText = ColorOf(choice.ChromeTextColor);
-    const bool airy = choice.ChromeTextColor == TextTheme::Dark && !IsDark(p.Background);
-    p.Chrome = WithContrast(Mix(choice.Color2, p.Background, airy ? 0.7 : 0.1), p.ChromeText, 5);
+    p.ChromeText = ColorOf(choice.ChromeTextTheme);
+    const bool airy = choice.ChromeTextTheme == TextTheme::Dark && !IsDark(p.Background);
+    p.Chrome = WithContrast(Mix(choice.ChromeBackgroundColor, p.Background, airy ? 0.7 : 0.1), p.ChromeText, 5);
     p.ChromeTextSecondary = Quieter(p.ChromeText, p.Chrome);
 
-    const QColor tinted = Mix(p.Chrome, choice.Color5, 0.2);
+    const QColor tinted = Mix(p.Chrome, choice.ThemeColor, 0.2);
     p.ChromeCurrent = ContrastRatio(tinted, p.Chrome) > 1.15 ? tinted : Mix(p.Chrome, p.ChromeText, 0.16);
     p.ChromeCurrentText = WithContrast(p.ChromeText, p.ChromeCurrent);
 }
 
-void AddCells(ThemePalette& p, const ThemeChoice& choice)
+void AddCells(ThemePalette& p, const ThemeColors& choice, bool hasPicture)
 {
-    const bool hasPicture = choice.BackgroundPicture != BackgroundPicture::None;
-    const bool alike = IsDark(choice.Color3) == IsDark(p.Background);
-    const QColor chosen = Mix(choice.Color3, p.Background, alike && !hasPicture ? 0.5 : 0);
+    const bool alike = IsDark(choice.AppointmentBackgroundColor) == IsDark(p.Background);
+    const QColor chosen = Mix(choice.AppointmentBackgroundColor, p.Background, alike && !hasPicture ? 0.5 : 0);
     const QColor ground = WithContrast(chosen, InkOn(chosen), 8);
 
     p.CellText = InkOn(ground);
@@ -65,7 +66,7 @@ void AddCells(ThemePalette& p, const ThemeChoice& choice)
     p.Dark = IsDark(ground);
 }
 
-void AddSurface(ThemePalette& p, const ThemeChoice& choice)
+void AddSurface(ThemePalette& p, const ThemeColors& choice)
 {
     p.Surface = p.Dark ? Mix("#2d2e33", p.Cell, 0.12) : QColor(Qt::white);
     p.Text = InkOn(p.Surface);
@@ -79,16 +80,16 @@ void AddSurface(ThemePalette& p, const ThemeChoice& choice)
 
     // A grey button looks disabled, so a grey theme colour leaves the accent blue.
     const double ratio = p.Dark ? 5.5 : kReadable;
-    p.Accent = WithContrast(IsGrey(choice.Color5) ? QColor("#2775ec") : choice.Color5, p.Surface, ratio);
+    p.Accent = WithContrast(IsGrey(choice.ThemeColor) ? Brevant::QuillonColors::ColorDarkBlue : choice.ThemeColor, p.Surface, ratio);
     p.Danger = WithContrast("#d93636", p.Surface, ratio);
     p.Warning = WithContrast("#d9820b", p.Surface, ratio);
     p.Success = WithContrast("#2b9a58", p.Surface, ratio);
     p.AccentText = p.Dark ? kInk : QColor(Qt::white);
 }
 
-void AddMarks(ThemePalette& p, const ThemeChoice& choice)
+void AddMarks(ThemePalette& p, const ThemeColors& choice)
 {
-    p.AppointmentText = choice.AppointmentTextColor == TextTheme::Dark ? Qt::black : Qt::white;
+    p.AppointmentText = choice.AppointmentTextTheme == TextTheme::Dark ? Qt::black : Qt::white;
     p.AppointmentTextSecondary = WithAlpha(p.AppointmentText, 0.8);
 
     const QColor softened = Mix(choice.SelectionColor, "#a0a0a0", 0.25);
@@ -99,12 +100,12 @@ void AddMarks(ThemePalette& p, const ThemeChoice& choice)
 
 } // namespace
 
-ThemePalette ThemePalette::From(const ThemeChoice& choice)
+ThemePalette ThemePalette::From(const ThemeColors& choice, bool hasPicture)
 {
     ThemePalette palette;
-    AddBackground(palette, choice);
+    AddBackground(palette, choice, hasPicture);
     AddChrome(palette, choice);
-    AddCells(palette, choice);
+    AddCells(palette, choice, hasPicture);
     AddSurface(palette, choice);
     AddMarks(palette, choice);
     return palette;

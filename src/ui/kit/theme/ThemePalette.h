@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/theme/ThemeChoice.h"
+#include "common/colors/QuillonColors.h"
 
 #include <QColor>
 
@@ -10,7 +10,7 @@ namespace Fennick {
 /// then moved just far enough for the text that goes with it to be readable.
 struct ThemePalette
 {
-    static ThemePalette From(const ThemeChoice& choice);
+    static ThemePalette From(const Brevant::QuillonColors::ThemeColors& choice, bool hasPicture);
 
     /// Behind the calendar views, and the titles written straight on it.
     QColor Background, HeaderText, HeaderTextSecondary;

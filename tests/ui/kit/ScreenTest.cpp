@@ -1,0 +1,166 @@
+#include "common/errors/GlobalExceptionHandler.h"
+#include "support/base/TemporaryHome.h"
+#include "support/window/WindowDriver.h"
+#include "ui/kit/application/ApplicationExceptionHandling.h"
+#include "ui/kit/screens/FlyoutPlacement.h"
+#include "ui/kit/screens/QuillonMessageDialog.h"
+#include "ui/kit/screens/Screen.h"
+#include "ui/kit/theme/StandardTheme.h"
+
+#include <QSignalSpy>
+
+namespace Fennick {
+namespace {
+
+using namespace Brevant;
+using namespace QuillonMessageDialog;
+
+QUrl Fixture(const QString& name)
+{
+    return QUrl::fromLocalFile(SourcePath("tests/ui/kit/" + name + ".qml"));
+}
+
+struct ScreenTest : testing::Test
+{
+    /// The rectangle of the popup that shows an item.
+    QRectF PopupAround(const QString& name)
+    {
+        const QQuickItem* item = &window.Item(name);
+        while (!item->inherits("QQuickPopupItem"))
+            item = item->parentItem();
+        return {item->position(), item->size()};
+    }
+
+    TemporaryHome home;
+    WindowDriver window;
+    ScreenHost host;
+};
+
+TEST_F(ScreenTest, QuestionIsAnsweredByClickEnterOrEscape)
+{
+    const std::pair<std::function<void()>, DialogResult> cases[] = {
+        {[&] { window.Click("Yes"); }, DialogResult::Yes},
+        {[&] { window.Click("No"); }, DialogResult::No},
+        {[&] { window.Press(Qt::Key_Return); }, DialogResult::Yes},
+        {[&] { window.Press(Qt::Key_Escape); }, DialogResult::No},
+    };
+    for (const auto& [answer, expected] : cases) {
+        auto question = ShowYesNoDialog("This cannot be undone.", "Delete the appointment?");
+        window.Screenshot("kit-question");
+        window.ClickAt({5, 5});
+        ASSERT_FALSE(question.isReady());
+        answer();
+        EXPECT_EQ(window.Await(question), expected);
+    }
+}
+
+TEST_F(ScreenTest, DialogFollowsTheWindowAndOnlyItsOwnControlsCloseIt)
+{
+    Screen dialog(Fixture("Gallery"));
+    auto shown = dialog.ShowAndWait();
+    window.Resize(1000, 880);
+    EXPECT_EQ(PopupAround("Controls"), QRectF(180, 80, 640, 720));
+    window.Screenshot("kit-light");
+
+    window.Press(Qt::Key_Escape);
+    window.ClickAt({5, 5});
+    EXPECT_TRUE(dialog.IsOpen());
+
+    window.Click("btnBack");
+    window.Await(shown);
+    EXPECT_TRUE(dialog.WentBack());
+    EXPECT_FALSE(window.Find("Controls"));
+}
+
+TEST_F(ScreenTest, ControlsTakeMouseAndKeyboard)
+{
+    QuillonColors::InitializeThemeColors(StandardThemes()[1].Colors);
+    ShowDetached<Screen>(Fixture("Gallery"));
+    window.Fill("address", "one");
+    window.Press(Qt::Key_Return);
+    window.Type("two");
+    window.Click("AddButton");
+    EXPECT_THAT(window.Texts(), testing::IsSupersetOf({"one;two;", "99+"}));
+
+    window.Click("calendar");
+    window.Screenshot("kit-dark");
+    window.Click("Work");
+    EXPECT_EQ(window.Item("calendar").property("currentIndex"), 1);
+
+    window.Click("Mail");
+    window.Click("Reply");
+    window.Click("Help");
+    EXPECT_TRUE(window.Shows("This explains it."));
+    window.Resize(900, 700);
+    EXPECT_TRUE(window.Hides("This explains it."));
+    QuillonColors::InitializeThemeColors({});
+}
+
+TEST_F(ScreenTest, SideBarStandsAtTheRightEdgeAndGoesBackOnlyByItsButton)
+{
+    Screen sideBar(Fixture("SideBar"));
+    const QSignalSpy back(&sideBar, &Screen::BackButtonClicked);
+
+    auto dismissed = sideBar.ShowAndWait();
+    window.Resize(900, 600);
+    EXPECT_EQ(PopupAround("Options"), QRectF(554, 0, 346, 600));
+    window.Screenshot("kit-side-bar");
+    window.ClickAt({100, 300});
+    window.Await(dismissed);
+    EXPECT_EQ(back.count(), 0);
+
+    auto left = sideBar.ShowAndWait();
+    window.Click("btnBack");
+    window.Await(left);
+    EXPECT_EQ(back.count(), 1);
+}
+
+TEST_F(ScreenTest, BannerStaysUntilItIsClosedAndIsThenDeleted)
+{
+    const QPointer banner = &ShowDetached<Screen>(Fixture("Banner"));
+    window.ClickAt({300, 400});
+    window.Screenshot("kit-banner");
+    window.Click("Dismiss");
+    EXPECT_TRUE(WaitUntil([&] { return banner.isNull(); }));
+}
+
+TEST_F(ScreenTest, UnexpectedErrorsShowOneBoxThatEndsTheApplication)
+{
+    window.AllowUnexpectedErrors();
+    int ended = 0;
+    const ApplicationExceptionHandling handling([&] { ++ended; });
+    GlobalExceptionHandler::HandleUnexpectedError(Exception("quiet"), false);
+    window.Settle();
+    EXPECT_FALSE(window.Find("Error"));
+
+    GlobalExceptionHandler::HandleUnexpectedError(Exception("first"));
+    GlobalExceptionHandler::HandleUnexpectedError(Exception("second"));
+    ASSERT_TRUE(window.Shows("Error"));
+    EXPECT_EQ(ended, 0);
+    window.Click("OK");
+    EXPECT_TRUE(WaitUntil([&] { return ended == 1; }));
+    EXPECT_FALSE(window.Find("Error"));
+}
+
+TEST(FlyoutPlacementTest, CentresFlipsAndKeepsClearOfTheEdges)
+{
+    const struct
+    {
+        const char* Name;
+        QRectF Target;
+        Qt::Edge Side;
+        QPointF Expected;
+    } cases[] = {
+        {"centred below", {380, 100, 40, 20}, Qt::BottomEdge, {300, 124}},
+        {"no room below", {380, 560, 40, 20}, Qt::BottomEdge, {300, 456}},
+        {"no room above", {380, 10, 40, 20}, Qt::TopEdge, {300, 34}},
+        {"no room on the right", {740, 290, 40, 20}, Qt::RightEdge, {536, 250}},
+        {"left edge", {0, 100, 40, 20}, Qt::BottomEdge, {5, 124}},
+        {"right edge", {760, 100, 40, 20}, Qt::BottomEdge, {595, 124}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FlyoutPlacement::Place(c.Target, {200, 100}, {800, 600}, c.Side), c.Expected) << c.Name;
+}
+
+} // namespace
+} // namespace Fennick
