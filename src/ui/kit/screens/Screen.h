@@ -47,8 +47,7 @@ namespace Fennick {
 class Screen : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Screens are shown from C++")
+    QML_ANONYMOUS
 
 public:
     explicit Screen(QUrl source);
