@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QTest>
-
 #include <algorithm>
 
 namespace Brevant {
@@ -18,7 +17,8 @@ QtMessageHandler previousHandler = nullptr;
 void FailOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     const bool isProblem = type != QtDebugMsg && type != QtInfoMsg;
-    const bool fromQml = message.contains(".qml") || message.contains("QML") || QByteArray(context.file).endsWith(".qml");
+    const bool fromQml =
+        message.contains(".qml") || message.contains("QML") || QByteArray(context.file).endsWith(".qml");
     if (isProblem && fromQml)
         ADD_FAILURE() << message.toStdString();
     else if (previousHandler)

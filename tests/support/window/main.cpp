@@ -1,6 +1,6 @@
-#include <QApplication>
-
 #include <gmock/gmock.h>
+
+#include <QApplication>
 
 // Windows open off screen, drawn without a graphics card; set QUILLON_TEST_PLATFORM=xcb to watch them.
 int main(int argc, char** argv)

@@ -1,10 +1,11 @@
+#include "ui/kit/screens/Screen.h"
+
 #include "common/errors/GlobalExceptionHandler.h"
 #include "support/base/TemporaryHome.h"
 #include "support/window/WindowDriver.h"
 #include "ui/kit/application/ApplicationExceptionHandling.h"
 #include "ui/kit/screens/FlyoutPlacement.h"
 #include "ui/kit/screens/QuillonMessageDialog.h"
-#include "ui/kit/screens/Screen.h"
 #include "ui/kit/theme/StandardTheme.h"
 
 #include <QSignalSpy>

@@ -16,7 +16,7 @@ Item {
         anchors.centerIn: parent
         width: root.size
         height: root.size
-        sourceSize: Qt.size(root.size, root.size)
+        sourceSize { width: root.size; height: root.size }
         source: root.name ? "image://icon/" + root.name + "/" + String(root.color).slice(1) : ""
     }
 }

@@ -1,7 +1,6 @@
 #include "ui/kit/screens/FlyoutPlacement.h"
 
 #include <QQuickWindow>
-
 #include <algorithm>
 #include <cmath>
 

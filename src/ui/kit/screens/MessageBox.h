@@ -3,7 +3,6 @@
 #include "ui/kit/screens/Screen.h"
 
 #include <QStringList>
-
 #include <optional>
 
 namespace Fennick {
@@ -20,7 +19,9 @@ class MessageBox : public Screen
 
 public:
     MessageBox(QString content, QString title, QStringList buttons)
-        : Screen(QmlFile("Fennick", "MessageBoxView")), content_(std::move(content)), title_(std::move(title)),
+        : Screen(QmlFile("Fennick", "MessageBoxView")),
+          content_(std::move(content)),
+          title_(std::move(title)),
           buttons_(std::move(buttons))
     {
     }

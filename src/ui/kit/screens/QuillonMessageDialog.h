@@ -2,7 +2,6 @@
 
 #include <QCoroTask>
 #include <QStringList>
-
 #include <optional>
 
 /// Notices and short questions. Each completes when its box has closed; Enter chooses the first button.

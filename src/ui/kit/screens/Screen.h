@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QUrl>
-
 #include <memory>
 
 namespace Fennick {

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QUrl>
 #include <QVariantMap>
-
 #include <memory>
 
 class QQmlEngine;

@@ -81,7 +81,8 @@ public:
     /// Corners: bars, controls, cards, dialogs.
     static constexpr int kRadiusS = 5, kRadiusM = 8, kRadiusL = 12, kRadiusXl = 16;
     /// The type scale, as pixel sizes.
-    static constexpr int kFontTiny = 11, kFontCaption = 12, kFontBody = 14, kFontSubtitle = 16, kFontTitle = 20, kFontDisplay = 28;
+    static constexpr int kFontTiny = 11, kFontCaption = 12, kFontBody = 14, kFontSubtitle = 16, kFontTitle = 20,
+                         kFontDisplay = 28;
     static constexpr int kControlHeight = 36, kIconSize = 16, kIconSizeLarge = 18;
     /// Below this width the window uses its narrow layout.
     static constexpr int kNarrowWidth = 600;

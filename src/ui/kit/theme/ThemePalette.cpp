@@ -34,7 +34,8 @@ bool IsGrey(const QColor& color)
 /// Header colours are chosen for the picture, so with one the ground under it gives way; otherwise the text does.
 void AddBackground(ThemePalette& p, const ThemeColors& choice, bool hasPicture)
 {
-    p.Background = hasPicture ? WithContrast(choice.BackgroundColor, choice.HeaderTextColor, 5.5) : WithAlpha(choice.BackgroundColor, 1);
+    p.Background = hasPicture ? WithContrast(choice.BackgroundColor, choice.HeaderTextColor, 5.5)
+                              : WithAlpha(choice.BackgroundColor, 1);
     p.HeaderText = WithContrast(choice.HeaderTextColor, p.Background, hasPicture ? 7 : 10);
     p.HeaderTextSecondary = hasPicture ? p.HeaderText : Quieter(p.HeaderText, p.Background);
 }
@@ -80,7 +81,8 @@ void AddSurface(ThemePalette& p, const ThemeColors& choice)
 
     // A grey button looks disabled, so a grey theme colour leaves the accent blue.
     const double ratio = p.Dark ? 5.5 : kReadable;
-    p.Accent = WithContrast(IsGrey(choice.ThemeColor) ? Brevant::QuillonColors::ColorDarkBlue : choice.ThemeColor, p.Surface, ratio);
+    p.Accent = WithContrast(IsGrey(choice.ThemeColor) ? Brevant::QuillonColors::ColorDarkBlue : choice.ThemeColor,
+                            p.Surface, ratio);
     p.Danger = WithContrast("#d93636", p.Surface, ratio);
     p.Warning = WithContrast("#d9820b", p.Surface, ratio);
     p.Success = WithContrast("#2b9a58", p.Surface, ratio);
