@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/serialization/Fields.h"
 #include "common/time/DateTime.h"
 
 #include <optional>
@@ -47,6 +48,7 @@ struct RecurrencePatternEnding
     /// The number of occurrences, excluded ones counted.
     std::optional<int> ByNumber;
 
+    static void Describe(FieldList<RecurrencePatternEnding>& field);
     bool operator==(const RecurrencePatternEnding&) const = default;
 };
 

@@ -1,0 +1,156 @@
+#include "model/recurrence/RuleWalk.h"
+
+#include "common/errors/Exception.h"
+#include "common/time/DateTimeExtensions.h"
+
+#include <algorithm>
+
+namespace Brevant::RuleWalk {
+namespace {
+
+using Type = RecurrencePatternType;
+using Visitor = std::function<bool(DateTime)>;
+
+constexpr int kLastInMonth = -1;
+/// How many months or years to try before giving up on a rule such as "every 30 February".
+constexpr int kMaxStartCandidates = 100;
+
+bool IsYearly(const RecurrencePatternBase& rule)
+{
+    return rule.PatternType == Type::AbsoluteYearly || rule.PatternType == Type::RelativeYearly;
+}
+
+bool IsRelative(const RecurrencePatternBase& rule)
+{
+    return rule.PatternType == Type::RelativeMonthly || rule.PatternType == Type::RelativeYearly;
+}
+
+bool StepsByMonths(const RecurrencePatternBase& rule)
+{
+    return IsYearly(rule) || IsRelative(rule) || rule.PatternType == Type::AbsoluteMonthly;
+}
+
+qint64 Interval(const RecurrencePatternBase& rule)
+{
+    if (rule.Interval < 1)
+        throw ArgumentException("Recurrence interval below 1: " + QString::number(rule.Interval));
+    return rule.Interval;
+}
+
+qint64 MonthsPerStep(const RecurrencePatternBase& rule)
+{
+    return Interval(rule) * (IsYearly(rule) ? 12 : 1);
+}
+
+/// Date arithmetic stops at the end of the calendar, so a walk must stop there too.
+bool IsWithin(DateTime period, DateTime until)
+{
+    return period <= until && period < DateTime::MaxValue();
+}
+
+/// Keeps the time of day.
+DateTime FirstOfMonth(DateTime value)
+{
+    return value.AddDays(1 - value.Day());
+}
+
+bool DayOfWeekMatch(RecurrenceDayOfWeekType type, DayOfWeek day)
+{
+    const bool isWeekend = day == DayOfWeek::Saturday || day == DayOfWeek::Sunday;
+    switch (type) {
+    case RecurrenceDayOfWeekType::Day: return true;
+    case RecurrenceDayOfWeekType::Weekday: return !isWeekend;
+    case RecurrenceDayOfWeekType::WeekendDay: return isWeekend;
+    default: return static_cast<int>(type) == static_cast<int>(day);
+    }
+}
+
+std::optional<DateTime> RelativeDay(const RecurrencePatternBase& rule, DateTime firstOfMonth, int daysInMonth)
+{
+    const bool fromEnd = rule.DayOfWeekIndex == kLastInMonth;
+    int remaining = fromEnd ? 1 : rule.DayOfWeekIndex;
+    for (int i = 0; i < daysInMonth && remaining > 0; ++i) {
+        const DateTime day = firstOfMonth.AddDays(fromEnd ? daysInMonth - 1 - i : i);
+        if (DayOfWeekMatch(rule.RecurrenceDayOfWeekType, day.DayOfWeek()) && --remaining == 0)
+            return day;
+    }
+    return std::nullopt;
+}
+
+/// The rule's day in one month; none when the month has no fifth Monday, or no 31st and `onlyExact` is set.
+std::optional<DateTime> DayInMonth(const RecurrencePatternBase& rule, DateTime firstOfMonth, bool onlyExact)
+{
+    const int daysInMonth = DateTime::DaysInMonth(firstOfMonth.Year(), firstOfMonth.Month());
+    if (IsRelative(rule))
+        return RelativeDay(rule, firstOfMonth, daysInMonth);
+    if (rule.DayOfMonth < 1 || (onlyExact && rule.DayOfMonth > daysInMonth))
+        return std::nullopt;
+    return firstOfMonth.AddDays(std::min(rule.DayOfMonth, daysInMonth) - 1);
+}
+
+void WalkDays(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit)
+{
+    const TimeSpan step = TimeSpan::FromDays(double(Interval(rule)));
+    for (DateTime day = start; IsWithin(day, until); day += step) {
+        if (!visit(day))
+            return;
+    }
+}
+
+void WalkWeeks(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit)
+{
+    if (rule.DaysOfWeek.empty())
+        return;
+    const TimeSpan step = TimeSpan::FromDays(double(7 * Interval(rule)));
+    for (DateTime week = GetFirstDayOfWeek(start, rule.GetFirstDayOfWeek()); IsWithin(week, until); week += step) {
+        for (int i = 0; i < 7; ++i) {
+            const DateTime day = week.AddDays(i);
+            if (day >= start && std::ranges::count(rule.DaysOfWeek, day.DayOfWeek()) > 0 && !visit(day))
+                return;
+        }
+    }
+}
+
+void WalkMonths(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit)
+{
+    const qint64 step = MonthsPerStep(rule);
+    for (DateTime month = FirstOfMonth(start); IsWithin(month, until); month = month.AddMonths(step)) {
+        const auto day = DayInMonth(rule, month, rule.OnlyExactDates);
+        if (day && !visit(*day))
+            return;
+    }
+}
+
+} // namespace
+
+DateTime FindStart(const RecurrencePatternBase& rule, DateTime seriesStart)
+{
+    if (!StepsByMonths(rule))
+        return seriesStart;
+
+    DateTime month = FirstOfMonth(seriesStart);
+    if (IsYearly(rule)) {
+        if (rule.MonthOfYear < 1 || rule.MonthOfYear > 12)
+            throw ArgumentException("Recurrence month out of range: " + QString::number(rule.MonthOfYear));
+        month = month.AddMonths(rule.MonthOfYear - month.Month());
+    }
+    for (int tried = 0; tried < kMaxStartCandidates && month < DateTime::MaxValue(); ++tried) {
+        const auto day = DayInMonth(rule, month, true);
+        if (day && *day >= seriesStart)
+            return *day;
+        month = month.AddMonths(MonthsPerStep(rule));
+    }
+    throw InvalidOperationException("GetPatternStartDateTime LOOP error");
+}
+
+void ForEach(const RecurrencePatternBase& rule, DateTime patternStart, DateTime until, const Visitor& visit)
+{
+    if (rule.PatternType == Type::Daily)
+        WalkDays(rule, patternStart, until, visit);
+    else if (rule.PatternType == Type::Weekly)
+        WalkWeeks(rule, patternStart, until, visit);
+    else if (StepsByMonths(rule))
+        WalkMonths(rule, patternStart, until, visit);
+}
+
+} // namespace Brevant::RuleWalk

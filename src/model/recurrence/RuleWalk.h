@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/recurrence/RecurrencePattern.h"
+
+#include <functional>
+
+/// The calendar arithmetic of the rules, on one wall clock. Endings, extra dates and zones are the pattern's business.
+namespace Brevant::RuleWalk {
+
+/// See `RecurrencePatternBase::GetPatternStartDateTime`.
+DateTime FindStart(const RecurrencePatternBase& rule, DateTime seriesStart);
+
+/// Hands the rule's starts to `visit` in ascending order, from `patternStart` (a result of `FindStart`) until `visit`
+/// returns false or the day, week, month or year begins after `until`. Throws for a rule that cannot advance.
+void ForEach(const RecurrencePatternBase& rule, DateTime patternStart, DateTime until,
+             const std::function<bool(DateTime)>& visit);
+
+} // namespace Brevant::RuleWalk

@@ -1,0 +1,54 @@
+#include "model/sync/SyncResult.h"
+
+#include "common/errors/Exception.h"
+
+#include <algorithm>
+
+namespace Brevant {
+
+void SyncResult::AddSubResult(SyncResult result)
+{
+    Added += result.Added;
+    Updated += result.Updated;
+    Deleted += result.Deleted;
+    UpdateRange.Merge(result.UpdateRange);
+    if (result.HasErrors())
+        OnErrorAdded();
+    SubSyncResults.push_back(std::move(result));
+}
+
+void SyncResult::AddError(const QString& message, const QString& details)
+{
+    Errors.push_back({SyncResultName, message, details});
+    OnErrorAdded();
+}
+
+void SyncResult::AddError(const std::exception& error)
+{
+    const QString message = QString::fromUtf8(error.what());
+    const auto* ours = dynamic_cast<const Exception*>(&error);
+    AddError(message, ours ? ours->ToString() : QString(TypeNameOf(error) + ": " + message));
+}
+
+std::vector<SyncResultError> SyncResult::AllErrors() const
+{
+    std::vector<SyncResultError> errors = Errors;
+    for (const SyncResult& step : SubSyncResults)
+        std::ranges::move(step.AllErrors(), std::back_inserter(errors));
+    return errors;
+}
+
+bool SyncResult::HasErrors() const
+{
+    return !Errors.empty() || std::ranges::any_of(SubSyncResults, &SyncResult::HasErrors);
+}
+
+void AllSyncResults::AddAccountSyncResult(AccountSyncResult result)
+{
+    AddSubResult(result);
+    if (result.AccountSyncResultCode != AccountSyncResultCode::Succes)
+        AllSyncResultCode = Brevant::AllSyncResultCode::AccountErrors;
+    AccountSyncResults.push_back(std::move(result));
+}
+
+} // namespace Brevant
