@@ -99,6 +99,7 @@ private:
     UpdateRange SaveAndAnnounce(DateTime appointmentEnd, const std::function<UpdateRange()>& save);
     void ChangeCalendar(const QUuid& calendarID, const std::function<void(ICalendarAccount&)>& change);
     void AnnounceColors();
+    /// Call with `expansionLock_` held. True when occurrences may have been added.
     bool UpdateExpansionRange(DateTime newEndDateTime);
 
     Brevant::ViewSettings viewSettings_;

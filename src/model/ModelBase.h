@@ -62,19 +62,8 @@ protected:
     /// Runs `work` while no synchronisation of this or another process does.
     void RunSyncLockCode(const std::function<void()>& work, std::optional<int> maxLockWaitMs = {},
                          std::stop_token cancel = {});
+    /// Initialises the account first.
     void AppendAccount(std::shared_ptr<IAccount> account);
-
-    /// The loaded accounts of one kind.
-    template <class Account>
-    std::vector<std::shared_ptr<Account>> AccountsOfKind() const
-    {
-        std::vector<std::shared_ptr<Account>> result;
-        for (const auto& account : Accounts()) {
-            if (auto ofKind = std::dynamic_pointer_cast<Account>(account))
-                result.push_back(std::move(ofKind));
-        }
-        return result;
-    }
     std::shared_ptr<IAccount> FindAccount(const QUuid& accountID) const;
 
 private:
