@@ -27,7 +27,8 @@ bool TryToExpand(const char* caller, const char* logMessage, const std::function
 } // namespace
 
 Model::Model()
-    : ModelBase("Model", MutexLockType::Synchronisation), viewSettings_(ApplicationSettings::Instance().ExcludedCategories())
+    : ModelBase("Model", MutexLockType::Synchronisation),
+      viewSettings_(ApplicationSettings::Instance().ExcludedCategories())
 {
 }
 

@@ -7,7 +7,6 @@
 #include "model/accounts/IAccount.h"
 
 #include <QScopeGuard>
-
 #include <future>
 
 namespace Brevant {

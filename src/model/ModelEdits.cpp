@@ -12,7 +12,8 @@ Model::OwnedAppointment Model::FindAppointment(const UniqueModelID& id) const
     return {std::move(account), std::move(*appointment)};
 }
 
-UpdateRange Model::AddAppointment(const ICalendar& calendar, const IAppointmentFields& fields, UniqueModelID& newModelId)
+UpdateRange Model::AddAppointment(const ICalendar& calendar, const IAppointmentFields& fields,
+                                  UniqueModelID& newModelId)
 {
     const auto account = GetAccountForCalendar(calendar.CalendarID);
     if (!account)

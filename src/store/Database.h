@@ -14,7 +14,7 @@ QString OldName();
 /// Throws `StoreException` when the file is damaged or cannot be written.
 void CreateDatabaseStructure();
 
-/// Whether the file can be opened and has the current columns.
+/// Whether the file can be opened and has the current tables, columns and indexes.
 bool ExistsAndCorrect();
 
 } // namespace Brevant::Database

@@ -49,7 +49,8 @@ QString SchemaTypeOf(RecurrencePatternType type)
 StoredRecurrencePattern RecurrencePatternBase::ToStored() const
 {
     using enum RecurrencePatternType;
-    StoredRecurrencePattern stored{SchemaTypeOf(PatternType), PatternType, Interval, Ending, IncludedDates, ExcludedDates};
+    StoredRecurrencePattern stored{
+        SchemaTypeOf(PatternType), PatternType, Interval, Ending, IncludedDates, ExcludedDates};
     if (PatternType == Weekly)
         stored.DaysOfWeek = DaysOfWeek;
     if (PatternType == AbsoluteMonthly || PatternType == AbsoluteYearly) {
@@ -77,7 +78,8 @@ RecurrencePatternBase RecurrencePatternBase::FromStored(StoredRecurrencePattern 
             .DaysOfWeek = stored.DaysOfWeek.value_or(std::vector<DayOfWeek>()),
             .DayOfMonth = stored.DayOfMonth.value_or(0),
             .OnlyExactDates = stored.OnlyExactDates.value_or(false),
-            .RecurrenceDayOfWeekType = stored.RecurrenceDayOfWeekType.value_or(Brevant::RecurrenceDayOfWeekType::Sunday),
+            .RecurrenceDayOfWeekType =
+                stored.RecurrenceDayOfWeekType.value_or(Brevant::RecurrenceDayOfWeekType::Sunday),
             .DayOfWeekIndex = stored.DayOfWeekIndex.value_or(0),
             .MonthOfYear = stored.MonthOfYear.value_or(0)};
 }

@@ -3,6 +3,7 @@
 #include "store/repositories/RepositoryBase.h"
 
 #include <QStringList>
+#include <string>
 
 namespace Brevant {
 
@@ -45,8 +46,8 @@ public:
 
 private:
     bool InsertRow(const ICalendarItem& item, bool skipExisting);
-    void DeleteForSources(const char* sourceIds, const QUuid& parameter);
-    QStringList GetSuggestions(const char* column, const QString& searchText, int maxRows) const;
+    void DeleteForSources(const std::string& sourceIds, const QUuid& parameter);
+    QStringList GetSuggestions(const std::string& column, const QString& searchText, int maxRows) const;
 };
 
 class CIExpandedSettingsRepository : private RepositoryBase<CIExpandedSettingsEntity, int>

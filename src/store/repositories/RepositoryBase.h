@@ -21,6 +21,7 @@ public:
     /// Whether `CreateTable` has nothing left to do.
     bool IsTableCurrent() const;
 
+    /// In the order in which the rows were stored.
     std::vector<Entity> GetAll() const;
     std::optional<Entity> Find(const Key& key) const;
     /// Throws when there is no such row.

@@ -1,0 +1,77 @@
+#include "store/Transaction.h"
+
+#include "common/errors/Exception.h"
+#include "common/errors/GlobalExceptionHandler.h"
+#include "common/logging/Logger.h"
+#include "store/sqlite/Connection.h"
+
+#include <QScopeGuard>
+
+namespace Brevant {
+namespace {
+
+AsyncLock& WriteLock()
+{
+    // Never destroyed: a worker may still be writing while the process ends.
+    static auto* const lock = new AsyncLock;
+    return *lock;
+}
+
+thread_local bool threadHoldsWriteLock = false;
+
+} // namespace
+
+Transaction::Transaction(Brevant::UnitOfWork& unitOfWork, QString callerName)
+    : unitOfWork_(unitOfWork), name_(callerName.isEmpty() ? unitOfWork.Caller() : std::move(callerName))
+{
+    if (threadHoldsWriteLock)
+        throw InvalidOperationException("Transaction " + name_ + " would wait for its own thread for ever.");
+
+    Logger::LogDebug(Module::SqlTransaction, "TryStart transaction: " + name_);
+    writeLock_ = WriteLock().Lock();
+    Logger::LogDebug(Module::SqlTransaction, "Start transaction: " + name_);
+    unitOfWork_.DbConnection().Begin();
+    threadHoldsWriteLock = true;
+}
+
+Transaction::~Transaction()
+{
+    try {
+        Rollback();
+    } catch (const std::exception& error) {
+        GlobalExceptionHandler::HandleUnexpectedError(error, false);
+    }
+}
+
+void Transaction::Commit()
+{
+    if (!writeLock_)
+        throw InvalidOperationException("Transaction " + name_ + " has ended already.");
+
+    Logger::LogDebug(Module::SqlTransaction, "Commit transaction: " + name_);
+    try {
+        unitOfWork_.DbConnection().Commit();
+    } catch (...) {
+        Rollback();
+        throw;
+    }
+    End();
+}
+
+void Transaction::Rollback()
+{
+    if (!writeLock_)
+        return;
+
+    Logger::LogDebug(Module::SqlTransaction, "Rollback transaction: " + name_);
+    const auto end = qScopeGuard([this] { End(); });
+    unitOfWork_.DbConnection().Rollback();
+}
+
+void Transaction::End() noexcept
+{
+    threadHoldsWriteLock = false;
+    writeLock_.reset();
+}
+
+} // namespace Brevant

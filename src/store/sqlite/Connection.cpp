@@ -1,0 +1,154 @@
+#include "store/sqlite/Connection.h"
+
+#include "common/logging/Logger.h"
+#include "common/text/Localizer.h"
+#include "store/StoreException.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+
+namespace Brevant {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+constexpr const char* kPragmas[] = {
+    // A saved edit must survive a power cut.
+    "PRAGMA synchronous = FULL",
+    // In KiB. The indexes over random ids are written all over, and should not spill in the middle of a batch.
+    "PRAGMA cache_size = -16384",
+    // In bytes. Gives back the disk space that the log took during a first synchronisation.
+    "PRAGMA journal_size_limit = 8388608",
+};
+
+StoreFailure Classify(int resultCode, int systemError)
+{
+    switch (resultCode) {
+    case SQLITE_BUSY:
+    case SQLITE_PROTOCOL: return StoreFailure::Busy;
+    case SQLITE_FULL: return StoreFailure::DiskFull;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return StoreFailure::Damaged;
+    case SQLITE_CONSTRAINT: return StoreFailure::Constraint;
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+        return systemError == ENOSPC || systemError == EDQUOT ? StoreFailure::DiskFull : StoreFailure::Inaccessible;
+    case SQLITE_PERM:
+    case SQLITE_READONLY: return StoreFailure::Inaccessible;
+    default: return StoreFailure::Other;
+    }
+}
+
+QString Explain(StoreFailure failure, const QString& path, const QString& cause)
+{
+    switch (failure) {
+    case StoreFailure::Busy: return Localizer::GetString("DatabaseBusy");
+    case StoreFailure::DiskFull: return Localizer::GetString("DatabaseDiskFull", path);
+    case StoreFailure::Damaged: return Localizer::GetString("DatabaseDamaged", path, cause);
+    case StoreFailure::Inaccessible: return Localizer::GetString("DatabaseInaccessible", path, cause);
+    default: return cause;
+    }
+}
+
+} // namespace
+
+void Connection::Close::operator()(sqlite3* handle) const
+{
+    sqlite3_close_v2(handle);
+}
+
+void Connection::Finalize::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+Connection::Connection(QString path, bool create) : path_(std::move(path))
+{
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE | (create ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open_v2(path_.toUtf8().constData(), &handle, flags, nullptr);
+    handle_.reset(handle);
+    Check(result);
+    Check(sqlite3_busy_timeout(handle, kBusyTimeoutMs));
+    for (const char* pragma : kPragmas)
+        Execute(pragma);
+}
+
+bool Connection::IsOpenOn(const QString& path) const
+{
+    int hasMoved = 0;
+    return path == path_ &&
+           sqlite3_file_control(handle_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved) == SQLITE_OK && !hasMoved;
+}
+
+qint64 Connection::LastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(handle_.get());
+}
+
+bool Connection::Has(const QString& schemaObject)
+{
+    return Scalar<bool>("SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE", schemaObject);
+}
+
+void Connection::Begin()
+{
+    Execute("BEGIN IMMEDIATE");
+    transactionBegun_ = true;
+}
+
+void Connection::Commit()
+{
+    Execute("COMMIT");
+    transactionBegun_ = false;
+}
+
+void Connection::Rollback()
+{
+    transactionBegun_ = false;
+    if (IsInTransaction())
+        Execute("ROLLBACK");
+}
+
+bool Connection::IsInTransaction() const
+{
+    return !sqlite3_get_autocommit(handle_.get());
+}
+
+Statement Connection::Borrow(std::string_view sql)
+{
+    // On a full disk or an I/O error SQLite rolls back by itself. A caller that caught the error and went on would
+    // have the rest of its writes committed one by one.
+    if (transactionBegun_ && !IsInTransaction())
+        throw StoreException(StoreFailure::Other, "The transaction was rolled back after an earlier error.");
+    if (Logger::IsEnabled(Module::SqlQuery))
+        Logger::LogDebug(Module::SqlQuery, QString::fromUtf8(sql.data(), qsizetype(sql.size())));
+
+    if (auto idle = idleStatements_.extract(sql))
+        return {*this, idle.mapped().release()};
+    sqlite3_stmt* statement = nullptr;
+    Check(
+        sqlite3_prepare_v3(handle_.get(), sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+    return {*this, statement};
+}
+
+void Connection::GiveBack(sqlite3_stmt* statement)
+{
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    idleStatements_.try_emplace(sqlite3_sql(statement), OwnedStatement(statement));
+}
+
+void Connection::Check(int resultCode) const
+{
+    if (resultCode == SQLITE_OK || resultCode == SQLITE_ROW || resultCode == SQLITE_DONE)
+        return;
+    const StoreFailure failure = Classify(resultCode, sqlite3_system_errno(handle_.get()));
+    StoreException error(failure, Explain(failure, path_, QString::fromUtf8(sqlite3_errmsg(handle_.get()))));
+    error.AddData("SqliteCode", QString::number(sqlite3_extended_errcode(handle_.get())));
+    throw error;
+}
+
+} // namespace Brevant

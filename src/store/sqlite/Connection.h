@@ -1,0 +1,101 @@
+#pragma once
+
+#include "store/sqlite/Statement.h"
+
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+struct sqlite3;
+
+namespace Brevant {
+
+/// One SQLite connection, for one thread at a time. Every statement is prepared once and kept, so values are always
+/// bound and never written into the text. Every failure is a `StoreException`.
+class Connection
+{
+public:
+    Connection(QString path, bool create);
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// Whether this is still the file that stands at `path`.
+    bool IsOpenOn(const QString& path) const;
+
+    template <class... Parameters>
+    Statement Prepare(std::string_view sql, const Parameters&... parameters)
+    {
+        Statement statement = Borrow(sql);
+        (statement.Bind(parameters), ...);
+        return statement;
+    }
+
+    /// Returns how many rows changed.
+    template <class... Parameters>
+    int Execute(std::string_view sql, const Parameters&... parameters)
+    {
+        return Prepare(sql, parameters...).Run();
+    }
+
+    /// The first column of the first row; the type's default when there is no row.
+    template <class T, class... Parameters>
+    T Scalar(std::string_view sql, const Parameters&... parameters)
+    {
+        T value{};
+        if (Statement row = Prepare(sql, parameters...); row.Step())
+            row.Read(value);
+        return value;
+    }
+
+    /// One `Row` for each row of the result, filled by `read(statement, row)`.
+    template <class Row, class... Parameters>
+    std::vector<Row> Query(auto read, std::string_view sql, const Parameters&... parameters)
+    {
+        std::vector<Row> rows;
+        for (Statement statement = Prepare(sql, parameters...); statement.Step();)
+            read(statement, rows.emplace_back());
+        return rows;
+    }
+
+    /// The first column of every row.
+    template <class T, class... Parameters>
+    std::vector<T> Column(std::string_view sql, const Parameters&... parameters)
+    {
+        return Query<T>([](Statement& row, T& value) { row.Read(value); }, sql, parameters...);
+    }
+
+    qint64 LastInsertRowId() const;
+    /// Whether the file has a table or index of that name.
+    bool Has(const QString& schemaObject);
+
+    /// Takes SQLite's write lock at once: a transaction that began by reading could not wait for it later.
+    void Begin();
+    void Commit();
+    /// Does nothing when no transaction is open.
+    void Rollback();
+    bool IsInTransaction() const;
+
+private:
+    friend class Statement;
+    struct Close
+    {
+        void operator()(sqlite3* handle) const;
+    };
+    struct Finalize
+    {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using OwnedStatement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
+    Statement Borrow(std::string_view sql);
+    void GiveBack(sqlite3_stmt* statement);
+    void Check(int resultCode) const;
+
+    QString path_;
+    std::unique_ptr<sqlite3, Close> handle_;
+    /// The statements not on loan, keyed by SQLite's own copy of their text.
+    std::unordered_map<std::string_view, OwnedStatement> idleStatements_;
+    bool transactionBegun_ = false;
+};
+
+} // namespace Brevant
