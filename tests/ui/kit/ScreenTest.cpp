@@ -1,5 +1,6 @@
 #include "ui/kit/screens/Screen.h"
 
+#include "common/errors/Exception.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "support/base/TemporaryHome.h"
 #include "support/window/WindowDriver.h"

@@ -24,6 +24,8 @@ class Theme : public QObject, private ThemePalette
     Q_PROPERTY(QColor chromeTextSecondary MEMBER ChromeTextSecondary NOTIFY Changed)
     Q_PROPERTY(QColor chromeCurrent MEMBER ChromeCurrent NOTIFY Changed)
     Q_PROPERTY(QColor chromeCurrentText MEMBER ChromeCurrentText NOTIFY Changed)
+    Q_PROPERTY(QColor chromeAccent MEMBER ChromeAccent NOTIFY Changed)
+    Q_PROPERTY(QColor chromeAccentText MEMBER ChromeAccentText NOTIFY Changed)
     Q_PROPERTY(QColor cell MEMBER Cell NOTIFY Changed)
     Q_PROPERTY(QColor cellMuted MEMBER CellMuted NOTIFY Changed)
     Q_PROPERTY(QColor cellText MEMBER CellText NOTIFY Changed)

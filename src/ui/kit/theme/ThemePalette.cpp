@@ -50,6 +50,10 @@ void AddChrome(ThemePalette& p, const ThemeColors& choice)
     const QColor tinted = Mix(p.Chrome, choice.ThemeColor, 0.2);
     p.ChromeCurrent = ContrastRatio(tinted, p.Chrome) > 1.15 ? tinted : Mix(p.Chrome, p.ChromeText, 0.16);
     p.ChromeCurrentText = WithContrast(p.ChromeText, p.ChromeCurrent);
+
+    const bool accentShows = ContrastRatio(p.Accent, p.Chrome) >= 3;
+    p.ChromeAccent = accentShows ? p.Accent : p.ChromeText;
+    p.ChromeAccentText = accentShows ? p.AccentText : p.Chrome;
 }
 
 void AddCells(ThemePalette& p, const ThemeColors& choice, bool hasPicture)
@@ -106,9 +110,9 @@ ThemePalette ThemePalette::From(const ThemeColors& choice, bool hasPicture)
 {
     ThemePalette palette;
     AddBackground(palette, choice, hasPicture);
-    AddChrome(palette, choice);
     AddCells(palette, choice, hasPicture);
     AddSurface(palette, choice);
+    AddChrome(palette, choice);
     AddMarks(palette, choice);
     return palette;
 }

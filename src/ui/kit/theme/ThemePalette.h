@@ -16,6 +16,8 @@ struct ThemePalette
     QColor Background, HeaderText, HeaderTextSecondary;
     /// The top bar and the menu; `ChromeCurrent` lies behind the current menu entry.
     QColor Chrome, ChromeText, ChromeTextSecondary, ChromeCurrent, ChromeCurrentText;
+    /// The one prominent button of the top bar.
+    QColor ChromeAccent, ChromeAccentText;
     /// The calendar's grid. `Cell` lets a picture shine through; `CellMuted` is for days outside the period.
     QColor Cell, CellMuted, CellText, CellTextSecondary, CellHover, GridLine;
     /// On a bar in a calendar's colour.
