@@ -9,6 +9,9 @@ namespace Brevant::DeploymentSettings {
 /// The value of "Section/Key"; empty when it is not set. Safe on any thread.
 QString Get(const QString& key);
 
+/// A base address, less any trailing slash, followed by `path`; empty when the base is not set.
+QString GetUrl(const QString& key, const QString& path = {});
+
 /// Where the user's own copy is looked for, to name in a message that asks for a setting.
 QString UserFilePath();
 

@@ -21,7 +21,7 @@ QString Temporary();
 /// Files the user edits: their copy of the deployment settings.
 QString Configuration();
 
-/// Lock files and sockets.
+/// Sockets, and whatever else ends with the log-in.
 QString Runtime();
 
 /// Desktop entries that are started at log-in.

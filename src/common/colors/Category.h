@@ -32,10 +32,11 @@ struct Category
     static std::vector<int> GetAllCalendarCategoryIDs();
     static bool IsValidAppointmentCategory(int categoryID);
 
-    /// Throws "Invalid categoryID" for an unknown id, as do `GetColor` and `GetCategoryName`.
+    /// Throws "Invalid categoryID" for an unknown id, as does `GetColor`.
     static int GetColorID(int categoryID);
     /// The category's colour, transparent for an invitation that is unanswered or tentative.
     static QColor GetColor(int categoryID, RsvpType rsvpStatus = RsvpType::None);
+    /// Only birthdays and tasks have a name.
     static QString GetCategoryName(int categoryID);
 
     /// The distinct colours of the calendar categories, by ascending colour id.

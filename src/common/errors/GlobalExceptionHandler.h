@@ -27,7 +27,7 @@ public:
     static void LogExceptionToServerAndAnalytics(const std::exception& error, bool fatal,
                                                  const CallSite& site = std::source_location::current());
 
-    /// Has an exception that is about to end the process logged and reported first.
+    /// Has an exception that is about to end the process reported first.
     static void InstallUnhandledExceptionHandler();
 
     /// Lets the next report through even when it repeats the last one.

@@ -15,7 +15,7 @@ class AsyncLock
 {
     struct Release
     {
-        void operator()(AsyncLock* lock) const;
+        void operator()(AsyncLock* owner) const;
     };
 
 public:

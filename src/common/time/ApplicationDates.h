@@ -20,7 +20,7 @@ struct ApplicationDates
     int TotalYearCount = 0;
     int FirstYearOfApplication = 0;
 
-    /// The window as of its first use or the last `Reset`. Safe on any thread.
+    /// Worked out on first use, and on the first after a `Reset`. Safe on any thread.
     static ApplicationDates Current();
 
     /// Moves the window; called when a new day begins and when the first day of the week changes.

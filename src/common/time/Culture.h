@@ -30,6 +30,7 @@ QString ShortDatePattern();
 QString LongDatePattern();
 QString ShortTimePattern();
 QString TimeSeparator();
+bool Uses12HourClock();
 
 /// "AM" and "PM" for a culture that has no designators of its own.
 QString AmDesignator();

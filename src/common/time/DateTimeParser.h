@@ -21,6 +21,7 @@ DateTime Create(int year, int month, int day);
 
 /// Reads the text with the first of the formats (see `DateTime::TryParseExact`) that fits it.
 DateTime ParseExact(const QString& text, const QStringList& formats);
+std::optional<DateTime> TryParseExact(const QString& text, const QStringList& formats);
 
 } // namespace DateTimeParser
 } // namespace Brevant
