@@ -4,7 +4,6 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QNetworkInterface>
-
 #include <algorithm>
 #include <atomic>
 

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QHash>
-
 #include <mutex>
 #include <optional>
 

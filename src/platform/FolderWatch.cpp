@@ -2,12 +2,11 @@
 
 #include "platform/PlatformError.h"
 
-#include <QFile>
-
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
 
+#include <QFile>
 #include <array>
 
 namespace Brevant {

@@ -2,12 +2,11 @@
 
 #include "platform/PlatformError.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <sys/stat.h>
-
 #include <cerrno>
 
 namespace Brevant::Folders {

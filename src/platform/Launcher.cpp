@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-
 #include <algorithm>
 #include <mutex>
 

@@ -3,12 +3,11 @@
 #include "platform/Folders.h"
 #include "platform/PlatformError.h"
 
-#include <QDeadlineTimer>
-#include <QFile>
-
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <cerrno>
 #include <thread>
 #include <tuple>

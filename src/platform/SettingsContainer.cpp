@@ -2,10 +2,9 @@
 
 #include "platform/PlatformError.h"
 
-#include <QDeadlineTimer>
-
 #include <sqlite3.h>
 
+#include <QDeadlineTimer>
 #include <mutex>
 #include <thread>
 

@@ -2,13 +2,12 @@
 
 #include "platform/PlatformError.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QTemporaryFile>
-
-#include <unistd.h>
-
 #include <cerrno>
 
 namespace Brevant {

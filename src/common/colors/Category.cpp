@@ -33,7 +33,8 @@ std::vector<std::pair<int, Category>> Category::Categories()
 std::vector<std::pair<int, Category>> Category::GetAllCalendarCategories()
 {
     auto categories = Categories();
-    std::erase_if(categories, [](const auto& entry) { return entry.second.CategoryType != CategoryType::CalendarCategory; });
+    std::erase_if(categories,
+                  [](const auto& entry) { return entry.second.CategoryType != CategoryType::CalendarCategory; });
     return categories;
 }
 

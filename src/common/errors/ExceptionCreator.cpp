@@ -9,8 +9,9 @@ AppointmentNotFoundException::AppointmentNotFoundException(const QString& appoin
 
 NotImplementedException ExceptionCreator::CreateNotImplementedException(const CallSite& site)
 {
-    return NotImplementedException(QString("NYI from %1() at %2:%3")
-                                       .arg(site.Caller(), site.Location.file_name(), QString::number(site.Location.line())));
+    return NotImplementedException(
+        QString("NYI from %1() at %2:%3")
+            .arg(site.Caller(), site.Location.file_name(), QString::number(site.Location.line())));
 }
 
 } // namespace Brevant

@@ -48,7 +48,8 @@ void GlobalExceptionHandler::LogExceptionInfo(const std::exception& error, const
     LogExceptionToServerAndAnalytics(error, false, site);
 }
 
-void GlobalExceptionHandler::LogExceptionToServerAndAnalytics(const std::exception& error, bool fatal, const CallSite& site)
+void GlobalExceptionHandler::LogExceptionToServerAndAnalytics(const std::exception& error, bool fatal,
+                                                              const CallSite& site)
 {
     if (!RepeatsLastReport(error))
         QuillonAnalytics::TrackError(error, fatal, site);

@@ -24,7 +24,9 @@ MutexLock MutexLock::CreateLock(MutexLockType type, std::optional<int> timeoutMs
     return {std::move(mutex), name};
 }
 
-MutexLock::MutexLock(std::unique_ptr<NamedMutex> mutex, QString name) : mutex_(std::move(mutex)), name_(std::move(name)) {}
+MutexLock::MutexLock(std::unique_ptr<NamedMutex> mutex, QString name) : mutex_(std::move(mutex)), name_(std::move(name))
+{
+}
 
 MutexLock::MutexLock(MutexLock&&) noexcept = default;
 

@@ -4,7 +4,6 @@
 #include "common/errors/GlobalExceptionHandler.h"
 
 #include <QSet>
-
 #include <mutex>
 
 namespace Brevant {

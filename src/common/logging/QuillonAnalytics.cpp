@@ -40,7 +40,8 @@ void TrackView(AnalyticsViewName view)
     Send({.Name = "View", .Properties = {{"ViewName", name}}});
 }
 
-void TrackEvent(AnalyticsEventCategory category, AnalyticsEventAction action, const std::optional<QString>& label, int value)
+void TrackEvent(AnalyticsEventCategory category, AnalyticsEventAction action, const std::optional<QString>& label,
+                int value)
 {
     Report report{.Name = EnumName(action), .Properties = {{"Category", EnumName(category)}}};
     IntelliTrace::EventIntelliTrace().AddInfo(IntelliAction::Event, report.Name);

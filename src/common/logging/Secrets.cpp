@@ -11,9 +11,11 @@ QString MaskSecrets(const QString& text)
     // Each pattern ends in the secret; \K drops what leads up to it from the match.
     static const QRegularExpression secret(QStringList{
         R"((?:%1|(?<![A-Za-z_-])(?:code|key))=\K[^&\s"'<>]+)", // in an address or a form
-        R"("(?:%1)"\s*:\s*"\K(?:[^"\\]++|\\.)++)",             // in JSON
+        R"re("(?:%1)"\s*:\s*"\K(?:[^"\\]++|\\.)++)re",         // in JSON
         R"(://[^/\s:@]*+:\K[^/\s@]++(?=@))",                   // before the host of an address
-    }.join('|').arg(names));
+    }
+                                               .join('|')
+                                               .arg(names));
     return QString(text).replace(secret, "***");
 }
 

@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QRandomGenerator>
-
 #include <array>
 
 namespace Brevant {
@@ -18,7 +17,10 @@ class DateOnly final : public Converter
 {
     static constexpr QStringView kDateFormat = u"yyyy-MM-dd";
 
-    QString Write(const void* value) const override { return static_cast<const DateTime*>(value)->ToString(kDateFormat); }
+    QString Write(const void* value) const override
+    {
+        return static_cast<const DateTime*>(value)->ToString(kDateFormat);
+    }
 
     bool Read(const QString& text, QLatin1String token, void* value) const override
     {
@@ -65,7 +67,8 @@ class Encrypted final : public Converter
     QString Write(const void* value) const override
     {
         const auto [password, salt] = InstallationKey();
-        return kPrefix + EncryptionHelper::EncryptString(*static_cast<const QString*>(value), password, salt) + kPostfix;
+        return kPrefix + EncryptionHelper::EncryptString(*static_cast<const QString*>(value), password, salt) +
+               kPostfix;
     }
 
     bool Read(const QString& text, QLatin1String token, void* value) const override

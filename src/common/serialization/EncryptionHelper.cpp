@@ -2,11 +2,10 @@
 
 #include "common/errors/Exception.h"
 
-#include <QStringConverter>
-
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
+#include <QStringConverter>
 #include <array>
 #include <memory>
 
@@ -33,20 +32,22 @@ QByteArray ToUtf16(const QString& text)
 }
 
 /// None when the cipher refuses its input.
-std::optional<QByteArray> RunCipher(Direction direction, const QByteArray& input, const QString& password, const QString& salt)
+std::optional<QByteArray> RunCipher(Direction direction, const QByteArray& input, const QString& password,
+                                    const QString& salt)
 {
     const QByteArray passwordBytes = password.toUtf8();
     const QByteArray saltBytes = ToUtf16(salt);
     std::array<unsigned char, 32> key;
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                                 &EVP_CIPHER_CTX_free);
 
     QByteArray output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
     auto* out = reinterpret_cast<unsigned char*>(output.data());
     int length = 0;
     int finalLength = 0;
     // The stored format takes the first half of the key as its initialisation vector.
-    const bool done = PKCS5_PBKDF2_HMAC_SHA1(passwordBytes, int(passwordBytes.size()), Bytes(saltBytes), int(saltBytes.size()),
-                                             kIterations, key.size(), key.data()) &&
+    const bool done = PKCS5_PBKDF2_HMAC_SHA1(passwordBytes, int(passwordBytes.size()), Bytes(saltBytes),
+                                             int(saltBytes.size()), kIterations, key.size(), key.data()) &&
                       EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, key.data(), key.data(), direction) &&
                       EVP_CipherUpdate(cipher.get(), out, &length, Bytes(input), int(input.size())) &&
                       EVP_CipherFinal_ex(cipher.get(), out + length, &finalLength);
@@ -79,7 +80,8 @@ QString EncryptString(const QString& plainText, const QString& password, const Q
 
 QString DecryptString(const QString& encryptedString, const QString& password, const QString& salt)
 {
-    const auto data = QByteArray::fromBase64Encoding(encryptedString.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto data =
+        QByteArray::fromBase64Encoding(encryptedString.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!data)
         ThrowUndecipherable();
     return Decrypt(*data, password, salt);

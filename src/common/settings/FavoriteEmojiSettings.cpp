@@ -9,10 +9,14 @@ namespace Brevant::FavoriteEmojiSettings {
 namespace {
 
 constexpr std::array<const char*, Total> kDefaults{
-    "🏢", "🍴", "☕", "🚗", //
-    "👶", "🐕", "🎥", "🎵", //
-    "⚽", "🏀", "🏈", "💊", //
-    "🌎", "🌴", "\u2708\uFE0F", "🎉",
+    "🏢", "🍴", "☕",
+    "🚗", //
+    "👶", "🐕", "🎥",
+    "🎵", //
+    "⚽", "🏀", "🏈",
+    "💊", //
+    "🌎", "🌴", "\u2708\uFE0F",
+    "🎉",
 };
 
 QString KeyOf(int index)

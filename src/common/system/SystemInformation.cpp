@@ -52,7 +52,8 @@ QString SystemInfoEstimate::GetDevice()
 {
     try {
         return QString("%1 - %2 %3 %4")
-            .arg(GetProcessorArchitecture(), FirmwareValue("sys_vendor"), FirmwareValue("product_name"), DeviceCategory());
+            .arg(GetProcessorArchitecture(), FirmwareValue("sys_vendor"), FirmwareValue("product_name"),
+                 DeviceCategory());
     } catch (const PlatformError&) {
         return "Unknown";
     }

@@ -9,8 +9,8 @@ namespace {
 
 bool BreaksLine(const QString& tag)
 {
-    static const QSet<QString> tags{"address", "blockquote", "div", "dl",  "fieldset", "form", "h1",  "/h1",
-                                    "h2",      "/h2",        "h3",  "/h3", "h4",       "/h4",  "h5",  "/h5",
+    static const QSet<QString> tags{"address", "blockquote", "div", "dl",  "fieldset", "form",   "h1", "/h1",
+                                    "h2",      "/h2",        "h3",  "/h3", "h4",       "/h4",    "h5", "/h5",
                                     "h6",      "/h6",        "p",   "/p",  "table",    "/table", "ul", "/ul",
                                     "ol",      "/ol",        "/li", "br",  "/tr",      "/pre"};
     return tags.contains(tag);

@@ -16,8 +16,8 @@ ApplicationDates WindowAround(DateTime now)
     ApplicationDates dates;
     dates.FirstMonthOfApplication = GetFirstDayOfMonth(now.AddYears(-ApplicationDates::YearsOfHistory));
     dates.FirstDayOfApplication = GetFirstDayOfWeek(dates.FirstMonthOfApplication);
-    const DateTime end =
-        dates.FirstDayOfApplication.AddYears(ApplicationDates::YearsOfHistory).AddYears(ApplicationDates::YearsInFuture);
+    const DateTime end = dates.FirstDayOfApplication.AddYears(ApplicationDates::YearsOfHistory)
+                             .AddYears(ApplicationDates::YearsInFuture);
     dates.LastMonthOfApplication = GetFirstDayOfMonth(end);
     dates.LastDayOfApplication = GetLastDayOfWeek(end.AddMonths(1).AddDays(-1));
 

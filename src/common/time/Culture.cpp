@@ -1,9 +1,8 @@
 #include "common/time/Culture.h"
 
-#include <QRegularExpression>
-
 #include <unicode/udatpg.h>
 
+#include <QRegularExpression>
 #include <array>
 #include <mutex>
 
@@ -42,8 +41,7 @@ QString BestPattern(const QLocale& locale, QStringView fields)
     std::array<char16_t, 64> pattern;
     const int length = udatpg_getBestPattern(generator.getAlias(), fields.utf16(), int(fields.size()), pattern.data(),
                                              pattern.size(), &status);
-    return U_SUCCESS(status) ? QString::fromUtf16(pattern.data(), length).replace("LLLL", "MMMM")
-                             : fields.toString();
+    return U_SUCCESS(status) ? QString::fromUtf16(pattern.data(), length).replace("LLLL", "MMMM") : fields.toString();
 }
 
 Conventions::Conventions(const QLocale& locale) : Locale(locale)

@@ -5,10 +5,9 @@
 #include "common/time/DateTimeExtensions.h"
 #include "common/time/DateTimeParser.h"
 
-#include <QHash>
-
 #include <unicode/ucal.h>
 
+#include <QHash>
 #include <array>
 
 namespace Brevant {
@@ -26,7 +25,8 @@ QString AskIcu(auto function, const QString& id, auto... options)
 {
     std::array<char16_t, 128> answer;
     UErrorCode status = U_ZERO_ERROR;
-    const int length = function(QStringView(id).utf16(), int(id.size()), options..., answer.data(), answer.size(), &status);
+    const int length =
+        function(QStringView(id).utf16(), int(id.size()), options..., answer.data(), answer.size(), &status);
     return U_SUCCESS(status) ? QString::fromUtf16(answer.data(), length) : QString();
 }
 

@@ -6,7 +6,7 @@
 
 namespace Brevant {
 
-/// The parameters in an address's query or, when it has none, its fragment; a bare form body will do
+/// The parameters in an address's query and fragment; a bare form body will do
 /// too. Names are compared without case, and the last value of a name counts.
 class UrlParam
 {
