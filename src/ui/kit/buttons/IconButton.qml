@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Fennick
 
@@ -21,19 +19,13 @@ ClickArea {
         color: root.ink
     }
 
-    Loader {
-        anchors { top: parent.top; right: parent.right; margins: -2 }
-        active: root.badge !== 0
-        sourceComponent: Badge { count: root.badge }
+    Badge {
+        x: root.width / 2 + 2
+        y: -2
+        count: root.badge
     }
-    Loader {
-        anchors.fill: parent
-        active: root.hovered && !root.down && root.text !== ""
-        sourceComponent: Item {
-            ToolTip {
-                text: root.text
-                Component.onCompleted: visible = true
-            }
-        }
+    ToolTip {
+        visible: root.hovered && !root.down && root.text !== ""
+        text: root.text
     }
 }

@@ -60,7 +60,6 @@ ModalPopup {
             id: footer
             Layout.alignment: Qt.AlignRight
             Layout.fillHeight: false
-            Layout.maximumWidth: root.width - 2 * root.inset
             Layout.leftMargin: root.inset
             Layout.rightMargin: root.inset
             visible: children.length > 0
