@@ -1,0 +1,46 @@
+#include "viewmodels/ViewModelManager.h"
+
+#include "common/async/Worker.h"
+#include "common/colors/Category.h"
+#include "common/errors/GlobalExceptionHandler.h"
+#include "model/Model.h"
+
+namespace Brevant {
+
+ViewModelManager::ViewModelManager(Model& model) : model_(model)
+{
+    subscriptions_.push_back(SubscribeOnGui(model.ModelUpdated, this, [this](const UpdateRange& range) {
+        if (IsAffectedBy(range))
+            InvalidateCalendarItems();
+    }));
+    for (Event<>* event : {&model.ViewSettings().ExcludedCategoriesChanged, &Category::BirthdayColorChanged, &Category::TaskColorChanged})
+        subscriptions_.push_back(SubscribeOnGui(*event, this, [this] { InvalidateCalendarItems(); }));
+}
+
+void ViewModelManager::FillInBackground(std::function<Store()> build, std::source_location caller)
+{
+    nextFill_ = std::move(build);
+    if (!filling_)
+        RunFills(caller);
+}
+
+QCoro::Task<> ViewModelManager::RunFills(std::source_location caller)
+{
+    const QPointer<QObject> alive = this;
+    filling_ = true;
+    while (alive && nextFill_) {
+        try {
+            auto fill = OnWorker(this, std::exchange(nextFill_, nullptr));
+            const Store store = co_await fill;
+            if (!nextFill_)
+                store();
+        } catch (const std::exception& error) {
+            if (alive)
+                GlobalExceptionHandler::HandleUnexpectedError(error, true, caller);
+        }
+    }
+    if (alive)
+        filling_ = false;
+}
+
+} // namespace Brevant

@@ -1,0 +1,40 @@
+#include "viewmodels/calendar/CalendarItemQuery.h"
+
+#include "common/colors/Category.h"
+#include "common/time/DateTimeExtensions.h"
+#include "model/Model.h"
+
+#include <algorithm>
+
+namespace Brevant {
+
+std::vector<ICalendarItem> QueryCalendarItems(Model& model, const Period& period)
+{
+    auto items = model.GetCalendarItems(period.Start, period.End);
+    std::ranges::stable_sort(items, kByStartThenLongest);
+    return items;
+}
+
+bool Overlaps(const ICalendarItem& item, const Period& period)
+{
+    return DateTimeRange::IsInRange(item.StartDateTime, item.EndDateTime, period.Start, period.End);
+}
+
+ViewCalendarItem ToViewCalendarItem(const ICalendarItem& item)
+{
+    return {.UniqueModelID = item.UniqueModelID,
+            .CalendarItemType = item.CalendarItemType,
+            .StartDateTime = item.StartDateTime,
+            .EndDateTime = item.EndDateTime,
+            .IsAllDay = item.IsAllDay,
+            .Subject = item.Subject,
+            .Color = Category::GetColor(item.CategoryID, item.RsvpStatus)};
+}
+
+DateTime EndWithoutShortNight(DateTime start, DateTime end)
+{
+    const bool isShortNight = end.Date() == start.Date().AddDays(1) && end - start < TimeSpan::FromHours(8);
+    return isShortNight ? end.Date() : end;
+}
+
+} // namespace Brevant

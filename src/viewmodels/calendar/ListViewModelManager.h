@@ -1,0 +1,36 @@
+#pragma once
+
+#include "viewmodels/ViewModelManager.h"
+#include "viewmodels/calendar/ListViewModel.h"
+#include "viewmodels/calendar/ManagedViewModel.h"
+
+#include <span>
+
+namespace Brevant {
+
+/// Fills the list with every day of the store's expansion window, and again after every change.
+class ListViewModelManager final : public ViewModelManager
+{
+public:
+    explicit ListViewModelManager(Model& model) : ViewModelManager(model) {}
+
+    ListViewModel& ViewModel() { return viewModel_; }
+
+    /// Fills in the background: first the weeks from that date on, so that they show at once, and then all days.
+    void Load(DateTime firstShown);
+    /// Fills the days from `dtStart` up to `dtEnd` before it returns.
+    void LoadForPrint(DateTime dtStart, DateTime dtEnd);
+
+    /// An item has an entry on each of its days. The items must be in the order of `QueryCalendarItems`.
+    static ListViewDayList BuildDays(std::span<const ICalendarItem> items, const Period& period, bool showEmptyDays);
+
+private:
+    bool IsAffectedBy(const UpdateRange& range) const override;
+    void InvalidateCalendarItems() override;
+    void UpdateCalendarItems();
+
+    ListViewModel viewModel_;
+    bool loaded_ = false;
+};
+
+} // namespace Brevant

@@ -1,0 +1,14 @@
+#include "viewmodels/status/MenuBadgeViewModelManager.h"
+
+#include "model/Model.h"
+
+namespace Brevant {
+
+void MenuBadgeViewModelManager::InvalidateCalendarItems()
+{
+    FillInBackground([this, &model = model_]() -> Store {
+        return [this, count = model.GetInvitesUnansweredCount()] { viewModel_.SetInvitesUnansweredCount(count); };
+    });
+}
+
+} // namespace Brevant
