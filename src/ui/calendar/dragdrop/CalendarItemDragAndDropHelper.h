@@ -60,7 +60,7 @@ private:
     };
 
     QCoro::Task<> HandleDrop(QString payload, Target target, DateTime start);
-    QCoro::Task<std::optional<IAppointment>> TryGetDraggableAppointment(QString payload);
+    static QCoro::Task<std::optional<IAppointment>> TryGetDraggableAppointment(QString payload);
     void Choose(DropCalendarItemOption option, int suggestion);
 
     std::optional<Drop> drop_;

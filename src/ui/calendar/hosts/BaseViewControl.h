@@ -57,10 +57,11 @@ public:
     /// `day` counts from the first day that the page shows.
     Q_INVOKABLE void navigateToDay(Brevant::ManagedViewModel* page, int day);
     Q_INVOKABLE void navigateToWeek(Brevant::ManagedViewModel* page, int day);
-    Q_INVOKABLE void navigateToMonth(Brevant::ManagedViewModel* page, int day);
-    Q_INVOKABLE void navigateToYear(Brevant::ManagedViewModel* page, int day);
     Q_INVOKABLE void newAppointment(Brevant::ManagedViewModel* page, int day, int hour);
     Q_INVOKABLE void newWholeDayAppointment(Brevant::ManagedViewModel* page, int day);
+    /// To the date of the page, or so many days after it.
+    Q_INVOKABLE void navigateToMonth(Brevant::ManagedViewModel* page, int days = 0);
+    Q_INVOKABLE void navigateToYear(Brevant::ManagedViewModel* page, int days = 0);
     Q_INVOKABLE void openItem(const QString& itemId);
 
 protected:

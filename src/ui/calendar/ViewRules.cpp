@@ -1,0 +1,68 @@
+#include "ui/calendar/ViewRules.h"
+
+#include "common/settings/ApplicationSettings.h"
+#include "common/time/Culture.h"
+#include "common/time/TimeConfiguration.h"
+#include "viewmodels/layout/AppointmentBorderConfiguration.h"
+#include "viewmodels/layout/PixelRules.h"
+
+namespace Brevant {
+namespace {
+
+bool Uses24Hours()
+{
+    return TimeConfiguration::TimeDisplayFormat() == TimeDisplayFormat::Hours24;
+}
+
+} // namespace
+
+int ViewRules::cornerRadius() const
+{
+    return AppointmentBorderConfiguration::DefaultCornerRadius();
+}
+
+bool ViewRules::highlightWholeCurrentDay() const
+{
+    return ApplicationSettings::Instance().HighlightWholeCurrentDay();
+}
+
+int ViewRules::timeColumnWidth() const
+{
+    return Uses24Hours() ? 42 : 52;
+}
+
+QStringList ViewRules::hourLabels() const
+{
+    QStringList labels = TimeConfiguration::Hours();
+    const QStringList minutes = TimeConfiguration::Minutes();
+    for (int hour = 0; hour < labels.size(); ++hour)
+        labels[hour] += (Uses24Hours() ? Culture::TimeSeparator() : " ") + minutes[hour];
+    return labels;
+}
+
+int ViewRules::hoursHeight(double visibleHeight) const
+{
+    return PixelRules::HoursHeight(visibleHeight, ApplicationSettings::Instance().DayStartHour());
+}
+
+int ViewRules::startHourOffset(int hoursHeight) const
+{
+    return PixelRules::StartHourOffset(hoursHeight, ApplicationSettings::Instance().DayStartHour());
+}
+
+int ViewRules::daysSideBySide(double areaWidth) const
+{
+    return PixelRules::DaysSideBySide(areaWidth);
+}
+
+double ViewRules::dayWidth(double areaWidth) const
+{
+    return PixelRules::DayWidth(areaWidth);
+}
+
+int ViewRules::yearColumns(double width, double height) const
+{
+    return std::ranges::max({3, 4, 2, 6}, {}, [=](int columns) { return std::min(width / columns, height / (12 / columns)); });
+}
+
+} // namespace Brevant

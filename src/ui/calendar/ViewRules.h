@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace Brevant {
+
+/// The settings and pixel rules that the views' QML needs. They are functions, so a binding reads them when its item
+/// is made; the main page makes new views when one of these settings changes.
+class ViewRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    Q_INVOKABLE int cornerRadius() const;
+    Q_INVOKABLE bool highlightWholeCurrentDay() const;
+    /// The room for the time in front of an item's subject.
+    Q_INVOKABLE int timeColumnWidth() const;
+    /// "13:00" or "1 PM", for each hour.
+    Q_INVOKABLE QStringList hourLabels() const;
+
+    Q_INVOKABLE int hoursHeight(double visibleHeight) const;
+    Q_INVOKABLE int startHourOffset(int hoursHeight) const;
+    Q_INVOKABLE int daysSideBySide(double areaWidth) const;
+    Q_INVOKABLE double dayWidth(double areaWidth) const;
+    /// Of the ways to lay out twelve months without gaps, the number of columns that makes them largest.
+    Q_INVOKABLE int yearColumns(double width, double height) const;
+};
+
+} // namespace Brevant

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "viewmodels/calendar/ManagedViewModel.h"
+#include "viewmodels/layout/ViewCalendarItem.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+
+#include <vector>
+
+namespace Brevant {
+
+/// Shows some of a page's items as buttons. It keeps the buttons it has made and gives them other items, so turning a
+/// page creates next to nothing.
+class CalendarItemPanel : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Use one of the item grids")
+    Q_PROPERTY(Brevant::ManagedViewModel* page READ Page WRITE SetPage NOTIFY pageChanged)
+    /// Makes a `CalendarItemButton`.
+    Q_PROPERTY(QQmlComponent* delegate MEMBER delegate_ NOTIFY layoutChanged)
+
+public:
+    ManagedViewModel* Page() const { return page_; }
+    void SetPage(ManagedViewModel* page);
+
+Q_SIGNALS:
+    void pageChanged();
+    /// A property that decides what is shown where has changed.
+    void layoutChanged();
+
+protected:
+    struct PlacedItem
+    {
+        const ViewCalendarItem* Item;
+        QRect Box;
+    };
+
+    explicit CalendarItemPanel(QQuickItem* parent);
+
+    /// Called at most once a frame, after the page, its items or the panel's size have changed.
+    virtual std::vector<PlacedItem> PlaceItems() = 0;
+
+private:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void updatePolish() override;
+    QQuickItem* CreateCalendarItemElement();
+
+    QPointer<ManagedViewModel> page_;
+    QQmlComponent* delegate_ = nullptr;
+    std::vector<QQuickItem*> buttons_;
+};
+
+} // namespace Brevant
