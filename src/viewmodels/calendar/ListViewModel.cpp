@@ -20,7 +20,7 @@ QString ListViewDay::DayName() const
 
 void ListViewModel::SetDays(ListViewDayList days)
 {
-    if (days == days_)
+    if (std::exchange(filled_, true) && days == days_)
         return;
     beginResetModel();
     days_ = std::move(days);
@@ -28,6 +28,7 @@ void ListViewModel::SetDays(ListViewDayList days)
     for (const ListViewDay& day : days_)
         firstRows_.push_back(firstRows_.back() + std::max(int(day.CalendarItems.size()), 1));
     endResetModel();
+    Q_EMIT daysChanged();
 }
 
 int ListViewModel::RowOf(DateTime date) const

@@ -41,12 +41,16 @@ using ListViewDayList = std::vector<ListViewDay>;
 class ListViewModel : public QAbstractListModel
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The list is made by its manager")
+    /// False until the first fill has shown that there are no days.
+    Q_PROPERTY(bool isEmpty READ IsEmpty NOTIFY daysChanged)
 
 public:
     enum Role { Month = Qt::UserRole, DayName, DayNumber, IsToday, IsFirstOfDay, ItemID, Subject, TimeAndLocation, Color, IsTask };
 
     const ListViewDayList& Days() const { return days_; }
+    bool IsEmpty() const { return filled_ && days_.empty(); }
     /// Days equal to those it holds change nothing, so a quiet synchronisation does not disturb the reader.
     void SetDays(ListViewDayList days);
 
@@ -58,11 +62,15 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+Q_SIGNALS:
+    void daysChanged();
+
 private:
     size_t DayIndexOf(int row) const;
     const ListViewDay& DayOf(int row) const { return days_[DayIndexOf(row)]; }
 
     ListViewDayList days_;
+    bool filled_ = false;
     /// The first row of each day, and then the number of rows.
     std::vector<int> firstRows_{0};
 };

@@ -8,6 +8,7 @@
 #include "common/time/TimeConfiguration.h"
 #include "common/web/TarnLauncher.h"
 #include "control/BrevantApplication.h"
+#include "control/appointments/AppointmentDrafts.h"
 #include "ui/kit/screens/QuillonMessageDialog.h"
 
 namespace Brevant {
@@ -43,7 +44,7 @@ QCoro::Task<> SaveAfterDragDrop(IAppointment appointment, bool copy, bool wholeD
     auto save = OnWorker(nullptr, [=] {
         auto& application = BrevantApplication::Instance();
         if (copy)
-            application.SaveNewAppointment(application.CopyAppointment(appointment, wholeDay, start), appointment.Calendar);
+            application.SaveNewAppointment(CopyAppointment(appointment, wholeDay, start), appointment.Calendar);
         else
             application.MoveAppointment(appointment, wholeDay, start);
     });
@@ -105,7 +106,7 @@ QCoro::Task<std::optional<IAppointment>> CalendarItemDragAndDropHelper::TryGetDr
     const auto id = ParsePayload(payload);
     if (!id)
         co_return std::nullopt;
-    auto load = OnWorker(nullptr, [id] { return BrevantApplication::Instance().GetCalendarItem(*id); });
+    auto load = OnWorker(nullptr, [id] { return BrevantApplication::Instance().GetModel().GetCalendarItem(*id); });
     const auto item = co_await load;
     if (!item)
         co_return std::nullopt;

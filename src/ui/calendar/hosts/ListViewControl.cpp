@@ -9,8 +9,7 @@ ListViewControl::ListViewControl(const ViewContext& context)
     : BaseViewControl(ApplicationViewType::List, context), manager_(context.Model)
 {
     SetMonthAndDate(Clock::Today());
-    // Queued, so that the list has taken in the new rows first.
-    connect(Days(), &ListViewModel::modelReset, this, &ListViewControl::scrollRequested, Qt::QueuedConnection);
+    connect(Days(), &ListViewModel::daysChanged, this, &ListViewControl::scrollRequested);
     // Queued, so that the days filled first are those of the date that the view is about to be prepared for.
     QMetaObject::invokeMethod(this, [this] { manager_.Load(selectedDate_); }, Qt::QueuedConnection);
 }

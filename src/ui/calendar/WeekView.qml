@@ -1,0 +1,43 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fennick
+import Quillon.Calendar
+import Quillon.ViewModels
+
+PagedView {
+    id: root
+
+    objectName: "weekView"
+    zoomTarget: MonthTile.Week
+    wheelTurns: false
+
+    title: PageTitle {
+        id: title
+
+        readonly property WeekViewWeek week: page as WeekViewWeek
+
+        view: root
+
+        TitleButton { text: title.week?.headerMonth1 ?? ""; strong: true; onClicked: root.viewModel.navigateToMonth(title.week) }
+        TitleButton { text: title.week?.headerYear1 ?? ""; onClicked: root.viewModel.navigateToYear(title.week) }
+        TitleButton { text: title.week?.monthSeperator ?? ""; plain: true }
+        TitleButton { text: title.week?.headerMonth2 ?? ""; strong: true; onClicked: root.viewModel.navigateToMonth(title.week, 6) }
+        TitleButton { text: title.week?.headerYear2 ?? ""; onClicked: root.viewModel.navigateToYear(title.week, 6) }
+        TitleButton { text: title.week?.showWeekNumbers ? title.week.weekNumberLandscape : ""; tag: true; plain: true }
+    }
+    page: PagerSlot {
+        id: slot
+
+        pager: root.pager
+        pages: root.viewModel.pages
+
+        TimeGridPage {
+            viewModel: root.viewModel
+            pager: root.pager
+            page: slot.page as TimeGridViewModel
+            columns: 7
+            margin: root.margin
+        }
+    }
+}

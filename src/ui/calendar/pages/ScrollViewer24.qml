@@ -1,0 +1,161 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Templates as T
+import Fennick
+import Quillon.Calendar
+import Quillon.ViewModels
+
+/// The 24 hours of one or seven days, opened at the hour at which the user's day starts.
+Flickable {
+    id: root
+
+    required property BaseViewControl viewModel
+    required property TimeGridViewModel page
+    required property var days
+    required property int columns
+    required property int rulerWidth
+    readonly property real hourHeight: contentHeight / 24
+    readonly property list<string> hourLabels: ViewRules.hourLabels()
+
+    function scrollToStartHour() {
+        cancelFlick()
+        contentY = Math.max(0, Math.min(ViewRules.startHourOffset(contentHeight), contentHeight - height))
+    }
+
+    function scrollHours(count: real) {
+        wheel.scrollBy(count * hourHeight)
+    }
+
+    function reveal(item: Item, top: real) {
+        if (item.activeFocus && (top < contentY || top + hourHeight > contentY + height))
+            wheel.scrollBy(top - contentY - (top < contentY ? 0 : height - hourHeight))
+    }
+
+    objectName: "hours"
+    contentHeight: ViewRules.hoursHeight(height)
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    T.ScrollBar.vertical: ScrollBar { ink: Theme.cellText }
+    onContentHeightChanged: scrollToStartHour()
+    Component.onCompleted: scrollToStartHour()
+
+    WheelScroller {
+        id: wheel
+
+        flickable: root
+        notchDistance: 1.5 * root.hourHeight
+    }
+    Repeater {
+        model: 24
+
+        Item {
+            id: hour
+
+            required property int index
+
+            y: index * root.hourHeight
+
+            Rectangle {
+                x: root.rulerWidth - Theme.spaceXs
+                y: -1
+                width: root.width - x
+                height: 1
+                color: Theme.gridLine
+            }
+            Label {
+                x: root.rulerWidth - width - Theme.spaceXs - 2
+                y: 2
+                text: root.hourLabels[hour.index]
+                color: Theme.cellTextSecondary
+                font.pixelSize: Theme.fontTiny
+            }
+        }
+    }
+    MouseArea {
+        width: root.rulerWidth
+        height: root.contentHeight
+        enabled: root.columns === 1
+        onClicked: mouse => root.viewModel.newAppointment(root.page, 0, Math.floor(mouse.y / root.hourHeight))
+    }
+    CellGrid {
+        id: cells
+
+        objectName: "hourCells"
+        x: root.rulerWidth
+        width: root.width - x
+        height: root.contentHeight
+        columns: root.columns
+        rows: 24
+        drops: root.viewModel.drops
+        Accessible.name: (root.days[column]?.longDate ?? "") + " " + root.hourLabels[row]
+        onActivated: root.viewModel.newAppointment(root.page, column, row)
+        onDropped: payload => drops.handleDropOnHour(payload, root.page, column, row)
+        onActiveFocusChanged: if (activeFocus) pointAt(0, root.contentY + root.hourHeight / 2)
+        onRowChanged: root.reveal(cells, row * root.hourHeight)
+    }
+    Repeater {
+        model: root.columns
+
+        RelativeCalendarItemsGrid {
+            id: day
+
+            required property int index
+
+            x: cells.x + Math.round(index * cells.width / root.columns) + 2
+            width: Math.floor(cells.width / root.columns) - (root.columns > 1 ? Theme.spaceXs : Theme.spaceL)
+            height: root.contentHeight
+            page: root.page
+            column: index
+            viewTop: root.contentY
+            viewBottom: root.contentY + root.height
+            delegate: CalendarItemButton {
+                id: button
+
+                onActivated: root.viewModel.openItem(itemId)
+                onActiveFocusChanged: root.reveal(button, y)
+            }
+
+            Loader {
+                z: 1
+                anchors.fill: parent
+                active: root.days[day.index]?.isToday ?? false
+                sourceComponent: Item { TimelineControl {} }
+            }
+            MoreMarker {
+                objectName: "itemsAbove"
+                y: day.viewTop + 2
+                visible: day.hasItemsAbove
+                iconName: "chevron-up"
+                Accessible.name: Localizer.text("MoreItemsAbove")
+            }
+            MoreMarker {
+                objectName: "itemsBelow"
+                y: day.viewBottom - height - 2
+                visible: day.hasItemsBelow
+                iconName: "chevron-down"
+                Accessible.name: Localizer.text("MoreItemsBelow")
+            }
+        }
+    }
+
+    component MoreMarker: Rectangle {
+        property alias iconName: icon.name
+
+        z: 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Theme.spaceXl
+        height: Theme.spaceM + 2
+        radius: height / 2
+        color: Theme.cellTextSecondary
+        Accessible.role: Accessible.Indicator
+
+        Icon {
+            id: icon
+
+            anchors.centerIn: parent
+            size: 10
+            color: Qt.alpha(Theme.cell, 1)
+        }
+    }
+}
