@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/items/CalendarItem.h"
 #include "viewmodels/ViewModelManager.h"
 #include "viewmodels/calendar/ListViewModel.h"
 #include "viewmodels/calendar/ManagedViewModel.h"
