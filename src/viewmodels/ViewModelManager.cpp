@@ -13,7 +13,8 @@ ViewModelManager::ViewModelManager(Model& model) : model_(model)
         if (IsAffectedBy(range))
             InvalidateCalendarItems();
     }));
-    for (Event<>* event : {&model.ViewSettings().ExcludedCategoriesChanged, &Category::BirthdayColorChanged, &Category::TaskColorChanged})
+    for (Event<>* event : {&model.ViewSettings().ExcludedCategoriesChanged, &Category::BirthdayColorChanged,
+                           &Category::TaskColorChanged})
         subscriptions_.push_back(SubscribeOnGui(*event, this, [this] { InvalidateCalendarItems(); }));
 }
 

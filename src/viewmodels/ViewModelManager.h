@@ -4,7 +4,6 @@
 
 #include <QCoroTask>
 #include <QObject>
-
 #include <functional>
 #include <source_location>
 #include <vector>

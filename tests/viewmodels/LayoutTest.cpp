@@ -1,11 +1,10 @@
+#include "common/time/CalendarConfiguration.h"
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
 #include "viewmodels/layout/DayCalendarItemLocationCalculator.h"
 #include "viewmodels/layout/MonthGrid.h"
 #include "viewmodels/layout/PixelRules.h"
 #include "viewmodels/layout/WeekCalendarItemLocationCalculator.h"
-
-#include "common/time/CalendarConfiguration.h"
 
 namespace Brevant {
 namespace {
@@ -87,7 +86,9 @@ TEST(WeekLayout, BarsTakeTheFirstFreeRow)
         SCOPED_TRACE(test.Name);
         std::vector<WeekCalendarItem> items;
         for (const Bar& bar : test.Bars)
-            items.push_back({{.StartDateTime = Hour(bar.FromHour), .EndDateTime = Hour(bar.ToHour), .Subject = QString::number(items.size())}});
+            items.push_back({{.StartDateTime = Hour(bar.FromHour),
+                              .EndDateTime = Hour(bar.ToHour),
+                              .Subject = QString::number(items.size())}});
         EXPECT_EQ(WeekCalendarItemLocationCalculator::Calculate(items, Hour(0)), test.Totals);
         for (const WeekCalendarItem& item : items)
             EXPECT_EQ(IWeekCalendarItemLocation(item), test.Bars[item.Subject.toInt()].Place);
@@ -141,7 +142,8 @@ TEST(PixelRules, Thresholds)
     EXPECT_TRUE(IsBelowView({0, 497, 10, 10}, 500));
     EXPECT_FALSE(IsBelowView({0, 496, 10, 10}, 500));
     EXPECT_THAT((std::array{ItemRowCount(100), ItemRowCount(40), ItemRowCount(200)}), ElementsAre(4, 2, 6));
-    EXPECT_THAT((std::array{GetTotalString(3, 3), GetTotalString(5, 3), GetTotalString(9, 3)}), ElementsAre("", "+2", "+6"));
+    EXPECT_THAT((std::array{GetTotalString(3, 3), GetTotalString(5, 3), GetTotalString(9, 3)}),
+                ElementsAre("", "+2", "+6"));
     EXPECT_EQ(DayWidth(1210), 604);
     EXPECT_EQ(DayWidth(1209), 1207);
 }

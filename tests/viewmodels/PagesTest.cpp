@@ -1,3 +1,4 @@
+#include "common/colors/QuillonColors.h"
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
 #include "viewmodels/calendar/ListViewModelManager.h"
@@ -28,7 +29,12 @@ QStringList Describe(std::span<const WeekCalendarItem> bars)
 {
     QStringList texts;
     for (const WeekCalendarItem& bar : bars)
-        texts += QString("%1 %2 %3+%4/%5").arg(bar.Subject, bar.Time).arg(bar.StartDay).arg(bar.NumberOfDays).arg(bar.Row).simplified();
+        texts += QString("%1 %2 %3+%4/%5")
+                     .arg(bar.Subject, bar.Time)
+                     .arg(bar.StartDay)
+                     .arg(bar.NumberOfDays)
+                     .arg(bar.Row)
+                     .simplified();
     return texts;
 }
 
@@ -46,6 +52,10 @@ QStringList Describe(const ListViewDayList& days)
 
 class Pages : public testing::Test
 {
+protected:
+    Pages() { QuillonColors::SetColorPalette(); }
+
+private:
     TemporaryHome home_;
     ScopedClock clock_{"Europe/Amsterdam", "2024-03-13 10:00"};
 };
@@ -53,7 +63,8 @@ class Pages : public testing::Test
 TEST_F(Pages, ANightShowsOnBothDaysOfAWeekWithItsRealStart)
 {
     WeekViewWeek week(At("2024-03-06 15:00"));
-    Fill(week, {Item("Trip", "2024-03-01", "2024-03-06"), Item("Party", "2024-03-05 22:00", "2024-03-06 02:00", "Pub")});
+    Fill(week,
+         {Item("Trip", "2024-03-01", "2024-03-06"), Item("Party", "2024-03-05 22:00", "2024-03-06 02:00", "Pub")});
 
     EXPECT_THAT(Describe(week.WholeDayCalendarItems()), ElementsAre("Trip 0+2/0"));
     EXPECT_THAT(week.CalendarItems(0), IsEmpty());
@@ -86,7 +97,8 @@ TEST_F(Pages, WeekHeadersNameEveryMonthAndYearOnce)
     };
     for (const auto& [date, header] : cases) {
         const WeekViewWeek week(At(date));
-        const QStringList parts{week.HeaderMonth1(), week.HeaderYear1(), week.MonthSeperator(), week.HeaderMonth2(), week.HeaderYear2()};
+        const QStringList parts{week.HeaderMonth1(), week.HeaderYear1(), week.MonthSeperator(), week.HeaderMonth2(),
+                                week.HeaderYear2()};
         EXPECT_EQ(parts.join(' ').simplified(), header);
     }
 }
@@ -94,11 +106,14 @@ TEST_F(Pages, WeekHeadersNameEveryMonthAndYearOnce)
 TEST_F(Pages, AMonthGivesAShortNightOneCell)
 {
     MonthViewMonth month(At("2024-03-13"));
-    Fill(month, {Item("Short", "2024-03-04 23:00", "2024-03-05 06:00"), Item("Long", "2024-03-06 20:00", "2024-03-07 05:00"),
-                 Item("Weekend", "2024-03-09 10:00", "2024-03-11 10:00"), Item("Sunday", "2024-03-17 23:00", "2024-03-18 06:00"),
-                 Item("Moment", "2024-03-18 00:00", "2024-03-18 00:00")});
+    Fill(month,
+         {Item("Short", "2024-03-04 23:00", "2024-03-05 06:00"), Item("Long", "2024-03-06 20:00", "2024-03-07 05:00"),
+          Item("Weekend", "2024-03-09 10:00", "2024-03-11 10:00"),
+          Item("Sunday", "2024-03-17 23:00", "2024-03-18 06:00"),
+          Item("Moment", "2024-03-18 00:00", "2024-03-18 00:00")});
 
-    EXPECT_THAT(Describe(month.Week(1).CalendarItems), ElementsAre("Short 23:00 0+1/0", "Long 20:00 2+2/0", "Weekend 10:00 5+3/0"));
+    EXPECT_THAT(Describe(month.Week(1).CalendarItems),
+                ElementsAre("Short 23:00 0+1/0", "Long 20:00 2+2/0", "Weekend 10:00 5+3/0"));
     EXPECT_THAT(Describe(month.Week(2).CalendarItems), ElementsAre("Weekend 0+1/0", "Sunday 23:00 6+1/0"));
     EXPECT_THAT(Describe(month.Week(3).CalendarItems), ElementsAre("Moment 0:00 0+1/0"));
     EXPECT_THAT(month.Week(5).CalendarItems, IsEmpty());
@@ -113,7 +128,8 @@ TEST_F(Pages, AYearShowsOneBarADayCutToWeeksAndMonths)
                 Item("Into next year", "2024-12-31", "2025-01-05")});
 
     const auto bars = [&](int month) {
-        return std::vector<IWeekCalendarItemLocation>(year.CalendarItems(month).begin(), year.CalendarItems(month).end());
+        return std::vector<IWeekCalendarItemLocation>(year.CalendarItems(month).begin(),
+                                                      year.CalendarItems(month).end());
     };
     using Bars = std::vector<IWeekCalendarItemLocation>;
     EXPECT_EQ(bars(0), (Bars{{0, 2, 0}, {1, 3, 1}, {4, 3, 1}, {0, 1, 2}, {2, 1, 2}, {1, 2, 4}}));
@@ -124,17 +140,20 @@ TEST_F(Pages, AYearShowsOneBarADayCutToWeeksAndMonths)
 
 TEST_F(Pages, TheListHasAnEntryForEachDayOfAnItem)
 {
-    const std::vector items{Item("Earlier", "2024-12-20", "2024-12-30", "Alps"), Item("Party", "2024-12-31 22:00", "2025-01-01 01:00", "Pub")};
+    const std::vector items{Item("Earlier", "2024-12-20", "2024-12-30", "Alps"),
+                            Item("Party", "2024-12-31 22:00", "2025-01-01 01:00", "Pub")};
     const Period period{At("2024-12-29"), At("2025-01-03")};
 
     EXPECT_THAT(Describe(ListViewModelManager::BuildDays(items, period, true)),
-                ElementsAre("December", "29 [Earlier|Alps]", "30", "31 [Party|22:00 - 0:00 Pub]", "January 2025", "1 [Party|0:00 - 1:00 Pub]", "2"));
+                ElementsAre("December", "29 [Earlier|Alps]", "30", "31 [Party|22:00 - 0:00 Pub]", "January 2025",
+                            "1 [Party|0:00 - 1:00 Pub]", "2"));
     EXPECT_EQ(ListViewModelManager::BuildDays(items, period, false).size(), 5u);
 }
 
 TEST_F(Pages, TheListIsFlatAndIgnoresEqualDays)
 {
-    const std::vector items{Item("A", "2024-03-02 09:00", "2024-03-02 10:00"), Item("B", "2024-03-02 11:00", "2024-03-02 12:00"),
+    const std::vector items{Item("A", "2024-03-02 09:00", "2024-03-02 10:00"),
+                            Item("B", "2024-03-02 11:00", "2024-03-02 12:00"),
                             Item("C", "2024-03-05 09:00", "2024-03-05 10:00")};
     const auto days = ListViewModelManager::BuildDays(items, {At("2024-03-01"), At("2024-04-01")}, false);
     ListViewModel list;
@@ -147,7 +166,8 @@ TEST_F(Pages, TheListIsFlatAndIgnoresEqualDays)
     EXPECT_EQ(list.rowCount(), 4);
     EXPECT_EQ(list.index(2).data(ListViewModel::Subject), "B");
     EXPECT_EQ(list.index(2).data(ListViewModel::IsFirstOfDay), false);
-    EXPECT_THAT((std::array{list.RowOf(At("2024-03-02")), list.RowOf(At("2024-03-03")), list.RowOf(At("2024-03-06"))}), ElementsAre(0, 3, -1));
+    EXPECT_THAT((std::array{list.RowOf(At("2024-03-02")), list.RowOf(At("2024-03-03")), list.RowOf(At("2024-03-06"))}),
+                ElementsAre(0, 3, -1));
 }
 
 } // namespace

@@ -62,7 +62,8 @@ double ViewRules::dayWidth(double areaWidth) const
 
 int ViewRules::yearColumns(double width, double height) const
 {
-    return std::ranges::max({3, 4, 2, 6}, {}, [=](int columns) { return std::min(width / columns, height / (12 / columns)); });
+    return std::ranges::max({3, 4, 2, 6}, {},
+                            [=](int columns) { return std::min(width / columns, height / (12 / columns)); });
 }
 
 } // namespace Brevant

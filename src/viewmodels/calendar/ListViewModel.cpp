@@ -74,9 +74,16 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> ListViewModel::roleNames() const
 {
-    return {{Month, "month"}, {DayName, "dayName"}, {DayNumber, "dayNumber"}, {IsToday, "isToday"},
-            {IsFirstOfDay, "isFirstOfDay"}, {ItemID, "itemId"}, {Subject, "subject"},
-            {TimeAndLocation, "timeAndLocation"}, {Color, "itemColor"}, {IsTask, "isTask"}};
+    return {{Month, "month"},
+            {DayName, "dayName"},
+            {DayNumber, "dayNumber"},
+            {IsToday, "isToday"},
+            {IsFirstOfDay, "isFirstOfDay"},
+            {ItemID, "itemId"},
+            {Subject, "subject"},
+            {TimeAndLocation, "timeAndLocation"},
+            {Color, "itemColor"},
+            {IsTask, "isTask"}};
 }
 
 } // namespace Brevant

@@ -2,10 +2,10 @@
 
 #include "model/items/UniqueModelID.h"
 
-#include <QAbstractListModel>
-#include <QColor>
 #include <QtQml/qqmlregistration.h>
 
+#include <QAbstractListModel>
+#include <QColor>
 #include <vector>
 
 namespace Brevant {
@@ -47,7 +47,18 @@ class ListViewModel : public QAbstractListModel
     Q_PROPERTY(bool isEmpty READ IsEmpty NOTIFY daysChanged)
 
 public:
-    enum Role { Month = Qt::UserRole, DayName, DayNumber, IsToday, IsFirstOfDay, ItemID, Subject, TimeAndLocation, Color, IsTask };
+    enum Role {
+        Month = Qt::UserRole,
+        DayName,
+        DayNumber,
+        IsToday,
+        IsFirstOfDay,
+        ItemID,
+        Subject,
+        TimeAndLocation,
+        Color,
+        IsTask
+    };
 
     const ListViewDayList& Days() const { return days_; }
     bool IsEmpty() const { return filled_ && days_.empty(); }

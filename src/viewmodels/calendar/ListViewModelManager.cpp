@@ -34,7 +34,8 @@ ListViewCalendarItem BuildEntry(const ICalendarItem& item, DateTime day, TimeTex
     const bool fillsDay = end - start == TimeSpan::FromDays(1);
     return {.UniqueModelID = item.UniqueModelID,
             .Subject = item.Subject,
-            .TimeAndLocation = fillsDay ? item.Location : QString("%1 - %2 %3").arg(timeText(start), timeText(end), item.Location),
+            .TimeAndLocation =
+                fillsDay ? item.Location : QString("%1 - %2 %3").arg(timeText(start), timeText(end), item.Location),
             .Color = Category::GetColor(item.CategoryID, item.RsvpStatus),
             .IsTask = item.CalendarItemType == CalendarItemType::Task};
 }
@@ -54,7 +55,8 @@ ListViewDayList QueryDays(Model& model, const Period& period)
 {
     if (period.End <= period.Start)
         return {};
-    return ListViewModelManager::BuildDays(QueryCalendarItems(model, period), period, ApplicationSettings::Instance().ShowEmptyDaysInListView());
+    return ListViewModelManager::BuildDays(QueryCalendarItems(model, period), period,
+                                           ApplicationSettings::Instance().ShowEmptyDaysInListView());
 }
 
 Period ExpansionWindow(Model& model)
@@ -65,7 +67,8 @@ Period ExpansionWindow(Model& model)
 
 } // namespace
 
-ListViewDayList ListViewModelManager::BuildDays(std::span<const ICalendarItem> items, const Period& period, bool showEmptyDays)
+ListViewDayList ListViewModelManager::BuildDays(std::span<const ICalendarItem> items, const Period& period,
+                                                bool showEmptyDays)
 {
     ListViewDayList days;
     for (DateTime day = period.Start.WithKind(DateTimeKind::Local); day < period.End; day = day.AddDays(1))
@@ -74,7 +77,8 @@ ListViewDayList ListViewModelManager::BuildDays(std::span<const ICalendarItem> i
     TimeTexts timeText;
     for (const ICalendarItem& item : items) {
         const DateTime firstDay = item.StartDateTime.Date();
-        for (DateTime day = std::max(firstDay, period.Start); day < period.End && (day == firstDay || day < item.EndDateTime); day = day.AddDays(1))
+        for (DateTime day = std::max(firstDay, period.Start);
+             day < period.End && (day == firstDay || day < item.EndDateTime); day = day.AddDays(1))
             days[(day - period.Start).Days()].CalendarItems.push_back(BuildEntry(item, day, timeText));
     }
 
@@ -116,7 +120,8 @@ void ListViewModelManager::InvalidateCalendarItems()
 void ListViewModelManager::UpdateCalendarItems()
 {
     FillInBackground([this, &model = model_]() -> Store {
-        return [this, days = QueryDays(model, ExpansionWindow(model))]() mutable { viewModel_.SetDays(std::move(days)); };
+        return
+            [this, days = QueryDays(model, ExpansionWindow(model))]() mutable { viewModel_.SetDays(std::move(days)); };
     });
 }
 

@@ -10,7 +10,8 @@ ManagedViewModel::ManagedViewModel(DateTime date, Period shown)
     : date_(date.WithKind(DateTimeKind::Local)),
       shown_{shown.Start.WithKind(DateTimeKind::Local), shown.End.WithKind(DateTimeKind::Local)},
       showWeekNumbers_(ApplicationSettings::Instance().ShowWeeknumbers())
-{}
+{
+}
 
 void ManagedViewModel::Invalidate()
 {

@@ -2,9 +2,10 @@
 
 #include "common/time/DateTime.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace Brevant {
 

@@ -32,7 +32,8 @@ MonthViewMonth::MonthViewMonth(DateTime dt) : MonthViewMonth(MonthGrid(dt)) {}
 
 MonthViewMonth::MonthViewMonth(const MonthGrid& grid)
     : ManagedViewModel(grid.FirstDayOfMonth, {grid.FirstDayOfMonthFirstWeek, grid.End()}), grid_(grid)
-{}
+{
+}
 
 MonthViewMonth::Items MonthViewMonth::Build(std::span<const ICalendarItem> items, const Period& weeks)
 {

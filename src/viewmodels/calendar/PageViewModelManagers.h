@@ -46,7 +46,8 @@ private:
     void OnCalendarItemDataNeeded()
     {
         FillInBackground([this, &model = model_, shown = viewModel_.Shown()]() -> Store {
-            return [this, items = BuildCalendarItems(model, shown)]() mutable { viewModel_.SetItems(std::move(items)); };
+            return
+                [this, items = BuildCalendarItems(model, shown)]() mutable { viewModel_.SetItems(std::move(items)); };
         });
     }
 

@@ -25,7 +25,8 @@ ViewCalendarItem CutTo(const Period& period, const ICalendarItem& item, Location
     return cut;
 }
 
-std::vector<DayCalendarItemBase> BuildCalendarItemsForDay(std::span<const ICalendarItem> items, const Period& day, Locations locations)
+std::vector<DayCalendarItemBase> BuildCalendarItemsForDay(std::span<const ICalendarItem> items, const Period& day,
+                                                          Locations locations)
 {
     std::vector<DayCalendarItemBase> column;
     for (const ICalendarItem& item : items) {
@@ -45,7 +46,8 @@ QString NumberedWeekTitle(DateTime date)
 
 TimeGridViewModel::TimeGridViewModel(DateTime firstDay, int dayCount)
     : ManagedViewModel(firstDay, {firstDay, firstDay.AddDays(dayCount)})
-{}
+{
+}
 
 std::span<const DayCalendarItemBase> TimeGridViewModel::CalendarItems(int column)
 {
@@ -72,7 +74,8 @@ TimeGridViewModel::Items DayViewDay::Build(std::span<const ICalendarItem> items,
     Items built{.Columns = {BuildCalendarItemsForDay(items, day, Locations::Shown)}};
     for (const ICalendarItem& item : items) {
         if (item.IsAllDay)
-            built.WholeDay.push_back({CutTo(day, item, Locations::Shown), {.NumberOfDays = 1, .Row = int(built.WholeDay.size())}});
+            built.WholeDay.push_back(
+                {CutTo(day, item, Locations::Shown), {.NumberOfDays = 1, .Row = int(built.WholeDay.size())}});
     }
     return built;
 }

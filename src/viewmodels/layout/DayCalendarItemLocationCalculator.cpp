@@ -64,7 +64,8 @@ void SetChildDepths(const std::vector<CalendarItemColumn>& columns)
 
 double GetLeftEdge(const std::vector<CalendarItemColumn>& columns, const DayCalendarItemBase& item)
 {
-    const auto* parent = item.ColumnNumber > 0 ? FindRunningAt(columns[item.ColumnNumber - 1], item.StartDateTime) : nullptr;
+    const auto* parent =
+        item.ColumnNumber > 0 ? FindRunningAt(columns[item.ColumnNumber - 1], item.StartDateTime) : nullptr;
     return parent ? parent->RelativeLocationX + parent->RelativeWidth : 0;
 }
 
@@ -86,14 +87,16 @@ void Calculate(std::span<DayCalendarItemBase> calendarItems)
     std::vector<Entry> entries;
     for (DayCalendarItemBase& item : calendarItems)
         entries.push_back({&item});
-    std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) { return kByStartThenLongest(*a.Item, *b.Item); });
+    std::ranges::stable_sort(entries,
+                             [](const Entry& a, const Entry& b) { return kByStartThenLongest(*a.Item, *b.Item); });
     std::ranges::for_each(calendarItems, FixMinimumDuration);
 
     const auto columns = FillMatrix(entries);
     SetChildDepths(columns);
     for (const auto& [item, childDepth] : entries) {
         item->RelativeLocationX = GetLeftEdge(columns, *item);
-        item->RelativeWidth = (GetNextKnownLocationRelative(columns, *item) - item->RelativeLocationX) / (childDepth + 1);
+        item->RelativeWidth =
+            (GetNextKnownLocationRelative(columns, *item) - item->RelativeLocationX) / (childDepth + 1);
     }
 }
 

@@ -10,7 +10,8 @@ MonthGrid::MonthGrid(DateTime dt)
     : FirstDayOfMonth(GetFirstDayOfMonth(dt).WithKind(DateTimeKind::Local)),
       FirstDayOfMonthFirstWeek(GetFirstDayOfWeek(FirstDayOfMonth)),
       WeekCount(((FirstDayOfMonth.AddMonths(1) - FirstDayOfMonthFirstWeek).Days() + kDaysPerWeek - 1) / kDaysPerWeek)
-{}
+{
+}
 
 int MonthGrid::CellOf(DateTime date) const
 {

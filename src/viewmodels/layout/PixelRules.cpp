@@ -30,7 +30,8 @@ QRect AbsolutePosition(const QRectF& relative, QSizeF panel)
 
 QRect AbsolutePosition(const DayCalendarItemBase& item, QSizeF panel)
 {
-    return AbsolutePosition({item.RelativeLocationX, item.RelativeLocationY(), item.RelativeWidth, item.RelativeHeight()}, panel);
+    return AbsolutePosition(
+        {item.RelativeLocationX, item.RelativeLocationY(), item.RelativeWidth, item.RelativeHeight()}, panel);
 }
 
 QRect TimeLinePosition(DateTime now, QSizeF panel)

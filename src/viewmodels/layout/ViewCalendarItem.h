@@ -46,7 +46,8 @@ struct IWeekCalendarItemLocation
 
 /// An item drawn as a bar: in a week of the month view, or in the all-day strip of a week or a day.
 struct WeekCalendarItem : ViewCalendarItem, IWeekCalendarItemLocation
-{};
+{
+};
 
 /// Earliest first, and of those that start together the longest first. For `std::ranges::stable_sort`.
 inline constexpr auto kByStartThenLongest = [](const auto& a, const auto& b) {

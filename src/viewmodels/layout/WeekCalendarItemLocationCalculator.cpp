@@ -37,7 +37,8 @@ void ReportNegativeLength(const WeekCalendarItem& item, DateTime weekStartDate, 
 void SetDays(WeekCalendarItem& item, DateTime weekStartDate)
 {
     const DateTime startDate = std::max(item.StartDateTime.Date(), weekStartDate);
-    const DateTime endDate = item.EndDateTime == item.EndDateTime.Date() ? item.EndDateTime : item.EndDateTime.AddDays(1);
+    const DateTime endDate =
+        item.EndDateTime == item.EndDateTime.Date() ? item.EndDateTime : item.EndDateTime.AddDays(1);
     item.StartDay = (startDate - weekStartDate).Days();
     item.NumberOfDays = (endDate - startDate).Days();
     if (item.NumberOfDays < 0)

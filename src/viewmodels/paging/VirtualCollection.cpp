@@ -29,7 +29,9 @@ VirtualCollection::VirtualCollection(Model& model, Unit unit) : model_(model), u
     case Unit::Day: std::tie(first_, count_) = std::pair(dates.FirstDayOfApplication, dates.TotalDayCount); break;
     case Unit::Week: std::tie(first_, count_) = std::pair(dates.FirstDayOfApplication, dates.TotalWeekCount); break;
     case Unit::Month: std::tie(first_, count_) = std::pair(dates.FirstMonthOfApplication, dates.TotalMonthCount); break;
-    case Unit::Year: std::tie(first_, count_) = std::pair(DateTime(dates.FirstYearOfApplication, 1, 1), kYearPages); break;
+    case Unit::Year:
+        std::tie(first_, count_) = std::pair(DateTime(dates.FirstYearOfApplication, 1, 1), kYearPages);
+        break;
     }
     first_ = first_.WithKind(DateTimeKind::Local);
 }

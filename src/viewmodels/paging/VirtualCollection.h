@@ -2,9 +2,9 @@
 
 #include "viewmodels/calendar/ManagedViewModel.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <QObject>
 #include <deque>
 #include <map>
 #include <memory>

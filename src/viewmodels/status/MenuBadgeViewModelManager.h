@@ -14,7 +14,8 @@ class MenuBadgeViewModel : public BindableBase
     QML_ELEMENT
     QML_UNCREATABLE("The application has the only one")
     Q_PROPERTY(int invitesUnansweredCount READ InvitesUnansweredCount NOTIFY changed)
-    Q_PROPERTY(bool hamburgerMenuVisibility READ HamburgerMenuVisibility WRITE SetHamburgerMenuVisibility NOTIFY changed)
+    Q_PROPERTY(
+        bool hamburgerMenuVisibility READ HamburgerMenuVisibility WRITE SetHamburgerMenuVisibility NOTIFY changed)
     Q_PROPERTY(int hamburgerCount READ HamburgerCount NOTIFY changed)
 
 public:

@@ -10,10 +10,12 @@ namespace {
 QString GetSyncResultMessage(const AllSyncResults& results)
 {
     switch (results.AllSyncResultCode) {
-    case AllSyncResultCode::Succes: return results.SubSyncResults.empty() ? QString() : Localizer::GetString("SyncCompleted");
+    case AllSyncResultCode::Succes:
+        return results.SubSyncResults.empty() ? QString() : Localizer::GetString("SyncCompleted");
     case AllSyncResultCode::NoNetwork: return Localizer::GetString("NoNetworkAvailable");
     case AllSyncResultCode::NoInternet: return Localizer::GetString("NoInternetAvailable");
-    case AllSyncResultCode::AccountErrors: return Localizer::GetString("SyncCompletedWithErrors", results.AllErrors().size());
+    case AllSyncResultCode::AccountErrors:
+        return Localizer::GetString("SyncCompletedWithErrors", results.AllErrors().size());
     case AllSyncResultCode::Cancelled: return Localizer::GetString("SyncCancelled");
     }
     return {};
@@ -28,7 +30,8 @@ void SyncProgressView::SetSyncing(bool isSyncing)
 
 void SyncProgressView::SetResults(const AllSyncResults& results)
 {
-    SetProperty(syncResultErrors_, results.AllSyncResultCode != AllSyncResultCode::Succes, &SyncProgressView::syncResultErrorsChanged);
+    SetProperty(syncResultErrors_, results.AllSyncResultCode != AllSyncResultCode::Succes,
+                &SyncProgressView::syncResultErrorsChanged);
     SetProperty(syncResultMessage_, GetSyncResultMessage(results), &SyncProgressView::syncResultMessageChanged);
 }
 

@@ -5,7 +5,6 @@
 
 #include <QPointer>
 #include <QQuickPaintedItem>
-
 #include <optional>
 
 namespace Brevant {

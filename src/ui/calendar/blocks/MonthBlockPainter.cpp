@@ -66,11 +66,13 @@ MonthBlockPainter::MonthBlockPainter(const MonthBlockContent& content, QSizeF si
     const double weekNumberWidth = content.ShowWeekNumbers ? std::round(inner.width() / 10) : 0;
 
     title_ = {inner.left(), inner.top(), inner.width(), std::round(fontSize_ * 2)};
-    weekdays_ = {inner.left() + weekNumberWidth, title_.bottom(), inner.width() - weekNumberWidth, std::round(fontSize_ * 1.6)};
+    weekdays_ = {inner.left() + weekNumberWidth, title_.bottom(), inner.width() - weekNumberWidth,
+                 std::round(fontSize_ * 1.6)};
     days_ = QRectF(weekdays_.bottomLeft(), inner.bottomRight());
 
     const double cellHeight = days_.height() / content.WeekRows();
-    barPitch_ = std::clamp(std::floor((cellHeight - fontSize_ * 1.6) / content.BarRows), 2.0, content.IsPartOfYear ? 4.0 : 6.0);
+    barPitch_ =
+        std::clamp(std::floor((cellHeight - fontSize_ * 1.6) / content.BarRows), 2.0, content.IsPartOfYear ? 4.0 : 6.0);
     numberHeight_ = std::min(cellHeight - barPitch_ * content.BarRows, fontSize_ * 2);
 }
 
@@ -112,14 +114,17 @@ void MonthBlockPainter::PaintHeadings(QPainter& painter, const ThemePalette& pal
     painter.setFont(Font(0.8, QFont::Medium));
     for (int column = 0; column < kDaysPerWeek; ++column) {
         const QRectF cell = Cell(0, column);
-        painter.setPen(hasToday && column == content_.Today % kDaysPerWeek ? palette.Selection : palette.CellTextSecondary);
-        painter.drawText(QRectF(cell.left(), weekdays_.top(), cell.width(), weekdays_.height()), Qt::AlignCenter, content_.Weekdays[column]);
+        painter.setPen(hasToday && column == content_.Today % kDaysPerWeek ? palette.Selection
+                                                                           : palette.CellTextSecondary);
+        painter.drawText(QRectF(cell.left(), weekdays_.top(), cell.width(), weekdays_.height()), Qt::AlignCenter,
+                         content_.Weekdays[column]);
     }
 
     painter.setFont(Font(0.72, QFont::Normal));
     for (int week = 0; content_.ShowWeekNumbers && week < content_.Grid.WeekCount; ++week) {
         const QRectF area(title_.left(), Cell(week, 0).top(), days_.left() - title_.left(), numberHeight_);
-        painter.setPen(hasToday && week == content_.Today / kDaysPerWeek ? palette.Selection : Faded(palette.CellTextSecondary));
+        painter.setPen(hasToday && week == content_.Today / kDaysPerWeek ? palette.Selection
+                                                                         : Faded(palette.CellTextSecondary));
         painter.drawText(area, Qt::AlignCenter, QString::number(GetWeekNumber(content_.Grid.Day(week))));
     }
 }
@@ -159,8 +164,9 @@ void MonthBlockPainter::PaintBars(QPainter& painter) const
         const QRectF first = NumberArea(bar.Week, bar.StartDay);
         const double width = std::min(bar.NumberOfDays, kDaysPerWeek - bar.StartDay) * first.width();
         painter.setBrush(bar.Color);
-        painter.drawRoundedRect(QRectF(std::round(first.left()) + inset, std::round(first.bottom()) + bar.Row * barPitch_,
-                                       std::round(width) - 2 * inset, barPitch_ > 4 ? barPitch_ - 2 : barPitch_ - 1),
+        painter.drawRoundedRect(QRectF(std::round(first.left()) + inset,
+                                       std::round(first.bottom()) + bar.Row * barPitch_, std::round(width) - 2 * inset,
+                                       barPitch_ > 4 ? barPitch_ - 2 : barPitch_ - 1),
                                 kBarRadius, kBarRadius);
     }
     painter.setOpacity(1);

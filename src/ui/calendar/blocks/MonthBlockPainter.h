@@ -5,7 +5,6 @@
 #include "viewmodels/layout/ViewCalendarItem.h"
 
 #include <QRectF>
-
 #include <vector>
 
 QT_FORWARD_DECLARE_CLASS(QPainter)

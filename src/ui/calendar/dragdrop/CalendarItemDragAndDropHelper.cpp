@@ -24,7 +24,8 @@ std::optional<UniqueModelID> ParsePayload(const QString& payload)
             return UniqueModelID::Parse(payload);
     } catch (const std::exception&) {
         // The text may be anything that the user dragged, so it stays out of the report.
-        GlobalExceptionHandler::HandleUnexpectedError(FormatException("The dropped text is not a model id"), false, "TryGetDraggableAppointment");
+        GlobalExceptionHandler::HandleUnexpectedError(FormatException("The dropped text is not a model id"), false,
+                                                      "TryGetDraggableAppointment");
     }
     return std::nullopt;
 }

@@ -5,7 +5,6 @@
 
 #include <QCoroTask>
 #include <QStringList>
-
 #include <optional>
 #include <vector>
 

@@ -23,7 +23,10 @@ std::unique_ptr<BaseViewControl> BaseViewControl::Create(ApplicationViewType typ
     Q_UNREACHABLE();
 }
 
-BaseViewControl::BaseViewControl(ApplicationViewType type, ViewContext context) : type_(type), context_(std::move(context)) {}
+BaseViewControl::BaseViewControl(ApplicationViewType type, ViewContext context)
+    : type_(type), context_(std::move(context))
+{
+}
 
 QUrl BaseViewControl::Source() const
 {
@@ -71,7 +74,9 @@ void BaseViewControl::newWholeDayAppointment(ManagedViewModel* page, int day)
 void BaseViewControl::openItem(const QString& itemId)
 {
     ReEntryLocker::ExecuteWithExceptionHandlingAsync(
-        [&navigator = context_.Navigator, itemId] { return navigator.NavigateToCalendarItem(UniqueModelID::Parse(itemId)); },
+        [&navigator = context_.Navigator, itemId] {
+            return navigator.NavigateToCalendarItem(UniqueModelID::Parse(itemId));
+        },
         "calendarItemElement_Tapped");
 }
 
@@ -83,7 +88,9 @@ void BaseViewControl::NavigateToView(ApplicationViewType view, DateTime dt)
 void BaseViewControl::NavigateToNewAppointment(bool wholeDay, DateTime start)
 {
     ReEntryLocker::ExecuteWithExceptionHandlingAsync(
-        [&navigator = context_.Navigator, wholeDay, start] { return navigator.NavigateToNewAppointment(wholeDay, start); },
+        [&navigator = context_.Navigator, wholeDay, start] {
+            return navigator.NavigateToNewAppointment(wholeDay, start);
+        },
         "emptyCalendarItemButton_Click");
 }
 

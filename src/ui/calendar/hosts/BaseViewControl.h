@@ -5,9 +5,9 @@
 #include "ui/calendar/hosts/IViewNavigator.h"
 #include "viewmodels/paging/VirtualCollection.h"
 
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <QUrl>
 #include <memory>
 
 namespace Brevant {

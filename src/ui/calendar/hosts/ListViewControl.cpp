@@ -11,7 +11,8 @@ ListViewControl::ListViewControl(const ViewContext& context)
     SetMonthAndDate(Clock::Today());
     connect(Days(), &ListViewModel::daysChanged, this, &ListViewControl::scrollRequested);
     // Queued, so that the days filled first are those of the date that the view is about to be prepared for.
-    QMetaObject::invokeMethod(this, [this] { manager_.Load(selectedDate_); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { manager_.Load(selectedDate_); }, Qt::QueuedConnection);
 }
 
 void ListViewControl::PrepareView(DateTime dt)

@@ -23,7 +23,10 @@ public:
 
     void PrepareView(DateTime dt) override;
     DateTime GetSelectedDateTime() const override { return selectedDate_; }
-    std::pair<DateTime, DateTime> GetViewDateRange() const override { return {selectedDate_, selectedDate_.AddMonths(1)}; }
+    std::pair<DateTime, DateTime> GetViewDateRange() const override
+    {
+        return {selectedDate_, selectedDate_.AddMonths(1)};
+    }
 
     ListViewModel* Days() { return &manager_.ViewModel(); }
     int MonthIndex() const { return monthIndex_; }

@@ -15,9 +15,11 @@ std::shared_ptr<VirtualCollection> NewPages(const ViewContext& context, Unit uni
 
 } // namespace
 
-PagedViewControl::PagedViewControl(ApplicationViewType type, const ViewContext& context, std::shared_ptr<VirtualCollection> pages)
+PagedViewControl::PagedViewControl(ApplicationViewType type, const ViewContext& context,
+                                   std::shared_ptr<VirtualCollection> pages)
     : BaseViewControl(type, context), pages_(std::move(pages)), currentIndex_(pages_->IndexOf(Clock::Today()))
-{}
+{
+}
 
 void PagedViewControl::PrepareView(DateTime dt)
 {
@@ -53,7 +55,8 @@ void PagedViewControl::zoomOut(bool portrait)
     const int shown = Months()->IndexOf(CurrentPeriod().Start);
     zoomedOutIndex_ = std::max(portrait ? shown : shown - 1, Months()->FirstValidIndex());
     SetProperty(zoomedOut_, true, &PagedViewControl::zoomedOutChanged);
-    QuillonAnalytics::TrackEvent(AnalyticsEventCategory::UserInterface, AnalyticsEventAction::UISemanticZoom, EnumName(ViewType()) + "View");
+    QuillonAnalytics::TrackEvent(AnalyticsEventCategory::UserInterface, AnalyticsEventAction::UISemanticZoom,
+                                 EnumName(ViewType()) + "View");
 }
 
 void PagedViewControl::zoomIn()
@@ -69,19 +72,24 @@ void PagedViewControl::zoomInOn(ManagedViewModel* month, int day)
 
 DayViewControl::DayViewControl(const ViewContext& context)
     : PagedViewControl(ApplicationViewType::Day, context, NewPages(context, Unit::Day))
-{}
+{
+}
 
 WeekViewControl::WeekViewControl(const ViewContext& context)
     : PagedViewControl(ApplicationViewType::Week, context, NewPages(context, Unit::Week))
-{}
+{
+}
 
 MonthViewControl::MonthViewControl(const ViewContext& context)
     : PagedViewControl(ApplicationViewType::Month, context, context.Months)
-{}
+{
+}
 
 YearViewControl::YearViewControl(const ViewContext& context)
-    : PagedViewControl(ApplicationViewType::Year, context, NewPages(context, Unit::Year)), savedDateTime_(Clock::Today())
-{}
+    : PagedViewControl(ApplicationViewType::Year, context, NewPages(context, Unit::Year)),
+      savedDateTime_(Clock::Today())
+{
+}
 
 void YearViewControl::PrepareView(DateTime dt)
 {

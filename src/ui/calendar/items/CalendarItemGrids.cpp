@@ -45,7 +45,8 @@ std::vector<CalendarItemPanel::PlacedItem> WholeDayCalendarItemsGrid::PlaceItems
     int rows = 0;
     if (auto* page = qobject_cast<TimeGridViewModel*>(Page())) {
         for (const WeekCalendarItem& item : page->WholeDayCalendarItems()) {
-            placed.push_back({&item, Inset(PixelRules::BarRectangle(item, page->Shown().DayCount(), width(), PixelRules::kMinRowHeight))});
+            placed.push_back({&item, Inset(PixelRules::BarRectangle(item, page->Shown().DayCount(), width(),
+                                                                    PixelRules::kMinRowHeight))});
             rows = std::max(rows, item.Row + 1);
         }
     }
@@ -55,7 +56,8 @@ std::vector<CalendarItemPanel::PlacedItem> WholeDayCalendarItemsGrid::PlaceItems
 
 DetailedCalendarItemGrid::DetailedCalendarItemGrid(QQuickItem* parent)
     : CalendarItemPanel(parent), extraAppointments_(kDaysPerWeek)
-{}
+{
+}
 
 std::vector<CalendarItemPanel::PlacedItem> DetailedCalendarItemGrid::PlaceItems()
 {

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
-
 #include <vector>
 
 namespace Brevant {

@@ -3,9 +3,10 @@
 #include "common/binding/BindableBase.h"
 #include "common/time/DateTime.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QRect>
 #include <QTimer>
-#include <QtQml/qqmlregistration.h>
 
 namespace Brevant {
 
