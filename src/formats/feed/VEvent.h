@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/serialization/Fields.h"
+#include "common/time/DateTime.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace Brevant::ICal {
+
+/// An event of a feed or an opened file. It is never written back, so it holds only what is shown, and keeps the lines
+/// that take work to understand as they were written. What the event lacks is empty.
+struct VEvent
+{
+    QString UID;
+    QString Summary;
+    QString DtStartLine;
+    QString DtEndLine;
+    QString Duration;
+    QString RRuleLine;
+    QStringList RDateLines;
+    QStringList ExDateLines;
+    QString Description;
+    QString Location;
+    QString OrganizerLines;
+    QString Url;
+    QString Status;
+    QStringList AttendeeLines;
+    QString RecurrenceIdLine;
+
+    /// These give local times, and throw `ParseException` for a line that is missing or cannot be read.
+    DateTime GetStartDateTime() const;
+    /// Without DTEND and DURATION an event lasts a day.
+    DateTime GetEndDateTime() const;
+    /// For a changed occurrence: the start that its series gives it.
+    DateTime GetRecurrenceId() const;
+    /// See `CalendarDateTime::RuleZone`.
+    std::optional<QString> GetRuleZone() const;
+
+    /// The RRULE, EXDATE and RDATE lines, as `InternetCalendarRecurrenceHelper` takes them.
+    QStringList GetRecurrenceLines() const;
+    bool IsCancelled() const { return Status == QLatin1String("CANCELLED"); }
+
+    bool operator==(const VEvent&) const = default;
+    static constexpr auto kXmlName = "VEvent";
+    static void Describe(FieldList<VEvent>& field);
+};
+
+} // namespace Brevant::ICal

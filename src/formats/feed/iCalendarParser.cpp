@@ -1,0 +1,136 @@
+#include "formats/feed/iCalendarParser.h"
+
+#include "formats/lines/ContentLine.h"
+#include "formats/lines/ParseException.h"
+
+#include <QStringDecoder>
+
+using namespace Qt::StringLiterals;
+
+namespace Brevant::ICal {
+namespace {
+
+/// Of a garbage answer no more than this goes into an error message.
+constexpr qsizetype kQuotedLength = 200;
+
+/// Feeds are often put together by hand, so a backslash that begins no escape is kept: "C:\temp" stays as it is.
+QString Unescape(QStringView escaped)
+{
+    QString text;
+    text.reserve(escaped.size());
+    for (qsizetype backslash = 0; (backslash = escaped.indexOf(u'\\')) >= 0 && backslash + 1 < escaped.size();) {
+        const QChar c = escaped[backslash + 1];
+        text += escaped.first(backslash);
+        if (c == u'n' || c == u'N')
+            text += u"\r\n";
+        else
+            text += c == u',' || c == u';' || c == u'\\' ? escaped.sliced(backslash + 1, 1) : escaped.sliced(backslash, 2);
+        escaped = escaped.sliced(backslash + 2);
+    }
+    return text += escaped;
+}
+
+bool IsWellFormed(const ContentLine& line)
+{
+    return line.HasValue() && !line.Name().isEmpty();
+}
+
+QString NoColonIn(const ContentLine& line)
+{
+    return "No ':' found in line: " + line.Text().left(kQuotedLength).toString();
+}
+
+struct EventProperty
+{
+    QLatin1String Name;
+    void (*Read)(VEvent& event, const ContentLine& line);
+};
+
+constexpr EventProperty kEventProperties[] = {
+    {"UID"_L1, [](auto& event, auto& line) { event.UID = line.RawValue().toString(); }},
+    {"SUMMARY"_L1, [](auto& event, auto& line) { event.Summary = Unescape(line.RawValue()); }},
+    {"DTSTART"_L1, [](auto& event, auto& line) { event.DtStartLine = line.Text().toString(); }},
+    {"DTEND"_L1, [](auto& event, auto& line) { event.DtEndLine = line.Text().toString(); }},
+    {"DESCRIPTION"_L1, [](auto& event, auto& line) { event.Description = Unescape(line.RawValue()); }},
+    {"LOCATION"_L1, [](auto& event, auto& line) { event.Location = Unescape(line.RawValue()); }},
+    {"DURATION"_L1, [](auto& event, auto& line) { event.Duration = line.RawValue().toString(); }},
+    {"STATUS"_L1, [](auto& event, auto& line) { event.Status = line.RawValue().toString(); }},
+    {"URL"_L1, [](auto& event, auto& line) { event.Url = line.RawValue().toString(); }},
+    {"RRULE"_L1, [](auto& event, auto& line) { event.RRuleLine = line.Text().toString(); }},
+    {"RDATE"_L1, [](auto& event, auto& line) { event.RDateLines += line.Text().toString(); }},
+    {"EXDATE"_L1, [](auto& event, auto& line) { event.ExDateLines += line.Text().toString(); }},
+    {"RECURRENCE-ID"_L1, [](auto& event, auto& line) { event.RecurrenceIdLine = line.Text().toString(); }},
+    {"ORGANIZER"_L1, [](auto& event, auto& line) { event.OrganizerLines = line.Text().toString(); }},
+    {"ATTENDEE"_L1, [](auto& event, auto& line) { event.AttendeeLines += line.Text().toString(); }},
+};
+
+void ReadProperty(VEvent& event, const ContentLine& line)
+{
+    for (const auto& [name, read] : kEventProperties) {
+        if (line.Is(name))
+            return read(event, line);
+    }
+}
+
+void ReadEvent(ContentLineReader& reader, VCalendar& calendar)
+{
+    VEvent event;
+    QString fault;
+    int depth = 0;
+    for (ContentLine line = reader.Expect(); !line.Ends("VEVENT"_L1); line = reader.Expect()) {
+        if (!IsWellFormed(line))
+            fault = NoColonIn(line);
+        else if (line.Begins("VEVENT"_L1))
+            throw ParseException("BEGIN:VEVENT inside an event");
+        else if (line.Is("BEGIN"_L1))
+            ++depth;
+        else if (line.Is("END"_L1))
+            depth = std::max(depth - 1, 0);
+        else if (depth == 0)
+            ReadProperty(event, line);
+    }
+    if (fault.isEmpty())
+        calendar.Events.push_back(std::move(event));
+    else
+        calendar.UnreadableEvents.push_back({std::move(event), fault});
+}
+
+} // namespace
+
+VCalendar iCalendarParser::Parse(QStringView text)
+{
+    ContentLineReader reader(text);
+    const auto next = [&] {
+        const ContentLine line = reader.Expect();
+        return IsWellFormed(line) ? line : throw ParseException(NoColonIn(line));
+    };
+
+    if (const ContentLine first = next(); !first.Begins("VCALENDAR"_L1)) {
+        throw ParseException(QString("Unknow property %1:%2, expected BEGIN:VCALENDAR")
+                                 .arg(first.Name().left(kQuotedLength).toString().toUpper(), first.RawValue().left(kQuotedLength)));
+    }
+
+    VCalendar calendar;
+    for (ContentLine line = next(); !line.Ends("VCALENDAR"_L1); line = next()) {
+        if (line.Begins("VEVENT"_L1))
+            ReadEvent(reader, calendar);
+        else if (line.Is("X-WR-CALNAME"_L1))
+            calendar.CalName = line.RawValue().toString();
+        else if (line.Is("PRODID"_L1))
+            calendar.ProdId = line.RawValue().toString();
+        else if (line.Is("VERSION"_L1))
+            calendar.Version = line.RawValue().toString();
+        else if (line.Is("CALSCALE"_L1))
+            calendar.CalScale = line.RawValue().toString();
+    }
+    return calendar;
+}
+
+VCalendar iCalendarParser::ParseBytes(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
+    const QString text = decoder(bytes);
+    return Parse(text);
+}
+
+} // namespace Brevant::ICal

@@ -1,0 +1,48 @@
+#include "formats/icalendar/Event.h"
+
+#include "common/time/Clock.h"
+#include "formats/lines/Values.h"
+
+namespace Brevant::ICal {
+
+QStringList Event::GetRecurrenceLines() const
+{
+    QStringList lines;
+    for (const QString& rule : Recurrences)
+        lines += "RRULE:" + rule;
+    return lines + RDates.SerializeToString("RDATE") + ExDates.SerializeToString("EXDATE");
+}
+
+void Event::Stamp()
+{
+    DtStamp = Values::FormatDate(Clock::UtcNow());
+}
+
+void Event::Describe(FieldList<Event>& field)
+{
+    field("HRef", &Event::HRef).OmitEmpty();
+    field("ETag", &Event::ETag).OmitEmpty();
+    field("Description", &Event::Description);
+    field("IsAllDay", &Event::IsAllDay);
+    field("LastModified", &Event::LastModified).KeepNull();
+    field("Start", &Event::Start);
+    field("End", &Event::End);
+    field("Location", &Event::Location);
+    field("Status", &Event::Status).KeepNull();
+    field("Sequence", &Event::Sequence).KeepNull();
+    field("Summary", &Event::Summary);
+    field("UID", &Event::UID);
+    field("DtStamp", &Event::DtStamp);
+    field("RecurrenceID", &Event::RecurrenceID);
+    field("Organizer", &Event::Organizer);
+    field("Attendees", &Event::Attendees).Items("Contact");
+    field("Alarms", &Event::Alarms).Items("Alarm");
+    field("Recurrences", &Event::Recurrences).Items("string");
+    field("RDates", &Event::RDates);
+    field("ExDates", &Event::ExDates);
+    field("CategoryID", &Event::CategoryID).KeepNull();
+    field("Properties", &Event::Properties).Items("NameValuePairWithParameters");
+    field("AccountEmail", &Event::AccountEmail).OmitEmpty();
+}
+
+} // namespace Brevant::ICal

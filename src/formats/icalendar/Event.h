@@ -1,0 +1,65 @@
+#pragma once
+
+#include "formats/icalendar/Alarm.h"
+#include "formats/icalendar/CalendarDateTime.h"
+#include "formats/icalendar/Contact.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace Brevant::ICal {
+
+enum class Statuses { TENTATIVE, CONFIRMED, CANCELLED, NEEDS_ACTION, COMPLETED, IN_PROCESS, DRAFT, FINAL };
+QUILLON_ENUM_NAMES(Statuses, TENTATIVE, CONFIRMED, CANCELLED, NEEDS_ACTION, COMPLETED, IN_PROCESS, DRAFT, FINAL)
+
+/// A VEVENT with all that it holds, so that it can be changed and written back without loss.
+struct Event
+{
+    /// Where a CalDAV server keeps the event, and in which version. Neither is part of the text.
+    QString HRef;
+    QString ETag;
+
+    std::optional<QString> Description;
+    /// Follows `Start`; it is not written.
+    bool IsAllDay = false;
+    std::optional<DateTime> LastModified;
+    CalendarDateTime Start;
+    /// The reader derives it when the text has none.
+    CalendarDateTime End;
+    std::optional<QString> Location;
+    std::optional<Statuses> Status;
+    std::optional<int> Sequence;
+    std::optional<QString> Summary;
+    std::optional<QString> UID;
+    std::optional<QString> DtStamp;
+    /// For a changed occurrence: the start that its series gives it.
+    std::optional<CalendarDateTime> RecurrenceID;
+    std::optional<Contact> Organizer;
+    std::vector<Contact> Attendees;
+    std::vector<Alarm> Alarms;
+    /// The value of each RRULE line.
+    QStringList Recurrences;
+    CalendarDateTimes RDates;
+    CalendarDateTimes ExDates;
+    /// Quillon's own colour for the event.
+    std::optional<int> CategoryID;
+    /// Every other line, those of unknown sub-components included.
+    std::vector<NameValuePairWithParameters> Properties;
+
+    /// The address of the account that holds the event, by which the user is found among the attendees.
+    QString AccountEmail;
+
+    bool IsSeries() const { return !Recurrences.isEmpty() || !RDates.TZDateTimes.empty(); }
+    /// The RRULE, RDATE and EXDATE lines, as `InternetCalendarRecurrenceHelper` takes them.
+    QStringList GetRecurrenceLines() const;
+    /// Sets `DtStamp` to the present.
+    void Stamp();
+
+    bool operator==(const Event&) const = default;
+    static constexpr auto kXmlName = "Event";
+    static void Describe(FieldList<Event>& field);
+};
+
+} // namespace Brevant::ICal

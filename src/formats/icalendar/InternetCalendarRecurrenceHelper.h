@@ -1,0 +1,72 @@
+#pragma once
+
+#include "model/recurrence/RecurrencePattern.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <source_location>
+#include <vector>
+
+namespace Brevant {
+
+/// The bridge between RRULE, RDATE and EXDATE lines and Quillon's recurrence patterns, in both directions.
+class InternetCalendarRecurrenceHelper
+{
+public:
+    /// The value of the RRULE for a pattern, without "RRULE:". Throws for a list of dates and for the error pattern.
+    static QString GetRecurrenceRule(const RecurrencePatternBase& pattern, bool isAllDay);
+    /// The same as a list of one whole line.
+    static QStringList GetRecurrenceListFromPattern(const RecurrencePatternBase& pattern, bool isAllDay);
+
+    /// Reads the whole lines of one event. Throws `ParseException` for what it cannot read or has no field for.
+    explicit InternetCalendarRecurrenceHelper(const QStringList& recurrenceList);
+
+    /// The pattern of a series that starts at that local time. A rule that no pattern expresses is reported and gives
+    /// the error pattern.
+    ///
+    /// What the rule leaves open, such as the weekday of a weekly one, follows the start as the clock of `ruleZone`
+    /// shows it: pass the zone that the series will be expanded in.
+    RecurrencePatternBase GetRecurrencePattern(DateTime startDateTime, const std::optional<QString>& ruleZone = {}) const;
+
+private:
+    enum class FrequencyType { Daily, Weekly, Monthly, Yearly, RDate };
+
+    /// An entry of BYDAY: "-1SU" is the last Sunday.
+    struct ByDay
+    {
+        std::optional<int> OccurenceNumber;
+        Brevant::DayOfWeek DayOfWeek;
+    };
+
+    /// Thrown, and caught, inside `GetRecurrencePattern`.
+    struct Refusal;
+
+    void ReadLine(const QString& text);
+    void ReadRulePart(QStringView key, QStringView value);
+    static ByDay ReadByDay(QStringView entry);
+
+    RecurrencePatternBase CreatePattern(DateTime start) const;
+    RecurrencePatternBase CreateDayWeekPattern(DateTime start) const;
+    RecurrencePatternBase CreateMonthYearPattern(DateTime start, std::optional<int> month) const;
+    RecurrencePatternBase CreateRelativeMonthYearPattern(RecurrenceDayOfWeekType dayType, int index, std::optional<int> month) const;
+    std::pair<RecurrenceDayOfWeekType, int> DetermineRelativeMonthFromDays() const;
+    std::vector<DayOfWeek> Days() const;
+    std::optional<RecurrencePatternEnding> Ending() const;
+    void Report(const QString& warning, DateTime start, std::source_location where = std::source_location::current()) const;
+
+    QStringList lines_;
+    std::optional<FrequencyType> frequency_;
+    int interval_ = 1;
+    std::optional<int> count_;
+    std::optional<DateTime> until_;
+    std::optional<DayOfWeek> weekStart_;
+    std::optional<int> byMonth_;
+    std::optional<int> byMonthDay_;
+    std::optional<int> bySetPos_;
+    std::vector<ByDay> byDayList_;
+    std::vector<DateTime> rDatesLocal_;
+    std::vector<DateTime> exDatesLocal_;
+};
+
+} // namespace Brevant
