@@ -4,7 +4,6 @@
 #include "common/time/DateTime.h"
 
 #include <QStringList>
-
 #include <optional>
 
 namespace Brevant::ICal {

@@ -24,7 +24,8 @@ QString Unescape(QStringView escaped)
         if (c == u'n' || c == u'N')
             text += u"\r\n";
         else
-            text += c == u',' || c == u';' || c == u'\\' ? escaped.sliced(backslash + 1, 1) : escaped.sliced(backslash, 2);
+            text +=
+                c == u',' || c == u';' || c == u'\\' ? escaped.sliced(backslash + 1, 1) : escaped.sliced(backslash, 2);
         escaped = escaped.sliced(backslash + 2);
     }
     return text += escaped;
@@ -106,8 +107,9 @@ VCalendar iCalendarParser::Parse(QStringView text)
     };
 
     if (const ContentLine first = next(); !first.Begins("VCALENDAR"_L1)) {
-        throw ParseException(QString("Unknow property %1:%2, expected BEGIN:VCALENDAR")
-                                 .arg(first.Name().left(kQuotedLength).toString().toUpper(), first.RawValue().left(kQuotedLength)));
+        throw ParseException(
+            QString("Unknow property %1:%2, expected BEGIN:VCALENDAR")
+                .arg(first.Name().left(kQuotedLength).toString().toUpper(), first.RawValue().left(kQuotedLength)));
     }
 
     VCalendar calendar;

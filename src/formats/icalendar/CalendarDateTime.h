@@ -4,7 +4,6 @@
 #include "formats/lines/XNameValueCollection.h"
 
 #include <QStringList>
-
 #include <optional>
 #include <vector>
 

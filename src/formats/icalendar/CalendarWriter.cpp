@@ -100,8 +100,14 @@ private:
     void Property(const char* name, int number) { Raw(name, QString::number(number)); }
     void Property(const char* name, Statuses status) { Raw(name, EnumName(status).replace(u'_', u'-')); }
     void Property(const char* name, TimeSpan offset) { Raw(name, Values::FormatOffset(offset)); }
-    void Property(const char* name, const CalendarDateTime& value) { Raw(name, value.FormatValue(), value.GetParameters()); }
-    void Property(const char* name, const Contact& contact) { Text(name, contact.FormatValue(), contact.GetParameters()); }
+    void Property(const char* name, const CalendarDateTime& value)
+    {
+        Raw(name, value.FormatValue(), value.GetParameters());
+    }
+    void Property(const char* name, const Contact& contact)
+    {
+        Text(name, contact.FormatValue(), contact.GetParameters());
+    }
 
     void Property(const char* name, DateTime value)
     {

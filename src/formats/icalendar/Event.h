@@ -5,7 +5,6 @@
 #include "formats/icalendar/Contact.h"
 
 #include <QStringList>
-
 #include <optional>
 #include <vector>
 

@@ -93,7 +93,8 @@ struct InternetCalendarRecurrenceHelper::Refusal : Exception
 QString InternetCalendarRecurrenceHelper::GetRecurrenceRule(const RecurrencePatternBase& pattern, bool isAllDay)
 {
     const auto rule = [&](const char* frequency) -> QString {
-        return "FREQ="_L1 + frequency + FormatEnding(pattern.Ending, isAllDay) + ";INTERVAL=" + QString::number(pattern.Interval);
+        return "FREQ="_L1 + frequency + FormatEnding(pattern.Ending, isAllDay) +
+               ";INTERVAL=" + QString::number(pattern.Interval);
     };
     const QString monthDay = ";BYMONTHDAY=" + QString::number(pattern.DayOfMonth);
     const QString month = ";BYMONTH=" + QString::number(pattern.MonthOfYear);
@@ -111,7 +112,8 @@ QString InternetCalendarRecurrenceHelper::GetRecurrenceRule(const RecurrencePatt
     throw ArgumentException("This recurrence cannot be written as a rule");
 }
 
-QStringList InternetCalendarRecurrenceHelper::GetRecurrenceListFromPattern(const RecurrencePatternBase& pattern, bool isAllDay)
+QStringList InternetCalendarRecurrenceHelper::GetRecurrenceListFromPattern(const RecurrencePatternBase& pattern,
+                                                                           bool isAllDay)
 {
     return {"RRULE:" + GetRecurrenceRule(pattern, isAllDay)};
 }
@@ -188,10 +190,13 @@ InternetCalendarRecurrenceHelper::ByDay InternetCalendarRecurrenceHelper::ReadBy
     return {number, ReadDay(entry.last(2))};
 }
 
-RecurrencePatternBase InternetCalendarRecurrenceHelper::GetRecurrencePattern(DateTime startDateTime, const std::optional<QString>& ruleZone) const
+RecurrencePatternBase
+InternetCalendarRecurrenceHelper::GetRecurrencePattern(DateTime startDateTime,
+                                                       const std::optional<QString>& ruleZone) const
 {
     try {
-        RecurrencePatternBase pattern = CreatePattern(ruleZone ? TimeZoneHelper::ConvertDateTimeToTZ(*ruleZone, startDateTime) : startDateTime);
+        RecurrencePatternBase pattern =
+            CreatePattern(ruleZone ? TimeZoneHelper::ConvertDateTimeToTZ(*ruleZone, startDateTime) : startDateTime);
         pattern.FirstDayOfWeek = weekStart_;
         pattern.IncludedDates = rDatesLocal_;
         pattern.ExcludedDates = exDatesLocal_;
@@ -224,7 +229,8 @@ RecurrencePatternBase InternetCalendarRecurrenceHelper::CreateDayWeekPattern(Dat
     const bool hasDays = !byDayList_.empty();
     // "FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR" is a common way to say "every weekday".
     const bool isWeekly = frequency_ == FrequencyType::Weekly || (hasDays && interval_ == 1);
-    const bool hasNumbers = std::ranges::any_of(byDayList_, [](const ByDay& day) { return day.OccurenceNumber.has_value(); });
+    const bool hasNumbers =
+        std::ranges::any_of(byDayList_, [](const ByDay& day) { return day.OccurenceNumber.has_value(); });
 
     const std::pair<bool, const char*> ignoredParts[] = {
         {byMonth_.has_value(), "Unexpected ByMonth"},
@@ -243,7 +249,8 @@ RecurrencePatternBase InternetCalendarRecurrenceHelper::CreateDayWeekPattern(Dat
     return RecurrencePatternWeekly(interval_, Ending(), hasDays ? Days() : std::vector{start.DayOfWeek()});
 }
 
-RecurrencePatternBase InternetCalendarRecurrenceHelper::CreateMonthYearPattern(DateTime start, std::optional<int> month) const
+RecurrencePatternBase InternetCalendarRecurrenceHelper::CreateMonthYearPattern(DateTime start,
+                                                                               std::optional<int> month) const
 {
     if (byDayList_.empty()) {
         const int day = byMonthDay_.value_or(start.Day());
@@ -263,7 +270,9 @@ RecurrencePatternBase InternetCalendarRecurrenceHelper::CreateMonthYearPattern(D
     return CreateRelativeMonthYearPattern(dayType, index, month);
 }
 
-RecurrencePatternBase InternetCalendarRecurrenceHelper::CreateRelativeMonthYearPattern(RecurrenceDayOfWeekType dayType, int index, std::optional<int> month) const
+RecurrencePatternBase InternetCalendarRecurrenceHelper::CreateRelativeMonthYearPattern(RecurrenceDayOfWeekType dayType,
+                                                                                       int index,
+                                                                                       std::optional<int> month) const
 {
     if (index != kLast && (index < 1 || index > 4))
         throw Refusal("Illegal dayOfWeekIndex");
@@ -274,7 +283,8 @@ RecurrencePatternBase InternetCalendarRecurrenceHelper::CreateRelativeMonthYearP
 std::pair<RecurrenceDayOfWeekType, int> InternetCalendarRecurrenceHelper::DetermineRelativeMonthFromDays() const
 {
     const auto number = byDayList_.front().OccurenceNumber;
-    const bool shareNumber = number && std::ranges::all_of(byDayList_, [&](const ByDay& day) { return day.OccurenceNumber == number; });
+    const bool shareNumber =
+        number && std::ranges::all_of(byDayList_, [&](const ByDay& day) { return day.OccurenceNumber == number; });
     if (bySetPos_ && (!shareNumber || (number == kLast && bySetPos_ == kLast))) {
         for (const auto& [type, days] : kDaySets) {
             if (std::ranges::is_permutation(days, Days()))

@@ -3,7 +3,6 @@
 #include "model/recurrence/RecurrencePattern.h"
 
 #include <QStringList>
-
 #include <optional>
 #include <source_location>
 #include <vector>
@@ -27,7 +26,8 @@ public:
     ///
     /// What the rule leaves open, such as the weekday of a weekly one, follows the start as the clock of `ruleZone`
     /// shows it: pass the zone that the series will be expanded in.
-    RecurrencePatternBase GetRecurrencePattern(DateTime startDateTime, const std::optional<QString>& ruleZone = {}) const;
+    RecurrencePatternBase GetRecurrencePattern(DateTime startDateTime,
+                                               const std::optional<QString>& ruleZone = {}) const;
 
 private:
     enum class FrequencyType { Daily, Weekly, Monthly, Yearly, RDate };
@@ -49,11 +49,13 @@ private:
     RecurrencePatternBase CreatePattern(DateTime start) const;
     RecurrencePatternBase CreateDayWeekPattern(DateTime start) const;
     RecurrencePatternBase CreateMonthYearPattern(DateTime start, std::optional<int> month) const;
-    RecurrencePatternBase CreateRelativeMonthYearPattern(RecurrenceDayOfWeekType dayType, int index, std::optional<int> month) const;
+    RecurrencePatternBase CreateRelativeMonthYearPattern(RecurrenceDayOfWeekType dayType, int index,
+                                                         std::optional<int> month) const;
     std::pair<RecurrenceDayOfWeekType, int> DetermineRelativeMonthFromDays() const;
     std::vector<DayOfWeek> Days() const;
     std::optional<RecurrencePatternEnding> Ending() const;
-    void Report(const QString& warning, DateTime start, std::source_location where = std::source_location::current()) const;
+    void Report(const QString& warning, DateTime start,
+                std::source_location where = std::source_location::current()) const;
 
     QStringList lines_;
     std::optional<FrequencyType> frequency_;

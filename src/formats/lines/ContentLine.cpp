@@ -43,8 +43,7 @@ QStringView Unquoted(QStringView value)
 
 } // namespace
 
-ContentLine::ContentLine(QStringView text)
-    : text_(text)
+ContentLine::ContentLine(QStringView text) : text_(text)
 {
     const qsizetype nameEnd = std::ranges::find_if(text, IsSeparator) - text.begin();
     name_ = text.first(nameEnd);

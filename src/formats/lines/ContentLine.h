@@ -3,13 +3,13 @@
 #include "formats/lines/XNameValueCollection.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace Brevant {
 
 /// One unfolded line of iCalendar or vCard text (RFC 5545, 3.1), split into views of that text.
-class ContentLine {
+class ContentLine
+{
 public:
     /// Splitting never fails: a line that breaks the grammar is told by `HasValue` and `Parameters`.
     explicit ContentLine(QStringView text);
@@ -38,7 +38,8 @@ private:
 };
 
 /// Hands out the lines of a text, which must outlive it. Only folded lines are copied.
-class ContentLineReader {
+class ContentLineReader
+{
 public:
     explicit ContentLineReader(QStringView text);
 

@@ -1,7 +1,6 @@
 #include "formats/lines/ContentLineWriter.h"
 
 #include <QRegularExpression>
-
 #include <algorithm>
 
 namespace Brevant {

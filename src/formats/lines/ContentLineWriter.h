@@ -7,7 +7,8 @@
 namespace Brevant {
 
 /// Builds iCalendar text line by line. Whatever it is given, one call yields exactly one logical line.
-class ContentLineWriter {
+class ContentLineWriter
+{
 public:
     void BeginBlock(const QString& component);
     void EndBlock(const QString& component);

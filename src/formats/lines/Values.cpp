@@ -134,7 +134,9 @@ TimeSpan GetSignedDuration(QStringView text)
 
 QString FormatDuration(TimeSpan duration)
 {
-    const auto part = [](int count, char unit) { return count == 0 ? QString() : QString::number(std::abs(count)) + unit; };
+    const auto part = [](int count, char unit) {
+        return count == 0 ? QString() : QString::number(std::abs(count)) + unit;
+    };
     const QString days = part(duration.Days(), 'D');
     const QString time = part(duration.Hours(), 'H') + part(duration.Minutes(), 'M') + part(duration.Seconds(), 'S');
     if (days.isEmpty() && time.isEmpty())

@@ -3,7 +3,6 @@
 #include "common/time/DateTime.h"
 
 #include <QString>
-
 #include <optional>
 
 /// The text forms of property values (RFC 5545, 3.3). They are the same under every regional setting.

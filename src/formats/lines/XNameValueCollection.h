@@ -3,7 +3,6 @@
 #include "common/serialization/Fields.h"
 
 #include <QString>
-
 #include <vector>
 
 namespace Brevant {

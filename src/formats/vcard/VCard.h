@@ -4,7 +4,6 @@
 #include "formats/lines/NameValuePairWithParameters.h"
 
 #include <QStringList>
-
 #include <optional>
 #include <vector>
 

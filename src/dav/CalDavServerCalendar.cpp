@@ -1,0 +1,143 @@
+#include "dav/CalDavServerCalendar.h"
+
+#include "common/time/Clock.h"
+#include "dav/CalDavNames.h"
+#include "dav/DavException.h"
+#include "formats/icalendar/Serializer.h"
+#include "formats/lines/ParseException.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Brevant::Dav {
+
+using namespace CalDavNames;
+
+void CalendarProperties::Describe(FieldList<CalendarProperties>& field)
+{
+    field("HRef", &CalendarProperties::HRef);
+    field("Name", &CalendarProperties::Name).OmitEmpty();
+    field("Description", &CalendarProperties::Description).OmitEmpty();
+    field("Priviliges", &CalendarProperties::Priviliges).Items("string");
+}
+
+std::optional<EventAndModifications> EventAndModifications::Decode(const DavResource& resource)
+{
+    ICal::CalendarCollection calendars;
+    try {
+        calendars = ICal::Serializer::Deserialize(resource.Data.value_or(QString()));
+        if (calendars.empty())
+            throw ParseException("No calendar data");
+    } catch (const ParseException&) {
+        throw DavException("Caldav error in decoding data", resource.HRef + u'\n' + resource.Data.value_or(QString()),
+                           std::current_exception());
+    }
+
+    std::vector<ICal::Event>& events = calendars.front().Events;
+    const auto master = std::ranges::find_if(events, [](const ICal::Event& event) { return !event.RecurrenceID; });
+    if (master == events.end())
+        return std::nullopt;
+
+    EventAndModifications result{std::move(*master), {}};
+    result.Master.HRef = resource.HRef;
+    result.Master.ETag = resource.ETag;
+    for (ICal::Event& event : events) {
+        if (event.RecurrenceID && event.UID == result.Master.UID)
+            result.Modifications.push_back(std::move(event));
+    }
+    return result;
+}
+
+QString EventAndModifications::Encode(bool writeTimeZones) const
+{
+    ICal::Calendar calendar;
+    calendar.Events = Modifications;
+    calendar.Events.insert(calendar.Events.begin(), Master);
+    for (const ICal::Event& event : calendar.Events) {
+        for (const auto& zone : {event.Start.TimeZone, event.End.TimeZone}) {
+            if (writeTimeZones && zone && std::ranges::count(calendar.TimeZones, zone, &ICal::TimeZone::TZID) == 0)
+                calendar.TimeZones.push_back({zone, {}});
+        }
+    }
+    return ICal::Serializer::Serialize(calendar);
+}
+
+CalDavServerCalendar::CalDavServerCalendar(DavCommon common, const QString& href, QUrl url)
+    : DavCollection(std::move(common), std::move(url))
+{
+    const DavResponse own =
+        ReadProperties({Resourcetype, Displayname, CalendarDescription, SyncToken, SupportedPrivilegeSet, Getctag},
+                       Calendar, "This server does not appear to support CALDAV");
+    supportsSyncToken_ = !own.Text(SyncToken).isEmpty();
+    if (!supportsSyncToken_ && own.Text(Getctag).isEmpty())
+        throw DavException("CalDav Server does not support sync-token");
+    properties_ = {href, own.Text(Displayname), own.Text(CalendarDescription), PrivilegesOf(own)};
+}
+
+QString CalDavServerCalendar::GetCalendarCTag() const
+{
+    const Dav::Multistatus answer = common_.Propfind(url_, Depth::Depth0, {Displayname, Getctag});
+    const XElement* tag = answer.Property(Getctag);
+    if (!tag)
+        throw DavException("Missing CTag in calendar");
+    return tag->Text;
+}
+
+std::vector<DavResource> CalDavServerCalendar::GetAllETags() const
+{
+    XElement everything = Element(CompFilter);
+    everything.NameAttribute = "VCALENDAR";
+    const XElement query = Element(CalendarQuery, {Dav::Prop({Getetag}), Element(Filter, {everything})});
+
+    std::vector<DavResource> members;
+    for (const DavResponse& response : common_.Report(url_, query).Responses) {
+        if (response.Status && response.Status->IsInSufficientStorage())
+            throw DavException("The server's list of events is incomplete");
+        if (const auto href = MemberHRef(response); href && !(response.Status && response.Status->IsNotFound()))
+            members.push_back({*href, response.Text(Getetag), std::nullopt});
+    }
+    return members;
+}
+
+std::vector<DavResource> CalDavServerCalendar::GetAllEventContent(const QStringList& hrefs) const
+{
+    return Multiget(CalendarMultiget, Dav::Prop({Getetag, CalendarData}), CalendarData, hrefs);
+}
+
+void CalDavServerCalendar::Add(EventAndModifications& resource, bool writeTimeZones) const
+{
+    const QString folder = url_.path(QUrl::FullyEncoded);
+    resource.Master.HRef =
+        folder + (folder.endsWith(u'/') ? "" : "/") + QUrl::toPercentEncoding(resource.Master.UID.value()) + ".ics";
+    resource.Master.Sequence = 1;
+    try {
+        PutEvent(resource, {{"If-None-Match", "*"}}, writeTimeZones);
+    } catch (const DavAccountRequestException& error) {
+        if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed))
+            throw;
+        Update(resource, writeTimeZones);
+    }
+}
+
+void CalDavServerCalendar::Update(EventAndModifications& resource, bool writeTimeZones) const
+{
+    resource.Master.Sequence = std::min(resource.Master.Sequence.value_or(0), std::numeric_limits<int>::max() - 1) + 1;
+    PutEvent(resource, {}, writeTimeZones);
+}
+
+void CalDavServerCalendar::Delete(const ICal::Event& event) const
+{
+    common_.Request({url_.resolved(QUrl(event.HRef)), HttpMethod::Delete});
+}
+
+void CalDavServerCalendar::PutEvent(EventAndModifications& resource, const HttpHeaders& headers,
+                                    bool writeTimeZones) const
+{
+    ICal::Event& master = resource.Master;
+    master.LastModified = Clock::UtcNow();
+    const CalendarWebResponse answer = common_.Request(
+        {url_.resolved(QUrl(master.HRef)), HttpMethod::Put, headers, "text/calendar", resource.Encode(writeTimeZones)});
+    master.ETag = answer.ResponseHeaders.Get("ETag").value_or(QString());
+}
+
+} // namespace Brevant::Dav

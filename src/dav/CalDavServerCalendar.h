@@ -1,0 +1,67 @@
+#pragma once
+
+#include "dav/DavCollection.h"
+#include "formats/icalendar/Event.h"
+
+namespace Brevant::Dav {
+
+/// What a server says of a calendar. A text that it does not give is empty.
+struct CalendarProperties
+{
+    /// As the home set lists it.
+    QString HRef;
+    QString Name;
+    QString Description;
+    /// Such as "read", "write" and "all".
+    QStringList Priviliges;
+
+    bool IsWritable() const { return Priviliges.contains("write") || Priviliges.contains("all"); }
+
+    bool operator==(const CalendarProperties&) const = default;
+    static constexpr auto kXmlName = "CalendarProperties";
+    static void Describe(FieldList<CalendarProperties>& field);
+};
+
+/// One resource of a calendar: an event, or a series with its changed and cancelled occurrences.
+struct EventAndModifications
+{
+    /// It carries the resource's href and entity tag.
+    ICal::Event Master;
+    std::vector<ICal::Event> Modifications;
+
+    /// None for a resource without such an event, as a task is. Throws `DavException` for one that is unreadable.
+    static std::optional<EventAndModifications> Decode(const DavResource& resource);
+    /// A VTIMEZONE holds nothing but its TZID, which is all that the servers asking for one need.
+    QString Encode(bool writeTimeZones) const;
+};
+
+/// One calendar collection (RFC 4791). Writes are unconditional: the last writer wins.
+class CalDavServerCalendar : public DavCollection
+{
+public:
+    /// Reads the collection's properties, once. Throws unless it is a calendar that can tell when it has changed.
+    CalDavServerCalendar(DavCommon common, const QString& href, QUrl url);
+
+    const CalendarProperties& Properties() const { return properties_; }
+    /// Without it, changes are found by the two kinds of tag.
+    bool SupportsSyncToken() const { return supportsSyncToken_; }
+
+    QString GetCalendarCTag() const;
+    /// Every member, without its data. One whose tag the server failed to give has an empty one.
+    std::vector<DavResource> GetAllETags() const;
+    std::vector<DavResource> GetAllEventContent(const QStringList& hrefs) const;
+
+    /// These two write the resource, and leave in its master what the server now holds. A new one is named after its
+    /// UID, so that an addition whose answer was lost can be repeated.
+    void Add(EventAndModifications& resource, bool writeTimeZones) const;
+    void Update(EventAndModifications& resource, bool writeTimeZones) const;
+    void Delete(const ICal::Event& event) const;
+
+private:
+    void PutEvent(EventAndModifications& resource, const HttpHeaders& headers, bool writeTimeZones) const;
+
+    CalendarProperties properties_;
+    bool supportsSyncToken_ = false;
+};
+
+} // namespace Brevant::Dav

@@ -1,0 +1,151 @@
+#include "dav/DavCollection.h"
+
+#include "dav/CalDavNames.h"
+#include "dav/DavException.h"
+
+#include <QHash>
+
+namespace Brevant::Dav {
+namespace {
+
+constexpr int kMaxFetchLimit = 100;
+constexpr int kMaxPasses = 501;
+constexpr qsizetype kBatchSize = 100;
+constexpr auto kInsufficientStorage = HttpStatusCode(507);
+
+QStringView WithoutTrailingSlashes(QStringView path)
+{
+    while (path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+/// The members met over the passes of one synchronisation; of several reports on one member the last counts.
+class ChangeLog
+{
+public:
+    void Note(const QString& href, bool isDeleted)
+    {
+        const QString path = ResourcePath(href);
+        if (!isDeleted_.contains(path))
+            hrefs_ += href;
+        isDeleted_[path] = isDeleted;
+    }
+
+    void CopyTo(SyncChanges& changes) const
+    {
+        for (const QString& href : hrefs_)
+            (isDeleted_[ResourcePath(href)] ? changes.DeletedHrefs : changes.AddUpdateHrefs) += href;
+    }
+
+private:
+    QStringList hrefs_;
+    QHash<QString, bool> isDeleted_;
+};
+
+} // namespace
+
+SyncChanges DavCollection::GetSyncChanges(const QString& syncToken) const
+{
+    SyncChanges changes;
+    changes.SyncToken = syncToken;
+    ChangeLog log;
+    bool useLimits = true;
+    bool isTruncated = true;
+    bool missedMember = false;
+    for (int pass = 0; isTruncated && pass < kMaxPasses; ++pass) {
+        const Multistatus answer = RequestSync(changes.SyncToken, useLimits);
+        if (!answer.SyncToken)
+            throw DavException("Missing sync-token in the server's answer");
+        changes.SyncToken = *answer.SyncToken;
+
+        isTruncated = false;
+        for (const DavResponse& response : answer.Responses) {
+            const auto& status = response.Status;
+            if (status && status->IsInSufficientStorage())
+                isTruncated = true;
+            else if (const auto href = MemberHRef(response);
+                     href && (!status || status->IsSucces() || status->IsNotFound()))
+                log.Note(*href, status && status->IsNotFound());
+            else if (href)
+                missedMember = true;
+        }
+    }
+    log.CopyTo(changes);
+    changes.ListsAllMembers = syncToken.isEmpty() && !isTruncated && !missedMember;
+    return changes;
+}
+
+Multistatus DavCollection::RequestSync(const QString& syncToken, bool& useLimits) const
+{
+    XElement body = Element(CalDavNames::SyncCollection,
+                            {TextElement(CalDavNames::SyncToken, syncToken), TextElement(CalDavNames::SyncLevel, "1")});
+    if (useLimits)
+        body.Children.push_back(
+            Element(CalDavNames::Limit, {TextElement(CalDavNames::Nresults, QString::number(kMaxFetchLimit))}));
+    body.Children.push_back(Prop({CalDavNames::Getetag}));
+
+    try {
+        return common_.Report(url_, body);
+    } catch (const DavAccountRequestException& error) {
+        const bool isLimitRefused = error.HasHttpStatusCode(kInsufficientStorage) &&
+                                    error.NamesCondition(CalDavNames::NumberOfMatchesWithinLimits);
+        if (!useLimits || !isLimitRefused)
+            throw;
+    }
+    useLimits = false;
+    return RequestSync(syncToken, useLimits);
+}
+
+DavResponse DavCollection::ReadProperties(std::initializer_list<XName> properties, XName resourceType,
+                                          const char* complaint) const
+{
+    for (DavResponse& response : common_.Propfind(url_, Depth::Depth0, properties).Responses) {
+        if (response.HasResourceType(CalDavNames::Collection) && response.HasResourceType(resourceType))
+            return std::move(response);
+    }
+    throw DavException(complaint);
+}
+
+QStringList DavCollection::PrivilegesOf(const DavResponse& collection)
+{
+    QStringList names;
+    if (const XElement* privileges = collection.Property(CalDavNames::SupportedPrivilegeSet)) {
+        for (const XElement& privilege : privileges->Children) {
+            if (privilege.Is(CalDavNames::Privilege) && !privilege.Children.empty())
+                names += QString::fromStdString(privilege.Children.front().LocalName);
+        }
+    }
+    return names;
+}
+
+std::vector<DavResource> DavCollection::Multiget(XName report, const XElement& prop, XName data,
+                                                 const QStringList& hrefs) const
+{
+    std::vector<DavResource> resources;
+    for (qsizetype first = 0; first < hrefs.size(); first += kBatchSize) {
+        XElement body = Element(report, {prop});
+        for (const QString& href : hrefs.mid(first, kBatchSize))
+            body.Children.push_back(TextElement(CalDavNames::Href, href));
+
+        for (const DavResponse& response : common_.Report(url_, body).Responses) {
+            const XElement* content = response.Property(data);
+            if (const auto href = MemberHRef(response); href && !response.Lacks(data))
+                resources.push_back({*href, response.Text(CalDavNames::Getetag),
+                                     content ? std::optional(content->Text) : std::nullopt});
+        }
+    }
+    return resources;
+}
+
+std::optional<QString> DavCollection::MemberHRef(const DavResponse& response) const
+{
+    // Only the end is compared, because a server behind a proxy does not know how its paths begin.
+    const QString ownPath = url_.path(QUrl::FullyDecoded);
+    const QString path = ResourcePath(response.HRef);
+    if (WithoutTrailingSlashes(ownPath).endsWith(WithoutTrailingSlashes(path)))
+        return std::nullopt;
+    return path.startsWith(u'/') ? response.HRef : url_.resolved(QUrl(response.HRef)).path(QUrl::FullyEncoded);
+}
+
+} // namespace Brevant::Dav

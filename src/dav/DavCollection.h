@@ -1,0 +1,56 @@
+#pragma once
+
+#include "dav/DavCommon.h"
+
+#include <QStringList>
+
+namespace Brevant::Dav {
+
+/// What has happened in a collection. An href is in at most one of the lists, once.
+struct SyncChanges
+{
+    QStringList AddUpdateHrefs;
+    QStringList DeletedHrefs;
+    /// To ask with the next time.
+    QString SyncToken;
+    /// Whether `AddUpdateHrefs` names every member, so that any other is gone.
+    bool ListsAllMembers = false;
+};
+
+/// A member of a collection, not yet decoded, so that one that is unreadable spoils no other.
+struct DavResource
+{
+    QString HRef;
+    QString ETag;
+    /// None when the server failed to deliver it.
+    std::optional<QString> Data;
+};
+
+/// What calendars and address books have in common: telling what has changed (RFC 6578), and fetching it.
+class DavCollection
+{
+public:
+    /// An empty token asks for all members.
+    SyncChanges GetSyncChanges(const QString& syncToken) const;
+
+protected:
+    DavCollection(DavCommon common, QUrl url) : common_(std::move(common)), url_(std::move(url)) {}
+
+    /// Asks for the collection's own properties, and fails with `complaint` unless it has the resource type.
+    DavResponse ReadProperties(std::initializer_list<XName> properties, XName resourceType,
+                               const char* complaint) const;
+    static QStringList PrivilegesOf(const DavResponse& collection);
+
+    /// Fetches members a hundred at a time. Those that have vanished meanwhile are left out.
+    std::vector<DavResource> Multiget(XName report, const XElement& prop, XName data, const QStringList& hrefs) const;
+    /// The href under which to know a response's resource; none when that is the collection itself.
+    std::optional<QString> MemberHRef(const DavResponse& response) const;
+
+    DavCommon common_;
+    QUrl url_;
+
+private:
+    Multistatus RequestSync(const QString& syncToken, bool& useLimits) const;
+};
+
+} // namespace Brevant::Dav

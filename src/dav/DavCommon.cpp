@@ -1,0 +1,66 @@
+#include "dav/DavCommon.h"
+
+#include "dav/CalDavNames.h"
+#include "dav/DavException.h"
+
+namespace Brevant::Dav {
+namespace {
+
+QString HRefIn(const XElement* property)
+{
+    const XElement* href = property ? property->Descendant(CalDavNames::Href) : nullptr;
+    return href ? href->Text.trimmed() : QString();
+}
+
+} // namespace
+
+XElement Prop(std::initializer_list<XName> properties)
+{
+    XElement prop = Element(CalDavNames::Prop);
+    for (const XName property : properties)
+        prop.Children.push_back(Element(property));
+    return prop;
+}
+
+Multistatus DavCommon::Propfind(const QUrl& url, Depth depth, std::initializer_list<XName> properties) const
+{
+    return Multistatus::Parse(Request(url, "PROPFIND", depth, Element(CalDavNames::Propfind, {Prop(properties)})));
+}
+
+Multistatus DavCommon::Report(const QUrl& url, const XElement& body) const
+{
+    return Multistatus::Parse(Request(url, "REPORT", Depth::Depth1, body));
+}
+
+DavCommon::Home DavCommon::FindHome(XName homeSet) const
+{
+    const auto ask = [&](const QUrl& url, XName property) {
+        return HRefIn(Propfind(url, Depth::Depth0, {property}).Property(property));
+    };
+
+    const QUrl& start = connection_->AccountUrl();
+    const QString principal = ask(start, CalDavNames::CurrentUserPrincipal);
+    const QString home = ask(principal.isEmpty() ? start : start.resolved(QUrl(principal)), homeSet);
+    if (home.isEmpty())
+        throw DavException("Unknown home set");
+    return {principal, start.resolved(QUrl(home))};
+}
+
+std::vector<DavResponse> DavCommon::ListHome(const QUrl& home, XName resourceType,
+                                             std::initializer_list<XName> properties) const
+{
+    const QString answer = Request(home, "PROPFIND", Depth::Depth1, Element(CalDavNames::Propfind, {Prop(properties)}));
+    if (answer.isEmpty())
+        throw DavException("Unknown home set");
+    std::vector<DavResponse> collections = Multistatus::Parse(answer).Responses;
+    std::erase_if(collections, [&](const DavResponse& member) { return !member.HasResourceType(resourceType); });
+    return collections;
+}
+
+QString DavCommon::Request(const QUrl& url, const char* method, Depth depth, const XElement& body) const
+{
+    const HttpHeaders headers{{"Depth", depth == Depth::Depth0 ? "0" : "1"}};
+    return Request({url, method, headers, "text/xml", body.ToString()}).ResponseContent;
+}
+
+} // namespace Brevant::Dav

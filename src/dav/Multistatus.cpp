@@ -1,0 +1,105 @@
+#include "dav/Multistatus.h"
+
+#include "dav/CalDavNames.h"
+#include "dav/DavException.h"
+
+#include <QUrl>
+#include <algorithm>
+
+namespace Brevant::Dav {
+namespace {
+
+std::optional<ResponseStatus> StatusIn(const XElement& element)
+{
+    const XElement* status = element.Child(CalDavNames::Status);
+    return status ? std::optional(ResponseStatus(status->Text)) : std::nullopt;
+}
+
+DavResponse ReadResponse(XElement& element)
+{
+    const XElement* href = element.Child(CalDavNames::Href);
+    if (!href)
+        throw DavException("Missing href in the server's answer", element.ToString());
+
+    DavResponse response{href->Text.trimmed(), StatusIn(element), {}};
+    for (XElement& block : element.Children) {
+        if (!block.Is(CalDavNames::Propstat))
+            continue;
+        for (XElement& child : block.Children) {
+            if (child.Is(CalDavNames::Prop))
+                response.PropStats.push_back({StatusIn(block), std::move(child)});
+        }
+    }
+    return response;
+}
+
+} // namespace
+
+ResponseStatus::ResponseStatus(const QString& line)
+{
+    const QString code = line.trimmed().section(u' ', 1, 1).left(3);
+    bool isNumber = false;
+    StatusCode = code.toInt(&isNumber);
+    if (!isNumber || code.size() < 3)
+        throw DavException("Unreadable status in the server's answer", line);
+}
+
+const XElement* DavResponse::Property(XName name) const
+{
+    for (const auto& [status, prop] : PropStats) {
+        if (const XElement* property = !status || status->IsSucces() ? prop.Child(name) : nullptr)
+            return property;
+    }
+    return nullptr;
+}
+
+QString DavResponse::Text(XName name) const
+{
+    const XElement* property = Property(name);
+    return property ? property->Text : QString();
+}
+
+bool DavResponse::Lacks(XName name) const
+{
+    return (Status && Status->IsNotFound()) || std::ranges::any_of(PropStats, [&](const PropStat& block) {
+               return block.Status && block.Status->IsNotFound() && block.Prop.Child(name);
+           });
+}
+
+bool DavResponse::HasResourceType(XName type) const
+{
+    const XElement* types = Property(CalDavNames::Resourcetype);
+    return types && types->Child(type);
+}
+
+Multistatus Multistatus::Parse(const QString& xml)
+{
+    XElement root = XElement::Parse(xml);
+    if (!root.Is(CalDavNames::Multistatus))
+        throw DavException("The server's answer is not a DAV multistatus");
+
+    Multistatus answer;
+    for (XElement& child : root.Children) {
+        if (child.Is(CalDavNames::Response))
+            answer.Responses.push_back(ReadResponse(child));
+        else if (child.Is(CalDavNames::SyncToken))
+            answer.SyncToken = child.Text;
+    }
+    return answer;
+}
+
+const XElement* Multistatus::Property(XName name) const
+{
+    for (const DavResponse& response : Responses) {
+        if (const XElement* property = response.Property(name))
+            return property;
+    }
+    return nullptr;
+}
+
+QString ResourcePath(const QString& href)
+{
+    return href.startsWith(u'/') ? QUrl::fromPercentEncoding(href.toUtf8()) : QUrl(href).path(QUrl::FullyDecoded);
+}
+
+} // namespace Brevant::Dav

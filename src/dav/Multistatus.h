@@ -1,0 +1,63 @@
+#pragma once
+
+#include "dav/XElement.h"
+
+#include <optional>
+
+namespace Brevant::Dav {
+
+/// A status line inside a multistatus answer.
+struct ResponseStatus
+{
+    /// Throws `DavException` for a line without a code.
+    explicit ResponseStatus(const QString& line);
+
+    bool IsSucces() const { return StatusCode >= 200 && StatusCode < 300; }
+    bool IsNotFound() const { return StatusCode == 404; }
+    bool IsInSufficientStorage() const { return StatusCode == 507; }
+
+    int StatusCode = 0;
+};
+
+/// What a multistatus answer says of one resource.
+struct DavResponse
+{
+    /// Properties that share a status.
+    struct PropStat
+    {
+        std::optional<ResponseStatus> Status;
+        XElement Prop;
+    };
+
+    /// As the server wrote it; compare by `ResourcePath`.
+    QString HRef;
+    /// Of the resource as a whole. One that lists properties has none.
+    std::optional<ResponseStatus> Status;
+    std::vector<PropStat> PropStats;
+
+    /// Null unless the server has delivered the property.
+    const XElement* Property(XName name) const;
+    /// Empty unless the server has delivered the property.
+    QString Text(XName name) const;
+    /// Whether the resource, or that property of it, is reported as not found.
+    bool Lacks(XName name) const;
+    bool HasResourceType(XName type) const;
+};
+
+/// The answer to PROPFIND and REPORT (RFC 4918, 13).
+struct Multistatus
+{
+    std::vector<DavResponse> Responses;
+    std::optional<QString> SyncToken;
+
+    /// Throws `DavException` for anything else, so that a proxy's page never passes for an empty collection.
+    static Multistatus Parse(const QString& xml);
+
+    /// Of the first resource that has it; null when none does.
+    const XElement* Property(XName name) const;
+};
+
+/// What identifies a resource: the path of its href, percent-decoded, as servers do not keep the escapes they are sent.
+QString ResourcePath(const QString& href);
+
+} // namespace Brevant::Dav
