@@ -1,0 +1,52 @@
+#include "control/AccountFactory.h"
+
+#include "common/errors/ExceptionCreator.h"
+#include "common/settings/ApplicationSettings.h"
+
+namespace Brevant::AccountFactory {
+namespace {
+
+using enum AccountType;
+
+std::unique_ptr<IAccountFactory> GetProviderFactory(AccountType type)
+{
+    switch (type) {
+    default: throw ExceptionCreator::CreateNotImplementedException();
+    }
+}
+
+} // namespace
+
+std::vector<AccountType> GetOfferedAccountTypes()
+{
+    std::vector types{MicrosoftGraph, Exchange, GMail,      iCloud,    CalDAV,   WebCal,
+                      Yahoo,          GMX,      MailboxOrg, Nextcloud, Synology, OwnCloud};
+    if (ApplicationSettings::Instance().DebugIsOn()) {
+        types.insert(types.begin() + 4, Facebook);
+        types.push_back(Microsoft);
+    }
+    return types;
+}
+
+AccountAuthorizationMode GetAuthorizationMode(AccountType type)
+{
+    return GetProviderFactory(type)->AuthorizationMode();
+}
+
+std::shared_ptr<IOAuth2Signin> GetOAuth2Signin(AccountType type)
+{
+    return GetProviderFactory(type)->OAuth2Signin();
+}
+
+std::shared_ptr<ICalendarAccount> CreateAccount(std::stop_token cancel, AccountType type,
+                                                const AccountSecurityInfo& securityInfo, const IAccountOptions& options)
+{
+    return std::dynamic_pointer_cast<ICalendarAccount>(GetProviderFactory(type)->Create(cancel, securityInfo, options));
+}
+
+std::shared_ptr<ICalendarAccount> GetAccount(AccountType type, const QUuid& accountID)
+{
+    return std::dynamic_pointer_cast<ICalendarAccount>(GetProviderFactory(type)->Load(accountID));
+}
+
+} // namespace Brevant::AccountFactory

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/sync/SyncParam.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <stop_token>
+
+namespace Brevant {
+
+class Model;
+class StorageFileEventListener;
+
+/// One run in the background: synchronises, then rebuilds the badge, the tile and the reminders. It gives up when the
+/// application is synchronising already.
+class SyncTask
+{
+public:
+    SyncTask();
+    ~SyncTask();
+
+    /// `rawNotification` is the payload of the push message that caused the run, if one did. False after an
+    /// unexpected error, which has been reported.
+    bool Run(const std::optional<QString>& rawNotification, std::stop_token cancel = {});
+
+    /// A payload such as "A=account&C=calendar" narrows the request to the account and calendar with those provider ids.
+    static SyncParam CreateSyncParam(const Model& model, const std::optional<QString>& rawNotification);
+
+private:
+    void InitLogging();
+    void LogInfo(const QString& message);
+    void Execute(const std::optional<QString>& rawNotification, const std::stop_token& cancel);
+    void SynchroniseAndSchedule(const std::optional<QString>& rawNotification);
+    void OnCanceled();
+
+    std::unique_ptr<StorageFileEventListener> listener_;
+};
+
+} // namespace Brevant

@@ -1,0 +1,28 @@
+#include "platform/background/TerminationSignal.h"
+
+#include <csignal>
+
+namespace Brevant {
+
+TerminationSignal::TerminationSignal(std::function<void()> received)
+{
+    sigset_t wanted;
+    sigemptyset(&wanted);
+    sigaddset(&wanted, SIGTERM);
+    sigaddset(&wanted, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &wanted, nullptr);
+    waiter_ = std::jthread([wanted, received = std::move(received)](const std::stop_token& stop) {
+        int number = 0;
+        sigwait(&wanted, &number);
+        if (!stop.stop_requested())
+            received();
+    });
+}
+
+TerminationSignal::~TerminationSignal()
+{
+    waiter_.request_stop();
+    pthread_kill(waiter_.native_handle(), SIGTERM);
+}
+
+} // namespace Brevant
