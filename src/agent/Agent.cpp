@@ -9,10 +9,13 @@
 #include "platform/background/AgentProcess.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace Brevant {
 namespace {
 
+/// Changes come in bursts: the badge, the tile, the toasts.
+constexpr int kSettleMs = 200;
 constexpr int kRetryAfterErrorSeconds = 300;
 
 void StartApplication(const QStringList& arguments)
@@ -24,7 +27,7 @@ void StartApplication(const QStringList& arguments)
 
 Agent::Agent(bool withTrayItem)
     : scheduleFolder_(Folders::Schedule()), timer_([this] { Serve(); }),
-      watch_(scheduleFolder_, [this] { QMetaObject::invokeMethod(this, &Agent::Serve, Qt::QueuedConnection); })
+      watch_(scheduleFolder_, [this] { QMetaObject::invokeMethod(this, &Agent::ServeSoon, Qt::QueuedConnection); })
 {
     connect(&notifications_, &DesktopNotifications::Activated,
             [](const QString& launchArgument) { StartApplication({"--toast", launchArgument}); });
@@ -33,11 +36,20 @@ Agent::Agent(bool withTrayItem)
     duties_.push_back(std::make_unique<BackgroundTrigger>(AgentProcess::ProgramPath("quillon-background")));
     if (withTrayItem)
         duties_.push_back(std::make_unique<TrayTile>([] { StartApplication({}); }));
-    timer_.Start(QDateTime::currentDateTimeUtc());
+    ServeSoon();
+}
+
+void Agent::ServeSoon()
+{
+    timer_.Start(QDateTime::currentDateTimeUtc().addMSecs(kSettleMs));
 }
 
 void Agent::Serve()
 {
+    // The user has deleted Quillon's data, and the watch has gone with the folder. The next start brings a new agent.
+    if (!QFileInfo::exists(scheduleFolder_))
+        return QCoreApplication::quit();
+
     const QDateTime now = QDateTime::currentDateTimeUtc();
     QDateTime next;
     for (const auto& duty : duties_) {

@@ -19,6 +19,7 @@ public:
     explicit Agent(bool withTrayItem);
 
 private:
+    void ServeSoon();
     void Serve();
 
     const QString scheduleFolder_;

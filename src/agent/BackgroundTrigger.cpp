@@ -66,7 +66,7 @@ QDateTime BackgroundTrigger::Serve(const QDateTime& now)
         if (run_.state() == QProcess::NotRunning)
             run_.start(program_, {});
     }
-    WriteTextFile(LastRunPath(), now.toUTC().toString(Qt::ISODateWithMs));
+    WriteFile(LastRunPath(), now.toUTC().toString(Qt::ISODateWithMs).toUtf8());
     return now.addSecs(*period);
 }
 

@@ -39,6 +39,11 @@ QString Local()
     return Locate("local", QStandardPaths::GenericDataLocation, "quillon");
 }
 
+QString Schedule()
+{
+    return Create(Local() + "/Schedule");
+}
+
 QString Shared(const QString& name)
 {
     return Locate("shared/" + name, QStandardPaths::GenericDataLocation, "brevant/" + name);

@@ -12,6 +12,9 @@ namespace Brevant::Folders {
 /// This application's own data: settings, logs, reports.
 QString Local();
 
+/// The notifications and background tasks that the agent is to carry out.
+QString Schedule();
+
 /// A named folder shared with the maker's other products, such as "TarnDatabase" or "Signals".
 QString Shared(const QString& name);
 

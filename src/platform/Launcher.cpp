@@ -12,14 +12,17 @@ namespace {
 std::mutex starterMutex;
 ProgramStarter replacedStarter;
 
+std::optional<bool> StartReplaced(const QString& program, const QStringList& arguments)
+{
+    const std::scoped_lock lock(starterMutex);
+    return replacedStarter ? std::optional(replacedStarter(program, arguments)) : std::nullopt;
+}
+
 /// `scheme` is the one for which the desktop must have a handler.
 bool Start(const QString& scheme, const QString& program, const QStringList& arguments)
 {
-    {
-        const std::scoped_lock lock(starterMutex);
-        if (replacedStarter)
-            return replacedStarter(program, arguments);
-    }
+    if (const auto started = StartReplaced(program, arguments))
+        return *started;
     // For web pages xdg-open finds a browser even where none is registered.
     const bool handled = scheme == "http" || scheme == "https" || HasSchemeHandler(scheme);
     return handled && QProcess::startDetached(program, arguments);
@@ -63,6 +66,20 @@ bool ComposeMail(const MailDraft& draft)
 bool ShareFile(const QString& path, const QString& title, const QString& description)
 {
     return ComposeMail({.Subject = title, .Body = description, .AttachmentPath = path});
+}
+
+bool StartProgram(const QString& program, const QStringList& arguments)
+{
+    if (const auto started = StartReplaced(program, arguments))
+        return *started;
+    // It must not hold this process's terminal or pipes open.
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return process.startDetached();
 }
 
 void ReplaceProgramStarter(ProgramStarter starter)

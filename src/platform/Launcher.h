@@ -31,6 +31,9 @@ bool ComposeMail(const MailDraft& draft);
 /// that every desktop has.
 bool ShareFile(const QString& path, const QString& title, const QString& description);
 
+/// Starts a program that lives on by itself.
+bool StartProgram(const QString& program, const QStringList& arguments);
+
 using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
 
 /// Lets a test see what would be started; an empty function starts programs again.

@@ -58,7 +58,7 @@ TEST_F(AgentDuties, TheBackgroundRunStartsEachPeriodWhenOnline)
 {
     const QString program = home.Path("background");
     const QString trace = home.Path("background.ran");
-    WriteTextFile(program, "#!/bin/sh\necho >> \"$0.ran\"\n");
+    WriteFile(program, "#!/bin/sh\necho >> \"$0.ran\"\n");
     QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
 
     EXPECT_FALSE(BackgroundTrigger(program).Serve(Moment("2024-03-05 07:00")).isValid());

@@ -3,7 +3,7 @@
 #include "common/errors/Exception.h"
 #include "common/time/Clock.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <algorithm>
 #include <chrono>
 
@@ -95,6 +95,12 @@ DateTime DateTime::ToUniversalTime() const
 DateTime DateTime::ToLocalTime() const
 {
     return kind_ == DateTimeKind::Local ? *this : Clock::DeviceZone().FromUtc(*this, DateTimeKind::Local);
+}
+
+QDateTime DateTime::ToQDateTime() const
+{
+    const qint64 ticks = (ToUniversalTime() - UnixEpoch()).Ticks();
+    return QDateTime::fromMSecsSinceEpoch(ticks / TimeSpan::kTicksPerMillisecond, Qt::UTC);
 }
 
 QDate DateTime::ToQDate() const

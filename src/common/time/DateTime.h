@@ -9,6 +9,7 @@
 #include <optional>
 
 QT_FORWARD_DECLARE_CLASS(QDate)
+QT_FORWARD_DECLARE_CLASS(QDateTime)
 QT_FORWARD_DECLARE_CLASS(QLocale)
 
 namespace Brevant {
@@ -96,6 +97,8 @@ public:
     /// Reads text that matches a pattern of y, M, d, H, m, s and f exactly. The result is unspecified.
     static std::optional<DateTime> TryParseExact(QStringView text, QStringView pattern);
 
+    /// The instant, in UTC; an unspecified value counts as local.
+    QDateTime ToQDateTime() const;
     QDate ToQDate() const;
     static DateTime FromQDate(QDate date, DateTimeKind kind = DateTimeKind::Local);
 

@@ -15,7 +15,7 @@ constexpr DateTime kTableEnd = kTableStart.AddDays(67 * 365);
 
 QDateTime ToInstant(DateTime utc)
 {
-    return QDateTime::fromSecsSinceEpoch((utc - DateTime::UnixEpoch()).Ticks() / TimeSpan::kTicksPerSecond, Qt::UTC);
+    return utc.WithKind(DateTimeKind::Utc).ToQDateTime();
 }
 
 /// Text forms carry no seconds in an offset, so the local mean times of old are cut to match.

@@ -36,7 +36,7 @@ void WriteAutostartEntry(const QString& program)
             line = "Exec=" + QuoteForExec(program);
     }
     if (const QString after = lines.join('\n'); after != before)
-        WriteTextFile(path, after);
+        WriteFile(path, after.toUtf8());
 }
 
 std::unique_ptr<NamedMutex> TryLock(std::chrono::milliseconds timeout)

@@ -33,7 +33,7 @@ std::vector<BackgroundTaskRegistration> All()
 void Register(const BackgroundTaskRegistration& task)
 {
     const QJsonObject content{{"entryPoint", task.EntryPoint}, {"periodInMinutes", task.PeriodInMinutes.value_or(0)}};
-    WriteTextFile(PathOf(task.Name), QJsonDocument(content).toJson());
+    WriteFile(PathOf(task.Name), QJsonDocument(content).toJson());
 }
 
 void Unregister(const QString& name)

@@ -46,7 +46,7 @@ void NotificationStore::Write(const std::vector<ScheduledNotification>& notifica
                                    {"delivery", notification.DeliveryTime.toUTC().toString(Qt::ISODateWithMs)},
                                    {"expiration", notification.ExpirationTime.toUTC().toString(Qt::ISODateWithMs)}});
     }
-    WriteTextFile(path_, QJsonDocument(entries).toJson());
+    WriteFile(path_, QJsonDocument(entries).toJson());
 }
 
 } // namespace Brevant
