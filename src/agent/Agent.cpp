@@ -26,13 +26,16 @@ void StartApplication(const QStringList& arguments)
 } // namespace
 
 Agent::Agent(bool withTrayItem)
-    : scheduleFolder_(Folders::Schedule()), timer_([this] { Serve(); }),
+    : scheduleFolder_(Folders::Schedule()),
+      timer_([this] { Serve(); }),
       watch_(scheduleFolder_, [this] { QMetaObject::invokeMethod(this, &Agent::ServeSoon, Qt::QueuedConnection); })
 {
-    connect(&notifications_, &DesktopNotifications::Activated,
-            [](const QString& launchArgument) { StartApplication({"--toast", launchArgument}); });
+    connect(&notifications_, &DesktopNotifications::Activated, [](const QString& launchArgument) {
+        StartApplication({"--toast", launchArgument});
+    });
 
-    duties_.push_back(std::make_unique<ReminderDelivery>([this](const auto& toast) { return notifications_.Show(toast); }));
+    duties_.push_back(
+        std::make_unique<ReminderDelivery>([this](const auto& toast) { return notifications_.Show(toast); }));
     duties_.push_back(std::make_unique<BackgroundTrigger>(AgentProcess::ProgramPath("quillon-background")));
     if (withTrayItem)
         duties_.push_back(std::make_unique<TrayTile>([] { StartApplication({}); }));

@@ -34,7 +34,8 @@ bool DesktopNotifications::Show(const ToastContent& toast)
     const QStringList actions{kOpenAction, Localizer::GetString("ReminderOpen"), "dismiss",
                               Localizer::GetString("ReminderDismiss")};
     const QVariantMap hints{{"desktop-entry", "quillon"}, {"sound-name", "alarm-clock-elapsed"}};
-    const QDBusReply<uint> id = Call("Notify", {"Quillon", 0u, "quillon", toast.Title, body, actions, hints, kNeverExpires});
+    const QDBusReply<uint> id =
+        Call("Notify", {"Quillon", 0u, "quillon", toast.Title, body, actions, hints, kNeverExpires});
     if (id.isValid())
         launchArguments_[id] = toast.LaunchArgument;
     return id.isValid();

@@ -4,7 +4,6 @@
 
 #include <QMenu>
 #include <QSystemTrayIcon>
-
 #include <functional>
 
 namespace Brevant {

@@ -53,7 +53,8 @@ struct MessagesDto
 MessagesDto Download(const QString& url)
 {
     std::stop_source timeout;
-    auto request = std::async(std::launch::async, [&] { return JsonHttpWebRequest::Execute(timeout.get_token(), url, "GET"); });
+    auto request =
+        std::async(std::launch::async, [&] { return JsonHttpWebRequest::Execute(timeout.get_token(), url, "GET"); });
     if (request.wait_for(kTimeout) == std::future_status::timeout)
         timeout.request_stop();
     return JsonUtility::DecodeJson<std::optional<MessagesDto>>(request.get()).value_or(MessagesDto());

@@ -29,14 +29,18 @@ struct AgentDuties : testing::Test
 
     static UpcomingAppointment Hour(const char* subject, const char* start)
     {
-        return {.StartDateTime = At(start), .EndDateTime = At(start).AddHours(1), .Subject = subject, .ReminderTime = At(start)};
+        return {.StartDateTime = At(start),
+                .EndDateTime = At(start).AddHours(1),
+                .Subject = subject,
+                .ReminderTime = At(start)};
     }
 };
 
 TEST_F(AgentDuties, EachReminderIsShownOnceEvenAfterSleepOrWithoutAServerAtFirst)
 {
     ToastNotificationScheduler::CreateSchedule({Hour("first", "2024-03-05 09:00"), Hour("asleep", "2024-03-05 10:00"),
-                                                Hour("long gone", "2024-03-06 10:00"), Hour("last", "2024-03-20 10:00")});
+                                                Hour("long gone", "2024-03-06 10:00"),
+                                                Hour("last", "2024-03-20 10:00")});
     QStringList shown;
     bool isServerUp = false;
     ReminderDelivery delivery([&](const ToastContent& toast) {

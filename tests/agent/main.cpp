@@ -1,6 +1,6 @@
-#include <QApplication>
-
 #include <gmock/gmock.h>
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -77,7 +77,8 @@ TEST_F(Schedules, EachTileSizeShowsItsOwnNumberAndLengthOfLines)
 {
     const QString longSubject = "R&D <review> \x01of the 'plan' for the coming year";
     std::vector items{Item("2024-03-04 22:00", "2024-03-05 09:00", "Night shift"),
-                      Item("2024-03-05", "2024-03-06", "Holiday 🎉"), Item("2024-03-05 09:00", "2024-03-05 10:00", longSubject)};
+                      Item("2024-03-05", "2024-03-06", "Holiday 🎉"),
+                      Item("2024-03-05 09:00", "2024-03-05 10:00", longSubject)};
     items.resize(12, Item("2024-03-06 09:00", "2024-03-06 10:00"));
 
     const QString xml = LiveTileScheduler::CreateXmlForDateTime(At("2024-03-05 08:00"), items, false);
@@ -90,8 +91,8 @@ TEST_F(Schedules, EachTileSizeShowsItsOwnNumberAndLengthOfLines)
     const TileContent tile = TileContent::FromXml(xml);
     EXPECT_EQ(tile.Heading, "March 5");
     ASSERT_EQ(tile.Rows.size(), 9);
-    EXPECT_THAT(tile.Rows.first(5), ElementsAre("Today  Holiday 🎉", "Night shift", "9:00  R&D <review> of the", "",
-                                                "Wed  9:00  Meeting"));
+    EXPECT_THAT(tile.Rows.first(5),
+                ElementsAre("Today  Holiday 🎉", "Night shift", "9:00  R&D <review> of the", "", "Wed  9:00  Meeting"));
     EXPECT_EQ(tile.Status[2], "9:00 - R&D <review> of the 'plan' for the coming year");
 }
 
@@ -117,7 +118,8 @@ TEST_F(Schedules, AToastNamesItsItemAndLeavesOutWhatIsBlank)
     const ToastContent toast = ToastContent::FromXml(ToastNotificationScheduler::CreateXmlForReminder(item));
     EXPECT_EQ(toast.Title, "Today");
     EXPECT_EQ(toast.Body, "Room <1>");
-    EXPECT_EQ(toast.LaunchArgument, "toast:" + item.UniqueModelID.ID.toString(QUuid::WithoutBraces) + "|2024-03-05T08:30:00Z");
+    EXPECT_EQ(toast.LaunchArgument,
+              "toast:" + item.UniqueModelID.ID.toString(QUuid::WithoutBraces) + "|2024-03-05T08:30:00Z");
 
     item.IsBirthday = true;
     EXPECT_EQ(ToastContent::FromXml(ToastNotificationScheduler::CreateXmlForReminder(item)).Body, "Birthday");

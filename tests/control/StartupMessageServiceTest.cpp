@@ -35,7 +35,8 @@ TEST_F(StartupMessage, ShowsOnceUnlessItIsToShowAlways)
     answer = HttpResponse::Json(R"({"Messages": [{"Id": "a", "IsActive": true, "Language": "*"}]})");
     EXPECT_EQ(NextId(), "a");
     EXPECT_EQ(NextId(), "");
-    answer = HttpResponse::Json(R"({"Messages": [{"Id": "a", "IsActive": true, "Language": "*", "ShowAlways": true}]})");
+    answer =
+        HttpResponse::Json(R"({"Messages": [{"Id": "a", "IsActive": true, "Language": "*", "ShowAlways": true}]})");
     EXPECT_EQ(NextId(), "a");
 }
 
@@ -60,8 +61,10 @@ TEST_F(StartupMessage, OnlyAWebLinkIsOpened)
 {
     for (const QString link : {"ssh://host", "https://example.org/news"}) {
         answer = HttpResponse::Json(
-            QString(R"({"Messages": [{"Id": "%1", "IsActive": true, "Language": "*", "ActionLink": "%1"}]})").arg(link));
-        const auto task = StartupMessageService().ShowIfNecessary([](MessageViewModel) -> QCoro::Task<bool> { co_return true; });
+            QString(R"({"Messages": [{"Id": "%1", "IsActive": true, "Language": "*", "ActionLink": "%1"}]})")
+                .arg(link));
+        const auto task =
+            StartupMessageService().ShowIfNecessary([](MessageViewModel) -> QCoro::Task<bool> { co_return true; });
         ASSERT_TRUE(WaitUntil([&] { return task.isReady(); }));
     }
     ASSERT_EQ(home.Launches().size(), 1u);

@@ -4,7 +4,6 @@
 #include "platform/background/AgentProcess.h"
 
 #include <QApplication>
-
 #include <iostream>
 
 namespace {

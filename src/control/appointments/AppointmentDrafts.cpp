@@ -67,7 +67,8 @@ NewAppointment CopyAppointment(const IAppointment& appointment)
     NewAppointment copy = AsCopy(appointment);
     AnchorRecurrence(copy);
     copy.Enabled = Edit | Subject | StartEndDateTime | WholeDay | RecurrencePattern | Location | Reminder |
-                   Description | Invitees | Emoji | (appointment.Calendar.Supported & appointment.Enabled & CategoryColor);
+                   Description | Invitees | Emoji |
+                   (appointment.Calendar.Supported & appointment.Enabled & CategoryColor);
     return copy;
 }
 

@@ -1,5 +1,6 @@
 #include "control/background/BackgroundTaskRegistrator.h"
 
+#include "common/errors/Exception.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/logging/Logger.h"
 #include "common/settings/ApplicationSettings.h"

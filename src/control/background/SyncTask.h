@@ -3,7 +3,6 @@
 #include "model/sync/SyncParam.h"
 
 #include <QString>
-
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -25,7 +24,8 @@ public:
     /// unexpected error, which has been reported.
     bool Run(const std::optional<QString>& rawNotification, std::stop_token cancel = {});
 
-    /// A payload such as "A=account&C=calendar" narrows the request to the account and calendar with those provider ids.
+    /// A payload such as "A=account&C=calendar" narrows the request to the account and calendar with those provider
+    /// ids.
     static SyncParam CreateSyncParam(const Model& model, const std::optional<QString>& rawNotification);
 
 private:

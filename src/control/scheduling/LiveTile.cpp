@@ -116,7 +116,8 @@ QString FormatWithoutColumns(const TileLine& line)
 
 Attributes BindingAttributes(const TileKind& kind, DateTime moment)
 {
-    return {{"template", kind.TemplateName}, {"branding", "nameAndLogo"}, {"displayName", Culture::Format(moment, "M")}};
+    return {
+        {"template", kind.TemplateName}, {"branding", "nameAndLogo"}, {"displayName", Culture::Format(moment, "M")}};
 }
 
 QString MessageBinding(const TileKind& kind, DateTime moment, const QString& message)

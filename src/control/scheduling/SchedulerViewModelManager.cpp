@@ -13,8 +13,13 @@ constexpr TimeSpan kWindow = TimeSpan::FromDays(32);
 
 UpcomingAppointment ToUpcoming(const ICalendarItem& item)
 {
-    return {item.UniqueModelID, item.StartDateTime, item.EndDateTime, item.Subject,
-            item.Location,      item.IsAllDay,      item.CalendarItemType == CalendarItemType::Birthday};
+    return {item.UniqueModelID,
+            item.StartDateTime,
+            item.EndDateTime,
+            item.Subject,
+            item.Location,
+            item.IsAllDay,
+            item.CalendarItemType == CalendarItemType::Birthday};
 }
 
 std::vector<int> CategoriesHiddenOnTile()
@@ -46,9 +51,11 @@ std::vector<UpcomingAppointment> SchedulerViewModelManager::GetLiveTileViewModel
 std::vector<UpcomingAppointment> SchedulerViewModelManager::GetToastReminderViewModel(DateTime currentDate) const
 {
     std::vector<UpcomingAppointment> upcoming;
-    for (const ICalendarItem& item : model_.GetCalendarItems(currentDate, currentDate + kWindow, ViewSettings(), false)) {
+    for (const ICalendarItem& item :
+         model_.GetCalendarItems(currentDate, currentDate + kWindow, ViewSettings(), false)) {
         if (item.ReminderMinutesBeforeStart)
-            upcoming.emplace_back(ToUpcoming(item)).ReminderTime = item.StartDateTime.AddMinutes(-*item.ReminderMinutesBeforeStart);
+            upcoming.emplace_back(ToUpcoming(item)).ReminderTime =
+                item.StartDateTime.AddMinutes(-*item.ReminderMinutesBeforeStart);
     }
     std::ranges::stable_sort(upcoming, {}, &UpcomingAppointment::ReminderTime);
     return upcoming;

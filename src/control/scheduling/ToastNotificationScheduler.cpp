@@ -54,10 +54,12 @@ void CreateSchedule(const std::vector<UpcomingAppointment>& notificationAppointm
 QString CreateXmlForReminder(const UpcomingAppointment& appointment)
 {
     const QString content =
-        Element("image", {{"placement", "appLogoOverride"}, {"src", "ms-appx:///Assets/Logos/Quillon/Reminder48x48.png"}}) +
+        Element("image",
+                {{"placement", "appLogoOverride"}, {"src", "ms-appx:///Assets/Logos/Quillon/Reminder48x48.png"}}) +
         TextUnlessBlank(appointment.Subject) + Element("text", {}, XmlText::Escape(FormatDateTimeLine(appointment))) +
         TextUnlessBlank(appointment.IsBirthday ? Localizer::GetString("Birthday") : appointment.Location);
-    const QString dismiss = Element("action", {{"activationType", "system"}, {"arguments", "dismiss"}, {"content", ""}});
+    const QString dismiss =
+        Element("action", {{"activationType", "system"}, {"arguments", "dismiss"}, {"content", ""}});
 
     return Element("toast", {{"launch", "toast:" + appointment.UniqueModelID.ToString()}, {"scenario", "reminder"}},
                    Element("visual", {}, Element("binding", {{"template", "ToastGeneric"}}, content)) +
@@ -79,7 +81,8 @@ QString FormatDateTimeLine(const UpcomingAppointment& appointment)
         return day(start) + " - " + day(end.AddDays(-1));
 
     const auto time = [&](DateTime value, DateTime knownDay) {
-        return (value.Date() == knownDay.Date() ? QString() : day(value) + ' ') + TimeConfiguration::ToTimeFormatH(value);
+        return (value.Date() == knownDay.Date() ? QString() : day(value) + ' ') +
+               TimeConfiguration::ToTimeFormatH(value);
     };
     return time(start, *appointment.ReminderTime) + " - " + time(end, start);
 }

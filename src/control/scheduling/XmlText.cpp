@@ -5,7 +5,8 @@ namespace Brevant::XmlText {
 QString Escape(const QString& text)
 {
     QString escaped = text.toHtmlEscaped().replace('\'', "&apos;");
-    return escaped.removeIf([](QChar c) { return (c < ' ' && c != '\t' && c != '\n' && c != '\r') || c.unicode() > 0xFFFD; });
+    return escaped.removeIf(
+        [](QChar c) { return (c < ' ' && c != '\t' && c != '\n' && c != '\r') || c.unicode() > 0xFFFD; });
 }
 
 QString Element(const char* name, const Attributes& attributes, const QString& content)

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QString>
-
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace Brevant::XmlText {
 

@@ -3,7 +3,6 @@
 #include "platform/NamedMutex.h"
 
 #include <QString>
-
 #include <memory>
 
 /// `quillon-agent`, of which each user has one, does what a platform's own services would do while the application is

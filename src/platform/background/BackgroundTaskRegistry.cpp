@@ -25,7 +25,8 @@ std::vector<BackgroundTaskRegistration> All()
         const QJsonDocument task = QJsonDocument::fromJson(ReadTextFile(file.filePath()).toUtf8());
         const int period = task["periodInMinutes"].toInt();
         if (task.isObject())
-            tasks.push_back({file.baseName(), task["entryPoint"].toString(), period > 0 ? std::optional(period) : std::nullopt});
+            tasks.push_back(
+                {file.baseName(), task["entryPoint"].toString(), period > 0 ? std::optional(period) : std::nullopt});
     }
     return tasks;
 }

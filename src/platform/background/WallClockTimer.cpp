@@ -7,7 +7,8 @@
 namespace Brevant {
 
 WallClockTimer::WallClockTimer(std::function<void()> elapsed)
-    : timer_(::timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_NONBLOCK)), notifier_(timer_.Get(), QSocketNotifier::Read)
+    : timer_(::timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_NONBLOCK)),
+      notifier_(timer_.Get(), QSocketNotifier::Read)
 {
     if (!timer_.IsOpen())
         throw PlatformError::FromErrno("create a timer");

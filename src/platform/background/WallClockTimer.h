@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QSocketNotifier>
-
 #include <functional>
 
 namespace Brevant {

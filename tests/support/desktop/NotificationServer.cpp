@@ -1,7 +1,6 @@
 #include "support/desktop/NotificationServer.h"
 
 #include <QDBusMessage>
-
 #include <stdexcept>
 
 namespace Brevant {

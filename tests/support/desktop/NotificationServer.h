@@ -3,7 +3,6 @@
 #include <QDBusConnection>
 #include <QDBusVirtualObject>
 #include <QProcess>
-
 #include <mutex>
 #include <vector>
 
