@@ -1,8 +1,10 @@
 #pragma once
 
 #include "accounts/sync/SyncRun.h"
+#include "common/locks/AsyncLock.h"
 #include "model/accounts/IAccountFactory.h"
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -69,6 +71,7 @@ protected:
 
     /// Of the running operation; pass it to every request.
     std::stop_token CancellationToken() const { return run_.CancellationToken(); }
+    const SyncRun& CurrentRun() const { return run_; }
     void CheckCancelled() const { run_.CheckCancelled(); }
     /// `subject` names the calendar or task list that the line is about.
     void LogSync(const QString& message, const QString& subject = {}, const SyncResult* result = nullptr) const
@@ -107,7 +110,7 @@ private:
     void SetLastSyncResult(const AccountSyncResult& result);
     bool IsNew() const { return isNew_; }
 
-    std::timed_mutex operationMutex_;
+    AsyncLock operationLock_;
     SyncRun run_;
 
     /// Keeps the copy in memory in the order of the writes. Taken before the store's write lock.

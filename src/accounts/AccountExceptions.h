@@ -89,4 +89,7 @@ struct AccountSubscriptionNotSupportedException : Exception
 /// Runs a deletion at a service. What is gone already (404) counts as deleted.
 void IgnoreNotFound(const std::function<void()>& request);
 
+/// Runs a request about one item. When it fails, the error gets the item's stored form as its `AppointmentData`.
+void WithAppointmentData(const std::function<QString()>& storedForm, const std::function<void()>& request);
+
 } // namespace Brevant

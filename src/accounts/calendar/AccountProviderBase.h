@@ -132,9 +132,12 @@ private:
     void WriteIdentity(Transaction& transaction, const AccountIdentity& identity) final;
     void SyncContent(const SyncParam& syncParam, AccountSyncResult& result) final;
 
+    /// The service's calendars, each once.
+    ProviderCalendarList ListCalendars();
     bool IsReceiveDue(const QString& subject, SyncReason syncReason, std::optional<DateTime> lastAttempt) const;
     /// The fields as they will be stored.
     CachedAppointmentFields CheckRecurrence(CachedAppointmentFields fields) const;
+    UpdateRange Edit(const UniqueModelID& id, const std::function<CachedAppointmentFields(IAppointment)>& newFields);
     void ChangeCalendar(const QUuid& calendarID, const std::function<void(ICalendar&)>& change);
 
     const ProviderRecords records_;

@@ -9,7 +9,11 @@
 
 namespace Brevant {
 
+struct AppointmentItemEntity;
+struct AppointmentRows;
+struct ProviderItemMarker;
 class StorageManager;
+class UnitOfWork;
 
 /// Takes the changes of one calendar.
 class CalendarReceiver final : public ChangeReceiver
@@ -42,8 +46,14 @@ public:
 
 private:
     void Receive(ProviderItem item, std::optional<std::vector<ProviderItem>> occurrences);
-    void Rewrite(Transaction& transaction, const QString& providerID,
-                 const std::function<void(CachedAppointment&)>& change, int& counter);
+    /// Changes a stored appointment. False, with nothing written, when it cannot be read or mapped.
+    bool Rewrite(Transaction& transaction, const AppointmentItemEntity& row,
+                 const std::function<void(CachedAppointment&)>& change);
+    void Touch(const AppointmentRows& rows);
+    /// These two see the waiting changes. The first leaves out what was never sent.
+    std::vector<ProviderItemMarker> GetMarkers();
+    std::optional<AppointmentItemEntity> GetRow(const QString& providerID);
+    std::optional<AppointmentItemEntity> FindRow(UnitOfWork& unitOfWork, const QString& providerID) const;
     void StoreMarker(Transaction& transaction) override;
 
     StorageManager& storage_;

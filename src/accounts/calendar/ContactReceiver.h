@@ -7,6 +7,7 @@
 
 namespace Brevant {
 
+struct ContactItemEntity;
 class StorageManager;
 
 /// Takes the changes of an account's address book.
@@ -26,10 +27,12 @@ public:
     void DeleteAllExcept(const QSet<QString>& providerIDs);
 
 private:
+    /// Flags the month of a stored contact's birthday as changed.
+    void Touch(const ContactItemEntity& row);
     void StoreMarker(Transaction& transaction) override;
 
     StorageManager& storage_;
-    /// What the store held when the marker was last read or written.
+    /// As last read or written. When the store holds something else, the contacts were dropped meanwhile.
     QString storedSyncState_;
 };
 

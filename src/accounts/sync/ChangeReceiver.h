@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/ProviderItem.h"
 #include "accounts/sync/SyncRun.h"
 
 #include <functional>
@@ -40,6 +41,7 @@ protected:
     void Enqueue(Change change);
     /// Stores the waiting changes, so that a lookup finds them.
     void Flush();
+    static void RequireID(const ProviderItem& item);
 
 private:
     virtual void StoreMarker(Transaction& transaction) = 0;
@@ -47,6 +49,7 @@ private:
     const SyncRun& run_;
     SyncResult& result_;
     std::vector<Change> queue_;
+    std::exception_ptr storeFailure_;
 };
 
 } // namespace Brevant

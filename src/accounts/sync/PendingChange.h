@@ -16,8 +16,8 @@ struct PendingChange
     bool Exists() const { return Operation != SyncOperation::None; }
     bool IsAdd() const { return Operation == SyncOperation::ToBeAdded; }
     bool IsDelete() const { return Operation == SyncOperation::ToBeDeleted; }
-    /// Whether `Values` are the ones to show, whatever the service holds.
-    bool HasValues() const { return Values && Exists() && !IsDelete(); }
+    /// Whether `Values` are the ones that count, whatever the service holds.
+    bool HasValues() const { return Values && Exists(); }
 
     void Add(Fields values) { *this = {SyncOperation::ToBeAdded, std::move(values)}; }
     void Update(Fields values) { *this = {IsAdd() ? Operation : SyncOperation::ToBeUpdated, std::move(values)}; }
@@ -27,9 +27,9 @@ struct PendingChange
     /// what the service must still be told.
     void Settle(const PendingChange& sent)
     {
-        if (*this == sent)
+        if (*this == sent || (IsDelete() && sent.IsDelete()))
             *this = {};
-        else if (HasValues())
+        else if (Exists() && !IsDelete())
             Operation = sent.IsDelete() ? SyncOperation::ToBeAdded : SyncOperation::ToBeUpdated;
     }
 

@@ -18,12 +18,13 @@ public:
 
     std::stop_token CancellationToken() const { return cancel_; }
     void CheckCancelled() const;
+    /// Whether the error is the cancellation of this run. One that nobody asked for is an error like any other.
+    bool IsCancellation(const std::exception& error) const;
 
     /// "SYNC CalDAV - Home - message (3,1,0)", the subject and the counts only when given.
     void Log(const QString& message, const QString& subject = {}, const SyncResult* result = nullptr) const;
 
-    /// Records what `work` throws in `result`, and says whether it succeeded. Only the cancellation of this run
-    /// passes: a cancellation error that nobody asked for is an error like any other.
+    /// Records what `work` throws in `result`, and says whether it succeeded. Only cancellation passes.
     bool Guard(SyncResult& result, const std::function<void()>& work) const;
 
     /// Runs guarded work with a result of its own. That joins `parent` even when the run is cancelled halfway, so the

@@ -96,7 +96,7 @@ protected:
 
 private:
     void Execute(const Request& request, const Shape* shape, void* result, bool refreshAllowed = true) const;
-    QString ProviderMessage(const HttpException& error) const;
+    QString MessageFor(const HttpException& error) const;
     QString CheckedLink(const QString& url) const;
 
     std::stop_token cancel_;

@@ -1,0 +1,181 @@
+#include "accounts/calendar/AppointmentSender.h"
+
+#include "accounts/AccountExceptions.h"
+#include "accounts/calendar/AppointmentDbData.h"
+#include "accounts/calendar/StorageManager.h"
+
+namespace Brevant {
+namespace {
+
+void CopyProviderRecords(const CachedAppointment& from, CachedAppointment& to)
+{
+    to.SetProviderItem(from.ProviderItem());
+    to.ModifiedOrDeletedOccurences = from.ModifiedOrDeletedOccurences;
+    to.Occurences = from.Occurences;
+}
+
+bool HasPendingEdits(const CachedAppointment& appointment)
+{
+    return appointment.Pending.Exists() || !appointment.ToBeModifiedOrDeletedOccurences.empty();
+}
+
+} // namespace
+
+AppointmentSender::AppointmentSender(AccountProviderBase& account, const CachedCalendar& calendar, SyncResult& result)
+    : account_(account), storage_(*account.storage_), run_(account.CurrentRun()), calendar_(calendar), result_(result)
+{
+}
+
+void AppointmentSender::SendAll()
+{
+    const auto rows =
+        UnitOfWork("SyncSendCalendar").AppointmentItems.GetListToSync(account_.AccountID(), calendar_.CalendarID);
+    for (const AppointmentItemEntity& row : rows) {
+        run_.Guard(result_, [&] {
+            SendAppointment(row.AppointmentItemID);
+            SendOccurrences(row.AppointmentItemID);
+        });
+    }
+}
+
+void AppointmentSender::SendAppointment(const QUuid& id)
+{
+    const auto appointment = Read(id);
+    if (!appointment || !appointment->Pending.Exists())
+        return;
+    if (appointment->Pending.IsDelete())
+        SendDelete(*appointment);
+    else
+        SendAddOrUpdate(*appointment);
+}
+
+void AppointmentSender::SendOccurrences(const QUuid& id)
+{
+    // An occurrence that is edited again meanwhile goes to the end of the list and waits for the next run.
+    auto series = Read(id);
+    for (size_t left = series ? series->ToBeModifiedOrDeletedOccurences.size() : 0; left > 0; --left) {
+        // The edits are relative to the series as the user sees it, so the service must have that first.
+        if (!series || series->Pending.Exists() || series->ToBeModifiedOrDeletedOccurences.empty())
+            return;
+        SendOccurrence(*series, CachedAppointmentOccurrenceFields(series->ToBeModifiedOrDeletedOccurences.front()));
+        series = Read(id);
+    }
+}
+
+void AppointmentSender::SendAddOrUpdate(CachedAppointment& sent)
+{
+    const bool isAdd = sent.Pending.IsAdd();
+    Request(sent, [&] {
+        sent.SetProviderItem(isAdd ? account_.SyncSendAppointmentAddToProvider(sent)
+                                   : account_.SyncSendAppointmentUpdateToProvider(sent));
+    });
+    if (sent.ProviderItem().ID().isEmpty())
+        throw FormatException("The service did not answer with the saved appointment.");
+    StoreAnswer(sent, run_.Guard(result_, [&] { sent.ProviderFieldValues(); }));
+    ++(isAdd ? result_.Added : result_.Updated);
+}
+
+void AppointmentSender::StoreAnswer(const CachedAppointment& sent, bool isUnderstood)
+{
+    UnitOfWork unitOfWork(sent.Pending.IsAdd() ? "SyncSendAppointmentAdd" : "SyncSendAppointmentUpdate");
+    Transaction transaction(unitOfWork);
+    auto current = storage_.GetAppointment(unitOfWork, sent.UniqueModelID.ID);
+    if (!current) {
+        if (!sent.Pending.IsAdd())
+            return;
+        // The user deleted it as never sent, but the service has it now.
+        current = storage_.Restore(storage_.ToEntity(sent), storage_.GetCalendar(unitOfWork, calendar_.CalendarID));
+        current->Delete();
+        storage_.AddAppointmentAndExpanded(transaction, {storage_.ToEntity(*current)});
+    }
+
+    CopyProviderRecords(sent, *current);
+    current->SyncStatus = AppointmentSyncStatus::None;
+    current->SyncStatusMessage.clear();
+    current->Pending.Settle(sent.Pending);
+    // An answer that cannot be shown still keeps the appointment from being added twice.
+    if (!isUnderstood && !current->Pending.Exists())
+        current->Pending.Update(*sent.Pending.Values);
+    if (sent.Pending.IsAdd())
+        AbsorbTwin(transaction, *current);
+    storage_.UpdateAppointmentAndExpanded(transaction, storage_.ToRows(*current, transaction));
+    transaction.Commit();
+
+    result_.UpdateRange.AddAppointment(sent.CurrentFieldValues());
+    result_.UpdateRange.AddAppointment(current->CurrentFieldValues());
+}
+
+/// When the answer to an earlier attempt to add was lost, the event may have been received since as a second
+/// appointment. That one goes, and leaves its edits to the first unless that has newer ones.
+void AppointmentSender::AbsorbTwin(Transaction& transaction, CachedAppointment& added)
+{
+    const auto row = transaction.UnitOfWork().AppointmentItems.GetByProviderID(added.AccountID, calendar_.CalendarID,
+                                                                               added.ProviderItem().ID());
+    if (!row || row->AppointmentItemID == added.UniqueModelID.ID)
+        return;
+    const auto twin = storage_.Restore(*row, added.Calendar);
+    if (!twin->Pending.IsDelete() && !HasPendingEdits(added)) {
+        added.Pending = twin->Pending;
+        added.ToBeModifiedOrDeletedOccurences = twin->ToBeModifiedOrDeletedOccurences;
+    }
+    storage_.DeleteAppointmentAndExpanded(transaction, row->AppointmentItemID);
+    result_.UpdateRange.Merge(UpdateRange::All());
+}
+
+void AppointmentSender::SendDelete(CachedAppointment& sent)
+{
+    Request(sent, [&] { account_.SyncSendAppointmentDeleteFromProvider(sent); });
+
+    UnitOfWork unitOfWork("SyncSendAppointmentDelete");
+    Transaction transaction(unitOfWork);
+    const auto current = storage_.GetAppointment(unitOfWork, sent.UniqueModelID.ID);
+    if (current)
+        current->Pending.Settle(sent.Pending);
+    if (current && current->Pending.IsAdd()) {
+        // The user has saved it again meanwhile, and the service no longer knows it.
+        CopyProviderRecords(*account_.NewAppointment(), *current);
+        storage_.UpdateAppointmentAndExpanded(transaction, storage_.ToRows(*current, transaction));
+    } else {
+        storage_.DeleteAppointmentAndExpanded(transaction, sent.UniqueModelID.ID);
+    }
+    transaction.Commit();
+    ++result_.Deleted;
+}
+
+void AppointmentSender::SendOccurrence(CachedAppointment& series, const CachedAppointmentOccurrenceFields& edit)
+{
+    const bool isDelete = edit.SyncOperation == SyncOperation::ToBeDeleted;
+    Request(series, [&] {
+        if (isDelete)
+            account_.SyncSendAppointmentOccurrenceDeleteFromProvider(series, edit);
+        else
+            account_.SyncSendAppointmentOccurrenceUpdateToProvider(series, edit);
+    });
+
+    UnitOfWork unitOfWork("SyncSendCalendar");
+    Transaction transaction(unitOfWork);
+    if (const auto current = storage_.GetAppointment(unitOfWork, series.UniqueModelID.ID)) {
+        CopyProviderRecords(series, *current);
+        std::erase(current->ToBeModifiedOrDeletedOccurences, edit);
+        // The index keeps showing the edit: some services report its outcome only in the next receive.
+        unitOfWork.AppointmentItems.Update(storage_.ToEntity(*current));
+    }
+    transaction.Commit();
+    ++(isDelete ? result_.Deleted : result_.Updated);
+}
+
+std::unique_ptr<CachedAppointment> AppointmentSender::Read(const QUuid& id) const
+{
+    UnitOfWork unitOfWork("SyncSendCalendar");
+    return storage_.GetAppointment(unitOfWork, id);
+}
+
+/// Cancellation is noticed before a request, never between it and storing its answer, or it would be sent again.
+void AppointmentSender::Request(const CachedAppointment& appointment, const std::function<void()>& request) const
+{
+    run_.CheckCancelled();
+    WithAppointmentData(
+        [&] { return AppointmentDbData::Of(appointment).ToXml(account_.records_.AppointmentDbDataName); }, request);
+}
+
+} // namespace Brevant

@@ -1,0 +1,184 @@
+#include "accounts/calendar/CalendarReceiver.h"
+
+#include "accounts/calendar/StorageManager.h"
+#include "accounts/sync/OptionalTime.h"
+
+namespace Brevant {
+namespace {
+
+/// The dates of a stored appointment, which its row tells without reading its XML.
+IAppointmentFields DatesOf(const AppointmentItemEntity& row)
+{
+    IAppointmentFields dates;
+    dates.StartDateTime = row.StartDateTime;
+    dates.EndDateTime = row.EndDateTime;
+    dates.RecurrenceType = row.IsRecurrence ? RecurrenceType::Series : RecurrenceType::None;
+    return dates;
+}
+
+} // namespace
+
+CalendarReceiver::CalendarReceiver(const SyncRun& run, SyncResult& result, StorageManager& storage,
+                                   CachedCalendar calendar)
+    : ChangeReceiver(run, result), storage_(storage), calendar_(std::move(calendar))
+{
+    UnitOfWork unitOfWork("SyncReceiveCalendar");
+    window_ = storage_.GetExpandedCurrentRange(unitOfWork);
+}
+
+void CalendarReceiver::SyncReceiveAppointmentCreateOrUpdate(ProviderItem item)
+{
+    Receive(std::move(item), std::nullopt);
+}
+
+void CalendarReceiver::SyncReceiveAppointmentCreateOrUpdate(ProviderItem item,
+                                                            std::vector<ProviderItem> modifiedOrDeletedOccurences)
+{
+    Receive(std::move(item), std::move(modifiedOrDeletedOccurences));
+}
+
+void CalendarReceiver::Receive(ProviderItem item, std::optional<std::vector<ProviderItem>> occurrences)
+{
+    const auto takeRecords = [item, occurrences](CachedAppointment& appointment) {
+        appointment.SetProviderItem(item);
+        if (occurrences)
+            appointment.ModifiedOrDeletedOccurences = *occurrences;
+    };
+
+    // Its rows are made now, outside the write lock. That also tries the mapping, which the user's pending values
+    // would hide in a known appointment.
+    const std::shared_ptr<CachedAppointment> received = storage_.NewAppointment(calendar_);
+    AppointmentRows rows;
+    const bool isUnderstood = GuardItem([&] {
+        RequireID(item);
+        takeRecords(*received);
+        rows = storage_.ToRows(*received, window_);
+    });
+    if (!isUnderstood)
+        return;
+
+    Enqueue([this, takeRecords, received, rows = std::move(rows)](Transaction& transaction) {
+        UnitOfWork& store = transaction.UnitOfWork();
+        if (const auto known = FindRow(store, rows.Row.ProviderItemID)) {
+            Result().Updated += Rewrite(transaction, *known, [&](CachedAppointment& appointment) {
+                appointment.BeforeSyncReceiveAppointmentUpdate();
+                takeRecords(appointment);
+            });
+            return;
+        }
+        // An edit far ahead may have widened the window since.
+        if (storage_.GetExpandedCurrentRange(store) == window_)
+            storage_.AddAppointmentAndExpanded(transaction, rows);
+        else
+            storage_.AddAppointmentAndExpanded(transaction, storage_.ToRows(*received, transaction));
+        Touch(rows);
+        ++Result().Added;
+    });
+}
+
+void CalendarReceiver::SyncReceiveAppointmentDelete(const QString& providerID)
+{
+    Enqueue([this, providerID](Transaction& transaction) {
+        if (const auto known = FindRow(transaction.UnitOfWork(), providerID)) {
+            storage_.DeleteAppointmentAndExpanded(transaction, known->AppointmentItemID);
+            Result().UpdateRange.AddAppointment(DatesOf(*known));
+            ++Result().Deleted;
+        }
+    });
+}
+
+bool CalendarReceiver::SyncReceiveOccurrences(const QString& seriesProviderID,
+                                              std::function<void(CachedAppointment&)> change)
+{
+    if (!GetRow(seriesProviderID))
+        return false;
+    Enqueue([this, seriesProviderID, change = std::move(change)](Transaction& transaction) {
+        if (const auto series = FindRow(transaction.UnitOfWork(), seriesProviderID))
+            Result().Added += Rewrite(transaction, *series, change);
+    });
+    return true;
+}
+
+void CalendarReceiver::DeleteAllExcept(const QSet<QString>& providerIDs, DateTime endingAfter)
+{
+    for (const ProviderItemMarker& stored : GetMarkers()) {
+        const bool isCovered = stored.EndDateTime > endingAfter || endingAfter == DateTime::MinValue();
+        if (isCovered && !providerIDs.contains(stored.ProviderItemID))
+            SyncReceiveAppointmentDelete(stored.ProviderItemID);
+    }
+}
+
+QHash<QString, QString> CalendarReceiver::GetChangeMarkers()
+{
+    const std::vector<ProviderItemMarker> rows = GetMarkers();
+    QHash<QString, QString> markers;
+    markers.reserve(qsizetype(rows.size()));
+    for (const ProviderItemMarker& row : rows)
+        markers.insert(row.ProviderItemID, row.ProviderItemLastUpdated);
+    return markers;
+}
+
+std::unique_ptr<const CachedAppointment> CalendarReceiver::GetAppointmentByProviderID(const QString& providerID)
+{
+    const auto row = GetRow(providerID);
+    return row ? storage_.Restore(*row, calendar_) : nullptr;
+}
+
+std::vector<ProviderItemMarker> CalendarReceiver::GetMarkers()
+{
+    Flush();
+    UnitOfWork unitOfWork("GetChangeMarkers");
+    auto rows = unitOfWork.AppointmentItems.GetMarkers(storage_.AccountID(), calendar_.CalendarID);
+    std::erase_if(rows, [](const ProviderItemMarker& row) { return row.ProviderItemID.isEmpty(); });
+    return rows;
+}
+
+std::optional<AppointmentItemEntity> CalendarReceiver::GetRow(const QString& providerID)
+{
+    Flush();
+    UnitOfWork unitOfWork("GetAppointmentByProviderID");
+    return FindRow(unitOfWork, providerID);
+}
+
+std::optional<AppointmentItemEntity> CalendarReceiver::FindRow(UnitOfWork& unitOfWork, const QString& providerID) const
+{
+    return unitOfWork.AppointmentItems.GetByProviderID(storage_.AccountID(), calendar_.CalendarID, providerID);
+}
+
+bool CalendarReceiver::Rewrite(Transaction& transaction, const AppointmentItemEntity& row,
+                               const std::function<void(CachedAppointment&)>& change)
+{
+    const IExpansionRange window = storage_.GetExpandedCurrentRange(transaction.UnitOfWork());
+    AppointmentRows rows;
+    const bool isUnderstood = GuardItem([&] {
+        const auto appointment = storage_.Restore(row, calendar_);
+        change(*appointment);
+        rows = storage_.ToRows(*appointment, window);
+    });
+    if (isUnderstood) {
+        storage_.UpdateAppointmentAndExpanded(transaction, rows);
+        Result().UpdateRange.AddAppointment(DatesOf(row));
+        Touch(rows);
+    }
+    return isUnderstood;
+}
+
+void CalendarReceiver::Touch(const AppointmentRows& rows)
+{
+    Result().UpdateRange.AddAppointment(DatesOf(rows.Row));
+    // An occurrence may have been moved to before the start of its series.
+    for (const ICalendarItem& item : rows.Expanded) {
+        if (item.StartDateTime < rows.Row.StartDateTime)
+            Result().UpdateRange.AddAppointment({item});
+    }
+}
+
+void CalendarReceiver::StoreMarker(Transaction& transaction)
+{
+    storage_.UpdateCalendarDetails(transaction, calendar_.CalendarID, [&](CalendarEntity& row) {
+        row.SyncState = calendar_.SyncState;
+        row.LastEventUpdateTime = OptionalTime::ToLocal(calendar_.LastEventUpdateTime);
+    });
+}
+
+} // namespace Brevant

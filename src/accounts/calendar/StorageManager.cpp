@@ -1,0 +1,396 @@
+#include "accounts/calendar/StorageManager.h"
+
+#include "accounts/calendar/AccountProviderBase.h"
+#include "accounts/calendar/AppointmentDbData.h"
+#include "accounts/sync/OptionalTime.h"
+#include "accounts/sync/WriteInBatches.h"
+#include "common/colors/Category.h"
+#include "common/errors/GlobalExceptionHandler.h"
+#include "common/settings/ApplicationSettings.h"
+
+#include <QDateTime>
+
+namespace Brevant {
+namespace {
+
+/// A random id that starts with the time (RFC 9562, version 7). The appointments of one batch then lie side by side in
+/// the indexes on their ids, instead of touching a page each.
+QUuid NewTimeOrderedId()
+{
+    const auto milliseconds = quint64(QDateTime::currentMSecsSinceEpoch());
+    QUuid id = QUuid::createUuid();
+    id.data1 = uint(milliseconds >> 16);
+    id.data2 = ushort(milliseconds);
+    id.data3 = (id.data3 & 0x0FFF) | 0x7000;
+    return id;
+}
+
+int FirstFreeCategory(const std::vector<int>& usedCategories)
+{
+    for (const int id : Category::GetAllCalendarCategoryIDs()) {
+        if (id != Category::BirthdayCategoryID && std::ranges::count(usedCategories, id) == 0)
+            return id;
+    }
+    return 1;
+}
+
+/// A service may list an occurrence twice, and a skipped hour gives two the same id: the first one counts.
+void AddToIndex(Transaction& transaction, const auto& items)
+{
+    for (const ICalendarItem& item : items)
+        transaction.UnitOfWork().CIExpanded.InsertIfNotExists(item);
+}
+
+/// What `expand` gives, or nothing when it fails.
+auto ReportingFailure(const auto& expand) -> decltype(expand())
+{
+    try {
+        return expand();
+    } catch (const std::exception& error) {
+        GlobalExceptionHandler::HandleUnexpectedError(error, false, "UpdateExpandedData");
+        return {};
+    }
+}
+
+} // namespace
+
+QUuid StorageManager::AccountID() const
+{
+    return account_.AccountID();
+}
+
+AccountEntity StorageManager::GetAccount(UnitOfWork& unitOfWork) const
+{
+    return unitOfWork.Accounts.Get(AccountID());
+}
+
+void StorageManager::UpdateAccountDetails(Transaction& transaction, const std::function<void(AccountEntity&)>& change)
+{
+    const AccountEntity stored = GetAccount(transaction.UnitOfWork());
+    AccountEntity changed = stored;
+    change(changed);
+    transaction.UnitOfWork().Accounts.UpdateChanged(stored, changed);
+}
+
+void StorageManager::DeleteAccount(Transaction& transaction)
+{
+    for (const CalendarEntity& calendar : transaction.UnitOfWork().Calendars.GetAll(AccountID()))
+        DeleteCalendar(transaction, calendar.CalendarID);
+    DeleteContactsForAccount(transaction);
+    transaction.UnitOfWork().Accounts.Delete(AccountID());
+}
+
+std::vector<CachedCalendar> StorageManager::NewCalendars(UnitOfWork& unitOfWork, const ProviderCalendarList& listed,
+                                                         int birthdayCategoryID) const
+{
+    // Asking for them reads the whole index.
+    const bool needsFreeColour = std::ranges::count(listed, 0, &ProviderCalendarInfo::DefaultCategoryID) > 0;
+    std::vector<int> usedCategories = needsFreeColour ? unitOfWork.CIExpanded.GetUsedCategories() : std::vector<int>();
+
+    std::vector<CachedCalendar> calendars;
+    for (const ProviderCalendarInfo& info : listed) {
+        CachedCalendar& calendar = calendars.emplace_back();
+        calendar.CalendarID = QUuid::createUuid();
+        calendar.ProviderCalendarID = info.CalendarID;
+        calendar.Name = info.Name;
+        calendar.WindowsTimezoneId = info.DefaultWindowsTimezoneId;
+        // The contacts supply the birthdays already.
+        calendar.Display = info.DefaultCategoryID != Category::BirthdayCategoryID;
+        calendar.CategoryID = calendar.Display ? info.DefaultCategoryID : birthdayCategoryID;
+        if (calendar.CategoryID == 0)
+            calendar.CategoryID = usedCategories.emplace_back(FirstFreeCategory(usedCategories));
+        SetProviderCalendarItem(calendar, info.ProviderItem);
+    }
+    return calendars;
+}
+
+void StorageManager::SetProviderCalendarItem(CachedCalendar& calendar, ProviderItem item) const
+{
+    const CalendarFeatures features = account_.GetCalendarFeatures(item);
+    calendar.ProviderCalendarItem = std::move(item);
+    calendar.IsAddAllowed = features.IsAddAllowed;
+    calendar.Supported = features.Supported;
+    calendar.DefaultReminderMinutesBeforeStart = features.DefaultReminderMinutesBeforeStart;
+}
+
+CachedCalendar StorageManager::Restore(const CalendarEntity& row) const
+{
+    CachedCalendar calendar;
+    calendar.CalendarID = row.CalendarID;
+    calendar.ProviderCalendarID = row.ProviderCalendarID;
+    calendar.Name = row.Name;
+    calendar.WindowsTimezoneId = row.WindowsTimeZoneID;
+    calendar.Display = row.Display;
+    calendar.CategoryID = row.CategoryID;
+    calendar.HideOnLiveTile = row.HideOnLiveTile;
+    calendar.SyncState = row.SyncState;
+    calendar.LastEventUpdateTime = OptionalTime::ToUtc(row.LastEventUpdateTime);
+    calendar.LastReceiveAttempt = row.LastReceiveAttempt;
+    calendar.NextNotificationSubscriptionDateTime = row.NextNotificationSubscriptionDateTime;
+    calendar.NotificationSubscriptionErrorCount = row.NotificationSubscriptionErrorCount;
+    calendar.NotificationSubscriptionProviderID = row.NotificationSubscriptionProviderID;
+    SetProviderCalendarItem(calendar, ProviderItem::FromXml(account_.records_.Calendar, row.ProviderCalendarItemDATA));
+    return calendar;
+}
+
+std::vector<CachedCalendar> StorageManager::GetCalendars(UnitOfWork& unitOfWork) const
+{
+    std::vector<CachedCalendar> calendars;
+    for (const CalendarEntity& row : unitOfWork.Calendars.GetAll(AccountID()))
+        calendars.push_back(Restore(row));
+    return calendars;
+}
+
+CachedCalendar StorageManager::GetCalendar(UnitOfWork& unitOfWork, const QUuid& calendarID) const
+{
+    return Restore(unitOfWork.Calendars.Get(calendarID));
+}
+
+void StorageManager::AddNewCalendar(Transaction& transaction, const CachedCalendar& calendar)
+{
+    transaction.UnitOfWork().Calendars.Insert({
+        .CalendarID = calendar.CalendarID,
+        .AccountID = AccountID(),
+        .ProviderCalendarID = calendar.ProviderCalendarID,
+        .Display = calendar.Display,
+        .CategoryID = calendar.CategoryID,
+        .Name = calendar.Name,
+        .WindowsTimeZoneID = calendar.WindowsTimezoneId,
+        .ProviderCalendarItemDATA = calendar.ProviderCalendarItem.ToXml(),
+        .HideOnLiveTile = calendar.HideOnLiveTile,
+    });
+}
+
+void StorageManager::UpdateCalendarDetails(Transaction& transaction, const QUuid& calendarID,
+                                           const std::function<void(CalendarEntity&)>& change)
+{
+    const CalendarEntity stored = transaction.UnitOfWork().Calendars.Get(calendarID);
+    CalendarEntity changed = stored;
+    change(changed);
+    transaction.UnitOfWork().Calendars.UpdateChanged(stored, changed);
+}
+
+void StorageManager::DeleteCalendar(Transaction& transaction, const QUuid& calendarID)
+{
+    UnitOfWork& store = transaction.UnitOfWork();
+    store.CIExpanded.DeleteForCalendar(calendarID);
+    store.AppointmentItems.DeleteForCalendar(calendarID);
+    store.Calendars.Delete(calendarID);
+}
+
+std::unique_ptr<CachedAppointment> StorageManager::NewAppointment(const CachedCalendar& calendar) const
+{
+    auto appointment = account_.NewAppointment();
+    appointment->UniqueModelID = {NewTimeOrderedId()};
+    appointment->AccountID = AccountID();
+    appointment->Calendar = calendar;
+    return appointment;
+}
+
+std::unique_ptr<CachedAppointment> StorageManager::GetAppointment(UnitOfWork& unitOfWork, const QUuid& id) const
+{
+    const auto row = unitOfWork.AppointmentItems.Find(id);
+    return row && row->AccountID == AccountID() ? Restore(*row, GetCalendar(unitOfWork, row->CalendarID)) : nullptr;
+}
+
+std::unique_ptr<CachedAppointment> StorageManager::Restore(const AppointmentItemEntity& row,
+                                                           const CachedCalendar& calendar) const
+{
+    auto appointment = account_.NewAppointment();
+    appointment->UniqueModelID = {row.AppointmentItemID};
+    appointment->AccountID = row.AccountID;
+    appointment->Calendar = calendar;
+    appointment->Pending.Operation = row.SyncOperation;
+    appointment->SyncStatus = row.SyncStatus;
+    appointment->SyncStatusMessage = row.SyncStatusMessage;
+    AppointmentDbData::FromXml(account_.records_.Appointment, row.ProviderDATA).MoveTo(*appointment);
+    return appointment;
+}
+
+AppointmentItemEntity StorageManager::ToEntity(const CachedAppointment& appointment) const
+{
+    const CachedAppointmentFields& fields = appointment.CurrentFieldValues();
+    const bool isRecurrence = fields.RecurrenceType != RecurrenceType::None;
+    const AppointmentSupportedType enabled = appointment.Enabled();
+    const bool canRespond = IsSet(enabled, AppointmentSupportedType::Respond);
+    const bool canRespondByUrl = IsSet(enabled, AppointmentSupportedType::RespondByUrl);
+    const MeetingPerson organizer = fields.Organizer.value_or(MeetingPerson());
+    return {
+        .AppointmentItemID = appointment.UniqueModelID.ID,
+        .AccountID = appointment.AccountID,
+        .CalendarID = appointment.Calendar.CalendarID,
+        .ProviderItemID = appointment.ProviderItem().ID(),
+        .StartDateTime = fields.StartDateTime,
+        .EndDateTime = isRecurrence ? appointment.RecurrenceEndDate().value_or(DateTime::MaxValue()) : fields.EndDateTime,
+        .SyncOperation = appointment.Pending.Operation,
+        .SyncStatus = appointment.SyncStatus,
+        .SyncStatusMessage = appointment.SyncStatusMessage,
+        .ProviderDATA = AppointmentDbData::Of(appointment).ToXml(account_.records_.AppointmentDbDataName),
+        .ProviderItemLastUpdated = appointment.ProviderItem().LastUpdated(),
+        .ToBeModifiedOrDeletedOccurencesCount = int(appointment.ToBeModifiedOrDeletedOccurences.size()),
+        .Subject = fields.Subject,
+        .Location = fields.Location,
+        .OrganizerName = organizer.DisplayName.isEmpty() ? organizer.EmailAddress : organizer.DisplayName,
+        .RsvpStatus = canRespond || canRespondByUrl ? fields.RsvpStatus : RsvpType::None,
+        .IsRecurrence = isRecurrence,
+        .RespondUrl = canRespond ? QString() : fields.Url,
+    };
+}
+
+AppointmentRows StorageManager::ToRows(const CachedAppointment& appointment, const IExpansionRange& window) const
+{
+    return {ToEntity(appointment),
+            appointment.GetCalendarItems(window.ExpandedStartDateTime, window.ExpandedEndDateTime)};
+}
+
+AppointmentRows StorageManager::ToRows(const CachedAppointment& appointment, Transaction& transaction) const
+{
+    return ToRows(appointment, GetExpandedCurrentRange(transaction.UnitOfWork()));
+}
+
+void StorageManager::AddAppointmentAndExpanded(Transaction& transaction, const AppointmentRows& rows)
+{
+    transaction.UnitOfWork().AppointmentItems.Insert(rows.Row);
+    AddToIndex(transaction, rows.Expanded);
+}
+
+void StorageManager::UpdateAppointmentAndExpanded(Transaction& transaction, const AppointmentRows& rows)
+{
+    transaction.UnitOfWork().AppointmentItems.Update(rows.Row);
+    transaction.UnitOfWork().CIExpanded.DeleteForCalendarItem(rows.Row.AppointmentItemID);
+    AddToIndex(transaction, rows.Expanded);
+}
+
+void StorageManager::DeleteAppointmentAndExpanded(Transaction& transaction, const QUuid& id)
+{
+    transaction.UnitOfWork().CIExpanded.DeleteForCalendarItem(id);
+    transaction.UnitOfWork().AppointmentItems.Delete(id);
+}
+
+CachedContact StorageManager::MapContact(const QUuid& id, ProviderItem item) const
+{
+    CachedContact contact{account_.MapContact(item)};
+    contact.UniqueModelID = {id};
+    contact.AccountID = AccountID();
+    contact.ProviderItem = std::move(item);
+    return contact;
+}
+
+CachedContact StorageManager::Restore(const ContactItemEntity& row) const
+{
+    return MapContact(row.ContactItemID, ProviderItem::FromXml(account_.records_.Contact, row.ProviderDATA));
+}
+
+std::vector<Birthday> StorageManager::ExpandBirthdays(const CachedContact& contact, DateTime start, DateTime end) const
+{
+    const auto reminder = ApplicationSettings::Instance().Reminders().BirthdayReminderInMinutes;
+    return contact.ExpandBirthdays(start, end, reminder, account_.AccountType());
+}
+
+void StorageManager::StoreContactAndExpanded(Transaction& transaction, const CachedContact& contact)
+{
+    UnitOfWork& store = transaction.UnitOfWork();
+    DeleteContactAndExpanded(transaction, contact.UniqueModelID.ID);
+    store.ContactItems.Insert({
+        .ContactItemID = contact.UniqueModelID.ID,
+        .AccountID = contact.AccountID,
+        .ProviderItemID = contact.ProviderItem.ID(),
+        .Name = contact.DisplayName,
+        // The search for invitees skips NULL.
+        .EMail = contact.EmailAddress.isEmpty() ? QString() : contact.EmailAddress,
+        .ProviderDATA = contact.ProviderItem.ToXml(),
+        .ProviderItemLastUpdated = contact.ProviderItem.LastUpdated(),
+    });
+    if (GetAccount(store).SyncContactsBirthdays) {
+        const auto [start, end] = GetExpandedCurrentRange(store);
+        AddToIndex(transaction, ExpandBirthdays(contact, start, end));
+    }
+}
+
+void StorageManager::DeleteContactAndExpanded(Transaction& transaction, const QUuid& id)
+{
+    transaction.UnitOfWork().CIExpanded.DeleteForCalendarItem(id);
+    transaction.UnitOfWork().ContactItems.Delete(id);
+}
+
+void StorageManager::DeleteContactsForAccount(Transaction& transaction)
+{
+    transaction.UnitOfWork().CIExpanded.DeleteContactsForAccount(AccountID());
+    transaction.UnitOfWork().ContactItems.DeleteForAccount(AccountID());
+}
+
+IExpansionRange StorageManager::GetExpandedCurrentRange(UnitOfWork& unitOfWork) const
+{
+    const CIExpandedSettingsEntity window = unitOfWork.CIExpandedSettings.Get();
+    const DateTime end = std::max(window.ExpandedEndDateTime, DateTime::FromTicks(sliceEndTicks_));
+    return {window.ExpandedStartDateTime.WithKind(DateTimeKind::Local), end.WithKind(DateTimeKind::Local)};
+}
+
+std::vector<QUuid> StorageManager::GetAppointmentsInRange(UnitOfWork& unitOfWork, const QUuid& calendarID,
+                                                          const IExpansionRange& range) const
+{
+    // An item without length belongs to the range that starts with it.
+    std::vector<QUuid> ids;
+    for (const ProviderItemMarker& row : unitOfWork.AppointmentItems.GetMarkers(AccountID(), calendarID)) {
+        if (row.StartDateTime < range.ExpandedEndDateTime && row.EndDateTime >= range.ExpandedStartDateTime)
+            ids.push_back(row.ID);
+    }
+    return ids;
+}
+
+void StorageManager::ExpandAppointment(Transaction& transaction, const QUuid& id, const CachedCalendar& calendar,
+                                       const IExpansionRange& range)
+{
+    const auto row = transaction.UnitOfWork().AppointmentItems.Find(id);
+    if (!row)
+        return;
+    const auto items = ReportingFailure([&] {
+        return Restore(*row, calendar)->GetCalendarItems(range.ExpandedStartDateTime, range.ExpandedEndDateTime);
+    });
+    AddToIndex(transaction, items);
+}
+
+void StorageManager::ExpandCalendar(Transaction& transaction, const QUuid& calendarID)
+{
+    UnitOfWork& store = transaction.UnitOfWork();
+    const CachedCalendar calendar = GetCalendar(store, calendarID);
+    if (!calendar.Display)
+        return;
+    const IExpansionRange window = GetExpandedCurrentRange(store);
+    for (const QUuid& id : GetAppointmentsInRange(store, calendarID, window))
+        ExpandAppointment(transaction, id, calendar, window);
+}
+
+void StorageManager::ExpandContacts(Transaction& transaction, const IExpansionRange& range)
+{
+    if (!GetAccount(transaction.UnitOfWork()).SyncContactsBirthdays)
+        return;
+    for (const ContactItemEntity& row : transaction.UnitOfWork().ContactItems.GetList(AccountID())) {
+        const auto birthdays = ReportingFailure(
+            [&] { return ExpandBirthdays(Restore(row), range.ExpandedStartDateTime, range.ExpandedEndDateTime); });
+        AddToIndex(transaction, birthdays);
+    }
+}
+
+void StorageManager::ExpandSlice(const IExpansionRange& slice)
+{
+    UnitOfWork unitOfWork("UpdateExpandedData");
+    {
+        // Under the write lock: every item is then either in the lists below or written with the new end.
+        Transaction transaction(unitOfWork);
+        sliceEndTicks_ = std::max(sliceEndTicks_.load(), slice.ExpandedEndDateTime.Ticks());
+        ExpandContacts(transaction, slice);
+        transaction.Commit();
+    }
+    for (const CalendarEntity& row : unitOfWork.Calendars.GetAll(AccountID())) {
+        const std::vector<QUuid> ids = GetAppointmentsInRange(unitOfWork, row.CalendarID, slice);
+        WriteInBatches(unitOfWork.Caller(), ids.size(), [&](Transaction& transaction, size_t index) {
+            // It may be hidden, recoloured or deleted between two batches.
+            const auto current = transaction.UnitOfWork().Calendars.Find(row.CalendarID);
+            if (current && current->Display)
+                ExpandAppointment(transaction, ids[index], Restore(*current), slice);
+        });
+    }
+}
+
+} // namespace Brevant

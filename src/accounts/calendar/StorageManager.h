@@ -1,0 +1,88 @@
+#pragma once
+
+#include "accounts/calendar/CachedAppointment.h"
+#include "accounts/calendar/CachedContact.h"
+#include "model/DataManagers.h"
+#include "store/Transaction.h"
+
+#include <atomic>
+
+namespace Brevant {
+
+class AccountProviderBase;
+
+/// An appointment as the store holds it. Making this is the part that can fail on odd data, and needs no lock.
+struct AppointmentRows
+{
+    AppointmentItemEntity Row;
+    std::vector<ICalendarItem> Expanded;
+};
+
+/// Maps one calendar account's objects to rows and back, and keeps the occurrence index in step with them. It works in
+/// the caller's unit of work or transaction, on any thread.
+///
+/// Whoever changes a stored object reads it in the transaction that writes it: that is what keeps an edit and a
+/// synchronisation from overwriting each other.
+class StorageManager
+{
+public:
+    explicit StorageManager(const AccountProviderBase& account) : account_(account) {}
+
+    QUuid AccountID() const;
+    AccountEntity GetAccount(UnitOfWork& unitOfWork) const;
+    void UpdateAccountDetails(Transaction& transaction, const std::function<void(AccountEntity&)>& change);
+    void DeleteAccount(Transaction& transaction);
+
+    /// Calendars, not yet stored, for entries of the service's list. One without a colour gets the first free one.
+    std::vector<CachedCalendar> NewCalendars(UnitOfWork& unitOfWork, const ProviderCalendarList& listed,
+                                             int birthdayCategoryID) const;
+    std::vector<CachedCalendar> GetCalendars(UnitOfWork& unitOfWork) const;
+    CachedCalendar GetCalendar(UnitOfWork& unitOfWork, const QUuid& calendarID) const;
+    void AddNewCalendar(Transaction& transaction, const CachedCalendar& calendar);
+    void UpdateCalendarDetails(Transaction& transaction, const QUuid& calendarID,
+                               const std::function<void(CalendarEntity&)>& change);
+    void DeleteCalendar(Transaction& transaction, const QUuid& calendarID);
+
+    /// An empty appointment with a new id.
+    std::unique_ptr<CachedAppointment> NewAppointment(const CachedCalendar& calendar) const;
+    /// Null when the account has no such appointment.
+    std::unique_ptr<CachedAppointment> GetAppointment(UnitOfWork& unitOfWork, const QUuid& id) const;
+    std::unique_ptr<CachedAppointment> Restore(const AppointmentItemEntity& row, const CachedCalendar& calendar) const;
+    AppointmentItemEntity ToEntity(const CachedAppointment& appointment) const;
+    AppointmentRows ToRows(const CachedAppointment& appointment, const IExpansionRange& window) const;
+    AppointmentRows ToRows(const CachedAppointment& appointment, Transaction& transaction) const;
+    void AddAppointmentAndExpanded(Transaction& transaction, const AppointmentRows& rows);
+    void UpdateAppointmentAndExpanded(Transaction& transaction, const AppointmentRows& rows);
+    void DeleteAppointmentAndExpanded(Transaction& transaction, const QUuid& id);
+
+    CachedContact MapContact(const QUuid& id, ProviderItem item) const;
+    CachedContact Restore(const ContactItemEntity& row) const;
+    std::vector<Birthday> ExpandBirthdays(const CachedContact& contact, DateTime start, DateTime end) const;
+    /// Adds the contact, or replaces the one with its id.
+    void StoreContactAndExpanded(Transaction& transaction, const CachedContact& contact);
+    void DeleteContactAndExpanded(Transaction& transaction, const QUuid& id);
+    void DeleteContactsForAccount(Transaction& transaction);
+
+    /// The dates for which a stored item needs its rows in the index.
+    IExpansionRange GetExpandedCurrentRange(UnitOfWork& unitOfWork) const;
+    /// These three add the rows that the index lacks. An item that cannot be read is reported and skipped.
+    void ExpandCalendar(Transaction& transaction, const QUuid& calendarID);
+    void ExpandContacts(Transaction& transaction, const IExpansionRange& range);
+    /// For a window that grows, in short transactions of its own.
+    void ExpandSlice(const IExpansionRange& slice);
+
+private:
+    void SetProviderCalendarItem(CachedCalendar& calendar, ProviderItem item) const;
+    CachedCalendar Restore(const CalendarEntity& row) const;
+    std::vector<QUuid> GetAppointmentsInRange(UnitOfWork& unitOfWork, const QUuid& calendarID,
+                                              const IExpansionRange& range) const;
+    void ExpandAppointment(Transaction& transaction, const QUuid& id, const CachedCalendar& calendar,
+                           const IExpansionRange& range);
+
+    const AccountProviderBase& account_;
+    /// The end of the last slice. The store learns of it only when every account has been expanded, and an item that
+    /// is written until then must reach it too.
+    std::atomic<qint64> sliceEndTicks_ = 0;
+};
+
+} // namespace Brevant
