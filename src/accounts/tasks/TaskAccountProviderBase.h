@@ -6,6 +6,8 @@
 
 namespace Brevant {
 
+enum class AnalyticsEventAction;
+
 /// The records that a task provider stores, each as `ProviderItemType::Of<Record>()`.
 struct ProviderTaskRecords
 {
@@ -70,6 +72,7 @@ private:
     void WriteIdentity(Transaction& transaction, const AccountIdentity& identity) final;
     void VerifyUser(const ProviderAccountInfo& info) const final;
     void SyncContent(const SyncParam& syncParam, AccountSyncResult& result) final;
+    void Track(AnalyticsEventAction action, int value = 0) const;
 
     const ProviderTaskRecords records_;
     const std::unique_ptr<TasksStorageManager> storage_;
