@@ -38,8 +38,10 @@ AccountAuthorizationException AccountAuthorizationException::Unauthorized(const 
 AccountRequestException::AccountRequestException(QString message, QString httpMethod, const QString& requestUrl,
                                                  const QString& requestData, const QString& responseData,
                                                  std::exception_ptr inner)
-    : Exception(std::move(message), std::move(inner)), RequestType(std::move(httpMethod)),
-      RequestUrl(RemoveAccessToken(requestUrl)), RequestData(MaskSecrets(requestData)),
+    : Exception(std::move(message), std::move(inner)),
+      RequestType(std::move(httpMethod)),
+      RequestUrl(RemoveAccessToken(requestUrl)),
+      RequestData(MaskSecrets(requestData)),
       ResponseData(MaskSecrets(responseData))
 {
     AddData("RequestUrl", RequestUrl);

@@ -70,7 +70,8 @@ AccountIdentity AccountProviderBase::ReadIdentity(UnitOfWork& unitOfWork, const 
     }
     AccountIdentity identity{accountID, row.ProviderAccountEMail, row.ProviderAccountID, row.AccountDescription};
     if (!row.AccountSecurityInfoDATA.isEmpty())
-        identity.AccountSecurityInfo = JsonUtility::DecodeJson<Brevant::AccountSecurityInfo>(row.AccountSecurityInfoDATA);
+        identity.AccountSecurityInfo =
+            JsonUtility::DecodeJson<Brevant::AccountSecurityInfo>(row.AccountSecurityInfoDATA);
     return identity;
 }
 
@@ -181,7 +182,8 @@ void AccountProviderBase::SetSyncBirthdays(bool syncBirthdays)
     if (!IsNew()) {
         UnitOfWork unitOfWork("SetSyncBirthdays");
         Transaction transaction(unitOfWork);
-        storage_->UpdateAccountDetails(transaction, [&](AccountEntity& row) { row.SyncContactsBirthdays = syncBirthdays; });
+        storage_->UpdateAccountDetails(transaction,
+                                       [&](AccountEntity& row) { row.SyncContactsBirthdays = syncBirthdays; });
         if (syncBirthdays)
             storage_->ExpandContacts(transaction, storage_->GetExpandedCurrentRange(unitOfWork));
         else

@@ -10,35 +10,14 @@ constexpr auto kProviderItemNamespace = "http://schemas.microsoft.com/exchange/s
 
 struct StoredFields : CachedAppointmentFields
 {
-    static void Describe(auto& field)
-    {
-        using Fields = CachedAppointmentFields;
-        field("Subject", &Fields::Subject).OmitEmpty();
-        field("Location", &Fields::Location).OmitEmpty();
-        field("StartDateTime", &Fields::StartDateTime);
-        field("EndDateTime", &Fields::EndDateTime);
-        field("IsAllDay", &Fields::IsAllDay);
-        field("Description", &Fields::Description).OmitEmpty();
-        field("ReminderMinutesBeforeStart", &Fields::ReminderMinutesBeforeStart).KeepNull();
-        field("IsMeeting", &Fields::IsMeeting);
-        field("MeetingUrl", &Fields::MeetingUrl).OmitEmpty();
-        field("IsUserOrganizer", &Fields::IsUserOrganizer);
-        field("Organizer", &Fields::Organizer);
-        field("Invitees", &Fields::Invitees).Items("MeetingPerson").OmitEmpty();
-        field("Url", &Fields::Url).OmitEmpty();
-        field("RecurrenceType", &Fields::RecurrenceType);
-        field("RecurrenceInfo", &Fields::RecurrenceInfo);
-        field("RecurrenceSeriesId", &Fields::RecurrenceSeriesId);
-        field("AppointmentCategoryID", &Fields::AppointmentCategoryID).KeepNull();
-        field("RsvpStatus", &Fields::RsvpStatus);
-    }
+    static void Describe(FieldList<StoredFields>& field) { DescribeAppointmentFields(field); }
 };
 
 struct StoredOccurrenceFields : CachedAppointmentOccurrenceFields
 {
     static void Describe(FieldList<StoredOccurrenceFields>& field)
     {
-        StoredFields::Describe(field);
+        DescribeAppointmentFields(field);
         field("OriginalStartDateTime", &StoredOccurrenceFields::OriginalStartDateTime);
         field("SyncOperation", &StoredOccurrenceFields::SyncOperation);
     }

@@ -1,5 +1,4 @@
 #include "accounts/calendar/AccountProviderBase.h"
-
 #include "accounts/calendar/StorageManager.h"
 #include "common/errors/Exception.h"
 #include "common/errors/GlobalExceptionHandler.h"
@@ -57,7 +56,8 @@ std::optional<CalendarItemDetails> AccountProviderBase::GetCalendarItem(const Un
     const auto contact = unitOfWork.ContactItems.Find(id.ID);
     if (!contact || contact->AccountID != AccountID() || !id.InstanceID)
         return std::nullopt;
-    const auto birthdays = storage_->ExpandBirthdays(storage_->Restore(*contact), *id.InstanceID, id.InstanceID->AddDays(1));
+    const auto birthdays =
+        storage_->ExpandBirthdays(storage_->Restore(*contact), *id.InstanceID, id.InstanceID->AddDays(1));
     if (birthdays.empty())
         return std::nullopt;
     return birthdays.front();

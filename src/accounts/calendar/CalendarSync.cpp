@@ -41,7 +41,10 @@ void Store(const SubscriptionState& state, auto& row)
 } // namespace
 
 CalendarSync::CalendarSync(AccountProviderBase& account, const SyncParam& syncParam)
-    : account_(account), storage_(*account.storage_), run_(account.CurrentRun()), syncParam_(syncParam),
+    : account_(account),
+      storage_(*account.storage_),
+      run_(account.CurrentRun()),
+      syncParam_(syncParam),
       isPush_(syncParam.SyncReason == SyncReason::BackgroundNotification)
 {
 }
@@ -161,7 +164,8 @@ void CalendarSync::SubscribeAccountNotifications(SyncResult& result)
 {
     UnitOfWork unitOfWork("SubscribeAccountNotifications");
     const AccountEntity stored = storage_.GetAccount(unitOfWork);
-    const SubscriptionState state{stored.NextNotificationSubscriptionDateTime, stored.NotificationSubscriptionErrorCount};
+    const SubscriptionState state{stored.NextNotificationSubscriptionDateTime,
+                                  stored.NotificationSubscriptionErrorCount};
     if (const auto renewed = Renew("Account", state, result, [&] { account_.SubscribeAccountNotificationsProvider(); }))
         StoreAccount("SubscribeAccountNotifications", [&](AccountEntity& row) { Store(*renewed, row); });
 }

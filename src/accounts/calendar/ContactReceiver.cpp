@@ -40,7 +40,8 @@ void ContactReceiver::SyncReceiveContactCreateOrUpdate(ProviderItem item)
 void ContactReceiver::SyncReceiveContactDelete(const QString& providerID)
 {
     Enqueue([this, providerID](Transaction& transaction) {
-        if (const auto known = transaction.UnitOfWork().ContactItems.GetByProviderID(storage_.AccountID(), providerID)) {
+        if (const auto known =
+                transaction.UnitOfWork().ContactItems.GetByProviderID(storage_.AccountID(), providerID)) {
             storage_.DeleteContactAndExpanded(transaction, known->ContactItemID);
             Touch(*known);
             ++Result().Deleted;

@@ -221,7 +221,8 @@ AppointmentItemEntity StorageManager::ToEntity(const CachedAppointment& appointm
         .CalendarID = appointment.Calendar.CalendarID,
         .ProviderItemID = appointment.ProviderItem().ID(),
         .StartDateTime = fields.StartDateTime,
-        .EndDateTime = isRecurrence ? appointment.RecurrenceEndDate().value_or(DateTime::MaxValue()) : fields.EndDateTime,
+        .EndDateTime =
+            isRecurrence ? appointment.RecurrenceEndDate().value_or(DateTime::MaxValue()) : fields.EndDateTime,
         .SyncOperation = appointment.Pending.Operation,
         .SyncStatus = appointment.SyncStatus,
         .SyncStatusMessage = appointment.SyncStatusMessage,

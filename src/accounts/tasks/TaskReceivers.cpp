@@ -71,7 +71,10 @@ void TaskListReceiver::StoreMarker(Transaction& transaction)
 
 TaskItemReceiver::TaskItemReceiver(const SyncRun& run, SyncResult& result, TasksStorageManager& storage,
                                    CachedTaskList taskList)
-    : ChangeReceiver(run, result), ChangeMarker(taskList.ChangeMarker), storage_(storage), taskList_(std::move(taskList))
+    : ChangeReceiver(run, result),
+      ChangeMarker(taskList.ChangeMarker),
+      storage_(storage),
+      taskList_(std::move(taskList))
 {
 }
 

@@ -46,7 +46,8 @@ void TaskSync::Run(SyncResult& result)
 
 void TaskSync::SyncTaskLists(SyncResult& result)
 {
-    run_.LoggedStep(result, "SyncTaskListsSend", "Send TaskLists", {}, [&](SyncResult& step) { SyncTaskListsSend(step); });
+    run_.LoggedStep(result, "SyncTaskListsSend", "Send TaskLists", {},
+                    [&](SyncResult& step) { SyncTaskListsSend(step); });
     if (!syncParam_.TaskListIdToSync) {
         run_.LoggedStep(result, "ReceiveTaskLists", "Receive TaskLists", {}, [&](SyncResult& step) {
             TaskListReceiver receiver(run_, step, storage_);
@@ -59,7 +60,8 @@ void TaskSync::SyncTaskLists(SyncResult& result)
 
 void TaskSync::SyncTaskItems(SyncResult& result)
 {
-    run_.LoggedStep(result, "SyncTaskItemsSend", "Send TaskItems", {}, [&](SyncResult& step) { SyncTaskItemsSend(step); });
+    run_.LoggedStep(result, "SyncTaskItemsSend", "Send TaskItems", {},
+                    [&](SyncResult& step) { SyncTaskItemsSend(step); });
     run_.LoggedStep(result, "ReceiveTaskItems", "Receive TaskItems", {},
                     [&](SyncResult& step) { SyncReceiveTaskItems(step); });
     account_.Track(AnalyticsEventAction::SyncTaskItems);

@@ -16,7 +16,10 @@ void InsertOrUpdate(auto& repository, const QUuid& key, const auto& row)
 
 ICalendarItem ToCalendarItem(const ITaskItem& task)
 {
-    return {{.Subject = task.Title, .StartDateTime = *task.EndDate, .EndDateTime = task.EndDate->AddDays(1), .IsAllDay = true},
+    return {{.Subject = task.Title,
+             .StartDateTime = *task.EndDate,
+             .EndDateTime = task.EndDate->AddDays(1),
+             .IsAllDay = true},
             CalendarItemType::Task,
             {task.TaskItemID},
             Category::TaskCategoryID};
@@ -44,8 +47,9 @@ void TasksStorageManager::UpdateAccount(Transaction& transaction,
 
 TaskAccountEntity TasksStorageManager::ToEntity(const TaskDbData::Account& account) const
 {
-    return {account.AccountID,            account_.AccountType(),     account.ProviderAccountID,
-            account.ProviderAccountEMail, account.AccountDescription, TaskDbData::Write(account)};
+    return {account.AccountID,          account_.AccountType(),
+            account.ProviderAccountID,  account.ProviderAccountEMail,
+            account.AccountDescription, TaskDbData::Write(account)};
 }
 
 std::vector<CachedTaskList> TasksStorageManager::GetTaskLists(UnitOfWork& unitOfWork) const
@@ -56,13 +60,15 @@ std::vector<CachedTaskList> TasksStorageManager::GetTaskLists(UnitOfWork& unitOf
     return lists;
 }
 
-std::optional<CachedTaskList> TasksStorageManager::GetTaskListByID(UnitOfWork& unitOfWork, const QUuid& taskListID) const
+std::optional<CachedTaskList> TasksStorageManager::GetTaskListByID(UnitOfWork& unitOfWork,
+                                                                   const QUuid& taskListID) const
 {
     const auto row = unitOfWork.TaskLists.GetByID(AccountID(), taskListID);
     return row ? std::optional(Restore(*row)) : std::nullopt;
 }
 
-std::optional<CachedTaskItem> TasksStorageManager::GetTaskItemByID(UnitOfWork& unitOfWork, const QUuid& taskItemID) const
+std::optional<CachedTaskItem> TasksStorageManager::GetTaskItemByID(UnitOfWork& unitOfWork,
+                                                                   const QUuid& taskItemID) const
 {
     const auto row = unitOfWork.TaskItems.GetByID(AccountID(), taskItemID);
     return row ? std::optional(Restore(*row)) : std::nullopt;

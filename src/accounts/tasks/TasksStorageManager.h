@@ -41,7 +41,10 @@ public:
     void DeleteTaskListChildren(Transaction& transaction, const QUuid& taskListID);
     void DeleteTaskItemAndExpanded(Transaction& transaction, const QUuid& taskItemID);
     void Delete(Transaction& transaction, const CachedTaskList& list) { DeleteTaskList(transaction, list.ID); }
-    void Delete(Transaction& transaction, const CachedTaskItem& task) { DeleteTaskItemAndExpanded(transaction, task.ID); }
+    void Delete(Transaction& transaction, const CachedTaskItem& task)
+    {
+        DeleteTaskItemAndExpanded(transaction, task.ID);
+    }
 
 private:
     const TaskAccountProviderBase& account_;

@@ -11,7 +11,6 @@
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QUrl>
-
 #include <array>
 
 namespace Brevant {

@@ -59,9 +59,9 @@ void OAuthJsonBase::Execute(const Request& request, const Shape* shape, void* re
     try {
         LogExchange("Json Request: ", url);
         LogExchange("Json Request data: ", requestData);
-        responseData = JsonHttpWebRequest::Execute(cancel_, url, bearerToken, request.Method,
-                                                   request.Json ? "application/json" : "", request.Json,
-                                                   request.Headers);
+        responseData =
+            JsonHttpWebRequest::Execute(cancel_, url, bearerToken, request.Method,
+                                        request.Json ? "application/json" : "", request.Json, request.Headers);
         LogExchange("Json Response data: ", responseData);
         if (shape)
             JsonUtility::Decode(responseData.toUtf8(), *shape, result);
@@ -70,7 +70,8 @@ void OAuthJsonBase::Execute(const Request& request, const Shape* shape, void* re
     } catch (const HttpException& error) {
         const std::exception_ptr cause = std::current_exception();
         if (!error.HasHttpStatusCode(HttpStatusCode::Unauthorized))
-            throw AccountRequestException(MessageFor(error), request.Method, url, requestData, error.ResponseContent, cause);
+            throw AccountRequestException(MessageFor(error), request.Method, url, requestData, error.ResponseContent,
+                                          cause);
         if (!refreshAllowed || !request.AddsToken || !token_->HasRefreshToken())
             throw AccountAuthorizationException::Unauthorized(cause);
         RefreshRefusedToken(cancel_, *token_);
