@@ -1,0 +1,232 @@
+#include "common/errors/Exception.h"
+#include "common/serialization/Serializers.h"
+#include "common/time/CalendarConfiguration.h"
+#include "common/time/Zone.h"
+#include "model/recurrence/RecurrenceInfo.h"
+#include "support/base/TemporaryHome.h"
+#include "support/base/Testing.h"
+
+namespace Brevant {
+namespace {
+
+using enum DayOfWeek;
+using DayType = RecurrenceDayOfWeekType;
+using Pattern = RecurrencePatternBase;
+using Texts = std::vector<const char*>;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr bool kExact = true;
+constexpr TimeSpan kHour = TimeSpan::FromHours(1);
+
+RecurrencePatternEnding Count(int number)
+{
+    return {.ByNumber = number};
+}
+
+RecurrencePatternEnding Until(const char* date)
+{
+    return {.ByDate = At(date)};
+}
+
+std::vector<DateTime> Dates(const Texts& texts)
+{
+    std::vector<DateTime> dates;
+    std::ranges::transform(texts, std::back_inserter(dates), At);
+    return dates;
+}
+
+Pattern With(Pattern pattern, const Texts& included, const Texts& excluded)
+{
+    pattern.IncludedDates = Dates(included);
+    pattern.ExcludedDates = Dates(excluded);
+    return pattern;
+}
+
+std::vector<DateTime> ExpandAll(const Pattern& pattern, const char* start, const Zone* zone = nullptr)
+{
+    return pattern.ExpandRecurrenceStartDates(At(start), kHour, DateTime::MinValue(), DateTime::MaxValue(), zone);
+}
+
+struct RecurrenceTest : testing::Test
+{
+    TemporaryHome home;
+    ScopedClock clock{"Europe/Berlin"};
+};
+
+TEST_F(RecurrenceTest, CountedRulesFallOnTheseDatesAndEndWithTheLast)
+{
+    const struct
+    {
+        const char* Name;
+        Pattern Rule;
+        const char* Start;
+        Texts Expected;
+    } cases[] = {
+        {"keeps its time over a clock change", RecurrencePatternDaily(2, Count(3)), "2024-03-29 09:00",
+         {"2024-03-29 09:00", "2024-03-31 09:00", "2024-04-02 09:00"}},
+        {"a start on another weekday is no occurrence", RecurrencePatternWeekly(1, Count(3), {Thursday, Tuesday}),
+         "2024-01-03", {"2024-01-04", "2024-01-09", "2024-01-11"}},
+        {"weeks from Monday (RFC 5545)", RecurrencePatternWeekly(2, Count(4), {Tuesday, Sunday}, Monday), "1997-08-05",
+         {"1997-08-05", "1997-08-10", "1997-08-19", "1997-08-24"}},
+        {"weeks from Sunday (RFC 5545)", RecurrencePatternWeekly(2, Count(4), {Tuesday, Sunday}, Sunday), "1997-08-05",
+         {"1997-08-05", "1997-08-17", "1997-08-19", "1997-08-31"}},
+        {"short months clamp", RecurrencePatternAbsoluteMonthly(1, Count(4), 31), "2024-01-31",
+         {"2024-01-31", "2024-02-29", "2024-03-31", "2024-04-30"}},
+        {"short months skip", RecurrencePatternAbsoluteMonthly(1, Count(4), 31, kExact), "2024-01-31",
+         {"2024-01-31", "2024-03-31", "2024-05-31", "2024-07-31"}},
+        {"a start off the rule stays, uncounted", RecurrencePatternAbsoluteMonthly(1, Count(2), 31), "2024-04-10",
+         {"2024-04-10", "2024-05-31", "2024-06-30"}},
+        {"last Friday", RecurrencePatternRelativeMonthly(2, Count(3), DayType::Friday, -1), "2024-01-26 18:00",
+         {"2024-01-26 18:00", "2024-03-29 18:00", "2024-05-31 18:00"}},
+        {"fourth weekday", RecurrencePatternRelativeMonthly(1, Count(2), DayType::Weekday, 4), "2024-02-06",
+         {"2024-02-06", "2024-03-06"}},
+        {"first weekend day", RecurrencePatternRelativeMonthly(1, Count(2), DayType::WeekendDay, 1), "2024-08-03",
+         {"2024-08-03", "2024-09-01"}},
+        {"last day", RecurrencePatternRelativeMonthly(1, Count(2), DayType::Day, -1), "2023-01-31",
+         {"2023-01-31", "2023-02-28"}},
+        {"months without a fifth Monday skip", RecurrencePatternRelativeMonthly(1, Count(3), DayType::Monday, 5),
+         "2024-01-29", {"2024-01-29", "2024-04-29", "2024-07-29"}},
+        {"29 February clamps", RecurrencePatternAbsoluteYearly(1, Count(2), 29, 2), "2024-02-29",
+         {"2024-02-29", "2025-02-28"}},
+        {"29 February from a common year", RecurrencePatternAbsoluteYearly(1, Count(2), 29, 2, kExact), "2023-02-28",
+         {"2023-02-28", "2024-02-29", "2028-02-29"}},
+        {"a month earlier in the year", RecurrencePatternRelativeYearly(2, Count(2), DayType::Sunday, 2, 5),
+         "2024-06-01", {"2024-06-01", "2026-05-10", "2028-05-14"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(ExpandAll(c.Rule, c.Start), Dates(c.Expected));
+        EXPECT_EQ(c.Rule.GetRecurrenceEndDate(At(c.Start), kHour), At(c.Expected.back()) + kHour);
+    }
+}
+
+TEST_F(RecurrenceTest, EndingDatesAndDateListsGoByTheExactTime)
+{
+    const Pattern threeDays = RecurrencePatternDaily(1, Until("2024-01-03 09:00"));
+    const std::pair<Pattern, Texts> cases[] = {
+        {threeDays, {"2024-01-01 09:00", "2024-01-02 09:00", "2024-01-03 09:00"}},
+        {RecurrencePatternDaily(1, Until("2024-01-02")), {"2024-01-01 09:00"}},
+        {With(threeDays, {}, {"2024-01-02", "2024-01-03 09:00"}), {"2024-01-01 09:00", "2024-01-02 09:00"}},
+        {With(RecurrencePatternDaily(1, Count(2)), {"2024-06-01", "2024-01-02 09:00"}, {"2024-01-01 09:00"}),
+         {"2024-01-02 09:00", "2024-06-01"}},
+        {With(RecurrencePatternDatesList(0, {}), {"2024-03-01", "2024-02-01"}, {"2024-03-01"}), {"2024-02-01"}},
+    };
+    for (const auto& [pattern, expected] : cases)
+        EXPECT_EQ(ExpandAll(pattern, "2024-01-01 09:00"), Dates(expected));
+
+    const DateTime start = At("2024-01-01 09:00");
+    EXPECT_EQ(threeDays.GetRecurrenceEndDate(start, kHour), At("2024-01-03 10:00"));
+    EXPECT_EQ(With(threeDays, {"2024-06-01"}, {}).GetRecurrenceEndDate(start, kHour), At("2024-06-01 01:00"));
+    EXPECT_EQ(RecurrencePatternDaily(1, RecurrencePatternEnding{}).GetRecurrenceEndDate(start, kHour), std::nullopt);
+}
+
+TEST_F(RecurrenceTest, ARangeGetsWhatOverlapsItAndTheCountRunsFromTheSeriesStart)
+{
+    const auto inRange = [](const Pattern& pattern, TimeSpan length, const char* from, const char* to) {
+        return pattern.ExpandRecurrenceStartDates(At("2024-01-01"), length, At(from), At(to));
+    };
+    const Pattern daily = RecurrencePatternDaily(1, {});
+
+    EXPECT_EQ(inRange(daily, TimeSpan(), "2024-02-10", "2024-02-11"), Dates({"2024-02-10"}));
+    EXPECT_EQ(inRange(daily, TimeSpan::FromDays(1), "2024-02-10", "2024-02-11"), Dates({"2024-02-10"}));
+    EXPECT_EQ(inRange(RecurrencePatternDaily(30, {}), TimeSpan::FromDays(20), "2024-02-15", "2024-02-16"),
+              Dates({"2024-01-31"}));
+    EXPECT_EQ(inRange(RecurrencePatternDaily(1, Count(41)), kHour, "2024-02-10", "2025-01-01"), Dates({"2024-02-10"}));
+}
+
+TEST_F(RecurrenceTest, AWeeklyRuleWithoutAFirstDayFollowsTheSetting)
+{
+    const Pattern pattern = RecurrencePatternWeekly(2, Count(2), {Tuesday, Sunday});
+    EXPECT_EQ(ExpandAll(pattern, "1997-08-05").back(), At("1997-08-10"));
+    CalendarConfiguration::SetFirstDayOfWeek(Sunday);
+    EXPECT_EQ(ExpandAll(pattern, "1997-08-05").back(), At("1997-08-17"));
+}
+
+TEST_F(RecurrenceTest, ARuleRunsOnItsOwnZonesClock)
+{
+    // Mondays at 20:00 in New York, which changes to summer time three weeks before Berlin does.
+    const Zone* newYork = Zone::Find("America/New_York");
+    const Pattern counted = RecurrencePatternWeekly(1, Count(5), {Monday});
+    EXPECT_EQ(ExpandAll(With(counted, {}, {"2024-03-19 01:00"}), "2024-03-05 02:00", newYork),
+              Dates({"2024-03-05 02:00", "2024-03-12 01:00", "2024-03-26 01:00", "2024-04-02 02:00"}));
+    EXPECT_EQ(counted.GetRecurrenceEndDate(At("2024-03-05 02:00"), kHour, newYork), At("2024-04-02 03:00"));
+
+    const Pattern dated = RecurrencePatternWeekly(1, Until("2024-03-12 00:59"), {Monday});
+    EXPECT_EQ(ExpandAll(dated, "2024-03-05 02:00", newYork), Dates({"2024-03-05 02:00"}));
+
+    // The 1st at 06:00 in Tokyo is still the month before in Berlin.
+    EXPECT_EQ(RecurrencePatternAbsoluteMonthly(1, {}, 1).ExpandRecurrenceStartDates(
+                  At("2024-01-31 22:00"), kHour, At("2024-03-01"), At("2024-04-01"), Zone::Find("Asia/Tokyo")),
+              Dates({"2024-03-31 23:00"}));
+}
+
+TEST_F(RecurrenceTest, RulesThatCannotProduceAnythingGiveNothingAndTerminate)
+{
+    const Pattern hopeless[] = {
+        RecurrencePatternDaily(0, Count(3)),
+        RecurrencePatternWeekly(-1, Count(3), {Monday}),
+        RecurrencePatternWeekly(1, Count(3), {}),
+        RecurrencePatternAbsoluteMonthly(0, Count(3), 1),
+        RecurrencePatternAbsoluteMonthly(1, Count(3), 0),
+        RecurrencePatternRelativeMonthly(1, Count(3), DayType::Monday, 6),
+        RecurrencePatternAbsoluteYearly(1, Count(3), 30, 2),
+        RecurrencePatternAbsoluteYearly(1, Count(3), 1, 13),
+        RecurrencePatternDatesList(1, Count(3)),
+        RecurrencePatternError(),
+    };
+    for (const Pattern& pattern : hopeless) {
+        EXPECT_THAT(ExpandAll(pattern, "2024-01-01"), IsEmpty());
+        EXPECT_EQ(pattern.GetRecurrenceEndDate(At("2024-01-01"), kHour), std::nullopt);
+    }
+    EXPECT_THAT(ExpandAll(RecurrencePatternDaily(1, Count(3)), "1849-12-31"), IsEmpty());
+    EXPECT_THAT(ExpandAll(RecurrencePatternDaily(1, Count(3)), "2101-01-01"), IsEmpty());
+
+    for (const Pattern& once : {RecurrencePatternDaily(INT_MAX, Count(3)), RecurrencePatternWeekly(INT_MAX, {}, {Monday}),
+                                RecurrencePatternAbsoluteYearly(INT_MAX, {}, 1, 1)})
+        EXPECT_EQ(ExpandAll(once, "2024-01-01"), Dates({"2024-01-01"}));
+}
+
+TEST_F(RecurrenceTest, ACloneDropsTheDatesBeforeItsStart)
+{
+    const Pattern rule = RecurrencePatternDaily(1, Count(9));
+    const RecurrenceInfo info(With(rule, {"2024-01-01", "2024-02-01"}, {"2024-01-31", "2024-03-01"}));
+    EXPECT_EQ(info.Clone(At("2024-02-01")).Pattern, With(rule, {"2024-02-01"}, {"2024-03-01"}));
+}
+
+TEST_F(RecurrenceTest, EveryKindSurvivesBeingStored)
+{
+    const RecurrenceInfo infos[] = {
+        RecurrenceInfo(RecurrencePatternDaily(3, {})),
+        RecurrenceInfo(RecurrencePatternWeekly(2, Until("2024-07-01 09:00"), {Sunday, Friday})),
+        RecurrenceInfo(RecurrencePatternAbsoluteMonthly(1, Count(4), 31, kExact)),
+        RecurrenceInfo(RecurrencePatternRelativeMonthly(1, {}, DayType::WeekendDay, -1)),
+        RecurrenceInfo(RecurrencePatternAbsoluteYearly(1, {}, 29, 2, kExact)),
+        RecurrenceInfo(RecurrencePatternRelativeYearly(4, {}, DayType::Tuesday, 2, 11)),
+        RecurrenceInfo(With(RecurrencePatternDatesList(1, {}), {"2024-03-01"}, {"2024-04-01"})),
+        RecurrenceInfo(RecurrencePatternError()),
+        RecurrenceInfo("Every blue moon"),
+    };
+    for (const RecurrenceInfo& info : infos) {
+        const QString xml = Serializers::SerializeXml(info, "RecurrenceInfo");
+        EXPECT_TRUE(Serializers::DeserializeXml<RecurrenceInfo>(xml) == info) << xml.toStdString();
+    }
+}
+
+TEST_F(RecurrenceTest, TheStoredFormNamesTheKindAndHoldsOnlyItsFields)
+{
+    const RecurrenceInfo info(With(RecurrencePatternWeekly(2, Count(5), {Friday}, Sunday), {}, {"2024-07-05 09:00"}));
+    QString xml = Serializers::SerializeXml(info, "RecurrenceInfo");
+    EXPECT_THAT(xml.toStdString(),
+                HasSubstr("><RecurrenceSupported>true</RecurrenceSupported>"
+                          "<Pattern xsi:type=\"RecurrencePatternWeekly\"><PatternType>Weekly</PatternType>"
+                          "<Interval>2</Interval><Ending><ByDate xsi:nil=\"true\" /><ByNumber>5</ByNumber></Ending>"
+                          "<IncludedDates /><ExcludedDates><dateTime>2024-07-05T09:00:00+02:00</dateTime></ExcludedDates>"
+                          "<DaysOfWeek><DayOfWeek>Friday</DayOfWeek></DaysOfWeek></Pattern></RecurrenceInfo>"));
+
+    xml.replace("RecurrencePatternWeekly", "RecurrencePatternHourly");
+    EXPECT_THROW(Serializers::DeserializeXml<RecurrenceInfo>(xml), FormatException);
+}
+
+} // namespace
+} // namespace Brevant
