@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Model.h"
 #include "ScriptedAccount.h"
+#include "model/Model.h"
 #include "store/Database.h"
 #include "store/managers/DebugDataManager.h"
 #include "store/managers/ExpandedDataManager.h"

@@ -63,36 +63,66 @@ TEST_F(RecurrenceTest, CountedRulesFallOnTheseDatesAndEndWithTheLast)
         const char* Start;
         Texts Expected;
     } cases[] = {
-        {"keeps its time over a clock change", RecurrencePatternDaily(2, Count(3)), "2024-03-29 09:00",
+        {"keeps its time over a clock change",
+         RecurrencePatternDaily(2, Count(3)),
+         "2024-03-29 09:00",
          {"2024-03-29 09:00", "2024-03-31 09:00", "2024-04-02 09:00"}},
-        {"a start on another weekday is no occurrence", RecurrencePatternWeekly(1, Count(3), {Thursday, Tuesday}),
-         "2024-01-03", {"2024-01-04", "2024-01-09", "2024-01-11"}},
-        {"weeks from Monday (RFC 5545)", RecurrencePatternWeekly(2, Count(4), {Tuesday, Sunday}, Monday), "1997-08-05",
+        {"a start on another weekday is no occurrence",
+         RecurrencePatternWeekly(1, Count(3), {Thursday, Tuesday}),
+         "2024-01-03",
+         {"2024-01-04", "2024-01-09", "2024-01-11"}},
+        {"weeks from Monday (RFC 5545)",
+         RecurrencePatternWeekly(2, Count(4), {Tuesday, Sunday}, Monday),
+         "1997-08-05",
          {"1997-08-05", "1997-08-10", "1997-08-19", "1997-08-24"}},
-        {"weeks from Sunday (RFC 5545)", RecurrencePatternWeekly(2, Count(4), {Tuesday, Sunday}, Sunday), "1997-08-05",
+        {"weeks from Sunday (RFC 5545)",
+         RecurrencePatternWeekly(2, Count(4), {Tuesday, Sunday}, Sunday),
+         "1997-08-05",
          {"1997-08-05", "1997-08-17", "1997-08-19", "1997-08-31"}},
-        {"short months clamp", RecurrencePatternAbsoluteMonthly(1, Count(4), 31), "2024-01-31",
+        {"short months clamp",
+         RecurrencePatternAbsoluteMonthly(1, Count(4), 31),
+         "2024-01-31",
          {"2024-01-31", "2024-02-29", "2024-03-31", "2024-04-30"}},
-        {"short months skip", RecurrencePatternAbsoluteMonthly(1, Count(4), 31, kExact), "2024-01-31",
+        {"short months skip",
+         RecurrencePatternAbsoluteMonthly(1, Count(4), 31, kExact),
+         "2024-01-31",
          {"2024-01-31", "2024-03-31", "2024-05-31", "2024-07-31"}},
-        {"a start off the rule stays, uncounted", RecurrencePatternAbsoluteMonthly(1, Count(2), 31), "2024-04-10",
+        {"a start off the rule stays, uncounted",
+         RecurrencePatternAbsoluteMonthly(1, Count(2), 31),
+         "2024-04-10",
          {"2024-04-10", "2024-05-31", "2024-06-30"}},
-        {"last Friday", RecurrencePatternRelativeMonthly(2, Count(3), DayType::Friday, -1), "2024-01-26 18:00",
+        {"last Friday",
+         RecurrencePatternRelativeMonthly(2, Count(3), DayType::Friday, -1),
+         "2024-01-26 18:00",
          {"2024-01-26 18:00", "2024-03-29 18:00", "2024-05-31 18:00"}},
-        {"fourth weekday", RecurrencePatternRelativeMonthly(1, Count(2), DayType::Weekday, 4), "2024-02-06",
+        {"fourth weekday",
+         RecurrencePatternRelativeMonthly(1, Count(2), DayType::Weekday, 4),
+         "2024-02-06",
          {"2024-02-06", "2024-03-06"}},
-        {"first weekend day", RecurrencePatternRelativeMonthly(1, Count(2), DayType::WeekendDay, 1), "2024-08-03",
+        {"first weekend day",
+         RecurrencePatternRelativeMonthly(1, Count(2), DayType::WeekendDay, 1),
+         "2024-08-03",
          {"2024-08-03", "2024-09-01"}},
-        {"last day", RecurrencePatternRelativeMonthly(1, Count(2), DayType::Day, -1), "2023-01-31",
+        {"last day",
+         RecurrencePatternRelativeMonthly(1, Count(2), DayType::Day, -1),
+         "2023-01-31",
          {"2023-01-31", "2023-02-28"}},
-        {"months without a fifth Monday skip", RecurrencePatternRelativeMonthly(1, Count(3), DayType::Monday, 5),
-         "2024-01-29", {"2024-01-29", "2024-04-29", "2024-07-29"}},
-        {"29 February clamps", RecurrencePatternAbsoluteYearly(1, Count(2), 29, 2), "2024-02-29",
+        {"months without a fifth Monday skip",
+         RecurrencePatternRelativeMonthly(1, Count(3), DayType::Monday, 5),
+         "2024-01-29",
+         {"2024-01-29", "2024-04-29", "2024-07-29"}},
+        {"29 February clamps",
+         RecurrencePatternAbsoluteYearly(1, Count(2), 29, 2),
+         "2024-02-29",
          {"2024-02-29", "2025-02-28"}},
-        {"29 February from a common year", RecurrencePatternAbsoluteYearly(1, Count(2), 29, 2, kExact), "2023-02-28",
+        {"29 February from a common year",
+         RecurrencePatternAbsoluteYearly(1, Count(2), 29, 2, kExact),
+         "2023-02-28",
          {"2023-02-28", "2024-02-29", "2028-02-29"}},
-        {"a month earlier in the year", RecurrencePatternRelativeYearly(2, Count(2), DayType::Sunday, 2, 5),
-         "2024-06-01", {"2024-06-01", "2026-05-10", "2028-05-14"}},
+        {"a month earlier in the year",
+         RecurrencePatternRelativeYearly(2, Count(2), DayType::Sunday, 2, 5),
+         "2024-06-01",
+         {"2024-06-01", "2026-05-10", "2028-05-14"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -182,8 +212,9 @@ TEST_F(RecurrenceTest, RulesThatCannotProduceAnythingGiveNothingAndTerminate)
     EXPECT_THAT(ExpandAll(RecurrencePatternDaily(1, Count(3)), "1849-12-31"), IsEmpty());
     EXPECT_THAT(ExpandAll(RecurrencePatternDaily(1, Count(3)), "2101-01-01"), IsEmpty());
 
-    for (const Pattern& once : {RecurrencePatternDaily(INT_MAX, Count(3)), RecurrencePatternWeekly(INT_MAX, {}, {Monday}),
-                                RecurrencePatternAbsoluteYearly(INT_MAX, {}, 1, 1)})
+    for (const Pattern& once :
+         {RecurrencePatternDaily(INT_MAX, Count(3)), RecurrencePatternWeekly(INT_MAX, {}, {Monday}),
+          RecurrencePatternAbsoluteYearly(INT_MAX, {}, 1, 1)})
         EXPECT_EQ(ExpandAll(once, "2024-01-01"), Dates({"2024-01-01"}));
 }
 
@@ -217,12 +248,13 @@ TEST_F(RecurrenceTest, TheStoredFormNamesTheKindAndHoldsOnlyItsFields)
 {
     const RecurrenceInfo info(With(RecurrencePatternWeekly(2, Count(5), {Friday}, Sunday), {}, {"2024-07-05 09:00"}));
     QString xml = Serializers::SerializeXml(info, "RecurrenceInfo");
-    EXPECT_THAT(xml.toStdString(),
-                HasSubstr("><RecurrenceSupported>true</RecurrenceSupported>"
-                          "<Pattern xsi:type=\"RecurrencePatternWeekly\"><PatternType>Weekly</PatternType>"
-                          "<Interval>2</Interval><Ending><ByDate xsi:nil=\"true\" /><ByNumber>5</ByNumber></Ending>"
-                          "<IncludedDates /><ExcludedDates><dateTime>2024-07-05T09:00:00+02:00</dateTime></ExcludedDates>"
-                          "<DaysOfWeek><DayOfWeek>Friday</DayOfWeek></DaysOfWeek></Pattern></RecurrenceInfo>"));
+    EXPECT_THAT(
+        xml.toStdString(),
+        HasSubstr("><RecurrenceSupported>true</RecurrenceSupported>"
+                  "<Pattern xsi:type=\"RecurrencePatternWeekly\"><PatternType>Weekly</PatternType>"
+                  "<Interval>2</Interval><Ending><ByDate xsi:nil=\"true\" /><ByNumber>5</ByNumber></Ending>"
+                  "<IncludedDates /><ExcludedDates><dateTime>2024-07-05T09:00:00+02:00</dateTime></ExcludedDates>"
+                  "<DaysOfWeek><DayOfWeek>Friday</DayOfWeek></DaysOfWeek></Pattern></RecurrenceInfo>"));
 
     xml.replace("RecurrencePatternWeekly", "RecurrencePatternHourly");
     EXPECT_THROW(Serializers::DeserializeXml<RecurrenceInfo>(xml), FormatException);
