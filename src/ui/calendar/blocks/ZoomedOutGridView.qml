@@ -17,7 +17,6 @@ Pager {
     readonly property int rows: Math.max(1, Math.floor(height / tileSide))
     readonly property int tiles: columns * rows
 
-    focus: true
     currentIndex: 0
     from: -Math.ceil(viewModel.zoomedOutIndex / tiles)
     to: Math.floor((viewModel.months.count - 1 - viewModel.zoomedOutIndex) / tiles)

@@ -12,7 +12,7 @@ Item {
     property int columns: 1
     property int rows: 1
     property real headerHeight: 0
-    property real radius: 0
+    property real radius: Theme.radiusS
     property CalendarItemDragAndDropHelper drops
     /// The highlighted cell, counted along the rows.
     property int cell: 0
@@ -67,12 +67,14 @@ Item {
         border.width: isTarget || root.activeFocus ? 2 : 0
         border.color: isTarget ? Theme.selection : Theme.accent
 
-        Loader {
+        Repeater {
             id: options
 
-            anchors.fill: parent
-            active: false
-            sourceComponent: Item {
+            model: 0
+
+            Item {
+                anchors.fill: parent
+
                 DragAndDropOptionFlyout {
                     drops: root.drops
                     Component.onCompleted: open()
@@ -117,9 +119,9 @@ Item {
         target: root.drops
         enabled: root.dropping
 
-        function onOptionsReady() { options.active = true }
+        function onOptionsReady() { options.model = 1 }
         function onFinished() {
-            options.active = false
+            options.model = 0
             root.dropping = false
         }
     }

@@ -2,7 +2,6 @@ pragma Singleton
 
 import QtQuick
 import Fennick
-import Quillon.Calendar
 
 /// The copy of an item that follows the pointer while the item is dragged.
 Rectangle {
@@ -13,18 +12,19 @@ Rectangle {
     /// Copied when the drag starts, because a synchronisation may give the button another item meanwhile.
     property string payload
 
-    function follow(button: ItemButtonBase, pointerX: real, pointerY: real) {
-        if (source !== button) {
-            payload = button.itemId
-            label.text = button.title
-            color = Qt.alpha(button.itemColor, 1)
-            radius = button.cornerRadius
-            parent = button.Window.contentItem
-        }
-        const position = button.mapToItem(parent, pointerX, pointerY)
+    function start(button: Item, itemId: string, title: string, itemColor: color) {
+        parent = button.Window.contentItem
+        payload = itemId
+        label.text = title
+        color = Qt.alpha(itemColor, 1)
+        source = button
+    }
+
+    function follow(pointerX: real, pointerY: real) {
+        const position = source.mapToItem(parent, pointerX, pointerY)
         x = Math.round(position.x - Drag.hotSpot.x)
         y = Math.round(position.y - Drag.hotSpot.y)
-        source = button
+        Drag.active = true
     }
 
     function drop() {
@@ -39,11 +39,12 @@ Rectangle {
     z: 1000
     width: Math.min(Math.ceil(label.implicitWidth), 200) + 2 * Theme.spaceS
     height: Theme.spaceXl
+    radius: Theme.radiusS
     visible: source !== null
     opacity: 0.92
     Drag.keys: ["text/plain"]
     Drag.hotSpot: Qt.point(Theme.spaceM, height / 2)
-    onVisibleChanged: Drag.active = visible
+    onSourceChanged: if (!source) Drag.cancel()
 
     Label {
         id: label

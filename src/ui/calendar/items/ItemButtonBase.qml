@@ -19,6 +19,12 @@ MouseArea {
 
     signal activated()
 
+    function dragTo(pointerX: real, pointerY: real) {
+        if (!dragged)
+            ItemDrag.start(root, itemId, title, itemColor)
+        ItemDrag.follow(pointerX, pointerY)
+    }
+
     hoverEnabled: true
     cursorShape: Qt.PointingHandCursor
     activeFocusOnTab: true
@@ -39,13 +45,13 @@ MouseArea {
     onPressAndHold: mouse => {
         mouse.accepted = !preventStealing
         if (mouse.accepted)
-            ItemDrag.follow(root, mouse.x, mouse.y)
+            dragTo(mouse.x, mouse.y)
         preventStealing = true
     }
     onPositionChanged: mouse => {
         const distance = Math.hypot(mouse.x - pressPoint.x, mouse.y - pressPoint.y)
         if (dragged || (pressed && preventStealing && distance > Application.styleHints.startDragDistance))
-            ItemDrag.follow(root, mouse.x, mouse.y)
+            dragTo(mouse.x, mouse.y)
     }
     onReleased: {
         if (dragged)

@@ -6,6 +6,8 @@ import Quillon.Calendar
 Rectangle {
     id: root
 
+    property alias panelSize: now.panelSize
+
     objectName: "timeLine"
     y: now.band.y
     width: now.band.width
@@ -15,11 +17,7 @@ Rectangle {
         GradientStop { position: 1; color: Qt.alpha(Theme.selection, 0.16) }
     }
 
-    CurrentTime {
-        id: now
-
-        panelSize: Qt.size(root.parent.width, root.parent.height)
-    }
+    CurrentTime { id: now }
     Rectangle {
         id: line
 

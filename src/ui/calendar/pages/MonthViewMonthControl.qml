@@ -14,8 +14,31 @@ PageCard {
     readonly property var days: month?.days ?? []
     readonly property list<string> weekNumbers: month?.weekNumbers ?? []
     readonly property int weekCount: Math.max(1, weekNumbers.length)
+    /// The days of the neighbouring months.
+    readonly property int daysBefore: days.slice(0, 7).filter(day => !day.isInMonth).length
+    readonly property int daysAfter: days.slice(-7).filter(day => !day.isInMonth).length
     readonly property int weekNumberWidth: !month?.showWeekNumbers ? 0 : width < Theme.narrowWidth ? Theme.spaceXl : Theme.spaceXxl
 
+    Rectangle {
+        x: cells.x
+        y: cells.y
+        width: Math.round(root.daysBefore * cells.width / 7)
+        height: Math.round(cells.height / root.weekCount)
+        color: Theme.cellMuted
+    }
+    Item {
+        anchors { right: parent.right; bottom: parent.bottom; margins: 1 }
+        width: Math.max(0, Math.round(root.daysAfter * cells.width / 7) - 1)
+        height: Math.round(cells.height / root.weekCount) - 1
+        clip: true
+
+        // Only its corner in the corner of the card is round.
+        Rectangle {
+            anchors { fill: parent; leftMargin: -radius; topMargin: -radius }
+            radius: Theme.radiusL
+            color: Theme.cellMuted
+        }
+    }
     Repeater {
         model: 7
 

@@ -86,6 +86,9 @@ Item {
         anchors { fill: parent; leftMargin: root.weekNumberWidth; topMargin: root.headerHeight + 1 }
         page: root.month
         week: root.week
-        delegate: CalendarItemButton { onActivated: root.viewModel.openItem(itemId) }
+        delegate: CalendarItemButton {
+            lightWhenTimed: true
+            onActivated: root.viewModel.openItem(itemId)
+        }
     }
 }

@@ -116,11 +116,13 @@ Flickable {
                 onActiveFocusChanged: root.reveal(button, y)
             }
 
-            Loader {
-                z: 1
-                anchors.fill: parent
-                active: root.days[day.index]?.isToday ?? false
-                sourceComponent: Item { TimelineControl {} }
+            Repeater {
+                model: root.days[day.index]?.isToday ? 1 : 0
+
+                TimelineControl {
+                    z: 1
+                    panelSize: Qt.size(day.width, day.height)
+                }
             }
             MoreMarker {
                 objectName: "itemsAbove"

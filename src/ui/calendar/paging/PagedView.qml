@@ -20,7 +20,7 @@ FocusScope {
     property int zoomTarget: MonthTile.Nothing
 
     readonly property Pager pager: pages
-    readonly property Pager activePager: viewModel.zoomedOut && months.item ? months.item as Pager : pages
+    property Pager activePager: pages
     readonly property int margin: width < Theme.narrowWidth ? Theme.spaceS : Theme.spaceL
     readonly property int headerHeight: Theme.controlHeight + Theme.spaceL
     readonly property real titleEnd: buttons.x - Theme.spaceS
@@ -40,6 +40,7 @@ FocusScope {
         if (event.accepted)
             zoom(event.key === Qt.Key_Minus)
     }
+    onActivePagerChanged: if (activePager) activePager.focus = true
     Keys.forwardTo: activePager.activeFocus ? [] : [activePager]
 
     Item {
@@ -86,18 +87,18 @@ FocusScope {
 
         anchors { fill: parent; topMargin: root.headerHeight; bottomMargin: root.margin }
         visible: !root.viewModel.zoomedOut
-        focus: visible
+        focus: true
         currentIndex: root.viewModel.currentIndex
         to: root.viewModel.pages.count - 1
         onTurnRequested: index => root.viewModel.currentIndex = index
     }
-    Loader {
-        id: months
+    Repeater {
+        model: root.viewModel.zoomedOut ? 1 : 0
+        onItemAdded: (index, item) => root.activePager = item as Pager
+        onItemRemoved: root.activePager = pages
 
-        anchors.fill: pages
-        active: root.viewModel.zoomedOut
-        focus: active
-        sourceComponent: ZoomedOutGridView {
+        ZoomedOutGridView {
+            anchors.fill: pages
             viewModel: root.viewModel
             target: root.zoomTarget
             margin: root.margin

@@ -10,7 +10,8 @@ Item {
 
     required property Pager pager
     required property int index
-    default property alias content: loader.sourceComponent
+    default property Component content
+    property Item contentItem
     /// Given these, the slot holds the `page` at its index, and shows nothing where there is none.
     property alias pages: handle.pages
     readonly property ManagedViewModel page: handle.page
@@ -24,35 +25,45 @@ Item {
         return first + ((index - first) % count + count) % count
     }
     readonly property real offset: wantedIndex - pager.position
-    readonly property bool inSight: offset > -1 && offset < pager.visiblePages
+
+    function isInSight(distance: real): bool {
+        return distance > -1 && distance < pager.visiblePages
+    }
+
+    function follow() {
+        // Not `offset`, which may not have caught up with a new index yet.
+        if (isInSight(wantedIndex - pager.position))
+            takePage()
+        else
+            rest.restart()
+    }
 
     function takePage() {
         pageIndex = wantedIndex
-        loader.active = true
+        // A Loader cannot make a bound component in Qt 6.4.
+        if (!contentItem)
+            contentItem = content.createObject(root, { width: Qt.binding(() => width), height: Qt.binding(() => height) }) as Item
     }
 
     x: Math.round(offset * pager.pageWidth)
     width: pager.pageWidth
     height: pager.height
-    visible: inSight && (!pages || page !== null)
-    onInSightChanged: if (inSight) takePage()
-    // Not `inSight`, which may not have caught up yet.
-    onWantedIndexChanged: if (wantedIndex - pager.position > -1 && wantedIndex - pager.position < pager.visiblePages) takePage()
+    visible: isInSight(offset) && (!pages || page !== null)
+    onOffsetChanged: follow()
+    onWantedIndexChanged: follow()
+    Component.onCompleted: follow()
 
-    PageHandle {
-        id: handle
+    data: [
+        PageHandle {
+            id: handle
 
-        index: root.pageIndex
-    }
-    Loader {
-        id: loader
+            index: root.pageIndex
+        },
+        Timer {
+            id: rest
 
-        anchors.fill: parent
-        active: false
-    }
-    Timer {
-        interval: 100 + 40 * root.index
-        running: root.pageIndex !== root.wantedIndex && !root.pager.moving && root.pager.visible
-        onTriggered: root.takePage()
-    }
+            interval: 100 + 40 * root.index
+            onTriggered: root.pager.moving ? restart() : root.takePage()
+        }
+    ]
 }
