@@ -63,6 +63,7 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const
     case DayNumber: return day.Date.Day();
     case IsToday: return day.Date == Clock::Today();
     case IsFirstOfDay: return position == 0 && !day.MonthVisible;
+    case IsLastOfDay: return index.row() + 1 == firstRows_[dayIndex + 1];
     case ItemID: return day.CalendarItems.empty() ? QString() : item.UniqueModelID.ToString();
     case Subject: return item.Subject;
     case TimeAndLocation: return item.TimeAndLocation;
@@ -79,6 +80,7 @@ QHash<int, QByteArray> ListViewModel::roleNames() const
             {DayNumber, "dayNumber"},
             {IsToday, "isToday"},
             {IsFirstOfDay, "isFirstOfDay"},
+            {IsLastOfDay, "isLastOfDay"},
             {ItemID, "itemId"},
             {Subject, "subject"},
             {TimeAndLocation, "timeAndLocation"},

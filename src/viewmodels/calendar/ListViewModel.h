@@ -53,6 +53,7 @@ public:
         DayNumber,
         IsToday,
         IsFirstOfDay,
+        IsLastOfDay,
         ItemID,
         Subject,
         TimeAndLocation,

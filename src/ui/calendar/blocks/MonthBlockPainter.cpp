@@ -71,8 +71,8 @@ MonthBlockPainter::MonthBlockPainter(const MonthBlockContent& content, QSizeF si
     days_ = QRectF(weekdays_.bottomLeft(), inner.bottomRight());
 
     const double cellHeight = days_.height() / content.WeekRows();
-    barPitch_ =
-        std::clamp(std::floor((cellHeight - fontSize_ * 1.6) / content.BarRows), 2.0, content.IsPartOfYear ? 4.0 : 6.0);
+    barPitch_ = std::clamp(std::floor((cellHeight - fontSize_ * 1.45) / content.BarRows), 2.0,
+                           content.IsPartOfYear ? 4.0 : 6.0);
     numberHeight_ = std::min(cellHeight - barPitch_ * content.BarRows, fontSize_ * 2);
 }
 

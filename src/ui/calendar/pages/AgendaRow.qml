@@ -11,6 +11,7 @@ Item {
     required property int dayNumber
     required property bool isToday
     required property bool isFirstOfDay
+    required property bool isLastOfDay
     required property string itemId
     required property string subject
     required property string timeAndLocation
@@ -19,7 +20,7 @@ Item {
 
     signal activated()
 
-    height: month ? 48 : item.y + item.height + Theme.spaceXs
+    height: month ? 56 : item.y + item.height + (isLastOfDay ? Theme.spaceS + 1 : Theme.spaceXs)
 
     Label {
         anchors { fill: parent; leftMargin: Theme.spaceL }
@@ -37,13 +38,14 @@ Item {
         visible: root.isFirstOfDay
 
         Rectangle {
-            y: Theme.spaceXs
+            // Above the row, so that the day at the top of the list has no line.
+            y: -1
             width: root.width
             height: 1
             color: Theme.gridLine
         }
         DayHeader {
-            y: Theme.spaceXs + 2
+            y: 1
             width: date.width
             shortBelow: 0
             day: ({ name: root.dayName, number: root.dayNumber, isToday: root.isToday })
@@ -62,7 +64,7 @@ Item {
         id: item
 
         x: date.width
-        y: root.isFirstOfDay ? Theme.spaceM + 1 : 0
+        y: root.isFirstOfDay ? Theme.spaceS : 0
         width: root.width - x - Theme.spaceL
         visible: root.itemId !== ""
         itemId: root.itemId

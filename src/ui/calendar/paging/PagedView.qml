@@ -52,6 +52,15 @@ FocusScope {
             model: pages.visiblePages
         }
     }
+    TitleButton {
+        x: root.margin
+        y: buttons.y
+        visible: root.viewModel.zoomedOut
+        plain: true
+        strong: true
+        text: root.zoomTarget === MonthTile.Day ? Localizer.text("ChooseDay")
+            : root.zoomTarget === MonthTile.Week ? Localizer.text("ChooseWeek") : Localizer.text("ChooseMonth")
+    }
     Row {
         id: buttons
 
