@@ -55,6 +55,7 @@ public:
     std::optional<SettingValue> Run(const Statement& prepared, const QString& key, const SettingValue* value = nullptr)
     {
         const std::scoped_lock lock(mutex_);
+        // Borrowed: leaving the scope resets it, which ends its read of the file.
         const Statement statement(prepared.get(), &sqlite3_reset);
         Bind(statement.get(), 1, key);
         if (value) {

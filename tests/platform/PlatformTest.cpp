@@ -4,11 +4,12 @@
 #include "platform/PlatformError.h"
 #include "platform/SettingsContainer.h"
 #include "platform/TextFile.h"
+#include "support/base/TemporaryHome.h"
+#include "support/base/Testing.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include "support/base/TemporaryHome.h"
-#include "support/base/Testing.h"
 
 namespace Brevant {
 namespace {
@@ -59,7 +60,8 @@ TEST_F(PlatformTest, DamagedSettingsFileIsNamedAndLeftAlone)
 {
     const QByteArray garbage(5000, 'x');
     WriteFile(home.Path("settings.db"), garbage);
-    EXPECT_THAT([&] { SettingsContainer(home.Path("settings.db")); }, ThrowsMessage<PlatformError>(HasSubstr("settings.db")));
+    EXPECT_THAT([&] { SettingsContainer(home.Path("settings.db")); },
+                ThrowsMessage<PlatformError>(HasSubstr("settings.db")));
     EXPECT_EQ(ReadTextFile(home.Path("settings.db")), garbage);
 }
 
@@ -77,9 +79,8 @@ TEST_F(PlatformTest, TheUsersDeploymentSettingsOverrideTheDefaults)
 TEST_F(PlatformTest, MailFieldsCannotAddToTheMessage)
 {
     Launcher::ComposeMail({"a@b.example?attach=/etc/passwd", "x&cc=y", "1\r\n2"});
-    EXPECT_THAT(home.Launches(),
-                ElementsAre(ElementsAre("xdg-open", "mailto:a@b.example%3Fattach%3D%2Fetc%2Fpasswd"
-                                                    "?subject=x%26cc%3Dy&body=1%0D%0A2")));
+    EXPECT_THAT(home.Launches(), ElementsAre(ElementsAre("xdg-open", "mailto:a@b.example%3Fattach%3D%2Fetc%2Fpasswd"
+                                                                     "?subject=x%26cc%3Dy&body=1%0D%0A2")));
 }
 
 TEST_F(PlatformTest, ASchemeIsHandledOnceAProgramRegistersIt)

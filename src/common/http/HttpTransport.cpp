@@ -100,6 +100,9 @@ private:
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, long(request_.StallTimeout.count()));
         Set(CURLOPT_MAXAGE_CONN, kMaxIdleSeconds);
+        // libcurl sends a request again when a reused connection breaks, which would create an item twice. A sign-in
+        // that belongs to the connection leaves no choice.
+        Set(CURLOPT_FRESH_CONNECT, request_.Method == HttpMethod::Post && !request_.Credential ? 1L : 0L);
         Set(CURLOPT_NOSIGNAL, 1L);
         // Otherwise a cancelled request waits for its name look-up to end.
         Set(CURLOPT_QUICK_EXIT, 1L);

@@ -117,6 +117,9 @@ QString FixOlsonIds(const QString& id)
 const Zone* FindTimeZone(const QString& id)
 {
     const QString fixed = FixOlsonIds(id);
+    // The aliases' stand-in for UTC has kept that time only since 1996.
+    if (fixed != id && fixed == "America/Danmarkshavn")
+        return Zone::Find("Etc/UTC");
     if (const Zone* zone = Zone::Find(fixed))
         return zone;
     const QString ianaId = AskIcu(ucal_getTimeZoneIDForWindowsID, fixed, "001");
@@ -125,9 +128,7 @@ const Zone* FindTimeZone(const QString& id)
 
 QString GetWindowsTimezoneIdByOlsonId(const QString& olsonTimezoneId)
 {
-    const Zone& zone = RequireZone(olsonTimezoneId);
-    // This stand-in for UTC has since been given to another Windows zone.
-    return zone.Id() == "America/Danmarkshavn" ? "UTC" : WindowsIdOf(zone);
+    return WindowsIdOf(RequireZone(olsonTimezoneId));
 }
 
 QString GetCurrenWindowsTimezoneId()

@@ -2,9 +2,10 @@
 #include "common/colors/Palettes.h"
 #include "common/errors/Exception.h"
 #include "common/settings/ApplicationSettings.h"
-#include <cmath>
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
+
+#include <cmath>
 
 namespace Brevant {
 namespace {

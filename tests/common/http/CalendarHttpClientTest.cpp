@@ -1,16 +1,17 @@
 #include "common/http/CalendarHttpClient.h"
+
+#include "common/async/CallWithTimeout.h"
+#include "common/errors/GlobalExceptionHandler.h"
 #include "common/http/JsonHttpWebRequest.h"
 #include "common/http/NetworkConnection.h"
 #include "common/http/XmlHttpWebRequest.h"
-#include "common/async/CallWithTimeout.h"
-#include "common/errors/GlobalExceptionHandler.h"
 #include "common/logging/Logger.h"
 #include "common/settings/ApplicationSettings.h"
 #include "common/text/Localizer.h"
 #include "platform/Connectivity.h"
-#include "support/http/LoopbackServer.h"
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
+#include "support/http/LoopbackServer.h"
 
 namespace Brevant {
 namespace {
@@ -62,8 +63,11 @@ TEST_F(HttpTest, SendsBodyAndHeadersAndReturnsTheAnswer)
     const HttpRequest sent = server.Requests().at(0);
     EXPECT_EQ(sent.Method + ' ' + sent.Target, "REPORT /a%2Fb%20c?x=1%2B1");
     EXPECT_EQ(sent.Body, "\xC3\xA9");
-    for (const auto& [name, value] : HttpHeaders{{"User-Agent", "curl/7.54"}, {"Accept-Language", "en-US"},
-                                                 {"Authorization", "Bearer abc"}, {"Depth", "1"}, {"SOAPAction", "\"act\""},
+    for (const auto& [name, value] : HttpHeaders{{"User-Agent", "curl/7.54"},
+                                                 {"Accept-Language", "en-US"},
+                                                 {"Authorization", "Bearer abc"},
+                                                 {"Depth", "1"},
+                                                 {"SOAPAction", "\"act\""},
                                                  {"Content-Type", "text/xml; charset=utf-8"}})
         EXPECT_EQ(sent.Header(name), value);
 }
@@ -72,7 +76,7 @@ TEST_F(HttpTest, PlainRequestsShareAConnectionButNoCookies)
 {
     const LoopbackServer server(Always({200, "", {{"Set-Cookie", "id=1"}}}));
     JsonHttpWebRequest::Execute({}, server.Url(), HttpMethod::Get);
-    JsonHttpWebRequest::Execute({}, server.Url(), HttpMethod::Post);
+    JsonHttpWebRequest::Execute({}, server.Url(), HttpMethod::Put);
 
     const HttpRequest second = server.Requests().at(1);
     EXPECT_EQ(second.Connection, 1);
@@ -104,10 +108,13 @@ TEST_F(HttpTest, AFailureCarriesTheAnswer)
     EXPECT_TRUE(error.HasHttpStatusCode(HttpStatusCode::NotFound));
     EXPECT_EQ(error.ReasonPhrase, "Not Found");
     EXPECT_EQ(error.ResponseContent, "gone fishing");
-    EXPECT_THAT(error.Data(), testing::IsSupersetOf({std::pair<QString, QString>{"StatusCode", "NotFound"}, {"Url", missing.Url("/x")}}));
+    EXPECT_THAT(error.Data(), testing::IsSupersetOf(
+                                  {std::pair<QString, QString>{"StatusCode", "NotFound"}, {"Url", missing.Url("/x")}}));
 
     const LoopbackServer locked(Always(
-        {401, "", {{"WWW-Authenticate", "Negotiate"}, {"WWW-Authenticate", "Basic realm=\"a, b\", charset=\"UTF-8\", NTLM"}}}));
+        {401,
+         "",
+         {{"WWW-Authenticate", "Negotiate"}, {"WWW-Authenticate", "Basic realm=\"a, b\", charset=\"UTF-8\", NTLM"}}}));
     EXPECT_THAT(FailureOf(locked.Url()).WwwAuthenticate,
                 ElementsAre("Negotiate", "Basic realm=\"a, b\", charset=\"UTF-8\"", "NTLM"));
 }
@@ -120,9 +127,11 @@ TEST_F(HttpTest, AnAnswerThatIsCutShortIsAFailure)
 
 TEST_F(HttpTest, OnlyARefusedConnectionIsTriedThreeTimes)
 {
-    const LoopbackServer dropping(Always(HttpResponse::Drop()));
+    const LoopbackServer dropping(
+        [](const HttpRequest& request) { return request.Method == "GET" ? HttpResponse() : HttpResponse::Drop(); });
+    Get(dropping.Url());
     EXPECT_FALSE(FailureOf(dropping.Url(), "create").StatusCode);
-    EXPECT_THAT(dropping.Requests(), SizeIs(1));
+    EXPECT_THAT(dropping.Requests(), SizeIs(2));
 
     Logger::ModulesToLog = unsigned(Module::Network);
     EXPECT_FALSE(FailureOf(LoopbackServer::RefusingUrl()).StatusCode);
@@ -154,7 +163,9 @@ TEST_F(HttpTest, ASilentServerEndsInCancellationOrTimeOut)
     EXPECT_THAT([&] { client.ExecuteRequest(source.get_token(), server.Url(), HttpMethod::Get); },
                 testing::ThrowsMessage<OperationCanceledException>(testing::StrEq("Cancel ExecuteRequest")));
 
-    const auto request = [&](std::stop_token stop) { return client.ExecuteRequest(stop, server.Url(), HttpMethod::Get); };
+    const auto request = [&](std::stop_token stop) {
+        return client.ExecuteRequest(stop, server.Url(), HttpMethod::Get);
+    };
     EXPECT_THROW(CallWithTimeout(request, 20ms), TimeoutException);
 
     client.StallTimeout = 1s;
@@ -197,7 +208,8 @@ TEST_F(HttpTest, RedirectsKeepOrChangeTheMethodByTheirStatus)
 {
     LoopbackServer server([](const HttpRequest& request) {
         const auto status = request.Query("status");
-        return status ? HttpResponse::Redirect("../new", status->toInt()) : HttpResponse::Text(request.Method + request.Text());
+        return status ? HttpResponse::Redirect("../new", status->toInt())
+                      : HttpResponse::Text(request.Method + request.Text());
     });
     const std::tuple<const char*, int, const char*> cases[] = {
         {"POST", 302, "GET"}, {"POST", 307, "POST body"}, {"PUT", 301, "PUT body"}, {"PUT", 303, "GET"}};
@@ -213,7 +225,8 @@ TEST_F(HttpTest, RedirectsKeepOrChangeTheMethodByTheirStatus)
 TEST_F(HttpTest, ARedirectCannotEscapeTheRules)
 {
     const LoopbackServer other(Always({401, "", {{"WWW-Authenticate", "Basic realm=\"x\""}}}));
-    const LoopbackServer first([](const HttpRequest& request) { return HttpResponse::Redirect(request.Query("to").value_or("/")); }, kTls);
+    const LoopbackServer first(
+        [](const HttpRequest& request) { return HttpResponse::Redirect(request.Query("to").value_or("/")); }, kTls);
     settings.ValidateCertificates.Set(false);
     client.AuthorizationHeaderToken = "secret";
     client.ServerCredential = {"ann", "secret"};
@@ -236,7 +249,8 @@ TEST_F(HttpTest, BasicIsSentOnRequestAndFromThenOnUnasked)
     const LoopbackServer server([](const HttpRequest& request) {
         if (request.Header("Authorization") == "Basic " + QByteArray("corp\\ann:pä:ss").toBase64())
             return HttpResponse::Text(request.Text());
-        return HttpResponse{401, "who?", {{"WWW-Authenticate", "Negotiate"}, {"WWW-Authenticate", "Basic realm=\"x\""}}};
+        return HttpResponse{
+            401, "who?", {{"WWW-Authenticate", "Negotiate"}, {"WWW-Authenticate", "Basic realm=\"x\""}}};
     });
     client.ServerCredential = {"ann", "pä:ss", "corp"};
     EXPECT_EQ(client.ExecuteRequest({}, server.Url(), HttpMethod::Put, "one").ResponseContent, "one");
@@ -265,8 +279,12 @@ TEST_F(HttpTest, NtlmSignsInOnceForAllRequestsOfAThread)
             signedIn.insert(request.Connection);
         if (type != 1 && signedIn.contains(request.Connection))
             return HttpResponse::Text(request.Text());
-        const QByteArray challenge = QByteArray::fromHex("4e544c4d53535000 02000000 0000000000000000 01020000 0123456789abcdef");
-        return HttpResponse{401, "", {{"WWW-Authenticate", "Negotiate"}, {"WWW-Authenticate", type == 1 ? "NTLM " + challenge.toBase64() : "NTLM"}}};
+        const QByteArray challenge =
+            QByteArray::fromHex("4e544c4d53535000 02000000 0000000000000000 01020000 0123456789abcdef");
+        return HttpResponse{401,
+                            "",
+                            {{"WWW-Authenticate", "Negotiate"},
+                             {"WWW-Authenticate", type == 1 ? "NTLM " + challenge.toBase64() : "NTLM"}}};
     });
     client.ServerCredential = {"ann", "secret", "corp"};
     EXPECT_EQ(client.ExecuteRequest({}, server.Url(), HttpMethod::Post, "one").ResponseContent, "one");

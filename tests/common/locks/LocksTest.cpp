@@ -1,14 +1,16 @@
+#include "common/async/Worker.h"
 #include "common/locks/AppSignal.h"
 #include "common/locks/AsyncLock.h"
 #include "common/locks/MutexLock.h"
 #include "common/locks/ReEntryLocker.h"
-#include "common/async/Worker.h"
-#include <sys/wait.h>
-#include <unistd.h>
-#include <csignal>
-#include <future>
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <future>
 
 namespace Brevant {
 namespace {

@@ -1,15 +1,16 @@
+#include "common/errors/ExceptionCreator.h"
+#include "common/errors/GlobalExceptionHandler.h"
 #include "common/logging/IntelliTrace.h"
 #include "common/logging/QuillonAnalytics.h"
 #include "common/logging/Secrets.h"
 #include "common/logging/StorageFileEventListener.h"
 #include "common/logging/TimeoutLogger.h"
-#include "common/errors/ExceptionCreator.h"
-#include "common/errors/GlobalExceptionHandler.h"
 #include "platform/Folders.h"
 #include "platform/TextFile.h"
-#include <QFile>
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
+
+#include <QFile>
 
 namespace Brevant {
 namespace {
@@ -24,7 +25,8 @@ struct LoggingTest : testing::Test
     TemporaryHome home;
     ScopedClock clock{"Europe/Berlin", "2023-08-19 14:03:22.1234567"};
     std::atomic<int> shown = 0;
-    EventSubscription showing = GlobalExceptionHandler::UnexpectedErrorMessageAvailable.Subscribe([this](auto&) { ++shown; });
+    EventSubscription showing =
+        GlobalExceptionHandler::UnexpectedErrorMessageAvailable.Subscribe([this](auto&) { ++shown; });
 };
 
 TEST_F(LoggingTest, OnlyAnImmediateRepeatGoesUnreported)
@@ -77,11 +79,13 @@ TEST_F(LoggingTest, LinesAreAppendedToTheListenersFile)
         EXPECT_THAT(ReadTextFile(path).toStdString(),
                     testing::MatchesRegex("earlier\n2023-08-19 14:03:22:1234\tType: Warning\tId: 3\t"
                                           "Message: '19-08-2023 14:03:22.123: Gui WRN [0-9A-F]{4} - it's %1'\n"));
-        const auto cause = std::make_exception_ptr(FormatException("b", std::make_exception_ptr(std::range_error("c"))));
+        const auto cause =
+            std::make_exception_ptr(FormatException("b", std::make_exception_ptr(std::range_error("c"))));
         Logger::LogError("Failed", Exception("a", cause));
     }
     EXPECT_THAT(ReadTextFile(path).toStdString(),
-                testing::EndsWith("Failed\nException: a\nInner exception: FormatException: b\nInner exception: range_error: c'\n"));
+                testing::EndsWith(
+                    "Failed\nException: a\nInner exception: FormatException: b\nInner exception: range_error: c'\n"));
 }
 
 TEST_F(LoggingTest, AFullDiskIsReportedOnce)

@@ -1,13 +1,15 @@
 #include "common/serialization/Converters.h"
+
+#include "common/errors/Exception.h"
 #include "common/serialization/EncryptionHelper.h"
 #include "common/serialization/JsonUtility.h"
-#include "common/errors/Exception.h"
 #include "common/settings/AccountSecurityInfo.h"
 #include "platform/Folders.h"
 #include "platform/TextFile.h"
-#include <QFile>
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
+
+#include <QFile>
 
 namespace Brevant {
 namespace {
@@ -49,19 +51,23 @@ TEST_F(SecretsTest, NoSecretIsStoredInTheClearAndTheKeyIsPrivate)
 
 TEST_F(SecretsTest, PlainValuesAreAcceptedAndBrokenCipherTextsAreNot)
 {
-    const auto read = [](const QString& json) { return DecodeJson<OAuth2AccessToken>("{\"id_token\":" + json + '}').id_token; };
+    const auto read = [](const QString& json) {
+        return DecodeJson<OAuth2AccessToken>("{\"id_token\":" + json + '}').id_token;
+    };
     EXPECT_EQ(read(R"("<<abc")"), "<<abc");
     EXPECT_EQ(read("null"), "");
     EXPECT_EQ(read("12"), "");
     for (const char* broken : {R"("<<>>")", R"("<<not base64>>")", R"("<<YWJj>>")"})
         EXPECT_THROW(read(broken), FormatException) << broken;
-    EXPECT_THROW(EncryptionHelper::DecryptString("4JtHek7QlMe/J8Wf54D8BYPGBTKwRtr96GiGvhZVIfg=", "wrong", "salt123"), FormatException);
+    EXPECT_THROW(EncryptionHelper::DecryptString("4JtHek7QlMe/J8Wf54D8BYPGBTKwRtr96GiGvhZVIfg=", "wrong", "salt123"),
+                 FormatException);
 }
 
 TEST_F(SecretsTest, ADamagedKeyFileIsNeverReplaced)
 {
     WriteFile(keyFile, "half");
-    EXPECT_THAT([] { EncodeJson(AccountSecurityInfo{.Password = "x"}); }, ThrowsMessage<Exception>(HasSubstr("Cipher.key")));
+    EXPECT_THAT([] { EncodeJson(AccountSecurityInfo{.Password = "x"}); },
+                ThrowsMessage<Exception>(HasSubstr("Cipher.key")));
     EXPECT_EQ(ReadTextFile(keyFile), "half");
 }
 
@@ -77,7 +83,8 @@ TEST(DateConverter, TakesExactlyADate)
     EXPECT_EQ(EncodeJson(AllDay{At("2021-03-07 23:30Z")}), R"({"date":"2021-03-07"})");
     const DateTime date = DecodeJson<AllDay>(R"({"date":"2021-03-07"})").date.value();
     EXPECT_EQ(std::pair(date, date.Kind()), std::pair(At("2021-03-07"), DateTimeKind::Local));
-    EXPECT_THAT([] { DecodeJson<AllDay>(R"({"date":"2021-3-7"})"); }, ThrowsMessage<Exception>(HasSubstr("illegal date 2021-3-7")));
+    EXPECT_THAT([] { DecodeJson<AllDay>(R"({"date":"2021-3-7"})"); },
+                ThrowsMessage<Exception>(HasSubstr("illegal date 2021-3-7")));
     EXPECT_THAT([] { DecodeJson<AllDay>(R"({"date":7})"); }, ThrowsMessage<Exception>(HasSubstr("got Integer.")));
 }
 

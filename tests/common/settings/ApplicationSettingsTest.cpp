@@ -1,7 +1,8 @@
 #include "common/settings/ApplicationSettings.h"
+
+#include "common/errors/Exception.h"
 #include "common/settings/FavoriteEmojiSettings.h"
 #include "common/settings/ViewSettings.h"
-#include "common/errors/Exception.h"
 #include "common/time/Culture.h"
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"

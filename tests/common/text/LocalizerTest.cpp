@@ -1,7 +1,9 @@
 #include "common/text/Localizer.h"
+
 #include "platform/TextFile.h"
-#include <QDirIterator>
 #include "support/base/Testing.h"
+
+#include <QDirIterator>
 
 namespace Brevant {
 namespace {
@@ -34,10 +36,12 @@ TEST(Localizer, EveryKeyWrittenInTheSourcesIsInTheTable)
 {
     // A key that is put together at run time is followed by "+", and so left out.
     const QRegularExpression use(R"re(Localizer(?:::GetString|\.text)\(\s*"([^"]+)"\s*[,)])re");
-    const QRegularExpression choice(R"re(Localizer(?:::GetString|\.text)\([^"();]*\?\s*"([^"]+)"\s*:\s*"([^"]+)"\s*[,)])re");
+    const QRegularExpression choice(
+        R"re(Localizer(?:::GetString|\.text)\([^"();]*\?\s*"([^"]+)"\s*:\s*"([^"]+)"\s*[,)])re");
     int found = 0;
     QStringList missing;
-    for (QDirIterator files(SourcePath("src"), {"*.cpp", "*.h", "*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+    for (QDirIterator files(SourcePath("src"), {"*.cpp", "*.h", "*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
         const QString source = ReadTextFile(files.next()).remove(QRegularExpression(R"((?m)^\s*//.*)"));
         for (const auto& pattern : {use, choice}) {
             for (const QRegularExpressionMatch& match : pattern.globalMatch(source)) {

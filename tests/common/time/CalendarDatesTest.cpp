@@ -71,8 +71,8 @@ TEST_F(CalendarDatesTest, RangesExcludeTheirEndsButHoldAMomentAtTheirStart)
 TEST_F(CalendarDatesTest, DaysNearTodayHaveNames)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"2024-03-06", "March 6"}, {"2024-03-07", "Last Thursday"}, {"2024-03-12 23:59", "Yesterday"},
-        {"2024-03-13", "Today"},   {"2024-03-14", "Tomorrow"},      {"2024-03-19", "Tuesday"},
+        {"2024-03-06", "March 6"},  {"2024-03-07", "Last Thursday"}, {"2024-03-12 23:59", "Yesterday"},
+        {"2024-03-13", "Today"},    {"2024-03-14", "Tomorrow"},      {"2024-03-19", "Tuesday"},
         {"2024-03-20", "March 20"}, {"2025-03-20", "3/20/2025"}};
     for (const auto& [date, text] : cases)
         EXPECT_EQ(ToHumanReadableDate(At(date)), text);

@@ -1,4 +1,5 @@
 #include "common/time/TimeZoneHelper.h"
+
 #include "common/time/Zone.h"
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
@@ -54,7 +55,8 @@ TEST_F(TimeZoneHelperTest, ConvertsBothWaysByTheZonesOwnRules)
         EXPECT_EQ(ConvertTZDateTimeToLocal(id, At(there).WithKind(DateTimeKind::Unspecified)), At(here)) << id;
         EXPECT_EQ(ConvertDateTimeToTZ(id, At(here)), At(there)) << id;
     }
-    EXPECT_EQ(ConvertDateTimeToLocal("UTC", "20241027T013000", {"yyyyMMddTHHmmss"}).ToIso(), "2024-10-27T02:30:00+01:00");
+    EXPECT_EQ(ConvertDateTimeToLocal("UTC", "20241027T013000", {"yyyyMMddTHHmmss"}).ToIso(),
+              "2024-10-27T02:30:00+01:00");
     EXPECT_THAT(home.ErrorReports(), testing::IsEmpty());
 }
 

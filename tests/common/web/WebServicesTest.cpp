@@ -1,9 +1,9 @@
+#include "common/settings/ApplicationSettings.h"
 #include "common/web/BingMapsClient.h"
 #include "common/web/NotificationServerClient.h"
-#include "common/settings/ApplicationSettings.h"
-#include "support/http/LoopbackServer.h"
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
+#include "support/http/LoopbackServer.h"
 
 namespace Brevant {
 namespace {

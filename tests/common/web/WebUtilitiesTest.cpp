@@ -1,11 +1,11 @@
+#include "common/errors/Exception.h"
+#include "common/settings/ApplicationSettings.h"
 #include "common/web/EMail.h"
 #include "common/web/JsonWebToken.h"
 #include "common/web/QuillonUrl.h"
 #include "common/web/TarnLauncher.h"
 #include "common/web/UrlParam.h"
 #include "common/web/WebBrowser.h"
-#include "common/errors/Exception.h"
-#include "common/settings/ApplicationSettings.h"
 #include "platform/Folders.h"
 #include "platform/TextFile.h"
 #include "support/base/TemporaryHome.h"
@@ -105,7 +105,8 @@ TEST_F(LaunchTest, ASharedFileStaysInTheTemporaryFolderWhateverItsName)
 TEST_F(LaunchTest, ASupportMailDescribesTheInstallation)
 {
     const ScopedClock clock("Europe/Berlin");
-    const QString end = "Culture=en-US\r\nTimeZone=Europe/Berlin\r\nID=" + ApplicationSettings::Instance().ApplicationID() + "\r\n";
+    const QString end =
+        "Culture=en-US\r\nTimeZone=Europe/Berlin\r\nID=" + ApplicationSettings::Instance().ApplicationID() + "\r\n";
     EXPECT_THAT(EMail::GetBodySupportInfo().toStdString(), testing::EndsWith(end.toStdString()));
 }
 
