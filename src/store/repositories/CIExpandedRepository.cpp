@@ -163,19 +163,28 @@ std::vector<ICalendarItem> CIExpandedRepository::Query(DateTime rangeStart, Date
                                                        const std::vector<RsvpType>& rsvpStatus,
                                                        bool liveTileFilter) const
 {
-    // CROSS JOIN keeps the r-tree in the outer loop.
-    std::string sql = kSelectItems +
-                      "FROM CIExpanded_index i CROSS JOIN CIExpanded_data d ON d.CIExpandedId = i.CIExpandedId "
-                      "WHERE i.StartDayUtc < ? AND i.EndDayUtc > ? AND d.StartDateTime < ? AND d.EndDateTime > ? "
+    const std::string candidates = "FROM CIExpanded_index WHERE StartDayUtc < ? AND EndDayUtc > ?";
+    const int upperDay = ToUpperUtcInt(rangeEnd + kZoneSlack);
+    const int lowerDay = ToLowerUtcInt(rangeStart - kZoneSlack);
+
+    // Unlike a join, IN visits the rows in the order in which they lie in the file.
+    std::string sql = kSelectItems + "FROM CIExpanded_data d WHERE d.CIExpandedId IN (SELECT CIExpandedId " +
+                      candidates +
+                      ") AND d.StartDateTime < ? AND d.EndDateTime > ? "
                       "AND d.RsvpStatus IN (SELECT value FROM json_each(?)) AND " +
                       kCategoryIsShown;
     if (liveTileFilter) {
         sql += "AND NOT EXISTS (SELECT 1 FROM AppointmentItem a CROSS JOIN Calendar c ON c.CalendarID = a.CalendarID "
                "WHERE a.AppointmentItemID = d.CalendarItemId AND c.HideOnLiveTile = 1)";
     }
-    return WithBirthdayEmoji(connection_.Query<ICalendarItem>(ReadItem, sql, ToUpperUtcInt(rangeEnd + kZoneSlack),
-                                                              ToLowerUtcInt(rangeStart - kZoneSlack), rangeEnd,
-                                                              rangeStart, rsvpStatus, excludeCategories));
+
+    // Counting in the r-tree costs far less than growing the list does.
+    std::vector<ICalendarItem> items;
+    items.reserve(connection_.Scalar<int>("SELECT count(*) " + candidates, upperDay, lowerDay));
+    Statement row = connection_.Prepare(sql, upperDay, lowerDay, rangeEnd, rangeStart, rsvpStatus, excludeCategories);
+    while (row.Step())
+        ReadItem(row, items.emplace_back());
+    return WithBirthdayEmoji(std::move(items));
 }
 
 std::vector<ICalendarItem> CIExpandedRepository::Search(const QString& searchText,
