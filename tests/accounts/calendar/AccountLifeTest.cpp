@@ -1,0 +1,122 @@
+#include "accounts/AccountExceptions.h"
+#include "accounts/calendar/AccountFixture.h"
+#include "common/colors/Category.h"
+
+namespace Brevant {
+namespace {
+
+using AccountLifeTest = AccountFixture;
+
+TEST_F(AccountLifeTest, ANewAccountIsSetUpInMemoryAndStoredByInit)
+{
+    Service->Calendars = {
+        {"home", "Home"}, {"b", "Birthdays", Category::BirthdayCategoryID}, {"x", "X", 0}, {"x", "X", 0}};
+    const auto created = Factory.Connect("bert");
+    const std::vector<ICalendar> listed = created->GetCalendars();
+    ASSERT_EQ(listed.size(), 3u);
+    created->SetCalendarCategoryID(listed[0].CalendarID, 5);
+    created->SetSyncBirthdays(false);
+    EXPECT_THROW(Factory.Load(created->AccountID()), Exception);
+
+    created->Init();
+    created->Init();
+
+    const auto loaded = std::static_pointer_cast<ICalendarAccount>(Factory.Load(created->AccountID()));
+    EXPECT_EQ(loaded->ProviderAccountEMail(), "bert@example.org");
+    EXPECT_EQ(loaded->AccountSecurityInfo().Password, "secret");
+    EXPECT_FALSE(loaded->SyncContactsBirthdays());
+    std::vector<std::tuple<QString, bool, int>> calendars;
+    for (const ICalendar& calendar : loaded->GetCalendars())
+        calendars.emplace_back(calendar.Name, calendar.Display, calendar.CategoryID);
+    EXPECT_THAT(calendars,
+                ElementsAre(std::tuple("Home", true, 5), std::tuple("Birthdays", false, 22), std::tuple("X", true, 1)));
+    EXPECT_FALSE(UnitOfWork("Test").Accounts.Get(created->AccountID()).AccountSecurityInfoDATA.contains("secret"));
+}
+
+TEST_F(AccountLifeTest, ReconnectingNeedsTheSameUserAndReachesOtherProcesses)
+{
+    const auto background = Reload();
+    EXPECT_THROW(Account->UpdateSecurityInfo({}, {.UserName = "bert", .Password = "his"}),
+                 AccountSecurityInfoException);
+    EXPECT_THROW(Account->UpdateSecurityInfo({}, {.UserName = "anna", .Password = "wrong"}),
+                 AccountAuthorizationException);
+    EXPECT_EQ(Reload()->AccountSecurityInfo().Password, "secret");
+
+    Account->UpdateSecurityInfo({}, {.UserName = "anna", .Password = "new"});
+    // Writing from a copy that is out of date must not bring the old password back.
+    background->SetSyncBirthdays(false);
+    background->Sync({}, SyncParam(SyncReason::UserRefresh));
+
+    EXPECT_EQ(background->AccountSecurityInfo().Password, "new");
+    EXPECT_EQ(Reload()->AccountSecurityInfo().Password, "new");
+}
+
+TEST_F(AccountLifeTest, RemovingLeavesNothingOfItAndAllOfAnother)
+{
+    Service->Put({ThreeDays()});
+    Service->Contacts = {{{.DisplayName = "Carl", .HasBirthDate = true, .BirthDateMonth = 5, .BirthDateDay = 1}, "c"}};
+    Sync();
+    const QStringList ofOneAccount = Shown();
+    const auto other = Factory.Connect("bert");
+    other->Init();
+    other->Sync({}, SyncParam(SyncReason::UserRefresh));
+    ASSERT_EQ(Shown().size(), 8);
+
+    Account->Remove();
+
+    EXPECT_EQ(Shown(), ofOneAccount);
+    UnitOfWork store("Test");
+    EXPECT_EQ(store.Accounts.GetAll().size(), 1u);
+    EXPECT_EQ(store.Calendars.GetAll().size(), 1u);
+    EXPECT_EQ(store.AppointmentItems.GetAll().size(), 1u);
+    EXPECT_EQ(store.ContactItems.GetAll().size(), 1u);
+}
+
+TEST_F(AccountLifeTest, AHiddenCalendarIsNeitherShownNorSynchronisedAndComesBackInItsNewColour)
+{
+    const UniqueModelID id = Receive({ThreeDays()});
+    const QUuid calendarID = Account->GetCalendars().front().CalendarID;
+    Rename(id, "Course");
+    const QStringList before = Shown();
+
+    Account->SetCalendarDisplay(calendarID, false);
+    Account->SetCalendarCategoryID(calendarID, 3);
+    Requests.Take();
+    Sync();
+    EXPECT_THAT(Shown(), IsEmpty());
+    EXPECT_THAT(Requests.Take(), ElementsAre("sign in", "list", "contacts"));
+
+    Account->SetCalendarDisplay(calendarID, true);
+    EXPECT_EQ(Shown(), before);
+    EXPECT_THAT(Index.GetUsedCategories(), ElementsAre(3));
+    Account->SetCalendarCategoryID(calendarID, 7);
+    EXPECT_EQ(Shown(), before);
+    EXPECT_THAT(Index.GetUsedCategories(), ElementsAre(7));
+}
+
+TEST_F(AccountLifeTest, AGrowingWindowMissesNothingAndRepeatsNothing)
+{
+    IAppointmentFields acrossMidnight = Series("Night", "2025-12-30 23:30", RecurrencePatternDaily(1, {}));
+    Receive({acrossMidnight});
+    ASSERT_EQ(Shown("2025-12-01", "2027-01-01").size(), 2);
+
+    Account->UpdateExpandedData(At("2026-01-01"), At("2026-01-03"));
+    Account->UpdateExpandedData(At("2026-01-01"), At("2026-01-03"));
+    // The model has not stored the new end yet: it is still busy with other accounts.
+    Receive({Appointment("Late", "2026-01-02 12:00")});
+
+    EXPECT_THAT(Shown("2025-12-01", "2027-01-01"),
+                ElementsAre("12-30 23:30 Night", "12-31 23:30 Night", "01-01 23:30 Night", "01-02 12:00 Late",
+                            "01-02 23:30 Night"));
+}
+
+TEST_F(AccountLifeTest, ResettingTheHistoryForgetsTheChangeMarkers)
+{
+    Receive({ThreeDays()});
+    ASSERT_EQ(UnitOfWork("Test").Calendars.GetAll().front().SyncState, "1");
+    Account->ResetHistory();
+    EXPECT_TRUE(UnitOfWork("Test").Calendars.GetAll().front().SyncState.isNull());
+}
+
+} // namespace
+} // namespace Brevant
