@@ -1,0 +1,133 @@
+#include "providers/caldav/CachedCalDavAppointment.h"
+
+#include "common/colors/Category.h"
+#include "formats/icalendar/InternetCalendarRecurrenceHelper.h"
+#include "providers/caldav/CalDavRecords.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Brevant {
+namespace {
+
+using ICal::Contact;
+
+RsvpType GetRsvpType(const Contact& attendee)
+{
+    const QString& status = attendee.ParticipationStatus;
+    return status == Contact::ParticipationStatus_ACCEPTED    ? RsvpType::Accept
+           : status == Contact::ParticipationStatus_TENTATIVE ? RsvpType::Tentative
+           : status == Contact::ParticipationStatus_DECLINED  ? RsvpType::Decline
+                                                              : RsvpType::NotReplied;
+}
+
+std::optional<int> GetReminderTimeInMinutes(const ICal::Event& event)
+{
+    const auto alarm = std::ranges::find_if(event.Alarms, [](const ICal::Alarm& candidate) {
+        return candidate.Action == ICal::AlarmActions::DISPLAY || candidate.Action == ICal::AlarmActions::AUDIO;
+    });
+    if (alarm == event.Alarms.end() || !alarm->Trigger || !alarm->Trigger->Duration())
+        return std::nullopt;
+    return int(std::min<double>(std::abs(alarm->Trigger->Duration()->TotalMinutes()), std::numeric_limits<int>::max()));
+}
+
+void MapMeeting(const ICal::Event& event, const CachedCalendar& calendar, CachedAppointmentFields& fields)
+{
+    fields.IsMeeting = true;
+    if (event.Organizer) {
+        fields.IsUserOrganizer = IsSelf(*event.Organizer, event, calendar);
+        fields.Organizer = MeetingPerson{event.Organizer->CommonName, event.Organizer->Email, RsvpType::Accept};
+    }
+    for (const Contact& attendee : event.Attendees) {
+        if (!fields.IsUserOrganizer && IsSelf(attendee, event, calendar))
+            fields.RsvpStatus = GetRsvpType(attendee);
+        if (!attendee.Email.isEmpty() && attendee.IsParticipant()) {
+            const QString& name = attendee.CommonName.isEmpty() ? attendee.Email : attendee.CommonName;
+            fields.Invitees.push_back({name, attendee.Email, GetRsvpType(attendee)});
+        }
+    }
+}
+
+} // namespace
+
+bool IsSelf(const Contact& contact, const ICal::Event& event, const CachedCalendar& calendar)
+{
+    const ProviderItem& properties = calendar.ProviderCalendarItem;
+    return !contact.Email.isEmpty() &&
+           (EqualsIgnoringCase(contact.Email, event.AccountEmail) ||
+            (properties && EqualsIgnoringCase(contact.Email, properties.As<Dav::CalendarProperties>().Description)));
+}
+
+CachedAppointmentFields CachedCalDavAppointment::MapToAppointmentFieldValues(const Brevant::ProviderItem& item) const
+{
+    const auto& event = item.As<ICal::Event>();
+    CachedAppointmentFields fields;
+    fields.StartDateTime = event.Start.ToLocal();
+    fields.EndDateTime = event.End.ToLocal();
+    fields.IsAllDay = event.IsAllDay;
+    fields.Subject = event.Summary.value_or(QString());
+    fields.Location = event.Location.value_or(QString());
+    fields.Description = event.Description.value_or(QString());
+    fields.ReminderMinutesBeforeStart = GetReminderTimeInMinutes(event);
+    if (event.CategoryID && Category::IsValidAppointmentCategory(*event.CategoryID))
+        fields.AppointmentCategoryID = event.CategoryID;
+    if (!event.Attendees.empty())
+        MapMeeting(event, Calendar, fields);
+    if (event.IsSeries() && !event.RecurrenceID) {
+        const InternetCalendarRecurrenceHelper rule(event.GetRecurrenceLines());
+        fields.RecurrenceType = RecurrenceType::Series;
+        fields.RecurrenceInfo.emplace(rule.GetRecurrencePattern(fields.StartDateTime, event.Start.RuleZone()));
+    }
+    return fields;
+}
+
+std::vector<ModifiedAppointmentOccurence> CachedCalDavAppointment::GetModifiedOccurrences() const
+{
+    std::vector<ModifiedAppointmentOccurence> occurrences;
+    for (const Brevant::ProviderItem& item : ModifiedOrDeletedOccurences) {
+        if (const auto& event = item.As<ICal::Event>(); event.Status != ICal::Statuses::CANCELLED)
+            occurrences.push_back({event.RecurrenceID.value().ToLocal(), MapToAppointmentFieldValues(item)});
+    }
+    return occurrences;
+}
+
+std::vector<DateTime> CachedCalDavAppointment::GetDeletedOccurrences() const
+{
+    std::vector<DateTime> starts;
+    for (const Brevant::ProviderItem& item : ModifiedOrDeletedOccurences) {
+        if (const auto& event = item.As<ICal::Event>(); event.Status == ICal::Statuses::CANCELLED)
+            starts.push_back(event.RecurrenceID.value().ToLocal());
+    }
+    return starts;
+}
+
+QString CachedCalDavAppointment::StartTimeZoneId() const
+{
+    return ProviderItem().As<ICal::Event>().Start.RuleZone().value_or(QString());
+}
+
+DateTime CachedCalDavAppointment::SeriesEndBefore(DateTime firstOccurrenceToExclude) const
+{
+    return firstOccurrenceToExclude.AddMinutes(-1);
+}
+
+Brevant::ProviderItem CachedCalDavAppointment::Anonymise(const Brevant::ProviderItem& item, bool) const
+{
+    // Only what is named here is copied, so that a field added later cannot leak.
+    const auto& event = item.As<ICal::Event>();
+    ICal::Event blank;
+    blank.Summary = "Subject Recurrence Error";
+    blank.Location = "Location Recurrence Error";
+    blank.Description = "Body Recurrence Error";
+    blank.IsAllDay = event.IsAllDay;
+    blank.Start = event.Start;
+    blank.End = event.End;
+    blank.Status = event.Status;
+    blank.RecurrenceID = event.RecurrenceID;
+    blank.Recurrences = event.Recurrences;
+    blank.RDates = event.RDates;
+    blank.ExDates = event.ExDates;
+    return blank;
+}
+
+} // namespace Brevant

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "accounts/calendar/CachedAppointment.h"
+#include "formats/icalendar/Event.h"
+
+namespace Brevant {
+
+/// A CalDAV resource as an appointment: its provider item is the master event, and its occurrence records are the
+/// events with a RECURRENCE-ID. `EventEdits` goes the other way.
+class CachedCalDavAppointment final : public CachedAppointment
+{
+public:
+    CachedAppointmentFields MapToAppointmentFieldValues(const Brevant::ProviderItem& item) const override;
+    QString ReadOnlyReason() const override { return {}; }
+    std::vector<ModifiedAppointmentOccurence> GetModifiedOccurrences() const override;
+    std::vector<DateTime> GetDeletedOccurrences() const override;
+
+private:
+    QString StartTimeZoneId() const override;
+    DateTime SeriesEndBefore(DateTime firstOccurrenceToExclude) const override;
+    Brevant::ProviderItem Anonymise(const Brevant::ProviderItem& item, bool isOccurrence) const override;
+};
+
+/// Whether an organiser or attendee of the event is the user. Some servers give the user's address as the description
+/// of the calendar.
+bool IsSelf(const ICal::Contact& contact, const ICal::Event& event, const CachedCalendar& calendar);
+
+} // namespace Brevant

@@ -1,0 +1,274 @@
+#include "providers/caldav/CalDavAccount.h"
+
+#include "common/settings/ApplicationSettings.h"
+#include "common/text/Localizer.h"
+#include "common/colors/Category.h"
+#include "dav/CalDavNames.h"
+#include "dav/CardDavServer.h"
+#include "dav/DavException.h"
+#include "providers/caldav/CachedCalDavAppointment.h"
+#include "providers/caldav/CalDavRecords.h"
+#include "providers/caldav/EventEdits.h"
+
+#include <algorithm>
+
+namespace Brevant {
+namespace {
+
+/// Address books write an earlier year, mostly 1604, for one that is unknown.
+constexpr int kEarliestBirthYear = 1900;
+
+ProviderRecords RecordsOf(const CalDavKind& kind)
+{
+    return {"AppoinmentDbDataOfCachedCalDavBaseCalendarStringCachedCalDavBaseAppointmentCalendarItemType"
+            "CachedCalDavBaseContactsCachedCalDavBaseContactContactItemType",
+            ProviderItemType::Of<Dav::CalendarProperties>(), ProviderItemType::Of<ICal::Event>(),
+            kind.CardDav.Setting ? ProviderItemType::Of<VCard>() : nullptr};
+}
+
+QSet<QString> PathsOf(const QStringList& hrefs)
+{
+    QSet<QString> paths;
+    for (const QString& href : hrefs)
+        paths += Dav::ResourcePath(href);
+    return paths;
+}
+
+/// Forgets a token that the server refuses, so that the next synchronisation asks for everything.
+Dav::SyncChanges ChangesByToken(const Dav::DavCollection& collection, QString& token, ChangeReceiver& receiver)
+{
+    try {
+        return collection.GetSyncChanges(token);
+    } catch (const Dav::DavAccountRequestException& error) {
+        if (error.HasHttpStatusCode(HttpStatusCode::Forbidden) || error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed) ||
+            error.NamesCondition(Dav::CalDavNames::ValidSyncToken)) {
+            token.clear();
+            receiver.Commit();
+        }
+        throw;
+    }
+}
+
+/// For a calendar without sync tokens, whose collection tag takes the token's place.
+Dav::SyncChanges ChangesByTags(const Dav::CalDavServerCalendar& collection, CalendarReceiver& receiver)
+{
+    const QString lastTag = receiver.Calendar().SyncState;
+    Dav::SyncChanges changes;
+    changes.SyncToken = collection.GetCalendarCTag();
+    if (!lastTag.isEmpty() && changes.SyncToken == lastTag)
+        return changes;
+
+    const std::vector<Dav::DavResource> members = collection.GetAllETags();
+    QHash<QString, QString> storedTags = receiver.GetChangeMarkers();
+    for (const Dav::DavResource& member : members) {
+        const QString storedTag = storedTags.take(Dav::ResourcePath(member.HRef));
+        if (lastTag.isEmpty() || storedTag.isEmpty() || storedTag != member.ETag)
+            changes.AddUpdateHrefs += member.HRef;
+    }
+    for (const QString& path : storedTags.keys())
+        changes.DeletedHrefs += QUrl::toPercentEncoding(path, "/");
+    return changes;
+}
+
+std::vector<ProviderItem> ItemsOf(std::vector<ICal::Event> events)
+{
+    return {std::move_iterator(events.begin()), std::move_iterator(events.end())};
+}
+
+} // namespace
+
+CalDavAccount::CalDavAccount(const CalDavKind& kind) : AccountProviderBase(RecordsOf(kind)), kind_(kind) {}
+
+ProviderAccountInfo CalDavAccount::CheckProviderAccountInfo(const Brevant::AccountSecurityInfo& securityInfo)
+{
+    server_.emplace(GetDavConnection(kind_.GetCalDavServerUrl(securityInfo), securityInfo));
+
+    // A sign-in with OAuth has no user name, and only the principal tells its users apart.
+    const bool byUserName = ApplicationSettings::Instance().UseNewCaldavAccountId() && !securityInfo.UserName.isEmpty();
+    const QString user = byUserName ? securityInfo.UserName.toLower() : server_->GetCurrentUserPrincipal();
+    return {securityInfo.UserName, user + u'|' + securityInfo.ServerUrl.toLower(),
+            Localizer::GetString("ProviderTitle" + EnumName(kind_.AccountType))};
+}
+
+std::optional<int> CalDavAccount::BackgroundSyncIntervalInMinutes() const
+{
+    auto& settings = ApplicationSettings::Instance();
+    return kind_.AccountType == Brevant::AccountType::iCloud ? settings.ICloudBackgroundSyncIntervalInMinutes()
+                                                             : settings.CaldavBackgroundSyncIntervalInMinutes();
+}
+
+CaldavAccountOptions CalDavAccount::Options() const
+{
+    if (const QString stored = AccountOptions(); kind_.HasOptions() && !stored.isEmpty())
+        return JsonUtility::DecodeJson<CaldavAccountOptions>(stored);
+    CaldavAccountOptions fixed;
+    fixed.WriteTimeZones = kind_.WriteTimeZones;
+    return fixed;
+}
+
+std::shared_ptr<Dav::DavConnection> CalDavAccount::GetDavConnection(const QUrl& url, const Brevant::AccountSecurityInfo& securityInfo)
+{
+    if (kind_.UsesOAuth())
+        return std::make_shared<Dav::DavGoogleConnection>(CancellationToken(), url, TokenSource(GoogleCalDavSignin(), securityInfo));
+    return std::make_shared<Dav::DavBasicConnection>(CancellationToken(), url, securityInfo.UserName, securityInfo.Password);
+}
+
+const Dav::CalDavServerCalendar& CalDavAccount::CollectionOf(const CachedCalendar& calendar)
+{
+    return server_.value().GetCalendar(calendar.ProviderCalendarID);
+}
+
+std::unique_ptr<CachedAppointment> CalDavAccount::NewAppointment() const
+{
+    return std::make_unique<CachedCalDavAppointment>();
+}
+
+CalendarFeatures CalDavAccount::GetCalendarFeatures(const ProviderItem& calendar) const
+{
+    return {calendar && calendar.As<Dav::CalendarProperties>().IsWritable(), kind_.Supported(), std::nullopt};
+}
+
+IContact CalDavAccount::MapContact(const ProviderItem& item) const
+{
+    const VCard& card = item.As<VCard>();
+    IContact contact;
+    contact.DisplayName = card.Name;
+    contact.EmailAddress = card.EMails.value(0);
+    if (card.BirthDay) {
+        contact.HasBirthDate = true;
+        contact.BirthDateMonth = card.BirthDay->Month();
+        contact.BirthDateDay = card.BirthDay->Day();
+        if (card.BirthDay->Year() >= kEarliestBirthYear)
+            contact.BirthDateYear = card.BirthDay->Year();
+    }
+    return contact;
+}
+
+void CalDavAccount::CorrectProviderSpecificRecurrenceInfo(RecurrenceInfo& recurrenceInfo) const
+{
+    SetRecurrenceInfoExactDate(recurrenceInfo, true);
+}
+
+ProviderCalendarList CalDavAccount::GetProviderCalendarList()
+{
+    std::vector<Dav::CalendarProperties> calendars;
+    if (Options().ServerUrlType == ServerUrlType::FullyQualified) {
+        const QString url = AccountSecurityInfo().ServerUrl.trimmed();
+        calendars.push_back(server_.value().GetCalendar(url.endsWith(u'/') ? url : url + u'/').Properties());
+    } else {
+        calendars = server_.value().GetCalendars();
+    }
+
+    ProviderCalendarList list;
+    for (const Dav::CalendarProperties& calendar : calendars)
+        list.push_back({calendar.HRef, calendar.Name, {}, calendar, Category::PersonalCategoryDefaultID});
+    return list;
+}
+
+void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
+{
+    CachedCalendar& calendar = receiver.Calendar();
+    const Dav::CalDavServerCalendar& collection = CollectionOf(calendar);
+    const Dav::SyncChanges changes = collection.SupportsSyncToken() ? ChangesByToken(collection, calendar.SyncState, receiver)
+                                                                    : ChangesByTags(collection, receiver);
+    // Everything is fetched first: when an answer breaks off, the store stays as it was.
+    const std::vector<Dav::DavResource> resources = collection.GetAllEventContent(changes.AddUpdateHrefs);
+
+    for (const QString& href : changes.DeletedHrefs)
+        receiver.SyncReceiveAppointmentDelete(Dav::ResourcePath(href));
+    if (changes.ListsAllMembers)
+        receiver.DeleteAllExcept(PathsOf(changes.AddUpdateHrefs));
+
+    bool mustAskAgain = false;
+    for (const Dav::DavResource& resource : resources) {
+        std::optional<Dav::EventAndModifications> event;
+        receiver.GuardItem([&] { event = Dav::EventAndModifications::Decode(resource); });
+        if (!resource.Data || (event && IsStillBeingAdded(event->Master, calendar)))
+            mustAskAgain = true;
+        else if (event)
+            ProcessEvent(receiver, std::move(*event));
+    }
+    if (!mustAskAgain)
+        calendar.SyncState = changes.SyncToken;
+}
+
+void CalDavAccount::ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifications resource) const
+{
+    if (resource.Master.Status == ICal::Statuses::CANCELLED)
+        return receiver.SyncReceiveAppointmentDelete(Dav::ResourcePath(resource.Master.HRef));
+
+    resource.Master.AccountEmail = ProviderAccountEMail();
+    for (ICal::Event& occurrence : resource.Modifications)
+        occurrence.AccountEmail = resource.Master.AccountEmail;
+    receiver.SyncReceiveAppointmentCreateOrUpdate(std::move(resource.Master), ItemsOf(std::move(resource.Modifications)));
+}
+
+/// The server has taken an addition whose answer was lost. Storing its copy would show the appointment twice.
+bool CalDavAccount::IsStillBeingAdded(const ICal::Event& event, const CachedCalendar& calendar) const
+{
+    const QUuid id = QUuid::fromString(event.UID.value_or(QString()));
+    const auto stored = id.isNull() ? std::nullopt : GetAppointmentByModelId({id, std::nullopt});
+    return stored && stored->SyncOperation == SyncOperation::ToBeAdded && stored->Calendar.CalendarID == calendar.CalendarID;
+}
+
+void CalDavAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver)
+{
+    const auto book = Dav::CardDavServer(GetDavConnection(kind_.GetCardDavServerUrl(), AccountSecurityInfo())).GetFirstAddressbook();
+    if (!book)
+        return;
+    const Dav::SyncChanges changes = ChangesByToken(*book, receiver.LastContactsSyncState, receiver);
+    const std::vector<Dav::DavResource> resources = book->GetAllContactContent(changes.AddUpdateHrefs);
+
+    for (const QString& href : changes.DeletedHrefs)
+        receiver.SyncReceiveContactDelete(Dav::ResourcePath(href));
+    if (changes.ListsAllMembers)
+        receiver.DeleteAllExcept(PathsOf(changes.AddUpdateHrefs));
+
+    for (const Dav::DavResource& resource : resources) {
+        std::optional<VCard> card;
+        receiver.GuardItem([&] { card = Dav::CardDavServerAddressbook::Decode(resource); });
+        if (card)
+            receiver.SyncReceiveContactCreateOrUpdate(std::move(*card));
+    }
+    if (std::ranges::all_of(resources, [](const Dav::DavResource& resource) { return resource.Data.has_value(); }))
+        receiver.LastContactsSyncState = changes.SyncToken;
+}
+
+ProviderItem CalDavAccount::SyncSendAppointmentAddToProvider(CachedAppointment& appointment)
+{
+    Dav::EventAndModifications resource = EventEdits::NewResource(appointment, ProviderAccountEMail());
+    CollectionOf(appointment.Calendar).Add(resource, Options().WriteTimeZones);
+    return std::move(resource.Master);
+}
+
+ProviderItem CalDavAccount::SyncSendAppointmentUpdateToProvider(CachedAppointment& appointment)
+{
+    WriteBack(appointment, EventEdits::WithPendingValues(appointment));
+    return appointment.ProviderItem();
+}
+
+void CalDavAccount::SyncSendAppointmentDeleteFromProvider(CachedAppointment& appointment)
+{
+    const Dav::CalDavServerCalendar& collection = CollectionOf(appointment.Calendar);
+    IgnoreNotFound([&] { collection.Delete(appointment.ProviderItem().As<ICal::Event>()); });
+}
+
+void CalDavAccount::SyncSendAppointmentOccurrenceUpdateToProvider(CachedAppointment& series, const CachedAppointmentOccurrenceFields& occurrence)
+{
+    WriteBack(series, EventEdits::WithChangedOccurrence(series, occurrence));
+}
+
+void CalDavAccount::SyncSendAppointmentOccurrenceDeleteFromProvider(CachedAppointment& series, const CachedAppointmentOccurrenceFields& occurrence)
+{
+    WriteBack(series, EventEdits::WithoutOccurrence(series, occurrence.OriginalStartDateTime));
+}
+
+/// Every edit rewrites the whole resource, so the next one has to start from what this one wrote.
+void CalDavAccount::WriteBack(CachedAppointment& appointment, Dav::EventAndModifications resource)
+{
+    CollectionOf(appointment.Calendar).Update(resource, Options().WriteTimeZones);
+    appointment.ModifiedOrDeletedOccurences = ItemsOf(std::move(resource.Modifications));
+    appointment.SetProviderItem(std::move(resource.Master));
+}
+
+} // namespace Brevant

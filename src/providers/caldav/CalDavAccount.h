@@ -1,0 +1,51 @@
+#pragma once
+
+#include "accounts/calendar/AccountProviderBase.h"
+#include "dav/CalDavServer.h"
+#include "providers/caldav/CalDavKind.h"
+#include "providers/caldav/CaldavAccountOptions.h"
+
+namespace Brevant {
+
+/// An account at a CalDAV server of any kind, with the birthdays of its first address book where the kind has one.
+class CalDavAccount final : public AccountProviderBase
+{
+public:
+    explicit CalDavAccount(const CalDavKind& kind);
+
+    Brevant::AccountType AccountType() const override { return kind_.AccountType; }
+
+private:
+    ProviderAccountInfo CheckProviderAccountInfo(const Brevant::AccountSecurityInfo& securityInfo) override;
+    void EndOperation() noexcept override { server_.reset(); }
+    std::optional<int> BackgroundSyncIntervalInMinutes() const override;
+
+    std::unique_ptr<CachedAppointment> NewAppointment() const override;
+    CalendarFeatures GetCalendarFeatures(const ProviderItem& calendar) const override;
+    IContact MapContact(const ProviderItem& contact) const override;
+    void CorrectProviderSpecificRecurrenceInfo(RecurrenceInfo& recurrenceInfo) const override;
+
+    ProviderCalendarList GetProviderCalendarList() override;
+    void SyncReceiveCalendarFromProvider(CalendarReceiver& receiver) override;
+    void SyncReceiveContactsFromProvider(ContactReceiver& receiver) override;
+
+    ProviderItem SyncSendAppointmentAddToProvider(CachedAppointment& appointment) override;
+    ProviderItem SyncSendAppointmentUpdateToProvider(CachedAppointment& appointment) override;
+    void SyncSendAppointmentDeleteFromProvider(CachedAppointment& appointment) override;
+    void SyncSendAppointmentOccurrenceUpdateToProvider(CachedAppointment& series, const CachedAppointmentOccurrenceFields& occurrence) override;
+    void SyncSendAppointmentOccurrenceDeleteFromProvider(CachedAppointment& series, const CachedAppointmentOccurrenceFields& occurrence) override;
+
+    CaldavAccountOptions Options() const;
+    std::shared_ptr<Dav::DavConnection> GetDavConnection(const QUrl& url, const Brevant::AccountSecurityInfo& securityInfo);
+    const Dav::CalDavServerCalendar& CollectionOf(const CachedCalendar& calendar);
+
+    void ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifications resource) const;
+    bool IsStillBeingAdded(const ICal::Event& event, const CachedCalendar& calendar) const;
+    void WriteBack(CachedAppointment& appointment, Dav::EventAndModifications resource);
+
+    const CalDavKind& kind_;
+    /// Made by the account check, which opens every operation.
+    std::optional<Dav::CalDavServer> server_;
+};
+
+} // namespace Brevant

@@ -1,0 +1,237 @@
+#include "providers/caldav/EventEdits.h"
+
+#include "common/time/TimeZoneHelper.h"
+#include "formats/icalendar/InternetCalendarRecurrenceHelper.h"
+#include "providers/caldav/CachedCalDavAppointment.h"
+#include "providers/caldav/CalDavRecords.h"
+
+#include <algorithm>
+
+namespace Brevant::EventEdits {
+namespace {
+
+using Dav::EventAndModifications;
+using ICal::Contact;
+using Fields = CachedAppointmentFields;
+
+EventAndModifications CreateClonedEvent(const CachedAppointment& appointment)
+{
+    EventAndModifications resource{appointment.ProviderItem().As<ICal::Event>(), {}};
+    for (const ProviderItem& item : appointment.ModifiedOrDeletedOccurences)
+        resource.Modifications.push_back(item.As<ICal::Event>());
+    return resource;
+}
+
+/// Goes by what the server holds: an appointment of the user's own stays so when invitees are added to it.
+bool IsInvitation(const CachedAppointment& appointment)
+{
+    const Fields& stored = appointment.ProviderFieldValues();
+    return stored.IsMeeting && !stored.IsUserOrganizer;
+}
+
+void PatchRsvpStatus(ICal::Event& event, RsvpType response, const CachedCalendar& calendar)
+{
+    const char* status = response == RsvpType::Accept      ? Contact::ParticipationStatus_ACCEPTED
+                         : response == RsvpType::Tentative ? Contact::ParticipationStatus_TENTATIVE
+                         : response == RsvpType::Decline   ? Contact::ParticipationStatus_DECLINED
+                                                           : nullptr;
+    for (Contact& attendee : event.Attendees) {
+        if (status && IsSelf(attendee, event, calendar))
+            attendee.ParticipationStatus = status;
+    }
+}
+
+void PatchText(std::optional<QString>& property, const QString& text)
+{
+    if (property.value_or(QString()) != text)
+        property = text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
+void PatchTimes(ICal::Event& event, const Fields& before, const Fields& after)
+{
+    const bool movesStart = after.StartDateTime != before.StartDateTime || after.IsAllDay != before.IsAllDay;
+    if (movesStart) {
+        const auto zone = event.Start.TimeZone ? event.Start.TimeZone : TimeZoneHelper::GetCurrentOlsonId();
+        event.Start = ICal::NewCalendarDateTime(after.StartDateTime, after.IsAllDay, zone);
+        event.IsAllDay = after.IsAllDay;
+    }
+    if (movesStart || after.EndDateTime != before.EndDateTime)
+        event.End = event.Start.InSameForm(after.EndDateTime);
+}
+
+void PatchReminder(ICal::Event& event, const Fields& before, const Fields& after)
+{
+    if (after.ReminderMinutesBeforeStart == before.ReminderMinutesBeforeStart)
+        return;
+    std::erase_if(event.Alarms, [](const ICal::Alarm& alarm) { return alarm.Action != ICal::AlarmActions::EMAIL; });
+    if (after.ReminderMinutesBeforeStart)
+        event.Alarms.push_back(ICal::Alarm::NewReminder(*after.ReminderMinutesBeforeStart));
+}
+
+void PatchAttendees(ICal::Event& event, const Fields& after)
+{
+    // Those who are not shown as invitees cannot have been removed by the user.
+    std::erase_if(event.Attendees, [&](const Contact& attendee) {
+        const bool isShown = attendee.IsParticipant() && !attendee.Email.isEmpty();
+        const bool isOrganizer = event.Organizer && event.Organizer->Email == attendee.Email;
+        return isShown && !isOrganizer && std::ranges::count(after.Invitees, attendee.Email, &MeetingPerson::EmailAddress) == 0;
+    });
+    for (const MeetingPerson& invitee : after.Invitees) {
+        if (std::ranges::count(event.Attendees, invitee.EmailAddress, &Contact::Email) == 0)
+            event.Attendees.push_back(Contact::NewAttendee(invitee.EmailAddress, invitee.DisplayName));
+    }
+}
+
+void NameUserAsOrganizer(ICal::Event& event, const CachedCalendar& calendar)
+{
+    Contact user;
+    user.Email = event.AccountEmail;
+    if (user.Email.isEmpty()) {
+        const auto& properties = calendar.ProviderCalendarItem.As<Dav::CalendarProperties>();
+        user.Email = properties.Description;
+        user.CommonName = properties.Name;
+    }
+    if (!user.Email.isEmpty())
+        event.Organizer = user;
+}
+
+/// All but the recurrence. `before` is what the event maps to.
+void CopyFieldsToProviderItem(ICal::Event& event, const Fields& before, const Fields& after, const CachedCalendar& calendar)
+{
+    PatchTimes(event, before, after);
+    PatchText(event.Summary, after.Subject);
+    PatchText(event.Location, after.Location);
+    PatchText(event.Description, after.Description);
+    PatchReminder(event, before, after);
+    PatchAttendees(event, after);
+    if (!event.Attendees.empty() && !event.Organizer)
+        NameUserAsOrganizer(event, calendar);
+    event.CategoryID = after.AppointmentCategoryID;
+    event.Stamp();
+}
+
+/// A rule's COUNT and UNTIL, and its other parts.
+struct RuleParts
+{
+    QStringList Ending;
+    QStringList Pattern;
+
+    explicit RuleParts(const QString& rule)
+    {
+        for (const QString& part : rule.split(u';', Qt::SkipEmptyParts))
+            (part.startsWith("COUNT=") || part.startsWith("UNTIL=") ? Ending : Pattern) += part;
+    }
+};
+
+/// Empty for a single appointment, and for a series that no rule expresses.
+QString RuleOf(const Fields& fields)
+{
+    const auto& info = fields.RecurrenceInfo;
+    if (!info || !info->RecurrenceSupported || !info->Pattern)
+        return {};
+    return InternetCalendarRecurrenceHelper::GetRecurrenceRule(*info->Pattern, fields.IsAllDay);
+}
+
+void PatchRecurrence(EventAndModifications& resource, const Fields& before, const Fields& after)
+{
+    ICal::Event& master = resource.Master;
+    if (before.RecurrenceInfo && after.RecurrenceType == RecurrenceType::None) {
+        master.Recurrences.clear();
+        master.RDates = master.ExDates = {};
+        resource.Modifications.clear();
+        return;
+    }
+
+    const QString oldRule = RuleOf(before);
+    const QString newRule = RuleOf(after);
+    if (newRule.isEmpty() || newRule == oldRule)
+        return;
+
+    // When only the ending has changed, the server's rule keeps what the pattern has no field for.
+    const RuleParts parts(newRule);
+    const bool keepsPattern = parts.Pattern == RuleParts(oldRule).Pattern;
+    master.Recurrences = {keepsPattern ? (RuleParts(master.Recurrences.last()).Pattern + parts.Ending).join(u';') : newRule};
+
+    if (const auto& ending = after.RecurrenceInfo->Pattern->Ending; ending && ending->ByDate) {
+        std::erase_if(resource.Modifications, [&](const ICal::Event& occurrence) { return occurrence.RecurrenceID->ToLocal() > *ending->ByDate; });
+    }
+}
+
+/// The occurrence as its series gives it, ready to be changed.
+ICal::Event NewOverride(const ICal::Event& master, DateTime originalStart)
+{
+    ICal::Event occurrence = master;
+    occurrence.Recurrences.clear();
+    occurrence.RDates = occurrence.ExDates = {};
+    if (master.Sequence)
+        occurrence.Sequence = std::max(*master.Sequence, 1) - 1;
+    occurrence.RecurrenceID = occurrence.Start = master.Start.InSameForm(originalStart);
+    occurrence.End = master.Start.InSameForm(originalStart + (master.End.ToLocal() - master.Start.ToLocal()));
+    return occurrence;
+}
+
+/// Compares by the time meant: a server may give one instant in a zone here and in UTC there.
+void DropExcludedOverrides(EventAndModifications& resource)
+{
+    QSet<DateTime> excluded;
+    for (const ICal::CalendarDateTime& date : resource.Master.ExDates.TZDateTimes)
+        excluded += date.ToLocal();
+    std::erase_if(resource.Modifications, [&](const ICal::Event& occurrence) { return excluded.contains(occurrence.RecurrenceID->ToLocal()); });
+}
+
+} // namespace
+
+EventAndModifications NewResource(const CachedAppointment& appointment, const QString& accountEmail)
+{
+    EventAndModifications resource;
+    resource.Master.UID = appointment.UniqueModelID.ID.toString(QUuid::WithoutBraces);
+    resource.Master.AccountEmail = accountEmail;
+    CopyFieldsToProviderItem(resource.Master, {}, appointment.CurrentFieldValues(), appointment.Calendar);
+    PatchRecurrence(resource, {}, appointment.CurrentFieldValues());
+    return resource;
+}
+
+EventAndModifications WithPendingValues(const CachedAppointment& appointment)
+{
+    EventAndModifications resource = CreateClonedEvent(appointment);
+    const Fields& after = appointment.CurrentFieldValues();
+    if (IsInvitation(appointment)) {
+        PatchRsvpStatus(resource.Master, after.RsvpStatus, appointment.Calendar);
+    } else {
+        CopyFieldsToProviderItem(resource.Master, appointment.ProviderFieldValues(), after, appointment.Calendar);
+        PatchRecurrence(resource, appointment.ProviderFieldValues(), after);
+    }
+    return resource;
+}
+
+EventAndModifications WithChangedOccurrence(const CachedAppointment& series, const CachedAppointmentOccurrenceFields& occurrence)
+{
+    EventAndModifications resource = CreateClonedEvent(series);
+    auto& overrides = resource.Modifications;
+    auto event = std::ranges::find(overrides, occurrence.OriginalStartDateTime, [](const ICal::Event& candidate) { return candidate.RecurrenceID->ToLocal(); });
+    if (event == overrides.end())
+        event = overrides.insert(event, NewOverride(resource.Master, occurrence.OriginalStartDateTime));
+
+    if (IsInvitation(series))
+        PatchRsvpStatus(*event, occurrence.RsvpStatus, series.Calendar);
+    else
+        CopyFieldsToProviderItem(*event, series.MapToAppointmentFieldValues(*event), occurrence, series.Calendar);
+    DropExcludedOverrides(resource);
+    return resource;
+}
+
+EventAndModifications WithoutOccurrence(const CachedAppointment& series, DateTime originalStartDateTime)
+{
+    EventAndModifications resource = CreateClonedEvent(series);
+    ICal::Event& master = resource.Master;
+    if (master.ExDates.IsDate != master.Start.IsDate) {
+        // Dates and times cannot share the list, as they would after the series has become all-day or ceased to be.
+        for (const ICal::CalendarDateTime& date : std::exchange(master.ExDates, {}).TZDateTimes)
+            master.ExDates.Add(master.Start.InSameForm(date.ToLocal().Date() + originalStartDateTime.TimeOfDay()));
+    }
+    master.ExDates.Add(master.Start.InSameForm(originalStartDateTime));
+    DropExcludedOverrides(resource);
+    return resource;
+}
+
+} // namespace Brevant::EventEdits

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "accounts/calendar/CachedAppointment.h"
+#include "dav/CalDavServerCalendar.h"
+
+/// The resource to send for each kind of edit. Quillon's fields say less than an event can, so only what the user has
+/// changed is written, and all else stays as the server gave it.
+namespace Brevant::EventEdits {
+
+Dav::EventAndModifications NewResource(const CachedAppointment& appointment, const QString& accountEmail);
+/// Of an invitation only the user's answer is taken.
+Dav::EventAndModifications WithPendingValues(const CachedAppointment& appointment);
+Dav::EventAndModifications WithChangedOccurrence(const CachedAppointment& series, const CachedAppointmentOccurrenceFields& occurrence);
+Dav::EventAndModifications WithoutOccurrence(const CachedAppointment& series, DateTime originalStartDateTime);
+
+} // namespace Brevant::EventEdits
