@@ -1,0 +1,213 @@
+#include "support/dav/DavServer.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
+
+#include <sys/prctl.h>
+
+#include <csignal>
+#include <stdexcept>
+
+namespace Brevant {
+namespace {
+
+constexpr int kTimeoutMs = 120'000;
+constexpr auto kRadicaleHome = "/bob%40example.org/";
+
+[[noreturn]] void Fail(const QString& reason)
+{
+    throw std::runtime_error(reason.toStdString());
+}
+
+void Write(const QString& fileName, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(fileName).path());
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        Fail("Cannot write " + fileName);
+}
+
+quint16 FreePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+bool IsAboutConnection(const QString& header)
+{
+    return QStringList{"connection", "content-length", "accept-encoding", "expect"}.contains(header.toLower());
+}
+
+HttpResponse ReadResponse(const QByteArray& bytes)
+{
+    const qsizetype headEnd = bytes.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        Fail("The DAV server did not answer");
+    QStringList lines = QString::fromLatin1(bytes.first(headEnd)).split("\r\n");
+    HttpResponse response{lines.takeFirst().section(u' ', 1, 1).toInt(), bytes.sliced(headEnd + 4)};
+    for (const QString& line : lines) {
+        if (const QString name = line.section(u':', 0, 0); !IsAboutConnection(name))
+            response.Headers.Add(name, line.section(u':', 1).trimmed());
+    }
+    return response;
+}
+
+} // namespace
+
+DavServer::DavServer(QString calendarPath) : calendarPath_(std::move(calendarPath)) {}
+
+DavServer::~DavServer()
+{
+    if (process_) {
+        process_->kill();
+        process_->waitForFinished();
+    }
+}
+
+void DavServer::Start(const QString& program, const QStringList& arguments)
+{
+    // Another test may take the free port first.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (TryStart(program, arguments))
+            return;
+    }
+    QFile log(folder_.filePath("server.log"));
+    Fail(program + " does not start: " + (log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray()));
+}
+
+bool DavServer::TryStart(const QString& program, QStringList arguments)
+{
+    port_ = FreePort();
+    process_ = std::make_unique<QProcess>();
+    process_->setProcessChannelMode(QProcess::MergedChannels);
+    process_->setStandardOutputFile(folder_.filePath("server.log"));
+    process_->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    process_->start(program, arguments.replaceInStrings("{port}", QString::number(port_)));
+
+    for (const QDeadlineTimer deadline(kTimeoutMs); !deadline.hasExpired();) {
+        if (process_->waitForFinished(20) || process_->state() == QProcess::NotRunning)
+            return false;
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port_);
+        if (socket.waitForConnected())
+            return true;
+    }
+    return false;
+}
+
+QString DavServer::Url(const QString& path) const
+{
+    return "http://127.0.0.1:" + QString::number(port_) + path;
+}
+
+QString DavServer::Get(const QString& path) const
+{
+    return Send("GET", path);
+}
+
+void DavServer::Put(const QString& path, const QString& text) const
+{
+    Send("PUT", path, text, {{"Content-Type", path.endsWith(".vcf") ? "text/vcard" : "text/calendar"}});
+}
+
+void DavServer::Delete(const QString& path) const
+{
+    Send("DELETE", path);
+}
+
+QStringList DavServer::List(const QString& collectionPath) const
+{
+    const QString answer = Send("PROPFIND", collectionPath, R"(<propfind xmlns="DAV:"><prop><getetag/></prop></propfind>)",
+                                {{"Depth", "1"}, {"Content-Type", "text/xml"}});
+    QStringList paths;
+    for (const auto& match : QRegularExpression("href>([^<]*[^/<])</").globalMatch(answer))
+        paths += match.captured(1);
+    return paths;
+}
+
+HttpResponse DavServer::Forward(const HttpRequest& request) const
+{
+    // With HTTP/1.0 the answer is not chunked and ends with the connection.
+    QString head = request.Method + u' ' + request.Target + " HTTP/1.0\r\n";
+    for (const auto& [name, value] : request.Headers) {
+        if (!IsAboutConnection(name))
+            head += name + ": " + value + "\r\n";
+    }
+    head += "Content-Length: " + QString::number(request.Body.size()) + "\r\n\r\n";
+
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port_);
+    socket.write(head.toUtf8() + request.Body);
+    QByteArray bytes;
+    while (socket.waitForReadyRead(kTimeoutMs))
+        bytes += socket.readAll();
+    return ReadResponse(bytes);
+}
+
+QString DavServer::Send(const QString& method, const QString& path, const QString& body, HttpHeaders headers) const
+{
+    headers.Add("Authorization", "Basic " + (QByteArray(kUser) + ':' + kPassword).toBase64());
+    const HttpResponse response = Forward({method, path, headers, body.toUtf8()});
+    if (response.Status / 100 != 2)
+        Fail(QString("%1 %2: %3 %4").arg(method, path, QString::number(response.Status), response.Body));
+    return QString::fromUtf8(response.Body);
+}
+
+Radicale::Radicale() : DavServer(kRadicaleHome + QString("Home/"))
+{
+    Write(folder_.filePath("users"), QByteArray(kUser) + ':' + kPassword);
+    Write(folder_.filePath("config"), QString("[auth]\ntype = htpasswd\nhtpasswd_filename = %1/users\n"
+                                              "htpasswd_encryption = plain\ndelay = 0\n"
+                                              "[storage]\nfilesystem_folder = %1\n_filesystem_fsync = False\n")
+                                          .arg(folder_.path())
+                                          .toUtf8());
+    MakeCalendar("Home");
+    Start("radicale", {"--config", folder_.filePath("config"), "--server-hosts", "127.0.0.1:{port}"});
+}
+
+QString Radicale::MakeCalendar(const QString& name, const QString& component) const
+{
+    return MakeCollection(name, "VCALENDAR", component);
+}
+
+QString Radicale::MakeAddressbook(const QString& name) const
+{
+    return MakeCollection(name, "VADDRESSBOOK", {});
+}
+
+QString Radicale::MakeCollection(const QString& name, const QString& tag, const QString& component) const
+{
+    QJsonObject properties{{"tag", tag}, {"D:displayname", name}};
+    if (!component.isEmpty())
+        properties["C:supported-calendar-component-set"] = component;
+    const QString path = kRadicaleHome + QUrl::toPercentEncoding(name) + u'/';
+    WriteFile(path + ".Radicale.props", QJsonDocument(properties).toJson());
+    return path;
+}
+
+void Radicale::WriteFile(const QString& path, const QString& text) const
+{
+    Write(folder_.filePath("collection-root") + QUrl::fromPercentEncoding(path.toUtf8()), text.toUtf8());
+}
+
+Xandikos::Xandikos() : DavServer("/user/calendars/calendar/")
+{
+    Start("xandikos", {"--defaults", "-d", folder_.filePath("data"), "-l", "127.0.0.1", "-p", "{port}"});
+}
+
+QString EventResource(const QString& uid, const QString& lines)
+{
+    QString text = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Example//Other device//EN\nBEGIN:VEVENT\nUID:" + uid +
+                   "\nDTSTAMP:20240101T000000Z\n" + lines.trimmed() + "\nEND:VEVENT\nEND:VCALENDAR\n";
+    return text.remove(u'\r').replace(u'\n', "\r\n");
+}
+
+} // namespace Brevant
