@@ -1,0 +1,133 @@
+#include "dav/CalDavServer.h"
+#include "dav/DavException.h"
+#include "support/base/TemporaryHome.h"
+#include "support/base/Testing.h"
+#include "support/http/LoopbackServer.h"
+
+#include <deque>
+
+namespace Brevant::Dav {
+namespace {
+
+HttpResponse Answer(const QString& content)
+{
+    return HttpResponse::Xml(R"(<d:multistatus xmlns:d="DAV:" xmlns="urn:ietf:params:xml:ns:caldav">)" + content + "</d:multistatus>", 207);
+}
+
+QString Status(int code)
+{
+    return QString("<d:status>HTTP/1.1 %1 Reason</d:status>").arg(code);
+}
+
+QString Block(const QString& properties, int code = 200)
+{
+    return "<d:propstat><d:prop>" + properties + "</d:prop>" + Status(code) + "</d:propstat>";
+}
+
+QString Response(const QString& href, const QString& content = Block("<d:getetag>1</d:getetag>"))
+{
+    return "<d:response><d:href>" + href + "</d:href>" + content + "</d:response>";
+}
+
+QString Token(const QString& token)
+{
+    return "<d:sync-token>" + token + "</d:sync-token>";
+}
+
+/// For what the real servers of the provider's tests never do. It gives its answers in turn, and the last for ever.
+struct CalDavServerCalendarTest : testing::Test
+{
+    const QString kCalendarType = "<d:resourcetype><d:collection/><calendar/></d:resourcetype>";
+
+    TemporaryHome home;
+    std::deque<HttpResponse> answers;
+    LoopbackServer server{[this](const HttpRequest&) {
+        const HttpResponse next = answers.front();
+        if (answers.size() > 1)
+            answers.pop_front();
+        return next;
+    }};
+    const QUrl url{server.Url("/bob@x/cal/")};
+    const std::shared_ptr<DavConnection> connection = std::make_shared<DavBasicConnection>(std::stop_token(), url, "bob", "pw");
+
+    CalDavServerCalendar Open(const QString& properties)
+    {
+        answers = {Answer(Response("/bob%40x/cal/", Block(properties)))};
+        CalDavServerCalendar calendar(DavCommon(connection), "/bob@x/cal/", url);
+        server.ClearRequests();
+        return calendar;
+    }
+    CalDavServerCalendar Open() { return Open(kCalendarType + Token("t0")); }
+};
+
+TEST_F(CalDavServerCalendarTest, RefusesWhatIsNoUsableCalendar)
+{
+    using testing::ThrowsMessage, testing::StrEq;
+    EXPECT_THAT([&] { Open(Token("t0")); }, ThrowsMessage<DavException>(StrEq("This server does not appear to support CALDAV")));
+    EXPECT_THAT([&] { Open(kCalendarType + Token("")); }, ThrowsMessage<DavException>(StrEq("CalDav Server does not support sync-token")));
+
+    answers = {HttpResponse{200, {}, {{"dav", "1, 2, addressbook"}}}};
+    EXPECT_THAT([&] { CalDavServer{connection}; }, ThrowsMessage<DavException>(StrEq("This does not appear to be a valid CalDav server")));
+}
+
+TEST_F(CalDavServerCalendarTest, GathersTruncatedAnswersAndKeepsEachMembersLastState)
+{
+    const CalDavServerCalendar calendar = Open();
+    answers = {Answer(Response("/bob%40x/cal/a") + Response("/bob%40x/cal/b", Status(404)) + Response("/bob%40x/cal", Status(507)) + Token("t&amp;1")),
+               Answer(Response("/bob%40x/cal/") + Response("/bob@x/cal/a", Status(404)) + Response("b") + Token("t2"))};
+
+    const SyncChanges changes = calendar.GetSyncChanges({});
+    EXPECT_EQ(changes.AddUpdateHrefs, QStringList("/bob%40x/cal/b"));
+    EXPECT_EQ(changes.DeletedHrefs, QStringList("/bob%40x/cal/a"));
+    EXPECT_EQ(changes.SyncToken, "t2");
+    EXPECT_TRUE(changes.ListsAllMembers);
+    EXPECT_EQ(server.Requests().at(1).Text(), R"(<sync-collection xmlns="DAV:"><sync-token>t&amp;1</sync-token><sync-level>1</sync-level>)"
+                                              "<limit><nresults>100</nresults></limit><prop><getetag /></prop></sync-collection>");
+}
+
+TEST_F(CalDavServerCalendarTest, GivesUpOnEndlessTruncationWithoutClaimingToKnowAll)
+{
+    const CalDavServerCalendar calendar = Open();
+    answers = {Answer(Response("/bob@x/cal/", Status(507)) + Token("t1"))};
+    EXPECT_FALSE(calendar.GetSyncChanges({}).ListsAllMembers);
+    EXPECT_EQ(server.Requests().size(), 501u);
+}
+
+TEST_F(CalDavServerCalendarTest, DropsALimitThatIsRefused)
+{
+    const CalDavServerCalendar calendar = Open();
+    answers = {HttpResponse::Xml(R"(<error xmlns="DAV:"><number-of-matches-within-limits/></error>)", 507), Answer(Token("t1"))};
+    EXPECT_EQ(calendar.GetSyncChanges("t0").SyncToken, "t1");
+    EXPECT_FALSE(server.Requests().at(1).Text().contains("limit"));
+
+    answers = {HttpResponse::Text("Disk full", 507), Answer(Token("t1"))};
+    EXPECT_THROW(calendar.GetSyncChanges("t0"), DavAccountRequestException);
+}
+
+TEST_F(CalDavServerCalendarTest, JudgesEachMemberByTheBlockThatHoldsItsData)
+{
+    const CalDavServerCalendar calendar = Open();
+    answers = {Answer(Response("/c/split", Block("<d:getetag/>", 404) + Block("<calendar-data>A<![CDATA[<B>]]></calendar-data>")) +
+                      Response("/c/gone", Status(404)) + Response("/c/failed", Block("<calendar-data/>", 500)))};
+
+    const std::vector<DavResource> resources = calendar.GetAllEventContent({"/c/split", "/c/gone", "/c/failed"});
+    ASSERT_EQ(resources.size(), 2u);
+    EXPECT_EQ(resources[0].Data, "A<B>");
+    EXPECT_EQ(resources[1].Data, std::nullopt);
+    EXPECT_THROW(EventAndModifications::Decode(resources[1]), DavException);
+}
+
+TEST_F(CalDavServerCalendarTest, TakesNoGarbageForAnEmptyCalendar)
+{
+    const CalDavServerCalendar calendar = Open();
+    const QString garbage[] = {"", "<html><body>Sign in</body></html>", Answer(Response("/c/a")).Body.chopped(5),
+                               Answer(Response("/c/a", "<d:status>OK</d:status>")).Body, Answer("<d:response/>").Body,
+                               Answer(QString("<a>").repeated(100'000) + QString("</a>").repeated(100'000)).Body};
+    for (const QString& text : garbage) {
+        answers = {HttpResponse::Xml(text, 207)};
+        EXPECT_THROW(calendar.GetAllETags(), DavException) << text.left(200).toStdString();
+    }
+}
+
+} // namespace
+} // namespace Brevant::Dav
