@@ -2,6 +2,9 @@
 
 #include "common/errors/ExceptionCreator.h"
 #include "common/settings/ApplicationSettings.h"
+#include "providers/caldav/CalDavAccountFactory.h"
+#include "providers/caldav/CalDavKind.h"
+#include "providers/webcal/WebCalAccount.h"
 
 namespace Brevant::AccountFactory {
 namespace {
@@ -10,7 +13,10 @@ using enum AccountType;
 
 std::unique_ptr<IAccountFactory> GetProviderFactory(AccountType type)
 {
+    if (CalDavKind::Find(type))
+        return std::make_unique<CalDavAccountFactory>(type);
     switch (type) {
+    case WebCal: return std::make_unique<WebCalAccountFactory>();
     default: throw ExceptionCreator::CreateNotImplementedException();
     }
 }
