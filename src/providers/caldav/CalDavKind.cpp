@@ -40,7 +40,7 @@ QUrl WebAddress(const QString& text)
 QUrl GmxAddress(const QString& settingPrefix, const QString& userName)
 {
     const QString domain = userName.section(u'.', -1).toLower();
-    const QString host = DeploymentSettings::Get(settingPrefix + (domain == "de" ? "net" : domain));
+    const QString host = DeploymentSettings::GetUrl(settingPrefix + (domain == "de" ? "net" : domain));
     if (host.isEmpty())
         throw AccountConnectionException(Localizer::GetString("InvalidGmxUserName"));
     return WebAddress(host + u'/' + QUrl::toPercentEncoding(userName, "@"));
@@ -63,17 +63,17 @@ QUrl CalDavKind::GetCalDavServerUrl(const AccountSecurityInfo& securityInfo) con
 {
     if (AccountType == Brevant::AccountType::GMX)
         return GmxAddress(CalDav.Setting, securityInfo.UserName);
-    return WebAddress(CalDav.Setting ? DeploymentSettings::Get(CalDav.Setting) + CalDav.Path : securityInfo.ServerUrl);
+    return WebAddress(CalDav.Setting ? DeploymentSettings::GetUrl(CalDav.Setting, CalDav.Path) : securityInfo.ServerUrl);
 }
 
 QUrl CalDavKind::GetCardDavServerUrl() const
 {
-    return WebAddress(DeploymentSettings::Get(CardDav.Setting) + CardDav.Path);
+    return WebAddress(DeploymentSettings::GetUrl(CardDav.Setting, CardDav.Path));
 }
 
 OAuth2Client GoogleCalDavSignin()
 {
-    const QString host = DeploymentSettings::Get("CalDav/GoogleSignInUrl");
+    const QString host = DeploymentSettings::GetUrl("CalDav/GoogleSignInUrl");
     OAuth2Client client;
     client.Flow = OAuth2Flow::Code;
     client.SignInBaseUrl = host + "/o/oauth2/auth";
