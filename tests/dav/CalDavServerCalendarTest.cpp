@@ -11,7 +11,8 @@ namespace {
 
 HttpResponse Answer(const QString& content)
 {
-    return HttpResponse::Xml(R"(<d:multistatus xmlns:d="DAV:" xmlns="urn:ietf:params:xml:ns:caldav">)" + content + "</d:multistatus>", 207);
+    return HttpResponse::Xml(
+        R"(<d:multistatus xmlns:d="DAV:" xmlns="urn:ietf:params:xml:ns:caldav">)" + content + "</d:multistatus>", 207);
 }
 
 QString Status(int code)
@@ -48,7 +49,8 @@ struct CalDavServerCalendarTest : testing::Test
         return next;
     }};
     const QUrl url{server.Url("/bob@x/cal/")};
-    const std::shared_ptr<DavConnection> connection = std::make_shared<DavBasicConnection>(std::stop_token(), url, "bob", "pw");
+    const std::shared_ptr<DavConnection> connection =
+        std::make_shared<DavBasicConnection>(std::stop_token(), url, "bob", "pw");
 
     CalDavServerCalendar Open(const QString& properties)
     {
@@ -63,17 +65,21 @@ struct CalDavServerCalendarTest : testing::Test
 TEST_F(CalDavServerCalendarTest, RefusesWhatIsNoUsableCalendar)
 {
     using testing::ThrowsMessage, testing::StrEq;
-    EXPECT_THAT([&] { Open(Token("t0")); }, ThrowsMessage<DavException>(StrEq("This server does not appear to support CALDAV")));
-    EXPECT_THAT([&] { Open(kCalendarType + Token("")); }, ThrowsMessage<DavException>(StrEq("CalDav Server does not support sync-token")));
+    EXPECT_THAT([&] { Open(Token("t0")); },
+                ThrowsMessage<DavException>(StrEq("This server does not appear to support CALDAV")));
+    EXPECT_THAT([&] { Open(kCalendarType + Token("")); },
+                ThrowsMessage<DavException>(StrEq("CalDav Server does not support sync-token")));
 
     answers = {HttpResponse{200, {}, {{"dav", "1, 2, addressbook"}}}};
-    EXPECT_THAT([&] { CalDavServer{connection}; }, ThrowsMessage<DavException>(StrEq("This does not appear to be a valid CalDav server")));
+    EXPECT_THAT([&] { CalDavServer{connection}; },
+                ThrowsMessage<DavException>(StrEq("This does not appear to be a valid CalDav server")));
 }
 
 TEST_F(CalDavServerCalendarTest, GathersTruncatedAnswersAndKeepsEachMembersLastState)
 {
     const CalDavServerCalendar calendar = Open();
-    answers = {Answer(Response("/bob%40x/cal/a") + Response("/bob%40x/cal/b", Status(404)) + Response("/bob%40x/cal", Status(507)) + Token("t&amp;1")),
+    answers = {Answer(Response("/bob%40x/cal/a") + Response("/bob%40x/cal/b", Status(404)) +
+                      Response("/bob%40x/cal", Status(507)) + Token("t&amp;1")),
                Answer(Response("/bob%40x/cal/") + Response("/bob@x/cal/a", Status(404)) + Response("b") + Token("t2"))};
 
     const SyncChanges changes = calendar.GetSyncChanges({});
@@ -81,8 +87,9 @@ TEST_F(CalDavServerCalendarTest, GathersTruncatedAnswersAndKeepsEachMembersLastS
     EXPECT_EQ(changes.DeletedHrefs, QStringList("/bob%40x/cal/a"));
     EXPECT_EQ(changes.SyncToken, "t2");
     EXPECT_TRUE(changes.ListsAllMembers);
-    EXPECT_EQ(server.Requests().at(1).Text(), R"(<sync-collection xmlns="DAV:"><sync-token>t&amp;1</sync-token><sync-level>1</sync-level>)"
-                                              "<limit><nresults>100</nresults></limit><prop><getetag /></prop></sync-collection>");
+    EXPECT_EQ(server.Requests().at(1).Text(),
+              R"(<sync-collection xmlns="DAV:"><sync-token>t&amp;1</sync-token><sync-level>1</sync-level>)"
+              "<limit><nresults>100</nresults></limit><prop><getetag /></prop></sync-collection>");
 }
 
 TEST_F(CalDavServerCalendarTest, GivesUpOnEndlessTruncationWithoutClaimingToKnowAll)
@@ -96,7 +103,8 @@ TEST_F(CalDavServerCalendarTest, GivesUpOnEndlessTruncationWithoutClaimingToKnow
 TEST_F(CalDavServerCalendarTest, DropsALimitThatIsRefused)
 {
     const CalDavServerCalendar calendar = Open();
-    answers = {HttpResponse::Xml(R"(<error xmlns="DAV:"><number-of-matches-within-limits/></error>)", 507), Answer(Token("t1"))};
+    answers = {HttpResponse::Xml(R"(<error xmlns="DAV:"><number-of-matches-within-limits/></error>)", 507),
+               Answer(Token("t1"))};
     EXPECT_EQ(calendar.GetSyncChanges("t0").SyncToken, "t1");
     EXPECT_FALSE(server.Requests().at(1).Text().contains("limit"));
 
@@ -107,8 +115,9 @@ TEST_F(CalDavServerCalendarTest, DropsALimitThatIsRefused)
 TEST_F(CalDavServerCalendarTest, JudgesEachMemberByTheBlockThatHoldsItsData)
 {
     const CalDavServerCalendar calendar = Open();
-    answers = {Answer(Response("/c/split", Block("<d:getetag/>", 404) + Block("<calendar-data>A<![CDATA[<B>]]></calendar-data>")) +
-                      Response("/c/gone", Status(404)) + Response("/c/failed", Block("<calendar-data/>", 500)))};
+    answers = {Answer(
+        Response("/c/split", Block("<d:getetag/>", 404) + Block("<calendar-data>A<![CDATA[<B>]]></calendar-data>")) +
+        Response("/c/gone", Status(404)) + Response("/c/failed", Block("<calendar-data/>", 500)))};
 
     const std::vector<DavResource> resources = calendar.GetAllEventContent({"/c/split", "/c/gone", "/c/failed"});
     ASSERT_EQ(resources.size(), 2u);
@@ -120,8 +129,11 @@ TEST_F(CalDavServerCalendarTest, JudgesEachMemberByTheBlockThatHoldsItsData)
 TEST_F(CalDavServerCalendarTest, TakesNoGarbageForAnEmptyCalendar)
 {
     const CalDavServerCalendar calendar = Open();
-    const QString garbage[] = {"", "<html><body>Sign in</body></html>", Answer(Response("/c/a")).Body.chopped(5),
-                               Answer(Response("/c/a", "<d:status>OK</d:status>")).Body, Answer("<d:response/>").Body,
+    const QString garbage[] = {"",
+                               "<html><body>Sign in</body></html>",
+                               Answer(Response("/c/a")).Body.chopped(5),
+                               Answer(Response("/c/a", "<d:status>OK</d:status>")).Body,
+                               Answer("<d:response/>").Body,
                                Answer(QString("<a>").repeated(100'000) + QString("</a>").repeated(100'000)).Body};
     for (const QString& text : garbage) {
         answers = {HttpResponse::Xml(text, 207)};

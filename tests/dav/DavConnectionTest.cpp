@@ -1,6 +1,7 @@
+#include "dav/DavConnection.h"
+
 #include "accounts/web/OAuth2.h"
 #include "common/settings/ApplicationSettings.h"
-#include "dav/DavConnection.h"
 #include "dav/DavException.h"
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
@@ -18,7 +19,8 @@ struct DavConnectionTest : testing::Test
 
     CalendarWebResponse Report(const QString& url)
     {
-        return DavBasicConnection(stop.get_token(), QUrl(url), "bob", "sé").Request({QUrl(url), "REPORT", {{"Depth", "1"}}, "text/xml", "<a/>"});
+        return DavBasicConnection(stop.get_token(), QUrl(url), "bob", "sé")
+            .Request({QUrl(url), "REPORT", {{"Depth", "1"}}, "text/xml", "<a/>"});
     }
 };
 
@@ -39,11 +41,14 @@ TEST(MayReceiveCredentials, OnlyWithinTheRegistrableDomain)
 
 TEST_F(DavConnectionTest, RepeatsTheWholeRequestAfterARedirect)
 {
-    LoopbackServer server([](const HttpRequest& request) { return request.Target == "/a/old" ? HttpResponse::Redirect("new", 301) : HttpResponse::Text("done"); });
+    LoopbackServer server([](const HttpRequest& request) {
+        return request.Target == "/a/old" ? HttpResponse::Redirect("new", 301) : HttpResponse::Text("done");
+    });
     EXPECT_EQ(Report(server.Url("/a/old")).ResponseContent, "done");
 
     const HttpRequest second = server.Requests().at(1);
-    EXPECT_EQ(second.Method + ' ' + second.Target + ' ' + second.Header("Depth") + ' ' + second.Text(), "REPORT /a/new 1 <a/>");
+    EXPECT_EQ(second.Method + ' ' + second.Target + ' ' + second.Header("Depth") + ' ' + second.Text(),
+              "REPORT /a/new 1 <a/>");
     EXPECT_EQ(second.Header("Authorization"), "Basic Ym9iOnPDqQ==");
 }
 
@@ -59,12 +64,14 @@ TEST_F(DavConnectionTest, FollowsFiveRedirectsOfTwoKinds)
 TEST_F(DavConnectionTest, KeepsThePasswordFromOtherHostsAndFromPlainHttp)
 {
     LoopbackServer other([](const HttpRequest&) { return HttpResponse::Text(""); });
-    LoopbackServer toOtherHost([&](const HttpRequest&) { return HttpResponse::Redirect(other.Url("/").replace("127.0.0.1", "localhost")); });
+    LoopbackServer toOtherHost(
+        [&](const HttpRequest&) { return HttpResponse::Redirect(other.Url("/").replace("127.0.0.1", "localhost")); });
     Report(toOtherHost.Url("/"));
     EXPECT_EQ(other.Requests().at(0).Header("Authorization"), "");
 
     ApplicationSettings::Instance().ValidateCertificates.Set(false);
-    LoopbackServer toPlain([&](const HttpRequest&) { return HttpResponse::Redirect(other.Url("/")); }, LoopbackServer::Security::SelfSignedTls);
+    LoopbackServer toPlain([&](const HttpRequest&) { return HttpResponse::Redirect(other.Url("/")); },
+                           LoopbackServer::Security::SelfSignedTls);
     EXPECT_THROW(Report(toPlain.Url("/")), DavAccountRequestException);
     EXPECT_EQ(toPlain.Requests().size(), 1u);
     EXPECT_EQ(other.Requests().size(), 1u);
@@ -79,13 +86,15 @@ TEST_F(DavConnectionTest, SaysWhyASignInIsRefused)
     };
     for (const auto& c : cases) {
         LoopbackServer server([&](const HttpRequest&) { return HttpResponse{401, {}, c.first}; });
-        EXPECT_THAT([&] { Report(server.Url("/")); }, testing::ThrowsMessage<AccountAuthorizationException>(testing::StartsWith(c.second)));
+        EXPECT_THAT([&] { Report(server.Url("/")); },
+                    testing::ThrowsMessage<AccountAuthorizationException>(testing::StartsWith(c.second)));
     }
 }
 
 TEST_F(DavConnectionTest, TellsACancellationFromAFailure)
 {
-    EXPECT_THAT([&] { Report(LoopbackServer::RefusingUrl()); }, testing::ThrowsMessage<DavAccountRequestException>(testing::EndsWith(" : NO RESPONSE")));
+    EXPECT_THAT([&] { Report(LoopbackServer::RefusingUrl()); },
+                testing::ThrowsMessage<DavAccountRequestException>(testing::EndsWith(" : NO RESPONSE")));
 
     LoopbackServer server([](const HttpRequest&) { return HttpResponse::Stall(); });
     const std::jthread canceller([&] {
@@ -105,7 +114,8 @@ TEST_F(DavConnectionTest, RefreshesARefusedTokenOnce)
         void RefreshAccessToken(std::stop_token) override { ++Refreshes; }
     };
     LoopbackServer server([](const HttpRequest& request) {
-        return HttpResponse::Text("", request.Header("Authorization") == "Bearer 1" && request.Target == "/" ? 200 : 401);
+        return HttpResponse::Text("",
+                                  request.Header("Authorization") == "Bearer 1" && request.Target == "/" ? 200 : 401);
     });
     const auto token = std::make_shared<CountingToken>();
     DavGoogleConnection connection({}, QUrl(server.Url("/")), token);

@@ -1,4 +1,5 @@
 #include "formats/lines/ContentLine.h"
+
 #include "formats/lines/ContentLineWriter.h"
 #include "formats/lines/ParseException.h"
 #include "formats/lines/Values.h"

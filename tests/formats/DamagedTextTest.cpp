@@ -30,9 +30,11 @@ END:VCALENDAR
 
 QString Damaged(QString text, std::mt19937& random)
 {
-    static const QStringList pieces{";", ":", ",", "=", "\"", "\\", "\n", "\r", "\n ", "-", "0", "99999999999", "T", "Z", "\nEND:", "\nBEGIN:", "🎂", ""};
+    static const QStringList pieces{";", ":", ",",           "=", "\"", "\\",     "\n",       "\r", "\n ",
+                                    "-", "0", "99999999999", "T", "Z",  "\nEND:", "\nBEGIN:", "🎂",  ""};
     for (auto count = random() % 3 + 1; count > 0; --count)
-        text.replace(qsizetype(random() % size_t(text.size())), qsizetype(random() % 3), pieces[qsizetype(random() % size_t(pieces.size()))]);
+        text.replace(qsizetype(random() % size_t(text.size())), qsizetype(random() % 3),
+                     pieces[qsizetype(random() % size_t(pieces.size()))]);
     return text;
 }
 
@@ -59,7 +61,8 @@ TEST(DamagedText, IsReadOrRefusedAndWhatIsWrittenCanBeReadAgain)
         CalendarCollection calendars;
         readCount += ReadsOrRefuses([&] { calendars = Serializer::Deserialize(text); });
         for (const Calendar& calendar : calendars)
-            ASSERT_EQ(Serializer::Deserialize(Serializer::Serialize(calendar)).at(0).Events.size(), calendar.Events.size());
+            ASSERT_EQ(Serializer::Deserialize(Serializer::Serialize(calendar)).at(0).Events.size(),
+                      calendar.Events.size());
 
         ReadsOrRefuses([&] {
             for (const VEvent& event : iCalendarParser::Parse(text).Events) {
@@ -69,7 +72,10 @@ TEST(DamagedText, IsReadOrRefusedAndWhatIsWrittenCanBeReadAgain)
                     .GetRecurrenceEndDate(start, event.GetEndDateTime() - start);
             }
         });
-        ReadsOrRefuses([&] { VCard::Deserialize(Damaged("BEGIN:VCARD\nEMAIL;A=\"b\":c\nBDAY:1990-05-17\nREV:19900517\nEND:VCARD", random)); });
+        ReadsOrRefuses([&] {
+            VCard::Deserialize(
+                Damaged("BEGIN:VCARD\nEMAIL;A=\"b\":c\nBDAY:1990-05-17\nREV:19900517\nEND:VCARD", random));
+        });
     }
     EXPECT_GT(readCount, 500) << "the damage must leave enough to read";
 }

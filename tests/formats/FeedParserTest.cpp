@@ -80,7 +80,8 @@ TEST_F(FeedParserTest, RefusesAllThatIsNotAWholeCalendar)
         {"<html>", "No ':' found in line: <html>"},
     };
     for (const auto& c : cases)
-        EXPECT_THAT([&] { iCalendarParser::Parse(c.first); }, testing::ThrowsMessage<ParseException>(testing::StrEq(c.second)));
+        EXPECT_THAT([&] { iCalendarParser::Parse(c.first); },
+                    testing::ThrowsMessage<ParseException>(testing::StrEq(c.second)));
     for (qsizetype length = 0; length < kFeed.indexOf("\nignored"); ++length)
         EXPECT_THROW(iCalendarParser::Parse(kFeed.first(length)), ParseException) << length;
 }

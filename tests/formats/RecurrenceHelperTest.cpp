@@ -17,7 +17,10 @@ struct RecurrenceHelperTest : testing::Test
     /// A Friday.
     const DateTime start = At("2024-03-15 02:00");
 
-    RecurrencePatternBase Read(const QString& rule) const { return Helper({"RRULE:" + rule}).GetRecurrencePattern(start); }
+    RecurrencePatternBase Read(const QString& rule) const
+    {
+        return Helper({"RRULE:" + rule}).GetRecurrencePattern(start);
+    }
 };
 
 TEST_F(RecurrenceHelperTest, WritesEveryKindAndReadsItBack)
@@ -33,8 +36,10 @@ TEST_F(RecurrenceHelperTest, WritesEveryKindAndReadsItBack)
         {RecurrencePatternWeekly(2, {{{}, 10}}, {Monday, Wednesday}), "FREQ=WEEKLY;COUNT=10;INTERVAL=2;BYDAY=MO,WE"},
         {RecurrencePatternAbsoluteMonthly(1, {}, 31, true), "FREQ=MONTHLY;INTERVAL=1;BYMONTHDAY=31"},
         {RecurrencePatternRelativeMonthly(1, {}, DayType::Tuesday, 2), "FREQ=MONTHLY;INTERVAL=1;BYDAY=2TU"},
-        {RecurrencePatternRelativeMonthly(1, {}, DayType::WeekendDay, 2), "FREQ=MONTHLY;INTERVAL=1;BYDAY=SA,SU;BYSETPOS=2"},
-        {RecurrencePatternRelativeMonthly(1, {}, DayType::Weekday, -1), "FREQ=MONTHLY;INTERVAL=1;BYDAY=-1MO,-1TU,-1WE,-1TH,-1FR;BYSETPOS=-1"},
+        {RecurrencePatternRelativeMonthly(1, {}, DayType::WeekendDay, 2),
+         "FREQ=MONTHLY;INTERVAL=1;BYDAY=SA,SU;BYSETPOS=2"},
+        {RecurrencePatternRelativeMonthly(1, {}, DayType::Weekday, -1),
+         "FREQ=MONTHLY;INTERVAL=1;BYDAY=-1MO,-1TU,-1WE,-1TH,-1FR;BYSETPOS=-1"},
         {RecurrencePatternAbsoluteYearly(1, {}, 29, 2, true), "FREQ=YEARLY;INTERVAL=1;BYMONTHDAY=29;BYMONTH=2"},
         {RecurrencePatternRelativeYearly(2, {}, DayType::Sunday, -1, 5), "FREQ=YEARLY;INTERVAL=2;BYDAY=-1SU;BYMONTH=5"},
     };
@@ -67,13 +72,14 @@ TEST_F(RecurrenceHelperTest, ReadsTheFormsOfOthers)
 
 TEST_F(RecurrenceHelperTest, TakesWhatARuleLeavesOpenFromItsOwnClock)
 {
-    EXPECT_THAT(Helper({"RRULE:FREQ=WEEKLY"}).GetRecurrencePattern(start, "America/New_York").DaysOfWeek, testing::ElementsAre(Thursday));
+    EXPECT_THAT(Helper({"RRULE:FREQ=WEEKLY"}).GetRecurrencePattern(start, "America/New_York").DaysOfWeek,
+                testing::ElementsAre(Thursday));
 }
 
 TEST_F(RecurrenceHelperTest, ReadsDatesAsLocalTimes)
 {
-    const auto pattern = Helper({"RDATE:20240320T080000Z,20240321T080000", "EXDATE;TZID=America/New_York:20240101T090000",
-                                 "EXDATE;VALUE=DATE:20240108"})
+    const auto pattern = Helper({"RDATE:20240320T080000Z,20240321T080000",
+                                 "EXDATE;TZID=America/New_York:20240101T090000", "EXDATE;VALUE=DATE:20240108"})
                              .GetRecurrencePattern(start);
     EXPECT_EQ(pattern.PatternType, RecurrencePatternType::DatesList);
     EXPECT_THAT(pattern.IncludedDates, testing::ElementsAre(start, At("2024-03-20 09:00"), At("2024-03-21 08:00")));

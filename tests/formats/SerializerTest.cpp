@@ -1,5 +1,6 @@
-#include "common/serialization/Serializers.h"
 #include "formats/icalendar/Serializer.h"
+
+#include "common/serialization/Serializers.h"
 #include "formats/lines/ParseException.h"
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
@@ -9,7 +10,8 @@ namespace {
 
 QString InCalendar(const QString& lines)
 {
-    return QString("BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Morvane//Quillon//EN\n" + lines + "END:VCALENDAR\n").replace("\n", "\r\n");
+    return QString("BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Morvane//Quillon//EN\n" + lines + "END:VCALENDAR\n")
+        .replace("\n", "\r\n");
 }
 
 Event ReadEvent(const QString& lines)
@@ -149,7 +151,8 @@ TEST_F(SerializerTest, RefusesWhatItCannotRead)
         {"SUMMARY:x", "Event Start NULL"},
         {"DTSTART:20240230T083000", "Error parsing datetime string 20240230T083000"},
         {"SUMMARY:x\\", "Unterminated escape sequence"},
-        {"EXDATE;VALUE=DATE:20240315\nEXDATE:20240316T083000", "Different datetime time/date type in CalendarDateTimes"},
+        {"EXDATE;VALUE=DATE:20240315\nEXDATE:20240316T083000",
+         "Different datetime time/date type in CalendarDateTimes"},
         {"DTSTART:20240315T083000\nBEGIN:X-OPEN", "Unexpected END:VEVENT"},
     };
     for (const auto& c : cases)

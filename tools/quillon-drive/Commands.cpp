@@ -98,7 +98,8 @@ void List(Model& model, const QStringList& operands)
     auto items = model.GetCalendarItems(ParseLocal(operands[0], kDateFormat), ParseLocal(operands[1], kDateFormat));
     std::ranges::stable_sort(items, {}, &ICalendarItem::StartDateTime);
     for (const ICalendarItem& item : items) {
-        Print(JsonUtility::EncodeJson(ListedItem{item.UniqueModelID.ToString(), item.Subject, item.StartDateTime.ToString(kTimeFormat),
+        Print(JsonUtility::EncodeJson(ListedItem{item.UniqueModelID.ToString(), item.Subject,
+                                                 item.StartDateTime.ToString(kTimeFormat),
                                                  item.EndDateTime.ToString(kTimeFormat), item.IsAllDay}));
     }
 }
@@ -151,7 +152,10 @@ struct Command
 };
 
 const Command kCommands[] = {
-    {{"connect", "caldav"}, {"URL", "USER", "PASSWORD"}, ConnectCalDav, "add an account; an http URL turns HttpsOnly off"},
+    {{"connect", "caldav"},
+     {"URL", "USER", "PASSWORD"},
+     ConnectCalDav,
+     "add an account; an http URL turns HttpsOnly off"},
     {{"connect", "webcal"}, {"URL"}, ConnectWebCal, "subscribe to a feed; likewise"},
     {{"sync"}, {}, Sync, "synchronise all accounts"},
     {{"list"}, {"FROM", "TO"}, List, "a JSON object a line; TO is exclusive"},
@@ -166,7 +170,8 @@ QString Usage()
     QStringList lines{"Usage:"};
     for (const Command& command : kCommands)
         lines += "  quillon-drive " + (command.Words + command.Operands).join(u' ').leftJustified(35) + command.Help;
-    lines += "Dates are " + kDateFormat + " and times " + kTimeFormat + ", both local. Edits are only stored until sync.";
+    lines +=
+        "Dates are " + kDateFormat + " and times " + kTimeFormat + ", both local. Edits are only stored until sync.";
     return lines.join(u'\n');
 }
 

@@ -2,7 +2,6 @@
 #include "control/BrevantApplication.h"
 
 #include <QCoreApplication>
-
 #include <iostream>
 
 /// Drives the real model from a shell, for tests, benchmarks and demonstrations. Without arguments it says how.

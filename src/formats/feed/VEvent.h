@@ -45,23 +45,23 @@ struct VEvent
     bool operator==(const VEvent&) const = default;
     static constexpr auto kXmlName = "VEvent";
     static void Describe(auto& field)
-{
-    field("UID", &VEvent::UID).OmitEmpty();
-    field("Summary", &VEvent::Summary).OmitEmpty();
-    field("DtStartLine", &VEvent::DtStartLine).OmitEmpty();
-    field("DtEndLine", &VEvent::DtEndLine).OmitEmpty();
-    field("Duration", &VEvent::Duration).OmitEmpty();
-    field("RRuleLine", &VEvent::RRuleLine).OmitEmpty();
-    field("RDateLines", &VEvent::RDateLines).Items("string");
-    field("ExDateLines", &VEvent::ExDateLines).Items("string");
-    field("Description", &VEvent::Description).OmitEmpty();
-    field("Location", &VEvent::Location).OmitEmpty();
-    field("OrganizerLines", &VEvent::OrganizerLines).OmitEmpty();
-    field("Url", &VEvent::Url).OmitEmpty();
-    field("Status", &VEvent::Status).OmitEmpty();
-    field("AttendeeLines", &VEvent::AttendeeLines).Items("string");
-    field("RecurrenceIdLine", &VEvent::RecurrenceIdLine).OmitEmpty();
-}
+    {
+        field("UID", &VEvent::UID).OmitEmpty();
+        field("Summary", &VEvent::Summary).OmitEmpty();
+        field("DtStartLine", &VEvent::DtStartLine).OmitEmpty();
+        field("DtEndLine", &VEvent::DtEndLine).OmitEmpty();
+        field("Duration", &VEvent::Duration).OmitEmpty();
+        field("RRuleLine", &VEvent::RRuleLine).OmitEmpty();
+        field("RDateLines", &VEvent::RDateLines).Items("string");
+        field("ExDateLines", &VEvent::ExDateLines).Items("string");
+        field("Description", &VEvent::Description).OmitEmpty();
+        field("Location", &VEvent::Location).OmitEmpty();
+        field("OrganizerLines", &VEvent::OrganizerLines).OmitEmpty();
+        field("Url", &VEvent::Url).OmitEmpty();
+        field("Status", &VEvent::Status).OmitEmpty();
+        field("AttendeeLines", &VEvent::AttendeeLines).Items("string");
+        field("RecurrenceIdLine", &VEvent::RecurrenceIdLine).OmitEmpty();
+    }
 };
 
 } // namespace Brevant::ICal

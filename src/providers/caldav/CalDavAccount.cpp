@@ -1,8 +1,8 @@
 #include "providers/caldav/CalDavAccount.h"
 
+#include "common/colors/Category.h"
 #include "common/settings/ApplicationSettings.h"
 #include "common/text/Localizer.h"
-#include "common/colors/Category.h"
 #include "dav/CalDavNames.h"
 #include "dav/CardDavServer.h"
 #include "dav/DavException.h"
@@ -40,7 +40,8 @@ Dav::SyncChanges ChangesByToken(const Dav::DavCollection& collection, QString& t
     try {
         return collection.GetSyncChanges(token);
     } catch (const Dav::DavAccountRequestException& error) {
-        if (error.HasHttpStatusCode(HttpStatusCode::Forbidden) || error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed) ||
+        if (error.HasHttpStatusCode(HttpStatusCode::Forbidden) ||
+            error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed) ||
             error.NamesCondition(Dav::CalDavNames::ValidSyncToken)) {
             token.clear();
             receiver.Commit();
@@ -106,11 +107,14 @@ CaldavAccountOptions CalDavAccount::Options() const
     return fixed;
 }
 
-std::shared_ptr<Dav::DavConnection> CalDavAccount::GetDavConnection(const QUrl& url, const Brevant::AccountSecurityInfo& securityInfo)
+std::shared_ptr<Dav::DavConnection> CalDavAccount::GetDavConnection(const QUrl& url,
+                                                                    const Brevant::AccountSecurityInfo& securityInfo)
 {
     if (kind_.UsesOAuth())
-        return std::make_shared<Dav::DavGoogleConnection>(CancellationToken(), url, TokenSource(GoogleCalDavSignin(), securityInfo));
-    return std::make_shared<Dav::DavBasicConnection>(CancellationToken(), url, securityInfo.UserName, securityInfo.Password);
+        return std::make_shared<Dav::DavGoogleConnection>(CancellationToken(), url,
+                                                          TokenSource(GoogleCalDavSignin(), securityInfo));
+    return std::make_shared<Dav::DavBasicConnection>(CancellationToken(), url, securityInfo.UserName,
+                                                     securityInfo.Password);
 }
 
 const Dav::CalDavServerCalendar& CalDavAccount::CollectionOf(const CachedCalendar& calendar)
@@ -169,8 +173,9 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
 {
     CachedCalendar& calendar = receiver.Calendar();
     const Dav::CalDavServerCalendar& collection = CollectionOf(calendar);
-    const Dav::SyncChanges changes = collection.SupportsSyncToken() ? ChangesByToken(collection, calendar.SyncState, receiver)
-                                                                    : ChangesByTags(collection, receiver);
+    const Dav::SyncChanges changes = collection.SupportsSyncToken()
+                                         ? ChangesByToken(collection, calendar.SyncState, receiver)
+                                         : ChangesByTags(collection, receiver);
     // Everything is fetched first: when an answer breaks off, the store stays as it was.
     const std::vector<Dav::DavResource> resources = collection.GetAllEventContent(changes.AddUpdateHrefs);
 
@@ -200,7 +205,8 @@ void CalDavAccount::ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifi
     resource.Master.AccountEmail = ProviderAccountEMail();
     for (ICal::Event& occurrence : resource.Modifications)
         occurrence.AccountEmail = resource.Master.AccountEmail;
-    receiver.SyncReceiveAppointmentCreateOrUpdate(std::move(resource.Master), ItemsOf(std::move(resource.Modifications)));
+    receiver.SyncReceiveAppointmentCreateOrUpdate(std::move(resource.Master),
+                                                  ItemsOf(std::move(resource.Modifications)));
 }
 
 /// The server has taken an addition whose answer was lost. Storing its copy would show the appointment twice.
@@ -208,12 +214,14 @@ bool CalDavAccount::IsStillBeingAdded(const ICal::Event& event, const CachedCale
 {
     const QUuid id = QUuid::fromString(event.UID.value_or(QString()));
     const auto stored = id.isNull() ? std::nullopt : GetAppointmentByModelId({id, std::nullopt});
-    return stored && stored->SyncOperation == SyncOperation::ToBeAdded && stored->Calendar.CalendarID == calendar.CalendarID;
+    return stored && stored->SyncOperation == SyncOperation::ToBeAdded &&
+           stored->Calendar.CalendarID == calendar.CalendarID;
 }
 
 void CalDavAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver)
 {
-    const auto book = Dav::CardDavServer(GetDavConnection(kind_.GetCardDavServerUrl(), AccountSecurityInfo())).GetFirstAddressbook();
+    const auto book =
+        Dav::CardDavServer(GetDavConnection(kind_.GetCardDavServerUrl(), AccountSecurityInfo())).GetFirstAddressbook();
     if (!book)
         return;
     const Dav::SyncChanges changes = ChangesByToken(*book, receiver.LastContactsSyncState, receiver);
@@ -253,12 +261,14 @@ void CalDavAccount::SyncSendAppointmentDeleteFromProvider(CachedAppointment& app
     IgnoreNotFound([&] { collection.Delete(appointment.ProviderItem().As<ICal::Event>()); });
 }
 
-void CalDavAccount::SyncSendAppointmentOccurrenceUpdateToProvider(CachedAppointment& series, const CachedAppointmentOccurrenceFields& occurrence)
+void CalDavAccount::SyncSendAppointmentOccurrenceUpdateToProvider(CachedAppointment& series,
+                                                                  const CachedAppointmentOccurrenceFields& occurrence)
 {
     WriteBack(series, EventEdits::WithChangedOccurrence(series, occurrence));
 }
 
-void CalDavAccount::SyncSendAppointmentOccurrenceDeleteFromProvider(CachedAppointment& series, const CachedAppointmentOccurrenceFields& occurrence)
+void CalDavAccount::SyncSendAppointmentOccurrenceDeleteFromProvider(CachedAppointment& series,
+                                                                    const CachedAppointmentOccurrenceFields& occurrence)
 {
     WriteBack(series, EventEdits::WithoutOccurrence(series, occurrence.OriginalStartDateTime));
 }

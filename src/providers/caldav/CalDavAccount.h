@@ -32,11 +32,14 @@ private:
     ProviderItem SyncSendAppointmentAddToProvider(CachedAppointment& appointment) override;
     ProviderItem SyncSendAppointmentUpdateToProvider(CachedAppointment& appointment) override;
     void SyncSendAppointmentDeleteFromProvider(CachedAppointment& appointment) override;
-    void SyncSendAppointmentOccurrenceUpdateToProvider(CachedAppointment& series, const CachedAppointmentOccurrenceFields& occurrence) override;
-    void SyncSendAppointmentOccurrenceDeleteFromProvider(CachedAppointment& series, const CachedAppointmentOccurrenceFields& occurrence) override;
+    void SyncSendAppointmentOccurrenceUpdateToProvider(CachedAppointment& series,
+                                                       const CachedAppointmentOccurrenceFields& occurrence) override;
+    void SyncSendAppointmentOccurrenceDeleteFromProvider(CachedAppointment& series,
+                                                         const CachedAppointmentOccurrenceFields& occurrence) override;
 
     CaldavAccountOptions Options() const;
-    std::shared_ptr<Dav::DavConnection> GetDavConnection(const QUrl& url, const Brevant::AccountSecurityInfo& securityInfo);
+    std::shared_ptr<Dav::DavConnection> GetDavConnection(const QUrl& url,
+                                                         const Brevant::AccountSecurityInfo& securityInfo);
     const Dav::CalDavServerCalendar& CollectionOf(const CachedCalendar& calendar);
 
     void ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifications resource) const;

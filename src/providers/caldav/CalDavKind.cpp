@@ -22,10 +22,18 @@ constexpr CalDavKind kKinds[] = {
     {AccountType::OwnCloud, CaldavUsernamePasswordServer, Invitees},
     {AccountType::Synology, CaldavUsernamePasswordServer, Invitees, {}, {}, true},
     {AccountType::iCloud, CaldavUsernamePassword, None, {"CalDav/ICloudUrl", "/"}, {"CalDav/ICloudContactsUrl", "/"}},
-    {AccountType::GoogleCalDav, OAuthSecure, None, {"CalDav/GoogleUrl", "/caldav/v2/"}, {"CalDav/GoogleContactsUrl", "/.well-known/carddav"}},
+    {AccountType::GoogleCalDav,
+     OAuthSecure,
+     None,
+     {"CalDav/GoogleUrl", "/caldav/v2/"},
+     {"CalDav/GoogleContactsUrl", "/.well-known/carddav"}},
     {AccountType::Yahoo, CaldavUsernamePassword, Invitees | Emoji, {"CalDav/YahooUrl", "/dav/"}},
     {AccountType::GMX, CaldavUsernamePassword, None, {"CalDav/GmxUrl."}},
-    {AccountType::MailboxOrg, CaldavUsernamePassword, None, {"CalDav/MailboxOrgUrl"}, {"CalDav/MailboxOrgUrl", "/carddav"}},
+    {AccountType::MailboxOrg,
+     CaldavUsernamePassword,
+     None,
+     {"CalDav/MailboxOrgUrl"},
+     {"CalDav/MailboxOrgUrl", "/carddav"}},
 };
 
 QUrl WebAddress(const QString& text)
@@ -63,7 +71,8 @@ QUrl CalDavKind::GetCalDavServerUrl(const AccountSecurityInfo& securityInfo) con
 {
     if (AccountType == Brevant::AccountType::GMX)
         return GmxAddress(CalDav.Setting, securityInfo.UserName);
-    return WebAddress(CalDav.Setting ? DeploymentSettings::GetUrl(CalDav.Setting, CalDav.Path) : securityInfo.ServerUrl);
+    return WebAddress(CalDav.Setting ? DeploymentSettings::GetUrl(CalDav.Setting, CalDav.Path)
+                                     : securityInfo.ServerUrl);
 }
 
 QUrl CalDavKind::GetCardDavServerUrl() const

@@ -31,7 +31,10 @@ struct CalDavKind
     static const CalDavKind* Find(Brevant::AccountType type);
 
     AppointmentSupportedType Supported() const;
-    bool HasOptions() const { return AuthorizationMode == AccountAuthorizationMode::CaldavUsernamePasswordServerOptions; }
+    bool HasOptions() const
+    {
+        return AuthorizationMode == AccountAuthorizationMode::CaldavUsernamePasswordServerOptions;
+    }
     bool UsesOAuth() const { return AuthorizationMode == AccountAuthorizationMode::OAuthSecure; }
 
     /// Where discovery starts. Both throw `AccountConnectionException` when there is no usable address.

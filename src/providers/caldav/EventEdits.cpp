@@ -74,7 +74,8 @@ void PatchAttendees(ICal::Event& event, const Fields& after)
     std::erase_if(event.Attendees, [&](const Contact& attendee) {
         const bool isShown = attendee.IsParticipant() && !attendee.Email.isEmpty();
         const bool isOrganizer = event.Organizer && event.Organizer->Email == attendee.Email;
-        return isShown && !isOrganizer && std::ranges::count(after.Invitees, attendee.Email, &MeetingPerson::EmailAddress) == 0;
+        return isShown && !isOrganizer &&
+               std::ranges::count(after.Invitees, attendee.Email, &MeetingPerson::EmailAddress) == 0;
     });
     for (const MeetingPerson& invitee : after.Invitees) {
         if (std::ranges::count(event.Attendees, invitee.EmailAddress, &Contact::Email) == 0)
@@ -96,7 +97,8 @@ void NameUserAsOrganizer(ICal::Event& event, const CachedCalendar& calendar)
 }
 
 /// All but the recurrence. `before` is what the event maps to.
-void CopyFieldsToProviderItem(ICal::Event& event, const Fields& before, const Fields& after, const CachedCalendar& calendar)
+void CopyFieldsToProviderItem(ICal::Event& event, const Fields& before, const Fields& after,
+                              const CachedCalendar& calendar)
 {
     PatchTimes(event, before, after);
     PatchText(event.Summary, after.Subject);
@@ -150,10 +152,13 @@ void PatchRecurrence(EventAndModifications& resource, const Fields& before, cons
     // When only the ending has changed, the server's rule keeps what the pattern has no field for.
     const RuleParts parts(newRule);
     const bool keepsPattern = parts.Pattern == RuleParts(oldRule).Pattern;
-    master.Recurrences = {keepsPattern ? (RuleParts(master.Recurrences.last()).Pattern + parts.Ending).join(u';') : newRule};
+    master.Recurrences = {keepsPattern ? (RuleParts(master.Recurrences.last()).Pattern + parts.Ending).join(u';')
+                                       : newRule};
 
     if (const auto& ending = after.RecurrenceInfo->Pattern->Ending; ending && ending->ByDate) {
-        std::erase_if(resource.Modifications, [&](const ICal::Event& occurrence) { return occurrence.RecurrenceID->ToLocal() > *ending->ByDate; });
+        std::erase_if(resource.Modifications, [&](const ICal::Event& occurrence) {
+            return occurrence.RecurrenceID->ToLocal() > *ending->ByDate;
+        });
     }
 }
 
@@ -176,7 +181,8 @@ void DropExcludedOverrides(EventAndModifications& resource)
     QSet<DateTime> excluded;
     for (const ICal::CalendarDateTime& date : resource.Master.ExDates.TZDateTimes)
         excluded += date.ToLocal();
-    std::erase_if(resource.Modifications, [&](const ICal::Event& occurrence) { return excluded.contains(occurrence.RecurrenceID->ToLocal()); });
+    std::erase_if(resource.Modifications,
+                  [&](const ICal::Event& occurrence) { return excluded.contains(occurrence.RecurrenceID->ToLocal()); });
 }
 
 } // namespace
@@ -204,11 +210,13 @@ EventAndModifications WithPendingValues(const CachedAppointment& appointment)
     return resource;
 }
 
-EventAndModifications WithChangedOccurrence(const CachedAppointment& series, const CachedAppointmentOccurrenceFields& occurrence)
+EventAndModifications WithChangedOccurrence(const CachedAppointment& series,
+                                            const CachedAppointmentOccurrenceFields& occurrence)
 {
     EventAndModifications resource = CreateClonedEvent(series);
     auto& overrides = resource.Modifications;
-    auto event = std::ranges::find(overrides, occurrence.OriginalStartDateTime, [](const ICal::Event& candidate) { return candidate.RecurrenceID->ToLocal(); });
+    auto event = std::ranges::find(overrides, occurrence.OriginalStartDateTime,
+                                   [](const ICal::Event& candidate) { return candidate.RecurrenceID->ToLocal(); });
     if (event == overrides.end())
         event = overrides.insert(event, NewOverride(resource.Master, occurrence.OriginalStartDateTime));
 

@@ -10,7 +10,8 @@ namespace Brevant::EventEdits {
 Dav::EventAndModifications NewResource(const CachedAppointment& appointment, const QString& accountEmail);
 /// Of an invitation only the user's answer is taken.
 Dav::EventAndModifications WithPendingValues(const CachedAppointment& appointment);
-Dav::EventAndModifications WithChangedOccurrence(const CachedAppointment& series, const CachedAppointmentOccurrenceFields& occurrence);
+Dav::EventAndModifications WithChangedOccurrence(const CachedAppointment& series,
+                                                 const CachedAppointmentOccurrenceFields& occurrence);
 Dav::EventAndModifications WithoutOccurrence(const CachedAppointment& series, DateTime originalStartDateTime);
 
 } // namespace Brevant::EventEdits

@@ -4,7 +4,6 @@
 
 #include <QCryptographicHash>
 #include <QSet>
-
 #include <unordered_map>
 
 namespace Brevant {
@@ -16,8 +15,9 @@ class Hasher
 public:
     Hasher& Add(const ICal::VEvent& event)
     {
-        for (const QString* text : {&event.UID, &event.Summary, &event.DtStartLine, &event.DtEndLine, &event.Duration, &event.RRuleLine,
-                                    &event.Description, &event.Location, &event.OrganizerLines, &event.Url, &event.RecurrenceIdLine})
+        for (const QString* text :
+             {&event.UID, &event.Summary, &event.DtStartLine, &event.DtEndLine, &event.Duration, &event.RRuleLine,
+              &event.Description, &event.Location, &event.OrganizerLines, &event.Url, &event.RecurrenceIdLine})
             Add(*text);
         for (const QStringList* lines : {&event.RDateLines, &event.ExDateLines, &event.AttendeeLines})
             Add(lines->join(u'\n'));
@@ -56,7 +56,8 @@ std::vector<FeedAppointment> GatherAppointments(std::vector<ICal::VEvent> blocks
     for (ICal::VEvent& block : blocks) {
         FeedEvent event{std::move(block)};
         const bool isOccurrence = !event.RecurrenceIdLine.isEmpty() && seriesUIDs.contains(event.UID);
-        const auto [entry, isNew] = indexOfID.try_emplace(isOccurrence ? event.UID : event.GetID(), appointments.size());
+        const auto [entry, isNew] =
+            indexOfID.try_emplace(isOccurrence ? event.UID : event.GetID(), appointments.size());
         FeedAppointment& appointment = isNew ? appointments.emplace_back() : appointments[entry->second];
         (isOccurrence ? appointment.Occurrences.emplace_back() : appointment.Event) = std::move(event);
     }

@@ -55,7 +55,11 @@ ProviderCalendarList WebCalAccount::GetProviderCalendarList()
 {
     const ICal::VCalendar& feed = feed_.value();
     const ICal::VCalendar heading{feed.ProdId, feed.Version, feed.CalName, feed.CalScale, {}, {}};
-    return {{"DefaultWebCalID", feed.CalName.isEmpty() ? "Calendar" : feed.CalName, {}, heading, Category::PersonalCategoryDefaultID}};
+    return {{"DefaultWebCalID",
+             feed.CalName.isEmpty() ? "Calendar" : feed.CalName,
+             {},
+             heading,
+             Category::PersonalCategoryDefaultID}};
 }
 
 void WebCalAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
@@ -69,7 +73,8 @@ void WebCalAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
 
     // The state names the zone in which the stored times were worked out; without it they are all worked out anew.
     const QString zone = Clock::DeviceZone().Id();
-    const auto digests = receiver.Calendar().SyncState == zone ? receiver.GetChangeMarkers() : QHash<QString, QString>();
+    const auto digests =
+        receiver.Calendar().SyncState == zone ? receiver.GetChangeMarkers() : QHash<QString, QString>();
 
     QSet<QString> listedIDs = brokenIDs;
     for (auto& [event, occurrences] : GatherAppointments(std::move(feed_->Events))) {

@@ -28,7 +28,8 @@ QString Download(std::stop_token cancel, const QString& url)
     } catch (const HttpException& error) {
         if (error.HasHttpStatusCode(HttpStatusCode::Unauthorized))
             throw AccountAuthorizationException::Unauthorized(std::current_exception());
-        throw AccountRequestException(error.Message(), HttpMethod::Get, url, {}, error.ResponseContent, std::current_exception());
+        throw AccountRequestException(error.Message(), HttpMethod::Get, url, {}, error.ResponseContent,
+                                      std::current_exception());
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const Exception& error) {

@@ -1,5 +1,7 @@
 #include "support/dav/DavServer.h"
 
+#include <sys/prctl.h>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonDocument>
@@ -9,9 +11,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
-
-#include <sys/prctl.h>
-
 #include <csignal>
 #include <stdexcept>
 
@@ -125,8 +124,9 @@ void DavServer::Delete(const QString& path) const
 
 QStringList DavServer::List(const QString& collectionPath) const
 {
-    const QString answer = Send("PROPFIND", collectionPath, R"(<propfind xmlns="DAV:"><prop><getetag/></prop></propfind>)",
-                                {{"Depth", "1"}, {"Content-Type", "text/xml"}});
+    const QString answer =
+        Send("PROPFIND", collectionPath, R"(<propfind xmlns="DAV:"><prop><getetag/></prop></propfind>)",
+             {{"Depth", "1"}, {"Content-Type", "text/xml"}});
     QStringList paths;
     for (const auto& match : QRegularExpression("href>([^<]*[^/<])</").globalMatch(answer))
         paths += match.captured(1);
@@ -166,7 +166,7 @@ Radicale::Radicale() : DavServer(kRadicaleHome + QString("Home/"))
     Write(folder_.filePath("users"), QByteArray(kUser) + ':' + kPassword);
     Write(folder_.filePath("config"), QString("[auth]\ntype = htpasswd\nhtpasswd_filename = %1/users\n"
                                               "htpasswd_encryption = plain\ndelay = 0\n"
-                                              "[storage]\nfilesystem_folder = %1\n_filesystem_fsync = False\n")
+                                              "[storage]\nfilesystem_folder = %1\n")
                                           .arg(folder_.path())
                                           .toUtf8());
     MakeCalendar("Home");

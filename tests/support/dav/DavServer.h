@@ -4,7 +4,6 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <memory>
 
 QT_FORWARD_DECLARE_CLASS(QProcess)

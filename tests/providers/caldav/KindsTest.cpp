@@ -1,0 +1,146 @@
+#include "CalDavFixture.h"
+#include "accounts/AccountExceptions.h"
+#include "formats/icalendar/Serializer.h"
+#include "providers/caldav/CachedCalDavAppointment.h"
+#include "providers/caldav/CalDavKind.h"
+#include "providers/caldav/CalDavRecords.h"
+#include "providers/caldav/CaldavAccountOptions.h"
+
+#include <QUrlQuery>
+
+namespace Brevant {
+namespace {
+
+using Connecting = CalDavFixture<Radicale>;
+
+TEST_F(Connecting, ListsTheCalendarsThatHoldEvents)
+{
+    server.MakeCalendar("Chores", "VTODO");
+    server.MakeAddressbook("People");
+    Connect();
+    const std::vector<ICalendar> calendars = device.Account().GetCalendars();
+    ASSERT_EQ(calendars.size(), 1u);
+    EXPECT_EQ(calendars[0].Name, "Home");
+    EXPECT_EQ(calendars[0].CategoryID, 8);
+    EXPECT_EQ(device.Account().AccountDescription(), "CalDAV");
+    EXPECT_EQ(device.Account().ProviderAccountID(), "/bob%40example.org/|" + proxy.Url("/"));
+}
+
+TEST_F(Connecting, RefusesAWrongPassword)
+{
+    AccountSecurityInfo info = Credentials();
+    info.Password = "wrong";
+    EXPECT_THAT([&] { CalDavAccountFactory(AccountType::CalDAV).Create({}, info, {}); },
+                testing::ThrowsMessage<AccountAuthorizationException>(testing::StrEq("Not authorized")));
+}
+
+TEST_F(Connecting, TakesOneCalendarByItsAddressAndKeepsItsOptions)
+{
+    const QString work = server.MakeCalendar("Work");
+    CaldavAccountOptions options;
+    options.ServerUrlType = ServerUrlType::FullyQualified;
+    device.Connect(std::make_shared<CalDavAccountFactory>(AccountType::CalDAV), Credentials("/bob@example.org/Work"),
+                   options);
+    device.Restart();
+    device.Add(Lunch());
+    device.Sync();
+
+    EXPECT_EQ(device.Account().GetCalendars().size(), 1u);
+    EXPECT_EQ(server.List(work).size(), 1);
+    EXPECT_EQ(March().size(), 1) << "the server spells the address with %40";
+}
+
+/// Xandikos, because Radicale refuses a VTIMEZONE without rules.
+using Kinds = CalDavFixture<Xandikos>;
+
+TEST_F(Kinds, OnlySynologyNamesItsZonesUnasked)
+{
+    CaldavAccountOptions writeZones;
+    writeZones.WriteTimeZones = true;
+    const std::tuple<AccountType, CaldavAccountOptions, bool> cases[] = {{AccountType::Synology, {}, true},
+                                                                         {AccountType::Nextcloud, writeZones, false},
+                                                                         {AccountType::CalDAV, {}, false},
+                                                                         {AccountType::CalDAV, writeZones, true}};
+    for (const auto& [kind, options, writesZones] : cases) {
+        device.Connect(std::make_shared<CalDavAccountFactory>(kind), Credentials(), options);
+        device.Add(Lunch());
+        device.TrySync();
+        EXPECT_EQ(LastPut().join(u' ').contains("BEGIN:VTIMEZONE TZID:Europe/Berlin END:VTIMEZONE"), writesZones)
+            << EnumName(kind).toStdString();
+        device.GetModel().RemoveAccount(device.GetModel().Accounts().at(0));
+    }
+}
+
+TEST_F(Kinds, GoogleSignsInWithOAuth)
+{
+    LoopbackServer signIn([](const HttpRequest&) { return HttpResponse::Json(R"({"access_token":"token"})"); });
+    tamper = [](const HttpRequest& request, HttpResponse& response) {
+        if (request.Target == "/caldav/v2/" || request.Target == "/.well-known/carddav")
+            response = HttpResponse::Redirect("/", 308);
+    };
+    device.Home.SetDeploymentSetting("CalDav/GoogleSignInUrl", signIn.Url());
+    device.Home.SetDeploymentSetting("CalDav/GoogleClientId", "client");
+    device.Home.SetDeploymentSetting("CalDav/GoogleUrl", proxy.Url());
+    device.Home.SetDeploymentSetting("CalDav/GoogleContactsUrl", proxy.Url());
+    ApplicationSettings::Instance().UseNewCaldavAccountId.Set(true);
+
+    const auto factory = std::make_shared<CalDavAccountFactory>(AccountType::GoogleCalDav);
+    const auto flow = factory->OAuth2Signin();
+    const QUrlQuery asked(QUrl(flow->GetSignInUrl()));
+    const QString redirect = asked.queryItemValue("redirect_uri", QUrl::FullyDecoded) + "?code=a%26b&scope=x&state=";
+    EXPECT_EQ(asked.queryItemValue("access_type"), "offline");
+    EXPECT_ANY_THROW(flow->GetOAuthToken({}, redirect + "forged", {}));
+
+    AccountSecurityInfo info;
+    info.OAuth2AccessToken = flow->GetOAuthToken({}, redirect + asked.queryItemValue("state"), {});
+    EXPECT_EQ(signIn.Requests().at(0).Form("code"), "a&b");
+    device.Connect(factory, info);
+    device.Sync();
+    EXPECT_EQ(proxy.Requests().back().Header("Authorization"), "Bearer token");
+    EXPECT_EQ(device.Account().ProviderAccountID(), "/user/|");
+}
+
+TEST(CalDavKind, OffersWhatItsServiceCanStore)
+{
+    const std::pair<AccountType, int> cases[] = {
+        {AccountType::CalDAV, 0x1B7FF}, {AccountType::Nextcloud, 0x1A7FF}, {AccountType::Yahoo, 0xA7FF}};
+    for (const auto& [kind, supported] : cases)
+        EXPECT_EQ(int(CalDavKind::Find(kind)->Supported()), supported);
+}
+
+TEST(CalDavKind, AGmxUserNameOnlyPicksAmongTheConfiguredHosts)
+{
+    const TemporaryHome home;
+    const auto urlFor = [](const QString& userName) {
+        AccountSecurityInfo info;
+        info.UserName = userName;
+        return CalDavKind::Find(AccountType::GMX)->GetCalDavServerUrl(info).toString(QUrl::FullyEncoded);
+    };
+    EXPECT_EQ(urlFor("bob@gmx.DE"), "https://caldav.gmx.net/bob@gmx.DE");
+    EXPECT_EQ(urlFor("a/b?c@gmx.com"), "https://caldav.gmx.com/a%2Fb%3Fc@gmx.com");
+    for (const QString userName : {"", "bob", "bob@gmx.cm", "bob@gmx.net@evil/"})
+        EXPECT_THROW(urlFor(userName), AccountConnectionException) << userName.toStdString();
+}
+
+TEST(CachedCalDavAppointment, ReportsASeriesWithoutAnythingPersonal)
+{
+    const TemporaryHome home;
+    const QString personal =
+        "SUMMARY:secret\nORGANIZER:mailto:secret@x\nATTENDEE;CN=secret:mailto:secret@x\nX-A:secret\n";
+    ICal::Event event =
+        ICal::Serializer::Deserialize(EventResource("secret", personal + "DTSTART:20240305T090000Z\nRRULE:FREQ=DAILY"))
+            .at(0)
+            .Events.at(0);
+    event.HRef = event.AccountEmail = "secret";
+    CachedCalDavAppointment series;
+    series.SetProviderItem(event);
+    event.RecurrenceID = event.Start;
+    series.ModifiedOrDeletedOccurences = {event};
+    series.UpdateOccurence(At("2024-03-06 09:00"), series.MapToAppointmentFieldValues(event));
+
+    EXPECT_THAT(series.GetRecurrenceDebugData().toStdString(),
+                testing::AllOf(testing::HasSubstr("FREQ=DAILY"), testing::Not(testing::HasSubstr("secret"))));
+}
+
+} // namespace
+} // namespace Brevant

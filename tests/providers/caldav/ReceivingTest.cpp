@@ -1,0 +1,157 @@
+#include "CalDavFixture.h"
+
+#include <QRegularExpression>
+
+namespace Brevant {
+namespace {
+
+using testing::ElementsAre;
+using Receiving = CalDavFixture<Radicale>;
+
+void Replace(HttpResponse& response, const QString& pattern, const QString& replacement)
+{
+    response.Body = QString::fromUtf8(response.Body).replace(QRegularExpression(pattern), replacement).toUtf8();
+}
+
+TEST_F(Receiving, FetchesAHundredAtATimeAndOnlyOnce)
+{
+    for (int i = 0; i < 250; ++i)
+        server.WriteFile(PathOf(QString::number(i)), EventResource(QString::number(i), "DTSTART:20240305T090000Z"));
+    Connect();
+    device.Sync();
+
+    std::vector<qsizetype> sizes;
+    for (const HttpRequest& request : Requests("calendar-multiget"))
+        sizes.push_back(request.Body.count("</href>"));
+    EXPECT_THAT(sizes, ElementsAre(100, 100, 50));
+    EXPECT_EQ(March().size(), 250);
+}
+
+TEST_F(Receiving, ReadsEverythingAfterARefusedTokenAndDropsWhatIsGone)
+{
+    Put("a", "DTSTART:20240305T090000Z\nSUMMARY:Stays");
+    Put("b", "DTSTART:20240306T090000Z\nSUMMARY:Goes");
+    tamper = [](const HttpRequest&, HttpResponse& response) { Replace(response, "/ns/sync/", "/expired/"); };
+    Connect();
+    tamper = nullptr;
+    server.Delete(PathOf("b"));
+
+    EXPECT_TRUE(device.TrySync().HasErrors());
+    device.Sync();
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Stays"));
+}
+
+TEST_F(Receiving, ComparesTagsWhereThereAreNoTokens)
+{
+    tamper = [](const HttpRequest&, HttpResponse& response) { Replace(response, "<sync-token>[^<]*", "<sync-token>"); };
+    Put("same", "DTSTART:20240304T090000Z\nSUMMARY:Same");
+    Put("changed", "DTSTART:20240305T090000Z\nSUMMARY:Old");
+    Put("gone%25", "DTSTART:20240306T090000Z\nSUMMARY:Gone");
+    Connect();
+    const UniqueModelID id = device.StartingAt("2024-03-05 10:00").UniqueModelID;
+
+    proxy.ClearRequests();
+    device.Sync();
+    EXPECT_TRUE(Requests("REPORT").empty());
+
+    Put("changed", "DTSTART:20240305T090000Z\nSUMMARY:New");
+    server.Delete(PathOf("gone%25"));
+    EXPECT_EQ(CountsOf(device.Sync()), "0,1,1");
+    EXPECT_THAT(March(), ElementsAre("2024-03-04 10:00 Same", "2024-03-05 10:00 New"));
+    EXPECT_EQ(device.StartingAt("2024-03-05 10:00").UniqueModelID, id);
+}
+
+TEST_F(Receiving, FollowsChangedAndCancelledOccurrences)
+{
+    const QString series = "DTSTART;TZID=Europe/Berlin:20240305T090000\nRRULE:FREQ=DAILY;COUNT=3\nSUMMARY:S";
+    const QString next = "\nEND:VEVENT\nBEGIN:VEVENT\nUID:s\n";
+    Put("s", series + next + "RECURRENCE-ID:20240306T080000Z\nDTSTART:20240310T080000Z\nSUMMARY:Moved" + next +
+                 "RECURRENCE-ID:20240307T080000Z\nDTSTART:20240307T080000Z\nSTATUS:CANCELLED");
+    Put("r", "DTSTART:20240320T080000Z\nRDATE:20240322T080000Z\nSUMMARY:R");
+    Connect();
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 09:00 S", "2024-03-10 09:00 Moved", "2024-03-20 09:00 R",
+                                     "2024-03-22 09:00 R"));
+
+    Put("s", series);
+    device.Sync();
+    EXPECT_THAT(device.Agenda("2024-03-01", "2024-03-15"),
+                ElementsAre("2024-03-05 09:00 S", "2024-03-06 09:00 S", "2024-03-07 09:00 S"));
+}
+
+TEST_F(Receiving, KeepsTheStoredCopyOfWhatItCannotReadAndGoesOn)
+{
+    Put("rule", "DTSTART:20240305T090000Z\nSUMMARY:Rule");
+    Put("text", "DTSTART:20240306T090000Z\nSUMMARY:Text");
+    Connect();
+
+    Put("rule", "DTSTART:20240305T090000Z\nRRULE:FREQ=HOURLY;COUNT=2\nSUMMARY:Hourly");
+    Put("text", "DTSTART:20240306T100000Z\nSUMMARY:Broken");
+    Put("good", "DTSTART:20240307T090000Z\nSUMMARY:Good");
+    tamper = [](const HttpRequest&, HttpResponse& response) { Replace(response, "20240306T100000Z", "soon"); };
+    device.GetModel().ResetHistory();
+    EXPECT_THAT(ErrorsOf(device.TrySync()),
+                testing::UnorderedElementsAre("Unknown recurrence FREQ", "Caldav error in decoding data"));
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Rule", "2024-03-06 10:00 Text", "2024-03-07 10:00 Good"));
+    device.Sync();
+}
+
+TEST_F(Receiving, ChangesNothingWhicheverAnswerIsCutOffOrGarbage)
+{
+    Put("a", "DTSTART:20240305T090000Z\nSUMMARY:Old");
+    Connect();
+    server.Delete(PathOf("a"));
+    Put("b", "DTSTART:20240306T090000Z\nSUMMARY:New");
+
+    for (const QByteArray asked :
+         {"current-user-principal", "calendar-home-set", "getctag", "sync-collection", "calendar-multiget"}) {
+        for (const bool isCutOff : {true, false}) {
+            tamper = [=](const HttpRequest& request, HttpResponse& response) {
+                if (request.Body.contains(asked))
+                    response.Body =
+                        isCutOff ? response.Body.chopped(20) : "<html><body>Sign in to the network</body></html>";
+            };
+            EXPECT_TRUE(device.TrySync().HasErrors()) << asked.toStdString();
+            EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Old")) << asked.toStdString();
+        }
+    }
+    tamper = nullptr;
+    device.Sync();
+    EXPECT_THAT(March(), ElementsAre("2024-03-06 10:00 New"));
+}
+
+TEST_F(Receiving, NoticesThatWriteAccessWasWithdrawn)
+{
+    Put("a", "DTSTART:20240305T090000Z");
+    Connect();
+    EXPECT_TRUE(IsSet(device.StartingAt("2024-03-05 10:00").Enabled, AppointmentSupportedType::Edit));
+
+    tamper = [](const HttpRequest&, HttpResponse& response) { Replace(response, "<(all|write) />", "<read />"); };
+    device.Sync();
+    EXPECT_EQ(device.StartingAt("2024-03-05 10:00").Enabled, AppointmentSupportedType::None);
+    EXPECT_FALSE(device.Account().GetCalendars().at(0).IsAddAllowed);
+}
+
+TEST_F(Receiving, ShowsTheBirthdaysOfTheAddressBook)
+{
+    const QString book = server.MakeAddressbook("People");
+    const auto putCard = [&](const QString& name, const QString& birthday) {
+        server.Put(book + name + ".vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:" + name + "\r\nFN:" + name +
+                                             "\r\nN:;;;;\r\nBDAY:" + birthday + "\r\nEND:VCARD\r\n");
+    };
+    putCard("Anna", "1988-03-05");
+    putCard("Ben", "1604-03-06");
+    device.Home.SetDeploymentSetting("CalDav/ICloudUrl", proxy.Url());
+    device.Home.SetDeploymentSetting("CalDav/ICloudContactsUrl", proxy.Url());
+    Connect(AccountType::iCloud);
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 00:00 🎂 Anna (36)", "2024-03-06 00:00 🎂 Ben"));
+
+    server.Delete(book + "Ben.vcf");
+    putCard("Cleo", "2000-03-07");
+    tamper = [](const HttpRequest&, HttpResponse& response) { Replace(response, "FN:Anna", "FN:Anna\\"); };
+    device.GetModel().ResetHistory();
+    EXPECT_THAT(ErrorsOf(device.TrySync()), ElementsAre("CardDav error in decoding data"));
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 00:00 🎂 Anna (36)", "2024-03-07 00:00 🎂 Cleo (24)"));
+}
+
+} // namespace
+} // namespace Brevant

@@ -1,0 +1,172 @@
+#include "CalDavFixture.h"
+
+namespace Brevant {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+struct Sending : CalDavFixture<Radicale>
+{
+    /// The lines of an event that one synchronisation adds ("+") and removes ("-") on the server, bookkeeping aside.
+    QStringList SyncAndDiff(const QString& name)
+    {
+        const QStringList before = LinesOf(server.Get(PathOf(name)));
+        device.Restart();
+        device.Sync();
+        QStringList added = LinesOf(server.Get(PathOf(name)));
+        QStringList changes;
+        for (const QString& line : before) {
+            if (!added.removeOne(line))
+                changes += u'-' + line;
+        }
+        for (const QString& line : added)
+            changes += u'+' + line;
+        changes.removeIf([](const QString& line) {
+            return line.contains(QRegularExpression("^.(DTSTAMP|LAST-MODIFIED|SEQUENCE|PRODID)"));
+        });
+        return changes;
+    }
+};
+
+const QString kMeeting = "DTSTART:20240305T090000Z\nDTEND:20240305T100000Z\nSUMMARY:Meeting\n";
+
+TEST_F(Sending, ARenameChangesNothingElse)
+{
+    Put("a", R"(DTSTART:20240305T090000Z
+DTEND:20240305T100000Z
+RRULE:FREQ=WEEKLY;WKST=SU;UNTIL=20240401T000000Z
+SUMMARY:Old
+CATEGORIES:a,b
+GEO:1.5;2.5
+X-OTHER;X-P=1:kept
+ORGANIZER:mailto:BOB@example.org
+ATTENDEE;CN="Doe, John";RSVP=TRUE:mailto:john@example.org
+ATTENDEE;CUTYPE=ROOM:urn:uuid:room
+BEGIN:VALARM
+ACTION:EMAIL
+DESCRIPTION:Mail
+TRIGGER;VALUE=DURATION:-P7D
+END:VALARM)");
+    Put("floating", "DTSTART:20240306T090000\nDTEND:20240306T100000\nRRULE:FREQ=DAILY;COUNT=2\nSUMMARY:Old");
+    Put("dates", "DTSTART:20240308T090000Z\nDTEND:20240308T100000Z\nRDATE:20240309T090000Z\nSUMMARY:Old");
+    Connect();
+
+    for (const auto& [name, start] :
+         {std::pair("a", "2024-03-05 10:00"), {"floating", "2024-03-06 09:00"}, {"dates", "2024-03-08 10:00"}}) {
+        device.Save(Renamed(device.SeriesAt(start), "New"));
+        EXPECT_THAT(SyncAndDiff(name), ElementsAre("-SUMMARY:Old", "+SUMMARY:New")) << name;
+    }
+}
+
+TEST_F(Sending, ReplacesTheReminderAndInviteesButNotWhatTheEditorHides)
+{
+    Put("a", kMeeting + "ORGANIZER:mailto:bob@example.org\nATTENDEE:mailto:out@x\nATTENDEE;ROLE=CHAIR:mailto:chair@x\n"
+                        "BEGIN:VALARM\nACTION:EMAIL\nTRIGGER:-P1W\nEND:VALARM\nBEGIN:VALARM\nACTION:AUDIO\nTRIGGER:-"
+                        "PT10M\nEND:VALARM");
+    Connect();
+    IAppointment meeting = device.StartingAt("2024-03-05 10:00");
+    EXPECT_EQ(meeting.ReminderMinutesBeforeStart, 10);
+    meeting.ReminderMinutesBeforeStart = 30;
+    meeting.Invitees = {{"New", "new@x"}};
+    device.Save(meeting);
+    device.Sync();
+
+    EXPECT_THAT(
+        LastPut().filter("ATTENDEE"),
+        ElementsAre("ATTENDEE;ROLE=CHAIR:mailto:chair@x",
+                    "ATTENDEE;CUTYPE=INDIVIDUAL;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;CN=New:mailto:new@x"));
+    EXPECT_THAT(
+        LastPut().filter(QRegularExpression("^(ACTION|TRIGGER)")),
+        ElementsAre("ACTION:EMAIL", "TRIGGER;VALUE=DURATION:-P7D", "ACTION:DISPLAY", "TRIGGER;VALUE=DURATION:-PT30M"));
+}
+
+TEST_F(Sending, InvitingSomeoneMakesTheUserTheOrganiser)
+{
+    Put("a", kMeeting);
+    Connect();
+    IAppointment meeting = device.StartingAt("2024-03-05 10:00");
+    meeting.IsMeeting = true;
+    meeting.Invitees = {{"Ann", "ann@x"}};
+    device.Save(meeting);
+    EXPECT_THAT(SyncAndDiff("a"), Contains("+ORGANIZER:mailto:bob@example.org"));
+    EXPECT_TRUE(device.StartingAt("2024-03-05 10:00").IsUserOrganizer);
+}
+
+TEST_F(Sending, AnAnswerChangesOnlyTheUsersOwnStatus)
+{
+    Put("a",
+        kMeeting +
+            "RRULE:FREQ=DAILY;COUNT=2\nORGANIZER:mailto:ann@x\nATTENDEE;PARTSTAT=NEEDS-ACTION:mailto:Bob@example.org\n"
+            "ATTENDEE;PARTSTAT=NEEDS-ACTION:mailto:cleo@x");
+    Connect();
+    const IAppointment invitation = device.SeriesAt("2024-03-05 10:00");
+    EXPECT_EQ(invitation.Enabled, AppointmentSupportedType::Respond);
+    EXPECT_EQ(invitation.RsvpStatus, RsvpType::NotReplied);
+
+    device.GetModel().SetAppointmentStatus(invitation.UniqueModelID, RsvpType::Accept);
+    EXPECT_THAT(SyncAndDiff("a"), ElementsAre("-ATTENDEE;PARTSTAT=NEEDS-ACTION:mailto:Bob@example.org",
+                                              "+ATTENDEE;PARTSTAT=ACCEPTED:mailto:Bob@example.org"));
+
+    device.GetModel().SetAppointmentStatus(device.StartingAt("2024-03-06 10:00").UniqueModelID, RsvpType::Tentative);
+    device.Sync();
+    EXPECT_EQ(device.StartingAt("2024-03-05 10:00").RsvpStatus, RsvpType::Accept);
+    EXPECT_EQ(device.StartingAt("2024-03-06 10:00").RsvpStatus, RsvpType::Tentative);
+}
+
+TEST_F(Sending, EndsChangesAndRemovesARule)
+{
+    Put("a", kMeeting + "RRULE:FREQ=WEEKLY;WKST=SU;COUNT=9");
+    Connect();
+    device.Save(Moved(device.StartingAt("2024-03-26 10:00"), "2024-03-27 10:00"));
+    device.Sync();
+
+    device.GetModel().EndSeries(device.StartingAt("2024-03-19 10:00").UniqueModelID);
+    device.Sync();
+    EXPECT_THAT(LastPut().filter(QRegularExpression("^R")),
+                ElementsAre("RRULE:FREQ=WEEKLY;WKST=SU;UNTIL=20240319T085900Z"));
+    EXPECT_EQ(March().size(), 2);
+
+    IAppointment series = device.SeriesAt("2024-03-05 10:00");
+    series.RecurrenceInfo.emplace(RecurrencePatternDaily(2, {{{}, 3}}));
+    device.Save(series);
+    device.Sync();
+    EXPECT_THAT(LastPut(), Contains("RRULE:FREQ=DAILY;COUNT=3;INTERVAL=2"));
+
+    series.RecurrenceType = RecurrenceType::None;
+    series.RecurrenceInfo.reset();
+    device.Save(series);
+    device.Sync();
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Meeting"));
+}
+
+TEST_F(Sending, ExcludesDaysOfASeriesThatHasBecomeAllDay)
+{
+    Put("a", kMeeting + "RRULE:FREQ=DAILY;COUNT=4\nEXDATE:20240306T090000Z");
+    Connect();
+    IAppointment series = device.SeriesAt("2024-03-05 10:00");
+    series.IsAllDay = true;
+    series.StartDateTime = At("2024-03-05");
+    series.EndDateTime = At("2024-03-06");
+    device.Save(series);
+    device.Sync();
+    EXPECT_THAT(LastPut(), IsSupersetOf({"DTSTART;VALUE=DATE:20240305", "DTEND;VALUE=DATE:20240306"}));
+
+    device.GetModel().DeleteAppointment(device.StartingAt("2024-03-07").UniqueModelID);
+    device.Sync();
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 00:00 Meeting", "2024-03-08 00:00 Meeting"));
+}
+
+TEST_F(Sending, DeletingWhatIsGoneAlreadySucceeds)
+{
+    Put("a", kMeeting);
+    Connect();
+    server.Delete(PathOf("a"));
+    device.GetModel().DeleteAppointment(device.StartingAt("2024-03-05 10:00").UniqueModelID);
+    device.Sync();
+    EXPECT_EQ(Requests("DELETE").size(), 1u);
+}
+
+} // namespace
+} // namespace Brevant

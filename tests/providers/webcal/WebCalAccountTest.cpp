@@ -1,0 +1,166 @@
+#include "providers/webcal/WebCalAccount.h"
+
+#include "accounts/AccountExceptions.h"
+#include "common/settings/ApplicationSettings.h"
+#include "providers/webcal/WebCalApi.h"
+#include "support/base/Testing.h"
+#include "support/device/Device.h"
+#include "support/http/LoopbackServer.h"
+
+#include <QProcess>
+
+namespace Brevant {
+namespace {
+
+using testing::ElementsAre;
+
+/// Each block's lines are parted by "|".
+HttpResponse Feed(const QStringList& blocks, const QString& heading = {})
+{
+    QString text = "BEGIN:VCALENDAR|" + heading + '|';
+    for (const QString& block : blocks)
+        text += "BEGIN:VEVENT|DTSTAMP:" + QUuid::createUuid().toString() + '|' + block + "|END:VEVENT|";
+    return HttpResponse::Text(text.append("END:VCALENDAR|").replace(u'|', "\r\n"));
+}
+
+struct WebCalAccountTest : testing::Test
+{
+    ScopedClock clock{"Europe/Berlin", "2024-03-01 12:00"};
+    Device device;
+    HttpResponse answer;
+    LoopbackServer server{[this](const HttpRequest&) { return answer; }};
+
+    void Connect(const QString& address)
+    {
+        AccountSecurityInfo info;
+        info.ServerUrl = address;
+        device.Connect(std::make_shared<WebCalAccountFactory>(), info);
+    }
+
+    void Subscribe(const QStringList& blocks)
+    {
+        answer = Feed(blocks);
+        Connect(server.Url("/feed.ics?key=1").replace("http", "WEBCAL"));
+        device.Sync();
+    }
+
+    QString SyncTo(const QStringList& blocks)
+    {
+        answer = Feed(blocks);
+        return CountsOf(device.Sync());
+    }
+
+    QStringList March() { return device.Agenda("2024-03-01", "2024-04-01"); }
+
+    const QString a = "UID:a|DTSTART;VALUE=DATE:20240305|SUMMARY:A";
+    const QString b = "UID:b|DTSTART:20240306T090000Z|DURATION:PT1H|SUMMARY:B";
+    const QString series = "UID:s|DTSTART:20240310T090000Z|DURATION:PT1H|RRULE:FREQ=DAILY;COUNT=3|SUMMARY:S";
+};
+
+TEST_F(WebCalAccountTest, MirrorsTheFeedReadOnly)
+{
+    Subscribe({a, b, series});
+    const IAppointment holiday = device.StartingAt("2024-03-05");
+    EXPECT_TRUE(holiday.IsAllDay);
+    EXPECT_EQ(holiday.Enabled, AppointmentSupportedType::None);
+    EXPECT_EQ(holiday.ReadOnlyReason, "This calendar is read-only.");
+    EXPECT_EQ(holiday.Calendar.Name, "Calendar");
+
+    server.ClearRequests();
+    device.Restart();
+    EXPECT_EQ(SyncTo({a, b, series}), "0,0,0");
+    EXPECT_EQ(server.Requests().size(), 1u);
+
+    EXPECT_EQ(SyncTo({a + "2", b + "|STATUS:CANCELLED"}), "0,1,2");
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 00:00 A2"));
+
+    answer = Feed({}, "X-WR-CALNAME:Holidays");
+    device.Sync();
+    EXPECT_EQ(device.Account().GetCalendars().at(0).Name, "Holidays");
+}
+
+TEST_F(WebCalAccountTest, TellsBlocksOfOneUidOrOfNoneApart)
+{
+    const QStringList others{"UID:alone|RECURRENCE-ID:20240320T090000Z|DTSTART:20240320T090000Z|SUMMARY:O1",
+                             "UID:alone|RECURRENCE-ID:20240321T090000Z|DTSTART:20240321T090000Z|SUMMARY:O2",
+                             "DTSTART:20240322T090000Z|SUMMARY:N1",
+                             "DTSTART:20240322T090000Z|SUMMARY:N2",
+                             a + "0",
+                             a};
+    const QStringList changedSeries{"UID:s|RECURRENCE-ID:20240311T090000Z|DTSTART:20240315T090000Z|SUMMARY:Moved",
+                                    series, "UID:s|RECURRENCE-ID:20240312T090000Z|STATUS:CANCELLED"};
+    Subscribe(changedSeries + others);
+    EXPECT_THAT(March(),
+                ElementsAre("2024-03-05 00:00 A", "2024-03-10 10:00 S", "2024-03-15 10:00 Moved", "2024-03-20 10:00 O1",
+                            "2024-03-21 10:00 O2", "2024-03-22 10:00 N1", "2024-03-22 10:00 N2"));
+    EXPECT_EQ(SyncTo(changedSeries + others), "0,0,0");
+
+    EXPECT_EQ(SyncTo(others + QStringList(series)), "0,1,0");
+    EXPECT_THAT(device.Agenda("2024-03-11", "2024-03-20"), ElementsAre("2024-03-11 10:00 S", "2024-03-12 10:00 S"));
+}
+
+TEST_F(WebCalAccountTest, KeepsTheStoredCopyOfWhatItCannotReadAndGoesOn)
+{
+    Subscribe({a, b});
+    answer = Feed({a + "2|lost fold", b + "2|RRULE:FREQ=HOURLY", "UID:c|DTSTART:soon",
+                   "UID:d|DTSTART:20240307|SUMMARY:D", "UID:e|DTSTART:20240308|RRULE:FREQ=DAILY;INTERVAL=0"});
+    EXPECT_THAT(ErrorsOf(device.TrySync()), ElementsAre("No ':' found in line: lost fold", "Unknown recurrence FREQ",
+                                                        "Error parsing datetime string soon"));
+    EXPECT_THAT(device.Agenda("2024-03-01", "2024-03-08"),
+                ElementsAre("2024-03-05 00:00 A", "2024-03-06 10:00 B", "2024-03-07 00:00 D"));
+}
+
+TEST_F(WebCalAccountTest, ChangesNothingOnABadAnswer)
+{
+    Subscribe({a});
+    const HttpResponse bad[] = {{200, Feed({b}).Body.chopped(5)},
+                                HttpResponse::Text("<html>"),
+                                HttpResponse::Text(""),
+                                HttpResponse::Text("", 404)};
+    for (const HttpResponse& response : bad) {
+        answer = response;
+        EXPECT_TRUE(device.TrySync().HasErrors());
+        EXPECT_THAT(March(), ElementsAre("2024-03-05 00:00 A"));
+    }
+    answer = HttpResponse::Text("", 401);
+    EXPECT_EQ(device.TrySync().AccountSyncResults.at(0).AccountSyncResultCode,
+              AccountSyncResultCode::AuthorizationError);
+}
+
+TEST_F(WebCalAccountTest, WorksOutItsTimesAnewInAnotherZone)
+{
+    Subscribe({b});
+    const ScopedClock travelled("Asia/Tokyo", "2024-03-01 12:00");
+    device.Sync();
+    EXPECT_THAT(March(), ElementsAre("2024-03-06 18:00 B"));
+}
+
+TEST_F(WebCalAccountTest, UnderstandsAddresses)
+{
+    EXPECT_THROW(Connect("ftp://example.org/feed.ics"), AccountConnectionException);
+    EXPECT_EQ(WebCalApi::DisplayAddress("webcals://bob:pw@example.org/a@b.ics?key=1"), "example.org/a@b.ics");
+    EXPECT_EQ(WebCalApi::FetchAddress("WEBCALS://h/A?u=webcal://x"), "https://h/A?u=webcal://x");
+    EXPECT_EQ(WebCalApi::FetchAddress("webcal://h/a"), "http://h/a");
+    ApplicationSettings::Instance().HttpsOnly.Set(true);
+    EXPECT_EQ(WebCalApi::FetchAddress("webcal://h/a"), "https://h/a");
+}
+
+TEST_F(WebCalAccountTest, PutsSeriesOfEveryKindAndZoneWhereDateutilDoes)
+{
+    QProcess oracle;
+    oracle.start("/usr/bin/python3", {SourcePath("tests/providers/webcal/expand_rules.py"), "Europe/Berlin"});
+    ASSERT_TRUE(oracle.waitForFinished(120'000) && oracle.exitCode() == 0)
+        << oracle.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromUtf8(oracle.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+
+    Subscribe(lines.filter("DTSTART"));
+    QStringList expected = lines.filter(QRegularExpression("^20"));
+    ASSERT_GT(expected.size(), 500);
+    QStringList unexpected = device.Agenda("2024-01-01", "2026-03-01");
+    expected.removeIf([&](const QString& line) { return unexpected.removeOne(line); });
+    EXPECT_THAT(expected, testing::IsEmpty());
+    EXPECT_THAT(unexpected, testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Brevant

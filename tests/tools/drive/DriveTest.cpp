@@ -1,0 +1,72 @@
+#include "common/time/Clock.h"
+#include "support/base/TemporaryHome.h"
+#include "support/base/Testing.h"
+#include "support/dav/DavServer.h"
+
+#include <QProcess>
+
+namespace Brevant {
+namespace {
+
+struct DriveTest : testing::Test
+{
+    TemporaryHome home;
+    Radicale server;
+    /// "yyyy-MM-" of a month that the views can show.
+    const QString month = Clock::Today().AddMonths(1).ToString("yyyy-MM-");
+
+    /// Standard output, or standard error when a failure is expected.
+    QString Drive(const QStringList& arguments, int exitCode = 0) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TZ", "Asia/Tokyo");
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(ProgramPath("quillon-drive"), arguments);
+        process.waitForFinished(120'000);
+        const QByteArray errors = process.readAllStandardError();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), exitCode) << errors.toStdString();
+        return QString::fromUtf8(exitCode == 0 ? process.readAllStandardOutput() : errors).trimmed();
+    }
+
+    QString List() const { return Drive({"list", month + "10", month + "13"}); }
+};
+
+TEST_F(DriveTest, EditsAndSynchronises)
+{
+    const QString seriesPath = server.CalendarPath() + "s.ics";
+    server.Put(seriesPath,
+               EventResource("s", "DTSTART:" + QString(month).remove(u'-') + "12T000000Z\nRRULE:FREQ=DAILY;COUNT=2"));
+    Drive({"connect", "caldav", server.Url(), DavServer::kUser, DavServer::kPassword});
+
+    const QString id = Drive({"add", "Lunch", month + "10T12:00:00", month + "10T13:00:00"});
+    Drive({"rename", id, "Tea \"for\" two"});
+    Drive({"move", id, month + "11T16:00:00"});
+    EXPECT_EQ(
+        List(),
+        QString(
+            R"({"id":"%1","subject":"Tea \"for\" two","start":"%211T16:00:00","end":"%211T17:00:00","allDay":false})")
+            .replace("%1", id)
+            .replace("%2", month));
+    EXPECT_EQ(server.List(server.CalendarPath()).size(), 1);
+
+    Drive({"sync"});
+    EXPECT_TRUE(server.Get(server.CalendarPath() + id + ".ics").contains("DTSTART;TZID=Asia/Tokyo:"));
+
+    Drive({"delete", List().section(u'\n', 1).section(u'"', 3, 3)});
+    Drive({"sync"});
+    EXPECT_TRUE(server.Get(seriesPath).contains("EXDATE"));
+}
+
+TEST_F(DriveTest, SaysWhyItFails)
+{
+    EXPECT_TRUE(Drive({"list"}, 1).startsWith("Usage:"));
+    EXPECT_EQ(Drive({"connect", "caldav", server.Url(), DavServer::kUser, "wrong"}, 1), "Not authorized");
+    EXPECT_EQ(Drive({"add", "A", month + "10T12:00:00", month + "10T13:00:00"}, 1),
+              "No calendar takes new appointments");
+    EXPECT_EQ(Drive({"list", "today", month + "10"}, 1), "today is not in the form yyyy-MM-dd");
+}
+
+} // namespace
+} // namespace Brevant
