@@ -25,3 +25,8 @@ protected:
 };
 
 } // namespace Brevant
+
+// It has no meta-object of its own, and QML's tools lose track of a class whose base they do not know.
+#ifdef Q_MOC_RUN
+#define BindableBase QObject
+#endif

@@ -93,7 +93,7 @@ FocusScope {
             Accessible.role: Accessible.List
             Accessible.name: Localizer.text("CalendarDays")
             // Only the user's own scrolling selects a day; the list also moves when it is filled or resized.
-            onContentYChanged: if (moving || bar.pressed) Qt.callLater(reportFirstRow)
+            onContentYChanged: if (moving || bar.pressed) reportFirstRow()
             Component.onCompleted: showSelectedDay()
 
             delegate: AgendaRow {

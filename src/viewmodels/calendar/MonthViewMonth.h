@@ -17,7 +17,7 @@ struct MonthViewWeek
 };
 
 /// One page of the month view, one tile of the zoomed-out views, or the calendar beside the list.
-class MonthViewMonth : public ManagedViewModel
+class MonthViewMonth : public Brevant::ManagedViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -9,7 +9,7 @@
 namespace Brevant {
 
 /// A page of day columns under a strip of all-day items.
-class TimeGridViewModel : public ManagedViewModel
+class TimeGridViewModel : public Brevant::ManagedViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -36,7 +36,7 @@ private:
 };
 
 /// One page of the day view.
-class DayViewDay : public TimeGridViewModel
+class DayViewDay : public Brevant::TimeGridViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -61,7 +61,7 @@ public:
 
 /// One page of the week view. Its header reads "March 2024", "February / March 2024" or, across New Year,
 /// "December 2025 / January 2026"; the parts that it does not need are empty.
-class WeekViewWeek : public TimeGridViewModel
+class WeekViewWeek : public Brevant::TimeGridViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -17,7 +17,7 @@ struct YearViewCalendarItem : IWeekCalendarItemLocation
 };
 
 /// One page of the year view. A day shows one bar at most: where items overlap, the earlier keeps the days.
-class YearViewYear : public ManagedViewModel
+class YearViewYear : public Brevant::ManagedViewModel
 {
     Q_OBJECT
     QML_ELEMENT

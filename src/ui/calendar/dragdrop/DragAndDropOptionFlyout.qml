@@ -44,7 +44,7 @@ Flyout {
         id: option
 
         property string caption
-        property list<string> times
+        property var times
         property string iconName
 
         signal chosen(int suggestion)

@@ -6,7 +6,7 @@
 namespace Brevant {
 
 /// The list of days and the small calendar beside it, which follow each other.
-class ListViewControl final : public BaseViewControl
+class ListViewControl final : public Brevant::BaseViewControl
 {
     Q_OBJECT
     QML_ELEMENT

@@ -5,7 +5,7 @@
 namespace Brevant {
 
 /// A view that shows one page of a collection at a time and, but for the year view, zooms out to a grid of months.
-class PagedViewControl : public BaseViewControl
+class PagedViewControl : public Brevant::BaseViewControl
 {
     Q_OBJECT
     QML_ELEMENT
@@ -74,7 +74,7 @@ public:
     explicit MonthViewControl(const ViewContext& context);
 };
 
-class YearViewControl final : public PagedViewControl
+class YearViewControl final : public Brevant::PagedViewControl
 {
     Q_OBJECT
     QML_ELEMENT

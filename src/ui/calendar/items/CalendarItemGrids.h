@@ -5,7 +5,7 @@
 namespace Brevant {
 
 /// The timed items of one day of a day or week page, over the whole 24 hours.
-class RelativeCalendarItemsGrid : public CalendarItemPanel
+class RelativeCalendarItemsGrid : public Brevant::CalendarItemPanel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -35,7 +35,7 @@ private:
 };
 
 /// The all-day items of a day or week page. Its implicit height is that of the rows in use.
-class WholeDayCalendarItemsGrid : public CalendarItemPanel
+class WholeDayCalendarItemsGrid : public Brevant::CalendarItemPanel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -48,7 +48,7 @@ private:
 };
 
 /// The bars of one week of a month page, in as many rows as its height allows.
-class DetailedCalendarItemGrid : public CalendarItemPanel
+class DetailedCalendarItemGrid : public Brevant::CalendarItemPanel
 {
     Q_OBJECT
     QML_ELEMENT

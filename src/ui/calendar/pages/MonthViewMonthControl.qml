@@ -12,7 +12,7 @@ PageCard {
     required property BaseViewControl viewModel
     required property MonthViewMonth month
     readonly property var days: month?.days ?? []
-    readonly property list<string> weekNumbers: month?.weekNumbers ?? []
+    readonly property var weekNumbers: month?.weekNumbers ?? []
     readonly property int weekCount: Math.max(1, weekNumbers.length)
     /// The days of the neighbouring months.
     readonly property int daysBefore: days.slice(0, 7).filter(day => !day.isInMonth).length

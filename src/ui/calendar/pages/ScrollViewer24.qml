@@ -16,7 +16,7 @@ Flickable {
     required property int columns
     required property int rulerWidth
     readonly property real hourHeight: contentHeight / 24
-    readonly property list<string> hourLabels: ViewRules.hourLabels()
+    readonly property var hourLabels: ViewRules.hourLabels()
 
     function scrollToStartHour() {
         cancelFlick()

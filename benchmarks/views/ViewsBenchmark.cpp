@@ -1,0 +1,201 @@
+#include "common/async/Worker.h"
+#include "common/time/Clock.h"
+#include "control/BrevantApplication.h"
+#include "store/Transaction.h"
+#include "ui/calendar/hosts/PagedViewControl.h"
+#include "ui/kit/screens/ScreenHost.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <random>
+
+// The views over 50,000 appointments in the 31 months of a new installation's window, 54 a day, in a window of
+// 1280 x 820 that is drawn without a graphics card. Each time runs until the frame with the items has been drawn.
+
+namespace Brevant {
+namespace {
+
+constexpr int kAppointments = 50'000;
+constexpr int kWindowDays = 31 * 30;
+
+void FillStore()
+{
+    static const QStringList subjects{"Stand-up", "Lunch with Anna", "Dentist", "Budget review", "Swimming", "Call"};
+    std::minstd_rand random;
+    const DateTime windowStart = Clock::Today().AddMonths(-6);
+    UnitOfWork store("Fill");
+    Transaction transaction(store);
+    for (int number = 0; number < kAppointments; ++number) {
+        ICalendarItem item;
+        item.UniqueModelID = UniqueModelID::New();
+        item.Subject = subjects[number % subjects.size()] + ' ' + QString::number(number % 500);
+        item.Location = "Room " + QString::number(number % 40);
+        item.CategoryID = 1 + number % 8;
+        item.StartDateTime = windowStart.AddDays(random() % kWindowDays).AddMinutes(7 * 60 + 30 * (random() % 24));
+        item.EndDateTime = item.StartDateTime.AddHours(1);
+        store.CIExpanded.Insert(item);
+    }
+    auto window = store.CIExpandedSettings.Get();
+    window.ExpandedStartDateTime = windowStart;
+    window.ExpandedEndDateTime = windowStart.AddDays(kWindowDays);
+    store.CIExpandedSettings.Update(window);
+    transaction.Commit();
+}
+
+double ResidentMegabytes()
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    return QString(status.readAll()).section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+class Bench : IViewNavigator
+{
+public:
+    explicit Bench(const benchmark::State& state) : type_(ApplicationViewType(state.range(0))) {}
+
+    void Open()
+    {
+        control_ = BaseViewControl::Create(type_, context_);
+        item_ = static_cast<QQuickItem*>(host_.Create(control_->Source(), {{"viewModel", QVariant::fromValue(control_.get())},
+                                                                           {"width", host_.Window().width()},
+                                                                           {"height", host_.Window().height()}}));
+    }
+
+    void Close()
+    {
+        delete item_;
+        control_.reset();
+    }
+
+    BaseViewControl& Control() { return *control_; }
+    PagedViewControl& Paged() { return static_cast<PagedViewControl&>(*control_); }
+    QQuickItem& Item() { return *item_; }
+
+    /// Draws a frame, which asks for the items, and another once they have come.
+    void DrawWithItems()
+    {
+        DrawFrame();
+        WaitForWorkers();
+        DrawFrame();
+    }
+
+    /// The moment for which a person looks at a page.
+    static void Rest()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(400, &loop, &QEventLoop::quit);
+        loop.exec();
+        WaitForWorkers();
+    }
+
+private:
+    void DrawFrame()
+    {
+        QCoreApplication::sendPostedEvents();
+        QEvent frame(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&host_.Window(), &frame);
+    }
+
+    void NavigateToView(ApplicationViewType, DateTime) override {}
+    QCoro::Task<> NavigateToCalendarItem(UniqueModelID) override { co_return; }
+    QCoro::Task<> NavigateToNewAppointment(bool, DateTime) override { co_return; }
+
+    ApplicationViewType type_;
+    ViewContext context_ = ViewContext::Create(BrevantApplication::Instance().GetModel(), *this);
+    std::unique_ptr<BaseViewControl> control_;
+    Fennick::ScreenHost host_;
+    QQuickItem* item_ = nullptr;
+};
+
+/// Times `step`, and the frames after it, in a view that has come to rest.
+void Measure(benchmark::State& state, const std::function<void(Bench&, int round)>& prepare, const std::function<void(Bench&, int round)>& step)
+{
+    Bench bench(state);
+    bench.Open();
+    int round = 0;
+    for (auto _ : state) {
+        prepare(bench, round);
+        Bench::Rest();
+        QElapsedTimer timer;
+        timer.start();
+        step(bench, round++);
+        bench.DrawWithItems();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    state.SetLabel(EnumName(bench.Control().ViewType()).toStdString());
+}
+
+void TurnPage(benchmark::State& state)
+{
+    Measure(state, [](Bench&, int) {}, [](Bench& bench, int round) {
+        bench.Paged().SetCurrentIndex(bench.Paged().CurrentIndex() + (round % 4 < 2 ? 1 : -1));
+    });
+}
+
+/// To a view that was open before, at a date that it has not shown.
+void SwitchView(benchmark::State& state)
+{
+    Measure(state, [](Bench& bench, int) { bench.Item().setVisible(false); }, [](Bench& bench, int round) {
+        bench.Control().PrepareView(Clock::Today().AddMonths(3 * round + 3));
+        bench.Item().setVisible(true);
+    });
+}
+
+void OpenViewFirstTime(benchmark::State& state)
+{
+    Measure(state, [](Bench& bench, int) { bench.Close(); }, [](Bench& bench, int) { bench.Open(); });
+}
+
+void PageThroughFiveYears(benchmark::State& state)
+{
+    Bench bench(state);
+    bench.Open();
+    const VirtualCollection& pages = *bench.Paged().Pages();
+    for (auto _ : state) {
+        for (int index = pages.IndexOf(Clock::Today().AddYears(-2)); index < pages.IndexOf(Clock::Today().AddYears(3)); ++index) {
+            bench.Paged().SetCurrentIndex(index);
+            bench.DrawWithItems();
+        }
+    }
+    state.counters["resident MB"] = ResidentMegabytes();
+    state.SetLabel(EnumName(bench.Control().ViewType()).toStdString());
+}
+
+constexpr int kDay = int(ApplicationViewType::Day);
+constexpr int kMonth = int(ApplicationViewType::Month);
+constexpr int kYear = int(ApplicationViewType::Year);
+
+BENCHMARK(PageThroughFiveYears)->DenseRange(kDay, kMonth)->Iterations(1)->UseRealTime();
+BENCHMARK(TurnPage)->DenseRange(kDay, kMonth)->Arg(kYear)->Iterations(8)->UseManualTime();
+BENCHMARK(SwitchView)->DenseRange(kDay, kYear)->Iterations(6)->UseManualTime();
+BENCHMARK(OpenViewFirstTime)->DenseRange(kDay, kYear)->Iterations(3)->UseManualTime();
+
+} // namespace
+} // namespace Brevant
+
+int main(int argc, char** argv)
+{
+    using namespace Brevant;
+    const QTemporaryDir home;
+    qputenv("QUILLON_HOME", home.path().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    const QGuiApplication application(argc, argv);
+
+    TimeoutLogger launchMessages;
+    BrevantApplication::Init(launchMessages, false);
+    FillStore();
+    benchmark::RunSpecifiedBenchmarks();
+    BrevantApplication::Shutdown();
+}

@@ -1,0 +1,266 @@
+#include "CalendarWindow.h"
+#include "common/async/Worker.h"
+#include "common/settings/ApplicationSettings.h"
+#include "model/Model.h"
+#include "ui/calendar/hosts/PagedViewControl.h"
+
+#include <QTest>
+
+namespace Brevant {
+namespace {
+
+using enum ApplicationViewType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Views = CalendarWindow;
+
+constexpr QSize kMarch(7, 5);
+
+TEST_F(Views, EachReportsTheDatesOfWhatItShows)
+{
+    struct Case
+    {
+        ApplicationViewType Type;
+        const char *Prepared, *Selected, *Add, *First, *Last;
+    };
+    const Case cases[] = {
+        {Day, "2024-02-05 15:00", "2024-02-05", "2024-02-05", "2024-02-05", "2024-02-05"},
+        {Week, "2024-03-17", "2024-03-13", "2024-03-13", "2024-03-11", "2024-03-17"},
+        {Week, "2024-06-09", "2024-06-03", "2024-06-03", "2024-06-03", "2024-06-09"},
+        {Month, "2024-03-31", "2024-03-13", "2024-03-13", "2024-03-01", "2024-03-31"},
+        {Month, "2024-02-20", "2024-02-01", "2024-03-13", "2024-02-01", "2024-02-29"},
+        {Month, "2024-05-20", "2024-05-01", "2024-05-01", "2024-05-01", "2024-05-31"},
+        {Year, "2025-05-20", "2025-05-20", "2025-05-20", "2025-01-01", "2025-12-31"},
+        {Year, "2031-05-20", "2026-01-01", "2026-01-01", "2026-01-01", "2026-12-31"},
+        {Year, "2020-05-20", "2023-01-01", "2023-01-01", "2023-01-01", "2023-12-31"},
+        {List, "2024-05-20 15:00", "2024-05-20", "2024-05-20", "2024-05-20", "2024-06-20"},
+        {List, "2019-03-05", "2019-07-01", "2019-07-01", "2019-07-01", "2019-08-01"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(EnumName(test.Type).toStdString() + " " + test.Prepared);
+        Open(test.Type);
+        view->PrepareView(At(test.Prepared));
+        window.Settle();
+        EXPECT_EQ(view->GetSelectedDateTime(), At(test.Selected));
+        EXPECT_EQ(view->GetAddAppointmentDateTime(), At(test.Add));
+        EXPECT_EQ(view->GetViewDateRange(), std::pair(At(test.First), At(test.Last)));
+    }
+}
+
+TEST_F(Views, TodaysWeekIsFoundAcrossNewYear)
+{
+    clock.Set(At("2025-01-02 09:00"));
+    Open(Week, "2024-12-30");
+    EXPECT_EQ(view->GetSelectedDateTime(), At("2025-01-02"));
+    for (const char* button : {"December", "2024", "January", "2025"})
+        window.Click(button);
+    EXPECT_THAT(TakeRequests(), ElementsAre("Month 2024-12-30", "Year 2024-12-30", "Month 2025-01-05", "Year 2025-01-05"));
+
+    clock.Set(At("2024-01-02 09:00"));
+    EXPECT_EQ(view->GetSelectedDateTime(), At("2024-12-30"));
+}
+
+TEST_F(Views, ClicksInAMonth)
+{
+    service->Put({Appointment("Lunch", "2024-03-18 12:00")});
+    Synchronise();
+    Open(Month);
+
+    window.Click("Lunch");
+    window.ClickAt(Cell("monthCells", kMarch, 2, 1, 0.05));
+    window.ClickAt(Cell("monthCells", kMarch, 2, 1));
+    window.ClickAt(Cell("weekNumbers", {1, 5}, 0, 0));
+    window.Click("2024");
+    EXPECT_THAT(TakeRequests(), ElementsAre("open Lunch", "Day 2024-03-06", "new 2024-03-06 12:00", "Week 2024-02-26", "Year 2024-03-01"));
+
+    window.Drag(Cell("monthCells", kMarch, 2, 1), Cell("monthCells", kMarch, 3, 1));
+    QTest::mouseClick(&window.Window(), Qt::RightButton, {}, Cell("monthCells", kMarch, 2, 1));
+    EXPECT_THAT(TakeRequests(), IsEmpty());
+}
+
+TEST_F(Views, AMonthFollowsTheStoreAndTheFilter)
+{
+    for (int number = 0; number < 6; ++number)
+        service->Put({Appointment("Call", "2024-03-18 12:00")});
+    Synchronise();
+    Open(Month);
+    ASSERT_TRUE(window.Shows("+2"));
+    EXPECT_EQ(window.FindAll("Call").size(), 4);
+
+    service->Put({Appointment("Lunch", "2024-03-19 12:00")});
+    Synchronise();
+    window.Settle();
+    EXPECT_TRUE(window.Find("Call")) << "the old items stay during a reload";
+    EXPECT_TRUE(window.Shows("Lunch"));
+
+    GetModel().ViewSettings().SetState(service->Calendars[0].CategoryID, false);
+    EXPECT_TRUE(window.Hides("Lunch"));
+    EXPECT_FALSE(window.Find("+2"));
+}
+
+TEST_F(Views, SettingsShapeTheMonth)
+{
+    Open(Month);
+    EXPECT_TRUE(window.Bounds("todayCircle").intersects(QRectF(Cell("monthCells", kMarch, 2, 2, 0.1) - QPoint(70, 0), QSize(40, 4))));
+    EXPECT_FALSE(window.Find("todayBorder"));
+
+    ApplicationSettings::Instance().HighlightWholeCurrentDay.Set(true);
+    ApplicationSettings::Instance().ShowWeeknumbers.Set(false);
+    Open(Month);
+    EXPECT_TRUE(window.Bounds("todayBorder").contains(Cell("monthCells", kMarch, 2, 2)));
+    EXPECT_FALSE(window.Find("todayCircle"));
+    EXPECT_FALSE(window.Find("weekNumbers"));
+}
+
+TEST_F(Views, PagesTurnWithButtonsKeysWheelAndFinger)
+{
+    service->Put({Appointment("In May", "2024-05-15 12:00")});
+    Synchronise();
+    Open(Month);
+    const auto month = [&] { return view->GetViewDateRange().first.Month(); };
+
+    window.Click("nextPage");
+    window.Press(Qt::Key_Right);
+    EXPECT_TRUE(window.Shows("In May"));
+    window.Wheel({500, 400}, 1);
+    window.Press(Qt::Key_PageUp);
+    EXPECT_EQ(month(), 3);
+    EXPECT_TRUE(window.Hides("In May"));
+
+    QPointingDevice* screen = QTest::createTouchDevice();
+    QTest::touchEvent(&window.Window(), screen).press(0, {900, 400});
+    for (int x = 850; x >= 500; x -= 50) {
+        QTest::touchEvent(&window.Window(), screen).move(0, {x, 400});
+        window.Settle();
+    }
+    QTest::touchEvent(&window.Window(), screen).release(0, {500, 400});
+    window.Settle();
+    EXPECT_EQ(month(), 4);
+    EXPECT_THAT(TakeRequests(), IsEmpty());
+}
+
+TEST_F(Views, TheFirstPagesOfTheCalendarAreBlank)
+{
+    Open(Month, "2019-07-01");
+    EXPECT_TRUE(window.Shows("July"));
+    window.Press(Qt::Key_Left);
+    EXPECT_TRUE(window.Hides("monthCells"));
+    window.Press(Qt::Key_Right);
+    EXPECT_TRUE(window.Shows("monthCells"));
+}
+
+TEST_F(Views, ClicksAndScrollingInAWeek)
+{
+    service->Put({Appointment("Early", "2024-03-12 05:00")});
+    service->Put({Appointment("Lunch", "2024-03-14 12:00")});
+    Synchronise();
+    Open(Week);
+
+    const QRectF hours = window.Bounds("hourCells");
+    EXPECT_EQ(window.Bounds("hours").top() - hours.top(), 308);
+    EXPECT_EQ(window.Bounds("Lunch").top() - hours.top(), 12 * 44);
+    EXPECT_EQ(window.FindAll("timeLine").size(), 1);
+    EXPECT_TRUE(window.Bounds("timeLine").contains(Cell("hourCells", {7, 24}, 2, 10, 0.5)));
+
+    window.ClickAt(Cell("hourCells", {7, 24}, 1, 14));
+    window.ClickAt(Cell("wholeDayCells", {7, 1}, 2, 0));
+    window.ClickAt(Cell("dayHeaders", {7, 1}, 6, 0));
+    EXPECT_THAT(TakeRequests(), ElementsAre("new 2024-03-12 14:00", "new 2024-03-13", "Day 2024-03-17"));
+
+    EXPECT_EQ(window.FindAll("itemsAbove").size(), 1);
+    window.Wheel(hours.center().toPoint(), 1);
+    EXPECT_TRUE(window.Hides("itemsAbove"));
+    window.Press(Qt::Key_Down);
+    EXPECT_TRUE(window.Shows("itemsAbove"));
+    EXPECT_EQ(view->GetSelectedDateTime(), At("2024-03-13")) << "the wheel scrolls the hours and turns nothing";
+
+    window.Wheel(hours.center().toPoint(), -1, Qt::ShiftModifier);
+    EXPECT_EQ(view->GetSelectedDateTime(), At("2024-03-18"));
+    EXPECT_TRUE(window.Hides("timeLine"));
+}
+
+TEST_F(Views, AWideDayViewShowsTwoDays)
+{
+    service->Put({Appointment("Late", "2024-03-13 23:00")});
+    Synchronise();
+    Open(Day, "2024-03-13", {1209, 600});
+    EXPECT_TRUE(window.Shows("itemsBelow"));
+    EXPECT_FALSE(window.Find("Thursday 14"));
+    window.Click("Week 11");
+    EXPECT_THAT(TakeRequests(), ElementsAre("Week 2024-03-13"));
+
+    Open(Day, "2024-03-13", {1210, 600});
+    EXPECT_TRUE(window.Shows("Thursday 14"));
+    EXPECT_EQ(window.FindAll("hours").size(), 2);
+}
+
+TEST_F(Views, ZoomingOutPicksADayAWeekOrAMonth)
+{
+    const std::pair<ApplicationViewType, const char*> cases[] = {{Day, "2024-04-10"}, {Week, "2024-04-08"}, {Month, "2024-04-01"}};
+    for (const auto& [type, picked] : cases) {
+        Open(type);
+        window.Click("zoom");
+        EXPECT_FALSE(window.Find("tile January"));
+        EXPECT_LT(window.Bounds("tile February").right(), window.Bounds("tile March").left());
+        window.ClickAt(Cell("cells April", {7, 5}, 2, 1, 0.5));
+        EXPECT_TRUE(window.Hides("tile April"));
+        EXPECT_EQ(view->GetSelectedDateTime(), At(picked));
+    }
+    EXPECT_EQ(home.UsageEvents().size(), 3u);
+
+    Open(Month, "2024-03-13", {600, 900});
+    window.Wheel({300, 400}, -1, Qt::ControlModifier);
+    EXPECT_TRUE(window.Shows("tile March"));
+    EXPECT_FALSE(window.Find("tile February"));
+    window.Press(Qt::Key_Left);
+    EXPECT_TRUE(window.Shows("tile February"));
+    window.Press(Qt::Key_Escape);
+    window.Press(Qt::Key_Right);
+    EXPECT_EQ(view->GetSelectedDateTime(), At("2024-04-01"));
+}
+
+TEST_F(Views, AYearOpensItsMonths)
+{
+    Open(Year);
+    window.Press(Qt::Key_Right);
+    window.Click("tile October");
+    EXPECT_THAT(TakeRequests(), ElementsAre("Month 2025-10-01"));
+    window.Press(Qt::Key_Right);
+    EXPECT_FALSE(window.Item("nextPage").isEnabled());
+}
+
+TEST_F(Views, TheListAndItsCalendarFollowEachOther)
+{
+    service->Put({Appointment("Lunch", "2024-03-29 12:00")});
+    Synchronise();
+    Open(List);
+    const auto isOnTop = [&](const char* name) {
+        return WaitUntil([&] { return window.Find(name) && qAbs(window.Bounds(name).top() - window.Bounds("dayList").top()) < 20; });
+    };
+
+    window.ClickAt(Cell("cells March", kMarch, 4, 4));
+    EXPECT_TRUE(isOnTop("Lunch"));
+    window.Click("Lunch");
+    EXPECT_THAT(TakeRequests(), ElementsAre("open Lunch"));
+
+    for (const char* start : {"2024-03-01 09:00", "2024-03-01 10:00", "2024-03-01 11:00", "2024-03-30 11:00"})
+        service->Put({Appointment("New", start)});
+    Synchronise();
+    EXPECT_TRUE(window.Shows("New"));
+    EXPECT_TRUE(isOnTop("Lunch"));
+    EXPECT_EQ(view->GetSelectedDateTime(), At("2024-03-29"));
+
+    window.Wheel(window.Bounds("dayList").center().toPoint(), -4);
+    EXPECT_TRUE(window.Shows("tile April"));
+    EXPECT_EQ(view->GetSelectedDateTime().Month(), 4);
+}
+
+TEST_F(Views, AListWithoutDaysSaysSo)
+{
+    ApplicationSettings::Instance().ShowEmptyDaysInListView.Set(false);
+    Open(List, "2024-03-13", {360, 640});
+    EXPECT_TRUE(window.Shows("No appointments to show"));
+}
+
+} // namespace
+} // namespace Brevant
