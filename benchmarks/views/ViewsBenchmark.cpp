@@ -14,7 +14,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <random>
 
 // The views over 50,000 appointments in the 31 months of a new installation's window, 54 a day, in a window of
@@ -65,9 +64,10 @@ public:
     void Open()
     {
         control_ = BaseViewControl::Create(type_, context_);
-        item_ = static_cast<QQuickItem*>(host_.Create(control_->Source(), {{"viewModel", QVariant::fromValue(control_.get())},
-                                                                           {"width", host_.Window().width()},
-                                                                           {"height", host_.Window().height()}}));
+        item_ = static_cast<QQuickItem*>(
+            host_.Create(control_->Source(), {{"viewModel", QVariant::fromValue(control_.get())},
+                                              {"width", host_.Window().width()},
+                                              {"height", host_.Window().height()}}));
     }
 
     void Close()
@@ -117,7 +117,8 @@ private:
 };
 
 /// Times `step`, and the frames after it, in a view that has come to rest.
-void Measure(benchmark::State& state, const std::function<void(Bench&, int round)>& prepare, const std::function<void(Bench&, int round)>& step)
+void Measure(benchmark::State& state, const std::function<void(Bench&, int round)>& prepare,
+             const std::function<void(Bench&, int round)>& step)
 {
     Bench bench(state);
     bench.Open();
@@ -136,32 +137,39 @@ void Measure(benchmark::State& state, const std::function<void(Bench&, int round
 
 void TurnPage(benchmark::State& state)
 {
-    Measure(state, [](Bench&, int) {}, [](Bench& bench, int round) {
-        bench.Paged().SetCurrentIndex(bench.Paged().CurrentIndex() + (round % 4 < 2 ? 1 : -1));
-    });
+    Measure(
+        state, [](Bench&, int) {},
+        [](Bench& bench, int round) {
+            bench.Paged().SetCurrentIndex(bench.Paged().CurrentIndex() + (round % 4 < 2 ? 1 : -1));
+        });
 }
 
 /// To a view that was open before, at a date that it has not shown.
 void SwitchView(benchmark::State& state)
 {
-    Measure(state, [](Bench& bench, int) { bench.Item().setVisible(false); }, [](Bench& bench, int round) {
-        bench.Control().PrepareView(Clock::Today().AddMonths(3 * round + 3));
-        bench.Item().setVisible(true);
-    });
+    Measure(
+        state, [](Bench& bench, int) { bench.Item().setVisible(false); },
+        [](Bench& bench, int round) {
+            bench.Control().PrepareView(Clock::Today().AddMonths(3 * round + 3));
+            bench.Item().setVisible(true);
+        });
 }
 
 void OpenViewFirstTime(benchmark::State& state)
 {
-    Measure(state, [](Bench& bench, int) { bench.Close(); }, [](Bench& bench, int) { bench.Open(); });
+    Measure(
+        state, [](Bench& bench, int) { bench.Close(); }, [](Bench& bench, int) { bench.Open(); });
 }
 
 void PageThroughFiveYears(benchmark::State& state)
 {
     Bench bench(state);
     bench.Open();
+    Bench::Rest();
     const VirtualCollection& pages = *bench.Paged().Pages();
     for (auto _ : state) {
-        for (int index = pages.IndexOf(Clock::Today().AddYears(-2)); index < pages.IndexOf(Clock::Today().AddYears(3)); ++index) {
+        for (int index = pages.IndexOf(Clock::Today().AddYears(-2)); index < pages.IndexOf(Clock::Today().AddYears(3));
+             ++index) {
             bench.Paged().SetCurrentIndex(index);
             bench.DrawWithItems();
         }

@@ -32,7 +32,8 @@ protected:
         ApplicationDates::Reset();
         QuillonColors::SetColorPalette();
         Database::CreateDatabaseStructure();
-        model.Init(std::make_shared<ExpandedDataManager>(), std::make_shared<InvitesDataManager>(), std::make_shared<DebugDataManager>());
+        model.Init(std::make_shared<ExpandedDataManager>(), std::make_shared<InvitesDataManager>(),
+                   std::make_shared<DebugDataManager>());
         model.AddNewAccount(MemoryAccountFactory(service).Connect());
     }
 
@@ -40,7 +41,7 @@ protected:
 
     void Synchronise()
     {
-        model.Sync({}, {SyncReason::UserRefresh});
+        model.Sync({}, SyncParam(SyncReason::UserRefresh));
         Settle();
     }
 
@@ -113,7 +114,8 @@ TEST_F(Managers, TheNewestFillWinsAndADeadManagerStoresNothing)
     };
     std::vector<int> stored;
     const auto fill = [&](Manager& manager, int number) {
-        manager.FillInBackground([&stored, number] { return std::function<void()>([&stored, number] { stored.push_back(number); }); });
+        manager.FillInBackground(
+            [&stored, number] { return std::function<void()>([&stored, number] { stored.push_back(number); }); });
     };
 
     Manager manager(model);
@@ -141,14 +143,16 @@ TEST_F(Managers, TheListCoversTheWindowAndTakesInNewBirthdays)
     Settle();
     EXPECT_EQ(resets, 0);
 
-    service->Contacts.push_back({{.DisplayName = "Anna", .HasBirthDate = true, .BirthDateMonth = 3, .BirthDateDay = 20}, "anna"});
+    service->Contacts.push_back(
+        {{.DisplayName = "Anna", .HasBirthDate = true, .BirthDateMonth = 3, .BirthDateDay = 20}, "anna"});
     Synchronise();
     EXPECT_EQ(std::ranges::find(days, At("2024-03-20"), &ListViewDay::Date)->CalendarItems.size(), 1u);
 }
 
 TEST_F(Managers, CollectionsNumberThePagesOfTheWindow)
 {
-    VirtualCollection days(model, Unit::Day), weeks(model, Unit::Week), months(model, Unit::Month), years(model, Unit::Year);
+    VirtualCollection days(model, Unit::Day), weeks(model, Unit::Week), months(model, Unit::Month),
+        years(model, Unit::Year);
 
     EXPECT_EQ(days.GetIndex(0)->Date(), At("2019-02-25"));
     EXPECT_EQ(weeks.GetIndex(3), nullptr);

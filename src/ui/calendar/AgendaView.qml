@@ -122,4 +122,12 @@ FocusScope {
             ink: Theme.cellTextSecondary
         }
     }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: undefined
+        onPressed: mouse => {
+            root.forceActiveFocus()
+            mouse.accepted = false
+        }
+    }
 }

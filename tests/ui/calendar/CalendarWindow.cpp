@@ -31,7 +31,7 @@ void CalendarWindow::Synchronise()
 {
     if (GetModel().Accounts().empty())
         GetModel().AddNewAccount(MemoryAccountFactory(service).Connect());
-    GetModel().Sync({}, {SyncReason::UserRefresh});
+    GetModel().Sync({}, SyncParam(SyncReason::UserRefresh));
 }
 
 void CalendarWindow::Open(ApplicationViewType type, const char* date, QSize size)
@@ -41,14 +41,19 @@ void CalendarWindow::Open(ApplicationViewType type, const char* date, QSize size
     view->PrepareView(At(date));
     host_ = std::make_unique<Fennick::ScreenHost>();
     window.Resize(size.width(), size.height());
-    host_->Create(view->Source(), {{"viewModel", QVariant::fromValue(view.get())}, {"width", size.width()}, {"height", size.height()}});
+    QObject* item = host_->Create(
+        view->Source(),
+        {{"viewModel", QVariant::fromValue(view.get())}, {"width", size.width()}, {"height", size.height()}});
+    item->setProperty("parent", window.Window().property("contentItem"));
+    static_cast<QQuickItem*>(item)->forceActiveFocus();
     window.Settle();
 }
 
 QPoint CalendarWindow::Cell(const QString& grid, QSize cells, int column, int row, double down)
 {
     const QRectF bounds = window.Bounds(grid);
-    const QPointF offset((column + 0.5) * bounds.width() / cells.width(), (row + down) * bounds.height() / cells.height());
+    const QPointF offset((column + 0.5) * bounds.width() / cells.width(),
+                         (row + down) * bounds.height() / cells.height());
     return (bounds.topLeft() + offset).toPoint();
 }
 

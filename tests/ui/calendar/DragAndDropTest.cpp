@@ -12,7 +12,10 @@ using testing::IsEmpty;
 class DragAndDrop : public CalendarWindow
 {
 protected:
-    void DragTo(const QString& subject, QPoint target) { window.Drag(window.Bounds(subject).center().toPoint(), target); }
+    void DragTo(const QString& subject, QPoint target)
+    {
+        window.Drag(window.Bounds(subject).center().toPoint(), target);
+    }
     QPoint MonthCell(int column, int row) { return Cell("monthCells", {7, 5}, column, row); }
     QPoint HourCell(int column, int hour) { return Cell("hourCells", {7, 24}, column, hour, 0.5); }
 
@@ -36,7 +39,8 @@ protected:
 
 TEST(DropTimes, TheItemsOwnMinuteJoinsTheFullAndHalfHour)
 {
-    const std::pair<int, std::vector<int>> cases[] = {{0, {0, 30}}, {15, {0, 15, 30}}, {30, {0, 30}}, {45, {0, 30, 45}}};
+    const std::pair<int, std::vector<int>> cases[] = {
+        {0, {0, 30}}, {15, {0, 15, 30}}, {30, {0, 30}}, {45, {0, 30, 45}}};
     for (const auto& [minute, offered] : cases) {
         std::vector<TimeSpan> expected;
         for (const int option : offered)
@@ -113,7 +117,8 @@ TEST_F(DragAndDrop, BirthdaysAndReadOnlyItemsExplainThemselves)
 {
     service->Calendars[0].IsWritable = false;
     service->Put({Appointment("Holiday", "2024-03-18 12:00")});
-    service->Contacts.push_back({{.DisplayName = "Anna", .HasBirthDate = true, .BirthDateMonth = 3, .BirthDateDay = 4}, "anna"});
+    service->Contacts.push_back(
+        {{.DisplayName = "Anna", .HasBirthDate = true, .BirthDateMonth = 3, .BirthDateDay = 4}, "anna"});
     Synchronise();
     Open(Month);
 

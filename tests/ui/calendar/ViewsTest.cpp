@@ -54,7 +54,8 @@ TEST_F(Views, TodaysWeekIsFoundAcrossNewYear)
     EXPECT_EQ(view->GetSelectedDateTime(), At("2025-01-02"));
     for (const char* button : {"December", "2024", "January", "2025"})
         window.Click(button);
-    EXPECT_THAT(TakeRequests(), ElementsAre("Month 2024-12-30", "Year 2024-12-30", "Month 2025-01-05", "Year 2025-01-05"));
+    EXPECT_THAT(TakeRequests(),
+                ElementsAre("Month 2024-12-30", "Year 2024-12-30", "Month 2025-01-05", "Year 2025-01-05"));
 
     clock.Set(At("2024-01-02 09:00"));
     EXPECT_EQ(view->GetSelectedDateTime(), At("2024-12-30"));
@@ -71,7 +72,8 @@ TEST_F(Views, ClicksInAMonth)
     window.ClickAt(Cell("monthCells", kMarch, 2, 1));
     window.ClickAt(Cell("weekNumbers", {1, 5}, 0, 0));
     window.Click("2024");
-    EXPECT_THAT(TakeRequests(), ElementsAre("open Lunch", "Day 2024-03-06", "new 2024-03-06 12:00", "Week 2024-02-26", "Year 2024-03-01"));
+    EXPECT_THAT(TakeRequests(), ElementsAre("open Lunch", "Day 2024-03-06", "new 2024-03-06 12:00", "Week 2024-02-26",
+                                            "Year 2024-03-01"));
 
     window.Drag(Cell("monthCells", kMarch, 2, 1), Cell("monthCells", kMarch, 3, 1));
     QTest::mouseClick(&window.Window(), Qt::RightButton, {}, Cell("monthCells", kMarch, 2, 1));
@@ -101,7 +103,8 @@ TEST_F(Views, AMonthFollowsTheStoreAndTheFilter)
 TEST_F(Views, SettingsShapeTheMonth)
 {
     Open(Month);
-    EXPECT_TRUE(window.Bounds("todayCircle").intersects(QRectF(Cell("monthCells", kMarch, 2, 2, 0.1) - QPoint(70, 0), QSize(40, 4))));
+    EXPECT_TRUE(window.Bounds("todayCircle")
+                    .intersects(QRectF(Cell("monthCells", kMarch, 2, 2, 0.1) - QPoint(70, 0), QSize(40, 4))));
     EXPECT_FALSE(window.Find("todayBorder"));
 
     ApplicationSettings::Instance().HighlightWholeCurrentDay.Set(true);
@@ -196,7 +199,8 @@ TEST_F(Views, AWideDayViewShowsTwoDays)
 
 TEST_F(Views, ZoomingOutPicksADayAWeekOrAMonth)
 {
-    const std::pair<ApplicationViewType, const char*> cases[] = {{Day, "2024-04-10"}, {Week, "2024-04-08"}, {Month, "2024-04-01"}};
+    const std::pair<ApplicationViewType, const char*> cases[] = {
+        {Day, "2024-04-10"}, {Week, "2024-04-08"}, {Month, "2024-04-01"}};
     for (const auto& [type, picked] : cases) {
         Open(type);
         window.Click("zoom");
@@ -235,7 +239,8 @@ TEST_F(Views, TheListAndItsCalendarFollowEachOther)
     Synchronise();
     Open(List);
     const auto isOnTop = [&](const char* name) {
-        return WaitUntil([&] { return window.Find(name) && qAbs(window.Bounds(name).top() - window.Bounds("dayList").top()) < 20; });
+        return WaitUntil(
+            [&] { return window.Find(name) && qAbs(window.Bounds(name).top() - window.Bounds("dayList").top()) < 20; });
     };
 
     window.ClickAt(Cell("cells March", kMarch, 4, 4));

@@ -78,6 +78,7 @@ Item {
                 DragAndDropOptionFlyout {
                     drops: root.drops
                     Component.onCompleted: open()
+                    onClosed: options.model = 0
                 }
             }
         }
@@ -120,9 +121,6 @@ Item {
         enabled: root.dropping
 
         function onOptionsReady() { options.model = 1 }
-        function onFinished() {
-            options.model = 0
-            root.dropping = false
-        }
+        function onFinished() { root.dropping = false }
     }
 }

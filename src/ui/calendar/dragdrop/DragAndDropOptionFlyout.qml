@@ -12,7 +12,7 @@ Flyout {
     required property CalendarItemDragAndDropHelper drops
 
     padding: Theme.spaceM
-    onClosed: drops.cancel()
+    onAboutToHide: drops.cancel()
 
     contentItem: ColumnLayout {
         spacing: Theme.spaceS
@@ -22,14 +22,20 @@ Flyout {
             caption: root.drops.moveText
             times: root.drops.suggestions
             iconName: "arrows-move"
-            onChosen: suggestion => root.drops.move(suggestion)
+            onChosen: suggestion => {
+                root.drops.move(suggestion)
+                root.close()
+            }
         }
         Option {
             objectName: "copy"
             caption: root.drops.copyText
             times: root.drops.suggestions
             iconName: "files"
-            onChosen: suggestion => root.drops.copy(suggestion)
+            onChosen: suggestion => {
+                root.drops.copy(suggestion)
+                root.close()
+            }
         }
         Button {
             Layout.fillWidth: true

@@ -115,8 +115,11 @@ FocusScope {
     }
     MouseArea {
         anchors.fill: parent
-        acceptedButtons: Qt.NoButton
         cursorShape: undefined
+        onPressed: mouse => {
+            root.forceActiveFocus()
+            mouse.accepted = false
+        }
         onWheel: wheel => {
             wheel.accepted = (wheel.modifiers & Qt.ControlModifier) !== 0
             if (wheel.accepted && wheel.angleDelta.y !== 0)
