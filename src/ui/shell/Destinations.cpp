@@ -1,0 +1,35 @@
+#include "ui/shell/Destinations.h"
+
+namespace Brevant {
+
+QCoro::Task<> Destinations::OpenAppointment(IAppointment)
+{
+    co_return;
+}
+
+bool Destinations::IsEditorOpen() const
+{
+    return false;
+}
+
+QCoro::Task<bool> Destinations::LeaveEditor()
+{
+    co_return true;
+}
+
+void Destinations::ShowMainSettings() {}
+
+void Destinations::ShowPrintDialog(ApplicationViewType, DateTime, DateTime) {}
+
+QCoro::Task<> Destinations::ShowStartupDialog(StartupDialog)
+{
+    co_return;
+}
+
+void Destinations::ShowArdellePromotion() {}
+
+void Destinations::ShowWebCalDialog(const QString&) {}
+
+void Destinations::FinishOAuthSignIn(const QString&) {}
+
+} // namespace Brevant

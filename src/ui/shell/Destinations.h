@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/items/Appointment.h"
+#include "ui/kit/application/IMainPageHelper.h"
+#include "ui/shell/launch/StartupDialogs.h"
+#include "viewmodels/ApplicationViewType.h"
+
+#include <QCoroTask>
+#include <QObject>
+
+namespace Brevant {
+
+/// Every screen outside the shell that the main page and the launch lead to.
+class Destinations : public QObject
+{
+public:
+    explicit Destinations(Fennick::IMainPageHelper& mainPage) : mainPage_(mainPage) {}
+
+    /// Completes once the editor is open. An appointment with a null id is new, and has a calendar only when there is
+    /// just one to choose from.
+    QCoro::Task<> OpenAppointment(IAppointment appointment);
+    bool IsEditorOpen() const;
+    /// Closes the editor, asking about unsaved changes first; false when it stays open.
+    QCoro::Task<bool> LeaveEditor();
+
+    void ShowMainSettings();
+    void ShowPrintDialog(ApplicationViewType view, DateTime firstDay, DateTime lastDay);
+    /// Completes when the dialog has closed.
+    QCoro::Task<> ShowStartupDialog(StartupDialog dialog);
+    void ShowArdellePromotion();
+
+    void ShowWebCalDialog(const QString& link);
+    /// Does nothing unless a sign-in is waiting for the browser.
+    void FinishOAuthSignIn(const QString& redirectUri);
+
+private:
+    Fennick::IMainPageHelper& mainPage_;
+};
+
+} // namespace Brevant

@@ -1,0 +1,81 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fennick
+import Quillon.Shell
+
+/// The application's window: the top bar, the menu, and the current view on its backdrop.
+AppWindow {
+    id: root
+
+    required property MainPage page
+
+    title: "Quillon"
+    color: Theme.chrome
+    onWidthChanged: page.windowWidthChanged(width)
+    onClosing: close => close.accepted = page.mayCloseWindow()
+    Component.onCompleted: page.windowWidthChanged(width)
+
+    Connections {
+        target: root.page
+        function onCloseWindowRequested() { root.close() }
+        function onViewFocusRequested() { stage.forceActiveFocus() }
+    }
+    Connections {
+        target: root.page.views
+        function onCurrentChanged() { stage.forceActiveFocus() }
+        function onEntranceRequested() { entrance.restart() }
+    }
+
+    Shortcut { sequences: [StandardKey.New]; onActivated: root.page.addAppointment() }
+    Shortcut { sequences: [StandardKey.Find]; onActivated: root.page.views.show(ViewSwitcher.Search) }
+    Shortcut { sequences: [StandardKey.Print]; onActivated: root.page.showPrintDialog() }
+    Shortcut { sequences: [StandardKey.Refresh]; onActivated: root.page.synchronise() }
+    Shortcut { sequence: "Ctrl+T"; onActivated: root.page.goToToday() }
+    Shortcut { sequence: "Ctrl+Q"; onActivated: root.close() }
+
+    TopBar {
+        id: topBar
+        width: parent.width
+        page: root.page
+        compact: root.narrow
+    }
+    SideMenu {
+        id: sideMenu
+        anchors { top: topBar.bottom; bottom: parent.bottom }
+        visible: root.page.menuBadge.hamburgerMenuVisibility
+        page: root.page
+        compact: root.width < 1100
+    }
+    Backdrop {
+        id: backdrop
+        anchors { fill: parent; topMargin: topBar.height; leftMargin: sideMenu.visible ? sideMenu.width : 0 }
+        cornerRadius: sideMenu.visible ? Theme.radiusXl : 0
+    }
+    FocusScope {
+        id: stage
+        anchors.fill: backdrop
+        focus: true
+
+        Repeater {
+            model: ViewSwitcher.ContentCount
+
+            ViewLoader {
+                required property int index
+
+                anchors.fill: parent
+                viewSlot: root.page.views.slotOf(index)
+                visible: root.page.views.current === index
+                focus: root.page.views.current === index
+            }
+        }
+        NumberAnimation {
+            id: entrance
+            target: stage
+            property: "opacity"
+            from: 0.3
+            to: 1
+            duration: Theme.duration
+        }
+    }
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Fennick
+
+/// An entry of the menu; `compact` leaves only its icon.
+ClickArea {
+    id: root
+
+    property string iconName
+    property int badge: 0
+    property bool current: false
+    property bool compact: false
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    Layout.maximumHeight: implicitHeight
+    implicitHeight: 40
+    leftPadding: 11
+    rightPadding: compact ? 0 : Theme.spaceM
+    fill: current ? Theme.chromeCurrent : "transparent"
+    ink: current ? Theme.chromeCurrentText : Theme.chromeText
+    Accessible.checked: current
+
+    contentItem: RowLayout {
+        spacing: Theme.spaceL - 2
+
+        Icon {
+            name: root.iconName
+            size: Theme.iconSizeLarge
+            color: root.ink
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: !root.compact
+            text: root.text
+            color: root.ink
+            font.weight: root.current ? Font.DemiBold : Font.Normal
+        }
+    }
+
+    Badge {
+        x: root.width - width - (root.compact ? -2 : Theme.spaceM)
+        y: root.compact ? -1 : (root.height - height) / 2
+        count: root.badge
+    }
+    ToolTip {
+        x: root.width + Theme.spaceS
+        y: (root.height - height) / 2
+        visible: root.compact && root.hovered && !root.down
+        text: root.text
+    }
+}

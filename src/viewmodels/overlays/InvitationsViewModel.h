@@ -1,0 +1,78 @@
+#pragma once
+
+#include "common/binding/BindableBase.h"
+#include "model/items/InviteData.h"
+
+#include <QColor>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace Brevant {
+
+/// One card of the invitations overlay.
+struct Invitation
+{
+    Q_GADGET
+    Q_PROPERTY(QString subject MEMBER Subject CONSTANT)
+    Q_PROPERTY(QString formattedDateTime MEMBER FormattedDateTime CONSTANT)
+    Q_PROPERTY(QString location MEMBER Location CONSTANT)
+    Q_PROPERTY(QString organizer MEMBER Organizer CONSTANT)
+    Q_PROPERTY(QColor color MEMBER Color CONSTANT)
+    Q_PROPERTY(bool isRecurring MEMBER IsRecurring CONSTANT)
+    Q_PROPERTY(bool isDeclineEnabled MEMBER IsDeclineEnabled CONSTANT)
+
+public:
+    static Invitation From(const IInviteData& invite);
+
+    Brevant::UniqueModelID UniqueModelID;
+    DateTime StartDateTime;
+    DateTime EndDateTime;
+    QString Subject;
+    QString FormattedDateTime;
+    QString Location;
+    QString Organizer;
+    /// The web page on which it has to be answered; usually empty.
+    QString Url;
+    QColor Color;
+    bool IsRecurring = false;
+    bool IsDeclineEnabled = true;
+
+    bool operator==(const Invitation&) const = default;
+};
+
+/// The two lists of the invitations overlay, as lists of `Invitation`.
+class InvitationsViewModel : public BindableBase
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its manager")
+    Q_PROPERTY(QVariantList newInvitations READ NewInvitations NOTIFY changed)
+    Q_PROPERTY(QVariantList declinedInvitations READ DeclinedInvitations NOTIFY changed)
+    Q_PROPERTY(QString headerTextNew READ HeaderTextNew NOTIFY changed)
+    Q_PROPERTY(QString headerTextDeclined READ HeaderTextDeclined NOTIFY changed)
+    Q_PROPERTY(bool isLoaded READ IsLoaded NOTIFY changed)
+
+public:
+    /// Announces nothing when both lists are as they were.
+    void SetInvitations(const std::vector<IInviteData>& unanswered, const std::vector<IInviteData>& declined);
+
+    const QVariantList& NewInvitations() const { return new_; }
+    const QVariantList& DeclinedInvitations() const { return declined_; }
+    QString HeaderTextNew() const;
+    QString HeaderTextDeclined() const;
+    /// Until it is, an empty list does not mean that there are no invitations.
+    bool IsLoaded() const { return loaded_; }
+
+Q_SIGNALS:
+    void aboutToChange();
+    void changed();
+
+private:
+    QVariantList new_;
+    QVariantList declined_;
+    bool loaded_ = false;
+};
+
+} // namespace Brevant

@@ -1,0 +1,108 @@
+#include "common/async/Worker.h"
+#include "common/settings/ApplicationSettings.h"
+#include "control/BrevantApplication.h"
+#include "support/application/ApplicationTest.h"
+
+#include <QDir>
+
+namespace Brevant {
+namespace {
+
+using LaunchTest = ApplicationTest;
+using testing::ElementsAre;
+using enum LaunchParameters::LaunchMethod;
+
+TEST_F(LaunchTest, CommandLineNamesTheActivation)
+{
+    const std::pair<QStringList, LaunchParameters> cases[] = {
+        {{}, {}},
+        {{"--toast", "toast:abc"}, {.Method = FromToast, .AppointmentIDFromToast = "abc"}},
+        {{"--toast", "Toast:abc"}, {}},
+        {{"--toast"}, {}},
+        {{"WEBCALS://host/A.ics"}, {.Method = FromProtocolWebCal, .ProtocolUri = "WEBCALS://host/A.ics"}},
+        {{"com.brevant.quillon:/x?code=1"}, {.Method = FromProtocolOAuth, .ProtocolUri = "com.brevant.quillon:/x?code=1"}},
+        {{"file:///tmp/a%20b.ics", "/tmp/c.ics"}, {.Method = FromIcsFile, .IcsFile = "/tmp/a b.ics"}},
+        {{"webcal.ics"}, {.Method = FromIcsFile, .IcsFile = QDir::currentPath() + "/webcal.ics"}},
+        {{"mailto:sam@example.org"}, {}},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        EXPECT_TRUE(LaunchParameters::FromArguments(arguments) == expected);
+        EXPECT_TRUE(LaunchParameters::FromArguments(expected.ToArguments()) == expected);
+    }
+}
+
+TEST_F(LaunchTest, ToastGoesToItsItemWithoutSynchronisingAgain)
+{
+    service->Put({Appointment("Dentist", "2024-06-04 09:00")});
+    LaunchWithAccount();
+    const auto selectedMonth = [&] { return Page().Views().GetActiveControl().GetSelectedDateTime().Month(); };
+    std::atomic<int> syncs = 0;
+    const auto counting = BrevantApplication::Instance().SyncFinished.Subscribe([&](const auto&) { ++syncs; });
+
+    Launch({"--toast", "toast:" + UniqueModelID::New().ToString()});
+    Launch({"--toast", "toast:nonsense"});
+    Launch({home.Path("missing.ics")});
+    EXPECT_EQ(selectedMonth(), 3);
+
+    Launch({"--toast", "toast:" + IdOf("Dentist").ToString()});
+    EXPECT_EQ(selectedMonth(), 6);
+    WaitForWorkers();
+    EXPECT_EQ(syncs, 0);
+}
+
+TEST_F(LaunchTest, StartupDialogsComeAtTheirStarts)
+{
+    using enum StartupDialog;
+    LaunchWithAccount();
+    auto& settings = ApplicationSettings::Instance();
+    settings.SetSetting("ApplicationStartCountHalvrnIntegrationMessage", 0);
+
+    std::vector<std::pair<int, StartupDialog>> shown;
+    for (int start = 1; start <= 9; ++start) {
+        settings.ApplicationStartCount.Set(start);
+        if (start == 4)
+            settings.ApplicationSettingsVersion.Set("2020.0101");
+        window.Await(ShowStartupDialogs([&](StartupDialog dialog) -> QCoro::Task<> {
+            shown.emplace_back(start, dialog);
+            co_return;
+        }));
+    }
+    EXPECT_THAT(shown, ElementsAre(std::pair(1, FirstStartup), std::pair(2, LockScreenAccess),
+                                   std::pair(4, NewFeatures), std::pair(7, ArdelleIntegration)));
+}
+
+TEST_F(LaunchTest, WatchdogReportsOnlyALaunchThatIsStillRunning)
+{
+    LaunchWatchdog().Steps.AddMessage("finished");
+    EXPECT_TRUE(home.ErrorReports().empty());
+
+    const LaunchWatchdog hanging(std::chrono::milliseconds(0));
+    ASSERT_TRUE(WaitUntil([&] { return !home.ErrorReports().empty(); }));
+    EXPECT_THAT(home.LogLines().join(' ').toStdString(), testing::HasSubstr("in 20 seconds, last msg: Unknown"));
+}
+
+TEST_F(LaunchTest, WakingRestartsOnlyASynchronisationThatSleepInterrupted)
+{
+    LaunchWithAccount();
+    service->Put({Appointment("Dentist", "2024-03-14 09:00")});
+    BrevantApplication& application = BrevantApplication::Instance();
+    const auto isFetched = [&] { return !application.GetModel().SearchCalendarItems("Dentist", true, 1).empty(); };
+
+    window.Await(app->OnAppSuspending());
+    app->OnAppResuming();
+    WaitForWorkers();
+    EXPECT_FALSE(isFetched());
+
+    // Another process holds the lock, so this synchronisation is still waiting when the machine goes to sleep.
+    auto otherProcess = MutexLock::CreateLock(MutexLockType::Synchronisation, std::nullopt, {});
+    application.StartSync(SyncParam(SyncReason::UserAction));
+    auto suspending = app->OnAppSuspending();
+    app->OnAppResuming();
+    window.Await(suspending);
+    otherProcess.reset();
+    EXPECT_TRUE(WaitUntil(isFetched));
+}
+
+} // namespace
+} // namespace Brevant
