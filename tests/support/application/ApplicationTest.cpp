@@ -12,6 +12,7 @@ ApplicationTest::ApplicationTest()
     auto& settings = ApplicationSettings::Instance();
     settings.ApplicationStartCount.Set(2);
     settings.ShowUnansweredInvites.Set(true);
+    settings.TimeDisplayFormat.Set(TimeDisplayFormat::Hours24);
 }
 
 void ApplicationTest::Launch(const QStringList& arguments)

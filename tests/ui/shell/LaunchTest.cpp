@@ -95,7 +95,7 @@ TEST_F(LaunchTest, WakingRestartsOnlyASynchronisationThatSleepInterrupted)
     EXPECT_FALSE(isFetched());
 
     // Another process holds the lock, so this synchronisation is still waiting when the machine goes to sleep.
-    auto otherProcess = MutexLock::CreateLock(MutexLockType::Synchronisation, std::nullopt, {});
+    std::optional otherProcess = MutexLock::CreateLock(MutexLockType::Synchronisation);
     application.StartSync(SyncParam(SyncReason::UserAction));
     auto suspending = app->OnAppSuspending();
     app->OnAppResuming();

@@ -22,6 +22,11 @@ void Track(AnalyticsEventAction action)
     QuillonAnalytics::TrackEvent(AnalyticsEventCategory::UserInterface, action);
 }
 
+DateTime StartOf(const CalendarItemDetails& item)
+{
+    return std::visit([](const ICalendarItemFields& fields) { return fields.StartDateTime; }, item);
+}
+
 } // namespace
 
 MainPage::MainPage(BrevantApplication& application)
@@ -56,14 +61,13 @@ QCoro::Task<std::optional<DateTime>> MainPage::OpenCalendarItem(UniqueModelID id
         co_return std::nullopt;
     }
 
-    const ICalendarItem entry = std::visit([](const ICalendarItem& any) { return any; }, *item);
     if (const auto* appointment = std::get_if<IAppointment>(&*item))
         co_await destinations_.OpenAppointment(*appointment);
     else if (const auto* birthday = std::get_if<Birthday>(&*item))
         OpenBirthday(*birthday);
-    else if (entry.CalendarItemType == CalendarItemType::Task)
+    else if (std::get<ICalendarItem>(*item).CalendarItemType == CalendarItemType::Task)
         LaunchArdelle("?Action=OpenTask&ID=" + id.ID.toString(QUuid::WithoutBraces));
-    co_return entry.StartDateTime;
+    co_return StartOf(*item);
 }
 
 QCoro::Task<> MainPage::NavigateToNewAppointment(IAppointment appointment)

@@ -15,6 +15,8 @@ class Screen;
 
 namespace Brevant {
 
+struct Birthday;
+
 /// The view model of the window: its commands, and the way from the views to the editor and the birthday card.
 class MainPage : public QObject, public IViewNavigator, public Fennick::IMainPageHelper
 {
