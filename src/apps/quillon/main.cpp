@@ -1,3 +1,4 @@
+#include "platform/ReportSink.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemSleep.h"
 #include "ui/shell/App.h"
@@ -22,6 +23,7 @@ int Run()
     if (!instance.ClaimOrForward(parameters.ToArguments()))
         return 0;
 
+    ReportSink::Start();
     App app([] { QApplication::exit(1); });
     instance.Listen([&app](const auto& arguments) { app.OnAppLaunched(LaunchParameters::FromArguments(arguments)); });
     app.OnAppLaunched(parameters);

@@ -7,6 +7,8 @@
 #include "common/logging/StorageFileEventListener.h"
 #include "common/settings/ApplicationSettings.h"
 #include "control/BrevantApplication.h"
+#include "platform/PlatformError.h"
+#include "store/StoreException.h"
 #include "ui/kit/screens/ScreenHost.h"
 #include "ui/shell/launch/Activation.h"
 #include "ui/shell/page/MainPage.h"
@@ -70,10 +72,18 @@ QCoro::Task<> App::OnAppLaunched(LaunchParameters parameters)
         co_await HandleActivation(parameters, *page_, steps);
     } catch (...) {
         if (alive)
-            GlobalExceptionHandler::HandleUnexpectedError(std::current_exception());
+            ReportFailedLaunch(std::current_exception());
     }
     if (alive)
         watchdogs_.erase(watchdog);
+}
+
+// Starting again does not help against a full disk or a damaged file, so the user is told which it is.
+void App::ReportFailedLaunch(const std::exception_ptr& error)
+{
+    if (ErrorAs<StoreException>(error) || ErrorAs<PlatformError>(error))
+        exceptionHandling_.ShowAndEnd(MessageOf(error));
+    GlobalExceptionHandler::HandleUnexpectedError(error, true, "OnAppLaunched");
 }
 
 void App::InitLogging(TimeoutLogger& steps)
@@ -102,7 +112,7 @@ void App::OpenWindow(TimeoutLogger& steps)
         throw Exception("Failed to create initial page", std::current_exception());
     }
     steps.AddMessage("rootFrame.Navigate");
-    ActivateWindow();
+    host_->Window().requestActivate();
     steps.AddMessage("Window.Current.Activate");
 }
 

@@ -47,6 +47,7 @@ Q_SIGNALS:
     void Started();
 
 private:
+    void ReportFailedLaunch(const std::exception_ptr& error);
     void InitLogging(TimeoutLogger& steps);
     void OpenWindow(TimeoutLogger& steps);
     void ActivateWindow();

@@ -31,6 +31,7 @@ void MemoryContact::Describe(FieldList<MemoryContact>& field)
     field("BirthDateDay", &MemoryContact::BirthDateDay);
     field("BirthDateYear", &MemoryContact::BirthDateYear);
     field("EmailAddress", &MemoryContact::EmailAddress);
+    field("OpenInBrowserUrl", &MemoryContact::OpenInBrowserUrl);
 }
 
 MemoryEvent MemoryService::Put(MemoryEvent event, const QString& calendarId)

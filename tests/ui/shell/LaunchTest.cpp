@@ -1,6 +1,7 @@
 #include "common/async/Worker.h"
 #include "common/settings/ApplicationSettings.h"
 #include "control/BrevantApplication.h"
+#include "platform/Folders.h"
 #include "support/application/ApplicationTest.h"
 
 #include <QDir>
@@ -49,6 +50,23 @@ TEST_F(LaunchTest, ToastGoesToItsItemWithoutSynchronisingAgain)
     EXPECT_EQ(selectedMonth(), 6);
     WaitForWorkers();
     EXPECT_EQ(syncs, 0);
+}
+
+TEST_F(LaunchTest, DamagedDatabaseIsNamedAndEndsTheApplication)
+{
+    QFile database(Folders::Shared("TarnDatabase") + "/Quillon.db");
+    ASSERT_TRUE(database.open(QIODevice::WriteOnly));
+    database.write(QByteArray(4096, 'x'));
+    database.close();
+
+    window.AllowUnexpectedErrors();
+    bool ended = false;
+    app = std::make_unique<App>([&] { ended = true; });
+    Launch();
+    ASSERT_TRUE(window.Shows("Error"));
+    EXPECT_THAT(window.Texts().join(' ').toStdString(), testing::HasSubstr("damaged"));
+    window.Click("OK");
+    EXPECT_TRUE(WaitUntil([&] { return ended; }));
 }
 
 TEST_F(LaunchTest, StartupDialogsComeAtTheirStarts)

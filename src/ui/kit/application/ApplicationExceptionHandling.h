@@ -14,9 +14,10 @@ class ApplicationExceptionHandling : public QObject
 public:
     explicit ApplicationExceptionHandling(std::function<void()> endApplication);
 
-private:
+    /// The same for an error that has better words for the user than "unexpected".
     QCoro::Task<> ShowAndEnd(QString message);
 
+private:
     std::function<void()> endApplication_;
     bool showing_ = false;
     Brevant::EventSubscription subscription_;

@@ -44,10 +44,11 @@ void AddChrome(ThemePalette& p, const ThemeColors& choice)
 {
     p.ChromeText = ColorOf(choice.ChromeTextTheme);
     const bool airy = choice.ChromeTextTheme == TextTheme::Dark && !IsDark(p.Background);
-    p.Chrome = WithContrast(Mix(choice.ChromeBackgroundColor, p.Background, airy ? 0.7 : 0.1), p.ChromeText, 5);
+    const QColor softened = Mix(choice.ChromeBackgroundColor, p.Background, airy ? 0.8 : 0.1);
+    p.Chrome = WithContrast(Mix(softened, p.Accent, airy ? 0.02 : 0), p.ChromeText, 5);
     p.ChromeTextSecondary = Quieter(p.ChromeText, p.Chrome);
 
-    const QColor tinted = Mix(p.Chrome, choice.ThemeColor, 0.2);
+    const QColor tinted = Mix(p.Chrome, Mix(choice.ThemeColor, p.Accent, 0.85), 0.17);
     p.ChromeCurrent = ContrastRatio(tinted, p.Chrome) > 1.15 ? tinted : Mix(p.Chrome, p.ChromeText, 0.16);
     p.ChromeCurrentText = WithContrast(p.ChromeText, p.ChromeCurrent);
 
@@ -59,7 +60,7 @@ void AddChrome(ThemePalette& p, const ThemeColors& choice)
 void AddCells(ThemePalette& p, const ThemeColors& choice, bool hasPicture)
 {
     const bool alike = IsDark(choice.AppointmentBackgroundColor) == IsDark(p.Background);
-    const QColor chosen = Mix(choice.AppointmentBackgroundColor, p.Background, alike && !hasPicture ? 0.5 : 0);
+    const QColor chosen = Mix(choice.AppointmentBackgroundColor, p.Background, alike && !hasPicture ? 0.65 : 0);
     const QColor ground = WithContrast(chosen, InkOn(chosen), 8);
 
     p.CellText = InkOn(ground);

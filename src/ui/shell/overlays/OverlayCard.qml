@@ -15,6 +15,12 @@ ClickArea {
     ink: Theme.cellText
 
     Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: "transparent"
+        border.color: Theme.gridLine
+    }
+    Rectangle {
         x: Theme.spaceM
         y: Theme.spaceM
         width: 4
