@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/binding/BindableBase.h"
 #include "model/items/InviteData.h"
 
 #include <QColor>
+#include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -43,7 +43,7 @@ public:
 };
 
 /// The two lists of the invitations overlay, as lists of `Invitation`.
-class InvitationsViewModel : public BindableBase
+class InvitationsViewModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

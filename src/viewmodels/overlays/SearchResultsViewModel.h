@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/binding/BindableBase.h"
 #include "model/items/CalendarItem.h"
 
 #include <QColor>
+#include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -38,7 +38,7 @@ public:
 };
 
 /// What the search overlay shows.
-class SearchResultsViewModel : public BindableBase
+class SearchResultsViewModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

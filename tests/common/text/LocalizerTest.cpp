@@ -47,7 +47,7 @@ TEST(Localizer, EveryKeyWrittenInTheSourcesIsInTheTable)
             for (const QRegularExpressionMatch& match : pattern.globalMatch(source)) {
                 for (QString key : match.capturedTexts().sliced(1)) {
                     ++found;
-                    if (!Localizer::Contains(key.replace("\\\\", "\\")))
+                    if (!Localizer::Contains(key.replace("\\\\", "\\").replace('.', '\\')))
                         missing << files.fileName() + ": " + key;
                 }
             }

@@ -122,6 +122,23 @@ TEST_F(OverlayTest, InvitationsAreCountedAnsweredAndLookedUp)
     EXPECT_TRUE(window.Shows("You have no invitations to answer."));
 }
 
+TEST_F(OverlayTest, InvitationsKeepTheirScrollPositionWhenTheyChange)
+{
+    for (int i = 0; i < 20; ++i)
+        service->Put(Invite("Kick-off", "2024-04-02 09:00"));
+    LaunchWithAccount();
+    window.Click("btnInvites");
+    ASSERT_TRUE(window.Shows("New (20)"));
+    QQuickItem& list = window.Item("invitationList");
+    list.setProperty("contentY", 1000);
+
+    service->Put(Invite("Party", "2024-05-02 20:00"));
+    Synchronise();
+    ASSERT_TRUE(window.Shows("New (21)"));
+    window.Settle();
+    EXPECT_EQ(list.property("contentY").toInt() - list.property("originY").toInt(), 1000);
+}
+
 TEST_F(OverlayTest, InvitationWithAnAddressOpensOnlyTheWebAndOneThatIsGoneDoesNothing)
 {
     service->Put(Invite("Party", "2024-04-02 20:00"));

@@ -18,7 +18,7 @@ ModalPopup {
     property int dialogSize: CustomDialogBaseControl.Small
     property real preferredWidth: dialogSize === CustomDialogBaseControl.Large ? 640 : 520
     readonly property real inset: width < 420 ? Theme.spaceL : Theme.spaceXl
-    readonly property real keyboardHeight: Qt.inputMethod.keyboardRectangle.height // qmllint disable property
+    readonly property real keyboardHeight: OnScreenKeyboard.height
 
     /// Raised by the back button, which then closes the dialog.
     signal backButtonClicked()

@@ -18,7 +18,7 @@ T.Popup {
     signal dismissRequested()
 
     width: parent.width
-    height: parent.height - Qt.inputMethod.keyboardRectangle.height // qmllint disable property
+    height: parent.height - OnScreenKeyboard.height
     modal: true
     dim: false
     focus: true

@@ -22,7 +22,7 @@ OverlayPage {
     Connections {
         target: root.lists
         function onAboutToChange() { root.keptPosition = list.contentY - list.originY }
-        function onChanged() { Qt.callLater(list.scrollTo, root.keptPosition) }
+        function onChanged() { list.scrollTo(root.keptPosition) }
     }
     SegmentedControl {
         Layout.fillWidth: root.width < 480
@@ -32,8 +32,10 @@ OverlayPage {
     }
     OverlayList {
         id: list
+        objectName: "invitationList"
 
         function scrollTo(position: real) {
+            forceLayout()
             contentY = originY + Math.max(0, Math.min(position, contentHeight + bottomMargin - height))
         }
 

@@ -27,10 +27,10 @@ AppWindow {
         function onEntranceRequested() { entrance.restart() }
     }
 
-    Shortcut { sequences: [StandardKey.New]; onActivated: root.page.addAppointment() }
-    Shortcut { sequences: [StandardKey.Find]; onActivated: root.page.views.show(ViewSwitcher.Search) }
-    Shortcut { sequences: [StandardKey.Print]; onActivated: root.page.showPrintDialog() }
-    Shortcut { sequences: [StandardKey.Refresh]; onActivated: root.page.synchronise() }
+    Shortcut { sequence: "Ctrl+N"; onActivated: root.page.addAppointment() }
+    Shortcut { sequence: "Ctrl+F"; onActivated: root.page.views.show(ViewSwitcher.Search) }
+    Shortcut { sequence: "Ctrl+P"; onActivated: root.page.showPrintDialog() }
+    Shortcut { sequence: "F5"; onActivated: root.page.synchronise() }
     Shortcut { sequence: "Ctrl+T"; onActivated: root.page.goToToday() }
     Shortcut { sequence: "Ctrl+Q"; onActivated: root.close() }
 
