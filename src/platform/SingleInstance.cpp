@@ -3,13 +3,13 @@
 #include "platform/Folders.h"
 #include "platform/PlatformError.h"
 
+#include <fcntl.h>
+
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-
-#include <fcntl.h>
 
 namespace Brevant {
 namespace {

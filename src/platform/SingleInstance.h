@@ -4,7 +4,6 @@
 #include "platform/NamedMutex.h"
 
 #include <QStringList>
-
 #include <functional>
 #include <memory>
 

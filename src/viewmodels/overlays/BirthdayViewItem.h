@@ -2,9 +2,10 @@
 
 #include "model/items/Birthday.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 namespace Brevant {
 

@@ -2,11 +2,11 @@
 
 #include "model/items/CalendarItem.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QObject>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
-
 #include <optional>
 #include <vector>
 

@@ -22,7 +22,10 @@ public:
 
     Q_INVOKABLE void open(const Brevant::Invitation& invitation);
     Q_INVOKABLE void accept(const Brevant::Invitation& invitation) { Answer(invitation, RsvpType::Accept); }
-    Q_INVOKABLE void acceptTentatively(const Brevant::Invitation& invitation) { Answer(invitation, RsvpType::Tentative); }
+    Q_INVOKABLE void acceptTentatively(const Brevant::Invitation& invitation)
+    {
+        Answer(invitation, RsvpType::Tentative);
+    }
     Q_INVOKABLE void decline(const Brevant::Invitation& invitation) { Answer(invitation, RsvpType::Decline); }
     Q_INVOKABLE void goToDate(const Brevant::Invitation& invitation);
 

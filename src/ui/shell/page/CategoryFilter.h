@@ -2,10 +2,11 @@
 
 #include "common/async/Event.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QCoroTask>
 #include <QObject>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace Brevant {
 

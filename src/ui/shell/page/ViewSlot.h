@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QObject>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <QObject>
+#include <QUrl>
 #include <memory>
 
 namespace Brevant {

@@ -16,9 +16,10 @@ namespace {
 
 const Setting<QString> kLastOpenedView("LastOpenedView", QString());
 
-constexpr AnalyticsViewName kAnalyticsNames[] = {
-    AnalyticsViewName::DayView,  AnalyticsViewName::WeekView, AnalyticsViewName::MonthView,  AnalyticsViewName::ListView,
-    AnalyticsViewName::YearView, AnalyticsViewName::Search,   AnalyticsViewName::Invitations};
+constexpr AnalyticsViewName kAnalyticsNames[] = {AnalyticsViewName::DayView,    AnalyticsViewName::WeekView,
+                                                 AnalyticsViewName::MonthView,  AnalyticsViewName::ListView,
+                                                 AnalyticsViewName::YearView,   AnalyticsViewName::Search,
+                                                 AnalyticsViewName::Invitations};
 
 } // namespace
 
