@@ -1,0 +1,242 @@
+#include "control/BrevantApplication.h"
+
+#include "common/async/Worker.h"
+#include "common/locks/AppSignal.h"
+#include "common/settings/ApplicationSettings.h"
+#include "control/AccountFactory.h"
+#include "control/background/SyncTask.h"
+#include "control/scheduling/SchedulerViewModelManager.h"
+#include "platform/TextFile.h"
+#include "platform/background/BackgroundTaskRegistry.h"
+#include "platform/notifications/NotificationContent.h"
+#include "platform/notifications/NotificationStore.h"
+#include "store/Database.h"
+#include "support/base/TemporaryHome.h"
+#include "support/base/Testing.h"
+#include "support/memory/MemoryAccount.h"
+
+#include <QFile>
+#include <latch>
+
+namespace Brevant {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+struct Controller : testing::Test
+{
+    TemporaryHome home;
+    ScopedClock clock{"Europe/Berlin", "2024-03-05 08:00"};
+    ApplicationSettings& settings = ApplicationSettings::Instance();
+    std::shared_ptr<MemoryService> service = std::make_shared<MemoryService>();
+
+    ~Controller() override { BrevantApplication::Shutdown(); }
+
+    static BrevantApplication& Start()
+    {
+        TimeoutLogger messages;
+        BrevantApplication::Init(messages, false);
+        return BrevantApplication::Instance();
+    }
+
+    BrevantApplication& StartConnected()
+    {
+        BrevantApplication& application = Start();
+        application.AddNewAccount(MemoryAccountFactory(service).Connect());
+        application.StartSync(SyncParam(SyncReason::Startup));
+        WaitForWorkers();
+        service->Requests.Take();
+        return application;
+    }
+
+    static IAppointmentFields WithReminder(const QString& subject, const char* start)
+    {
+        IAppointmentFields fields = Appointment(subject, start);
+        fields.ReminderMinutesBeforeStart = 15;
+        return fields;
+    }
+
+    static QStringList Reminders()
+    {
+        QStringList titles;
+        for (const auto& toast : NotificationStore(NotificationKind::Toast).Read())
+            titles << ToastContent::FromXml(toast.Document).Title;
+        return titles;
+    }
+};
+
+TEST_F(Controller, OnlyTheFirstStartTurnsTheSafeSettingsOnEvenIfItsDatabaseFails)
+{
+    WriteFile(Database::Name(), "This is no database, and long enough for SQLite to see that.");
+    EXPECT_ANY_THROW(Start());
+    EXPECT_TRUE(settings.ShowUnansweredInvites() && settings.UseNewCaldavAccountId() && settings.HttpsOnly());
+
+    QFile::remove(Database::Name());
+    home.Restart();
+    settings.HttpsOnly.Set(false);
+    Start();
+    EXPECT_EQ(settings.ApplicationStartCount(), 2);
+    EXPECT_FALSE(settings.HttpsOnly());
+    EXPECT_TRUE(Database::ExistsAndCorrect());
+}
+
+TEST_F(Controller, AnAccountThatCannotBeLoadedDoesNotKeepTheOthersOut)
+{
+    Start();
+    for (const AccountType type : {AccountType::iCloudDevice, AccountType::Live, AccountType::CalDAV})
+        MemoryAccountFactory(service, type).Connect()->Init();
+
+    BrevantApplication::Instance().LoadAccounts();
+
+    const auto accounts = BrevantApplication::Instance().GetModel().Accounts();
+    ASSERT_EQ(accounts.size(), 1u);
+    EXPECT_EQ(accounts[0]->AccountType(), AccountType::CalDAV);
+    ASSERT_EQ(home.ErrorReports().size(), 1u);
+    EXPECT_TRUE(home.ErrorReports()[0].Name.startsWith("NYI from GetProviderFactory()"));
+}
+
+TEST_F(Controller, EveryOfferedKindOfAccountHasAProvider)
+{
+    EXPECT_EQ(AccountFactory::GetOfferedAccountTypes().size(), 12u);
+    settings.DebugIsOn.Set(true);
+    const auto types = AccountFactory::GetOfferedAccountTypes();
+    ASSERT_EQ(types.size(), 14u);
+    EXPECT_EQ(types[4], AccountType::Facebook);
+    for (const AccountType type : types)
+        EXPECT_NO_THROW(AccountFactory::GetAuthorizationMode(type)) << EnumName(type).toStdString();
+}
+
+TEST_F(Controller, SavingSynchronisesOnlyThatCalendar)
+{
+    service->Calendars.push_back({"work", "Work"});
+    BrevantApplication& application = StartConnected();
+
+    application.SaveNewAppointment(Appointment("Lunch", "2024-03-06 12:00"),
+                                   application.GetAddNewCalendars().at(1).Calendar);
+    WaitForWorkers();
+
+    EXPECT_THAT(service->Subjects("work"), ElementsAre("Lunch"));
+    EXPECT_THAT(service->Requests.Take(), testing::Not(Contains("receive home")));
+}
+
+TEST_F(Controller, AReminderIsScheduledWhileTheServerIsStillBusy)
+{
+    BrevantApplication& application = StartConnected();
+    std::latch answer(1);
+    service->Requests.Before("sign in", [&] { answer.wait(); });
+
+    application.SaveNewAppointment(WithReminder("Dentist", "2024-03-05 09:00"),
+                                   application.GetCalendars().at(0).Calendar);
+
+    EXPECT_TRUE(WaitUntil([] { return Reminders() == QStringList{"Dentist"}; }));
+    answer.count_down();
+    WaitForWorkers();
+}
+
+TEST_F(Controller, TheTileIsOrderedByDayAndRemindersIgnoreWhatIsHidden)
+{
+    IAppointmentFields holiday{
+        {.Subject = "Holiday", .StartDateTime = At("2024-03-06"), .EndDateTime = At("2024-03-07"), .IsAllDay = true}};
+    service->Put({WithReminder("Meeting", "2024-03-06 00:00")});
+    service->Put({holiday});
+    service->Put({WithReminder("Too far", "2024-04-07 09:00")});
+    BrevantApplication& application = StartConnected();
+    Model& model = application.GetModel();
+    const auto tile = [&] {
+        QStringList subjects;
+        for (const auto& item : SchedulerViewModelManager(model).GetLiveTileViewModel(At("2024-03-05 08:00")))
+            subjects << item.Subject;
+        return subjects;
+    };
+
+    const ICalendar calendar = application.GetCalendars().at(0).Calendar;
+    model.ViewSettings().SetState(calendar.CategoryID, false);
+    EXPECT_THAT(tile(), ElementsAre("Holiday", "Meeting"));
+
+    model.SetCalendarHideOnLiveTile(calendar.CalendarID, true);
+    application.UpdateScheduling();
+    EXPECT_TRUE(tile().isEmpty());
+    EXPECT_THAT(Reminders(), ElementsAre("Meeting"));
+
+    application.RemoveAccount(model.CalendarAccounts().at(0));
+    EXPECT_TRUE(Reminders().isEmpty());
+}
+
+TEST_F(Controller, SuspendingWaitsForTheSynchronisationAndRebuildsNoReminders)
+{
+    BrevantApplication& application = StartConnected();
+    EXPECT_FALSE(application.CancelAllOperations());
+    application.ResetCancel();
+
+    std::optional<AllSyncResultCode> code;
+    const auto subscription =
+        application.SyncFinished.Subscribe([&](const auto& results) { code = results.AllSyncResultCode; });
+    std::latch receiving(1);
+    service->Put({WithReminder("Dentist", "2024-03-05 09:00")});
+    service->Requests.After("receive", [&] {
+        receiving.count_down();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    });
+    application.StartSync(SyncParam(SyncReason::UserRefresh));
+    receiving.wait();
+
+    EXPECT_TRUE(application.CancelAllOperations());
+    EXPECT_EQ(code, AllSyncResultCode::Cancelled);
+    WaitForWorkers();
+    EXPECT_TRUE(Reminders().isEmpty());
+
+    application.ResetCancel();
+    application.StartSync(SyncParam(SyncReason::UserRefresh));
+    WaitForWorkers();
+    EXPECT_THAT(Reminders(), ElementsAre("Dentist"));
+}
+
+TEST_F(Controller, AnotherProcessesSignalRefreshesTheViews)
+{
+    std::atomic<bool> updated = false;
+    const auto subscription = Start().GetModel().ModelUpdated.Subscribe([&](const auto&) { updated = true; });
+    AppSignal(AppSignal::TasksUpdatedSignalFile).SendSignal();
+    EXPECT_TRUE(WaitUntil([&] { return updated.load(); }));
+}
+
+TEST_F(Controller, BackgroundTasksFollowTheIntervalsButTheAgentAlwaysRuns)
+{
+    BrevantApplication& application = Start();
+    application.RegisterSyncTask();
+    EXPECT_THAT(BackgroundTaskRegistry::All(),
+                ElementsAre(BackgroundTaskRegistration{"NotificationTask", "Brevant.BackgroundTasks.SyncTask"},
+                            BackgroundTaskRegistration{"SyncTask", "Brevant.BackgroundTasks.SyncTask", 55}));
+
+    const QString entry = home.Path("autostart/quillon-agent.desktop");
+    WriteFile(entry, "[Desktop Entry]\nExec=/old/place\nHidden=true\n");
+    for (auto* interval :
+         {&settings.BackgroundSyncIntervalInMinutes, &settings.ICloudBackgroundSyncIntervalInMinutes,
+          &settings.CaldavBackgroundSyncIntervalInMinutes, &settings.WebcalBackgroundSyncIntervalInMinutes})
+        interval->Set(std::nullopt);
+    application.RegisterSyncTask();
+
+    EXPECT_TRUE(BackgroundTaskRegistry::All().empty());
+    EXPECT_EQ(home.Launches(), std::vector(2, QStringList(ProgramPath("quillon-agent"))));
+    EXPECT_EQ(ReadTextFile(entry), "[Desktop Entry]\nExec=\"" + ProgramPath("quillon-agent") + "\"\nHidden=true\n");
+}
+
+TEST_F(Controller, APushPayloadNarrowsTheBackgroundRun)
+{
+    service->Calendars.push_back({"a=b", "Work"});
+    const Model& model = StartConnected().GetModel();
+    const QString account = QUrl::toPercentEncoding(model.Accounts().at(0)->ProviderAccountID());
+    const auto target = [&](const QString& payload) {
+        const SyncParam request = SyncTask::CreateSyncParam(model, payload);
+        EXPECT_EQ(request.SyncReason, SyncReason::BackgroundNotification);
+        return request.CalendarToSync ? request.CalendarToSync->Name : request.AccountToSync ? "account" : "all";
+    };
+
+    EXPECT_EQ(target("C=a%3Db&x&A=" + account), "Work");
+    EXPECT_EQ(target("C=a=b&A=" + account), "account");
+    EXPECT_EQ(target("A=somebody&C=home"), "all");
+    EXPECT_EQ(SyncTask::CreateSyncParam(model, std::nullopt).SyncReason, SyncReason::BackgroundInterval);
+}
+
+} // namespace
+} // namespace Brevant
