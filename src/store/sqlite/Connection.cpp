@@ -18,8 +18,10 @@ constexpr const char* kPragmas[] = {
     "PRAGMA synchronous = FULL",
     // In KiB. The indexes over random ids are written all over, and should not spill in the middle of a batch.
     "PRAGMA cache_size = -16384",
-    // In bytes. Gives back the disk space that the log took during a first synchronisation.
-    "PRAGMA journal_size_limit = 8388608",
+    // In pages. Successive batches of a synchronisation change the same index pages: copy each back only once.
+    "PRAGMA wal_autocheckpoint = 8000",
+    // In bytes. Gives back the disk space that the log took beyond that.
+    "PRAGMA journal_size_limit = 41943040",
 };
 
 StoreFailure Classify(int resultCode, int systemError)
