@@ -5,11 +5,10 @@
 #include "support/base/Testing.h"
 #include "support/memory/MemoryAccount.h"
 
-#include <QElapsedTimer>
-
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <QElapsedTimer>
 #include <future>
 #include <random>
 
@@ -39,7 +38,8 @@ struct LargeCalendar
             event.EndDateTime = event.StartDateTime.AddHours(1);
             if (number % 20 == 0) {
                 event.RecurrenceType = RecurrenceType::Series;
-                event.RecurrenceInfo.emplace(RecurrencePatternWeekly(1, {{.ByNumber = 20}}, {event.StartDateTime.DayOfWeek()}));
+                event.RecurrenceInfo.emplace(
+                    RecurrencePatternWeekly(1, {{.ByNumber = 20}}, {event.StartDateTime.DayOfWeek()}));
             }
             Service->Put(event);
         }

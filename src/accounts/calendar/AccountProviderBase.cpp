@@ -1,5 +1,6 @@
 #include "accounts/calendar/AccountProviderBase.h"
 
+#include "accounts/StoredCredentials.h"
 #include "accounts/calendar/CalendarSync.h"
 #include "accounts/calendar/StorageManager.h"
 #include "common/colors/Category.h"
@@ -71,7 +72,7 @@ AccountIdentity AccountProviderBase::ReadIdentity(UnitOfWork& unitOfWork, const 
     AccountIdentity identity{accountID, row.ProviderAccountEMail, row.ProviderAccountID, row.AccountDescription};
     if (!row.AccountSecurityInfoDATA.isEmpty())
         identity.AccountSecurityInfo =
-            JsonUtility::DecodeJson<Brevant::AccountSecurityInfo>(row.AccountSecurityInfoDATA);
+            StoredCredentials::Decode<Brevant::AccountSecurityInfo>(row.AccountSecurityInfoDATA);
     return identity;
 }
 

@@ -1,5 +1,6 @@
 #include "accounts/tasks/TaskDbData.h"
 
+#include "accounts/StoredCredentials.h"
 #include "accounts/sync/OptionalTime.h"
 #include "common/serialization/JsonUtility.h"
 
@@ -118,7 +119,7 @@ QString Write(const CachedTaskItem& task)
 
 Account ReadAccount(const QString& json)
 {
-    return JsonUtility::DecodeJson<StoredAccount>(json);
+    return StoredCredentials::Decode<StoredAccount>(json);
 }
 
 CachedTaskList ReadTaskList(const ProviderItemType* type, const QString& json)

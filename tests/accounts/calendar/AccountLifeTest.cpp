@@ -51,6 +51,19 @@ TEST_F(AccountLifeTest, ReconnectingNeedsTheSameUserAndReachesOtherProcesses)
     EXPECT_EQ(Reload()->AccountSecurityInfo().Password, "new");
 }
 
+TEST_F(AccountLifeTest, APasswordThatCannotBeDecryptedOnlyCallsForReconnecting)
+{
+    Add(Appointment("Unsent", "2024-03-18 09:00"));
+    UnitOfWork("Test").ExecuteSql(
+        R"(UPDATE Account SET AccountSecurityInfoDATA = '{"UserName":"anna","Password":"<<AAAA>>"}')");
+
+    Account = Reload();
+    EXPECT_EQ(Account->AccountSecurityInfo(), AccountSecurityInfo{.UserName = "anna"});
+    Account->UpdateSecurityInfo({}, {.UserName = "anna", .Password = "secret"});
+
+    EXPECT_THAT(Sent(), ElementsAre("add Unsent"));
+}
+
 TEST_F(AccountLifeTest, RemovingLeavesNothingOfItAndAllOfAnother)
 {
     Service->Put({ThreeDays()});
