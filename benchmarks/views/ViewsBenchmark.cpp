@@ -18,18 +18,20 @@
 
 // The views over 50,000 appointments in the 31 months of a new installation's window, 54 a day, in a window of
 // 1280 x 820 that is drawn without a graphics card. Each time runs until the frame with the items has been drawn.
+// Set QT_QPA_PLATFORM to measure on a real screen, and QUILLON_BENCHMARK_MONTHS for a longer history.
 
 namespace Brevant {
 namespace {
 
 constexpr int kAppointments = 50'000;
-constexpr int kWindowDays = 31 * 30;
+const int kMonths = qEnvironmentVariable("QUILLON_BENCHMARK_MONTHS", "31").toInt();
+const int kWindowDays = kMonths * 30;
 
 void FillStore()
 {
     static const QStringList subjects{"Stand-up", "Lunch with Anna", "Dentist", "Budget review", "Swimming", "Call"};
     std::minstd_rand random;
-    const DateTime windowStart = Clock::Today().AddMonths(-6);
+    const DateTime windowStart = Clock::Today().AddMonths(25 - kMonths);
     UnitOfWork store("Fill");
     Transaction transaction(store);
     for (int number = 0; number < kAppointments; ++number) {
@@ -195,8 +197,12 @@ int main(int argc, char** argv)
     using namespace Brevant;
     const QTemporaryDir home;
     qputenv("QUILLON_HOME", home.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
+    // Draws on this thread, where it can be timed.
+    qputenv("QSG_RENDER_LOOP", "basic");
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     const QGuiApplication application(argc, argv);

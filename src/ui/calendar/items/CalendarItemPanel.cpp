@@ -15,6 +15,7 @@ void Show(QQuickItem& button, const ViewCalendarItem& item, const QRect& box)
     button.setProperty("time", item.Time);
     button.setProperty("detail", item.Location.simplified());
     button.setProperty("subject", item.Subject.simplified());
+    QMetaObject::invokeMethod(&button, "refresh");
     button.setVisible(true);
 }
 

@@ -1,0 +1,67 @@
+import QtQuick
+import Fennick
+import Quillon.Calendar
+
+/// The texts of a `CalendarItemButton`: one line where it is low, the subject above the time where it is tall.
+Item {
+    id: root
+
+    required property bool light
+    required property color stripe
+    required property bool indented
+    readonly property int timeColumnWidth: ViewRules.timeColumnWidth()
+
+    /// Text is laid out again at every change of its width, wrapping or content, which bindings would make one by one.
+    function show(box: size, title: string, time: string, detail: string) {
+        const lineHeight = Theme.fontCaption + 3
+        const lines = Math.floor((box.height - Theme.spaceXs) / lineHeight)
+        const tall = lines > 1
+        const inset = indented ? Theme.spaceS + 1 : box.width < timeColumnWidth ? 3 : Theme.spaceXs + 2
+        const showsTime = time !== "" && box.width >= timeColumnWidth * (tall ? 1 : 2.5)
+        const withDetail = text => detail ? text + "  ·  " + detail : text
+
+        height = box.height
+        subject.text = ""
+        subject.x = showsTime && !tall ? inset + timeColumnWidth - Theme.spaceXs - 2 : inset
+        subject.y = tall ? 3 : Math.round((box.height - lineHeight) / 2)
+        subject.width = box.width - subject.x - 2
+        // Words broken after a few letters read worse than a line cut short.
+        subject.wrapMode = tall && box.width >= 2 * Theme.spaceXxl ? Text.Wrap : Text.NoWrap
+        subject.maximumLineCount = Math.max(1, showsTime ? lines - 1 : lines)
+        subject.text = tall && showsTime ? title : withDetail(title)
+
+        caption.x = inset
+        caption.y = subject.y + (tall ? subject.height : 1)
+        caption.width = tall ? subject.width : timeColumnWidth
+        caption.text = !showsTime ? "" : tall ? withDetail(time) : time
+    }
+
+    Rectangle {
+        x: 3
+        y: Theme.spaceXs
+        width: 3
+        height: root.height - 2 * y
+        visible: root.stripe.a > 0
+        color: root.stripe
+    }
+    ItemText {
+        id: subject
+
+        color: root.light ? Theme.cellText : Theme.appointmentText
+        font.pixelSize: Theme.fontCaption
+        font.weight: Font.Medium
+    }
+    ItemText {
+        id: caption
+
+        color: root.light ? Theme.cellTextSecondary : Qt.alpha(Theme.appointmentText, 0.9)
+        font.pixelSize: Theme.fontTiny
+    }
+
+    /// Not a `Label`: the button speaks for it.
+    component ItemText: Text {
+        font.family: Theme.fontFamily
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+    }
+}
