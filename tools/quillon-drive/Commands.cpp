@@ -58,9 +58,15 @@ void Connect(Model& model, AccountType type, const AccountSecurityInfo& security
         ApplicationSettings::Instance().HttpsOnly.Set(false);
     const auto account = AccountFactory::CreateAccount({}, type, securityInfo);
     model.AddNewAccount(account);
-    for (const ICalendar& calendar : account->GetCalendars()) {
+
+    // Colours far enough apart to tell the calendars of a demonstration from each other.
+    constexpr std::array kCategories{19, 11, 5, 14};
+    std::vector<ICalendar> calendars = account->GetCalendars();
+    std::ranges::sort(calendars, {}, &ICalendar::Name);
+    for (std::size_t index = 0; const ICalendar& calendar : calendars) {
         if (!calendar.Display)
             model.SetCalendarDisplay(calendar.CalendarID, true);
+        model.SetCalendarCategoryID(calendar.CalendarID, kCategories[index++ % kCategories.size()]);
     }
 }
 

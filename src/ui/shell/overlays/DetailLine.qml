@@ -12,12 +12,15 @@ RowLayout {
 
     Icon {
         id: icon
+        Layout.alignment: Qt.AlignTop
+        Layout.topMargin: 2
         size: 13
         color: Theme.cellTextSecondary
     }
     Label {
         id: label
-        maximumLineCount: 1
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         Layout.fillWidth: true
         color: Theme.cellTextSecondary
         font.pixelSize: Theme.fontCaption + 1

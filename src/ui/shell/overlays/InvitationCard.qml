@@ -18,7 +18,7 @@ OverlayCard {
     }
 
     verticalPadding: Theme.spaceL
-    text: modelData.subject
+    text: modelData.subject || Localizer.text("NoSubject")
     itemColor: modelData.color
     onClicked: viewModel.open(modelData)
 

@@ -49,7 +49,7 @@ OverlayPage {
             required property var modelData
 
             width: list.rowWidth
-            text: modelData.subject
+            text: modelData.subject || Localizer.text("NoSubject")
             itemColor: modelData.color
             onClicked: root.viewModel.openItem(modelData.itemId)
 
