@@ -60,7 +60,7 @@ void Connect(Model& model, AccountType type, const AccountSecurityInfo& security
     model.AddNewAccount(account);
 
     // Colours far enough apart to tell the calendars of a demonstration from each other.
-    constexpr std::array kCategories{19, 11, 5, 14};
+    constexpr std::array kCategories{7, 15, 4, 8};
     std::vector<ICalendar> calendars = account->GetCalendars();
     std::ranges::sort(calendars, {}, &ICalendar::Name);
     for (std::size_t index = 0; const ICalendar& calendar : calendars) {

@@ -13,11 +13,12 @@ using QuillonTheming::BackgroundPicture;
 void ExpectReadable(const StandardTheme& theme)
 {
     const auto p = ThemePalette::From(theme.Colors, theme.BackgroundPicture != BackgroundPicture::None);
+    const QColor mutedCell = Mix(p.Cell, p.CellMuted, p.CellMuted.alphaF());
     const std::pair<QColor, QColor> pairs[] = {
         {p.HeaderText, p.Background},   {p.HeaderTextSecondary, p.Background},
         {p.ChromeText, p.Chrome},       {p.ChromeTextSecondary, p.Chrome},
-        {p.CellText, p.Cell},           {p.CellTextSecondary, p.CellMuted},
-        {p.SelectionText, p.Selection}, {p.ChromeCurrentText, p.ChromeCurrent},
+        {p.CellText, p.Cell},           {p.CellTextSecondary, mutedCell},
+        {p.SelectionText, p.Selection}, {p.ChromeText, p.ChromeCurrent},
         {p.TextSecondary, p.Surface},   {p.Accent, p.Surface},
         {p.AccentText, p.Accent},       {p.AccentText, p.Danger},
     };

@@ -1,5 +1,6 @@
 #include "common/async/Worker.h"
 #include "common/settings/ApplicationSettings.h"
+#include "common/text/Localizer.h"
 #include "control/BrevantApplication.h"
 #include "platform/Folders.h"
 #include "support/application/ApplicationTest.h"
@@ -51,6 +52,28 @@ TEST_F(LaunchTest, ToastGoesToItsItemWithoutSynchronisingAgain)
     EXPECT_EQ(selectedMonth(), 6);
     WaitForWorkers();
     EXPECT_EQ(syncs, 0);
+}
+
+TEST_F(LaunchTest, OpenedFileWarnsOfWhatIsLeftOutAndStoresNothing)
+{
+    LaunchWithAccount();
+    QFile file(home.Path("two.ics"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+        "BEGIN:VEVENT\r\nUID:1\r\nSUMMARY:Choir\r\nDTSTART:20240314T190000\r\nRRULE:FREQ=WEEKLY\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:2\r\nSUMMARY:Concert\r\nDTSTART:20240601T200000\r\nEND:VEVENT\r\n"
+        "END:VCALENDAR\r\n");
+    file.close();
+
+    auto launch = app->OnAppLaunched(LaunchParameters::FromArguments({file.fileName()}));
+    for (const char* warning : {"MultipleEventsInIcsFileNotSupported", "RecurrenceInIcsFileNotSupported"}) {
+        ASSERT_TRUE(window.Shows(Localizer::GetString(warning)));
+        window.Click("OK");
+    }
+    window.Await(launch);
+    EXPECT_TRUE(home.ErrorReports().empty());
+    EXPECT_TRUE(BrevantApplication::Instance().GetModel().SearchCalendarItems("Choir", true, 1).empty());
 }
 
 TEST_F(LaunchTest, DamagedDatabaseIsNamedAndEndsTheApplication)

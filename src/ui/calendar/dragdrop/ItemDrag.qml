@@ -16,7 +16,7 @@ Rectangle {
         parent = button.Window.contentItem
         payload = itemId
         label.text = title
-        color = Qt.alpha(itemColor, 1)
+        color = Theme.groundFor(Theme.appointmentText, itemColor)
         source = button
     }
 

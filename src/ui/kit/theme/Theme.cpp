@@ -53,4 +53,10 @@ QColor Theme::textOn(const QColor& ground) const
     return ContrastRatio(ground, Qt::white) >= 2.5 ? Qt::white : Qt::black;
 }
 
+QColor Theme::groundFor(const QColor& text, const QColor& color) const
+{
+    // Dark text on a saturated colour needs more contrast than white does to read as easily.
+    return WithContrast(color, text, IsDark(text) ? 2 * kReadable : kReadable);
+}
+
 } // namespace Fennick

@@ -23,7 +23,6 @@ class Theme : public QObject, private ThemePalette
     Q_PROPERTY(QColor chromeText MEMBER ChromeText NOTIFY Changed)
     Q_PROPERTY(QColor chromeTextSecondary MEMBER ChromeTextSecondary NOTIFY Changed)
     Q_PROPERTY(QColor chromeCurrent MEMBER ChromeCurrent NOTIFY Changed)
-    Q_PROPERTY(QColor chromeCurrentText MEMBER ChromeCurrentText NOTIFY Changed)
     Q_PROPERTY(QColor chromeAccent MEMBER ChromeAccent NOTIFY Changed)
     Q_PROPERTY(QColor chromeAccentText MEMBER ChromeAccentText NOTIFY Changed)
     Q_PROPERTY(QColor cell MEMBER Cell NOTIFY Changed)
@@ -105,6 +104,8 @@ public:
 
     /// Black or white, whichever reads well on the colour.
     Q_INVOKABLE QColor textOn(const QColor& ground) const;
+    /// A calendar's colour as the ground for `text`, lightened or darkened until that reads well.
+    Q_INVOKABLE QColor groundFor(const QColor& text, const QColor& color) const;
 
 Q_SIGNALS:
     void Changed();

@@ -31,11 +31,12 @@ bool IsGrey(const QColor& color)
     return color.hsvSaturationF() * color.valueF() < 0.1;
 }
 
-/// Header colours are chosen for the picture, so with one the ground under it gives way; otherwise the text does.
+/// White titles are meant to stand on a picture, so there the ground gives way; otherwise the text does.
 void AddBackground(ThemePalette& p, const ThemeColors& choice, bool hasPicture)
 {
-    p.Background = hasPicture ? WithContrast(choice.BackgroundColor, choice.HeaderTextColor, 5.5)
-                              : WithAlpha(choice.BackgroundColor, 1);
+    const bool groundGivesWay = hasPicture && ContrastRatio(choice.HeaderTextColor, Qt::white) < 1.5;
+    const QColor ground = WithAlpha(choice.BackgroundColor, 1);
+    p.Background = groundGivesWay ? WithContrast(ground, choice.HeaderTextColor, 5.5) : ground;
     p.HeaderText = WithContrast(choice.HeaderTextColor, p.Background, hasPicture ? 7 : 10);
     p.HeaderTextSecondary = hasPicture ? p.HeaderText : Quieter(p.HeaderText, p.Background);
 }
@@ -48,9 +49,13 @@ void AddChrome(ThemePalette& p, const ThemeColors& choice)
     p.Chrome = WithContrast(Mix(softened, p.Accent, airy ? 0.02 : 0), p.ChromeText, 5);
     p.ChromeTextSecondary = Quieter(p.ChromeText, p.Chrome);
 
-    const QColor tinted = Mix(p.Chrome, Mix(choice.ThemeColor, p.Accent, 0.85), 0.17);
-    p.ChromeCurrent = ContrastRatio(tinted, p.Chrome) > 1.15 ? tinted : Mix(p.Chrome, p.ChromeText, 0.16);
-    p.ChromeCurrentText = WithContrast(p.ChromeText, p.ChromeCurrent);
+    const QColor marks[] = {Mix(choice.ThemeColor, p.Accent, 0.85), p.ChromeText, InkOn(p.ChromeText)};
+    for (const QColor& mark : marks) {
+        p.ChromeCurrent = Mix(p.Chrome, mark, 0.18);
+        if (ContrastRatio(p.ChromeCurrent, p.Chrome) > 1.15 &&
+            ContrastRatio(p.ChromeCurrent, p.ChromeText) >= kReadable)
+            break;
+    }
 
     const bool accentShows = ContrastRatio(p.Accent, p.Chrome) >= 3;
     p.ChromeAccent = accentShows ? p.Accent : p.ChromeText;
@@ -65,8 +70,8 @@ void AddCells(ThemePalette& p, const ThemeColors& choice, bool hasPicture)
 
     p.CellText = InkOn(ground);
     p.CellTextSecondary = WithContrast(Mix(p.CellText, ground, 0.36), ground, 5.5);
-    p.Cell = WithAlpha(ground, hasPicture ? 0.9 : 1);
-    p.CellMuted = WithAlpha(Mix(ground, Qt::black, IsDark(ground) ? 0.18 : 0.035), p.Cell.alphaF());
+    p.Cell = WithAlpha(ground, hasPicture ? 0.93 : 1);
+    p.CellMuted = WithAlpha(Qt::black, IsDark(ground) ? 0.18 : 0.035);
     p.CellHover = WithAlpha(p.CellText, 0.06);
     p.GridLine = WithAlpha(p.CellText, 0.1);
     p.Dark = IsDark(ground);

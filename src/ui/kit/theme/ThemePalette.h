@@ -15,10 +15,10 @@ struct ThemePalette
     /// Behind the calendar views, and the titles written straight on it.
     QColor Background, HeaderText, HeaderTextSecondary;
     /// The top bar and the menu; `ChromeCurrent` lies behind the current menu entry.
-    QColor Chrome, ChromeText, ChromeTextSecondary, ChromeCurrent, ChromeCurrentText;
+    QColor Chrome, ChromeText, ChromeTextSecondary, ChromeCurrent;
     /// The one prominent button of the top bar.
     QColor ChromeAccent, ChromeAccentText;
-    /// The calendar's grid. `Cell` lets a picture shine through; `CellMuted` is for days outside the period.
+    /// The calendar's grid. `Cell` lets a picture shine through; `CellMuted` is laid over days outside the period.
     QColor Cell, CellMuted, CellText, CellTextSecondary, CellHover, GridLine;
     /// On a bar in a calendar's colour.
     QColor AppointmentText, AppointmentTextSecondary;

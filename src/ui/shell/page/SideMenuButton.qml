@@ -18,7 +18,7 @@ ClickArea {
     leftPadding: 11
     rightPadding: compact ? 0 : Theme.spaceM
     fill: current ? Theme.chromeCurrent : "transparent"
-    ink: current ? Theme.chromeCurrentText : Theme.chromeText
+    ink: Theme.chromeText
     Accessible.checked: current
 
     contentItem: RowLayout {
