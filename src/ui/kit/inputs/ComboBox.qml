@@ -11,14 +11,18 @@ T.ComboBox {
 
     /// One colour per entry, shown as a dot before its text; empty for none.
     property var swatches: []
+    /// Shows just the current entry, as text.
+    property bool readOnly: false
 
     implicitWidth: 160
     implicitHeight: Theme.controlHeight
     horizontalPadding: Theme.spaceM
     hoverEnabled: true
-    opacity: enabled ? 1 : Theme.disabledOpacity
+    enabled: !readOnly
+    opacity: enabled || readOnly ? 1 : Theme.disabledOpacity
 
     background: FieldBackground {
+        visible: !root.readOnly
         focused: root.visualFocus || root.popup.visible
         hovered: root.hovered
     }
@@ -31,6 +35,7 @@ T.ComboBox {
             text: root.displayText
         }
         Icon {
+            visible: !root.readOnly
             name: "chevron-down"
             size: 12
             color: Theme.textSecondary
