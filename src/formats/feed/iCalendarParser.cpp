@@ -113,6 +113,8 @@ VCalendar iCalendarParser::Parse(QStringView text)
     }
 
     VCalendar calendar;
+    // Growing by steps would take longer than all the reading.
+    calendar.Events.reserve(size_t(text.count(u"BEGIN:VEVENT")));
     for (ContentLine line = next(); !line.Ends("VCALENDAR"_L1); line = next()) {
         if (line.Begins("VEVENT"_L1))
             ReadEvent(reader, calendar);

@@ -35,14 +35,24 @@ private:
 
 } // namespace
 
-QString FeedEvent::GetID() const
+QString GetFeedEventID(const ICal::VEvent& event)
 {
-    if (UID.isEmpty())
-        return Hasher().Add(*this).Result();
-    return RecurrenceIdLine.isEmpty() ? UID : UID + u'|' + ContentLine(RecurrenceIdLine).RawValue().toString();
+    if (event.UID.isEmpty())
+        return Hasher().Add(event).Result();
+    if (event.RecurrenceIdLine.isEmpty())
+        return event.UID;
+    return event.UID + u'|' + ContentLine(event.RecurrenceIdLine).RawValue().toString();
 }
 
-std::vector<FeedAppointment> GatherAppointments(std::vector<ICal::VEvent> blocks)
+QString FeedAppointment::Digest() const
+{
+    Hasher hasher;
+    for (const ICal::VEvent* occurrence : Occurrences)
+        hasher.Add(*occurrence);
+    return hasher.Add(*Event).Result();
+}
+
+std::vector<FeedAppointment> GatherAppointments(const std::vector<ICal::VEvent>& blocks)
 {
     QSet<QString> seriesUIDs;
     for (const ICal::VEvent& block : blocks) {
@@ -52,23 +62,17 @@ std::vector<FeedAppointment> GatherAppointments(std::vector<ICal::VEvent> blocks
 
     std::vector<FeedAppointment> appointments;
     appointments.reserve(blocks.size());
-    std::unordered_map<QString, size_t> indexOfID;
-    for (ICal::VEvent& block : blocks) {
-        FeedEvent event{std::move(block)};
-        const bool isOccurrence = !event.RecurrenceIdLine.isEmpty() && seriesUIDs.contains(event.UID);
-        const auto [entry, isNew] =
-            indexOfID.try_emplace(isOccurrence ? event.UID : event.GetID(), appointments.size());
+    std::unordered_map<QString, size_t> indexOfID(blocks.size());
+    for (const ICal::VEvent& block : blocks) {
+        const bool isOccurrence = !block.RecurrenceIdLine.isEmpty() && seriesUIDs.contains(block.UID);
+        const auto [entry, isNew] = indexOfID.try_emplace(isOccurrence ? block.UID : GetFeedEventID(block), appointments.size());
         FeedAppointment& appointment = isNew ? appointments.emplace_back() : appointments[entry->second];
-        (isOccurrence ? appointment.Occurrences.emplace_back() : appointment.Event) = std::move(event);
+        if (isOccurrence)
+            appointment.Occurrences.push_back(&block);
+        else
+            appointment.Event = &block;
     }
-
-    std::erase_if(appointments, [](const FeedAppointment& appointment) { return appointment.Event.IsCancelled(); });
-    for (FeedAppointment& appointment : appointments) {
-        Hasher hasher;
-        for (const FeedEvent& occurrence : appointment.Occurrences)
-            hasher.Add(occurrence);
-        appointment.Event.Digest = hasher.Add(appointment.Event).Result();
-    }
+    std::erase_if(appointments, [](const FeedAppointment& appointment) { return appointment.Event->IsCancelled(); });
     return appointments;
 }
 

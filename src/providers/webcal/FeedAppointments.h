@@ -5,14 +5,14 @@
 
 namespace Brevant {
 
+/// The UID; with the RECURRENCE-ID for an occurrence; and a hash of the content for an event that has no UID.
+QString GetFeedEventID(const ICal::VEvent& event);
+
 /// An event block as it is stored.
 struct FeedEvent : ICal::VEvent
 {
-    /// Feeds have no change marker that can be trusted, so this is a hash of the event and its changed occurrences.
+    /// See `FeedAppointment::Digest`.
     QString Digest = {};
-
-    /// The UID; with the RECURRENCE-ID for an occurrence; and a hash of the content for an event that has no UID.
-    QString GetID() const;
 
     static void Describe(FieldList<FeedEvent>& field)
     {
@@ -21,22 +21,25 @@ struct FeedEvent : ICal::VEvent
     }
 };
 
-/// One appointment of a feed: an event, or a series with its changed and cancelled occurrences.
+/// The blocks of a feed that make one appointment: an event, or a series with its changed and cancelled occurrences.
 struct FeedAppointment
 {
-    FeedEvent Event;
-    std::vector<FeedEvent> Occurrences = {};
+    const ICal::VEvent* Event = nullptr;
+    std::vector<const ICal::VEvent*> Occurrences;
+
+    /// A hash of all that is shown of it. Feeds have no change marker that can be trusted.
+    QString Digest() const;
 };
 
 /// Gathers a feed's blocks into appointments, in the feed's order. Cancelled ones are left out, and of blocks with one
 /// id the last counts. An occurrence whose series is not in the feed is an appointment by itself.
-std::vector<FeedAppointment> GatherAppointments(std::vector<ICal::VEvent> blocks);
+std::vector<FeedAppointment> GatherAppointments(const std::vector<ICal::VEvent>& blocks);
 
 template <>
 struct ProviderItemTraits<FeedEvent>
 {
     static constexpr auto Name = FeedEvent::kXmlName;
-    static QString GetID(const FeedEvent& event) { return event.GetID(); }
+    static QString GetID(const FeedEvent& event) { return GetFeedEventID(event); }
     static QString GetLastUpdated(const FeedEvent& event) { return event.Digest; }
 };
 

@@ -64,27 +64,32 @@ ProviderCalendarList WebCalAccount::GetProviderCalendarList()
 
 void WebCalAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
 {
-    // An appointment with a broken block stays as it is stored.
-    QSet<QString> brokenIDs;
-    for (const auto& [block, reason] : feed_.value().UnreadableEvents) {
-        receiver.Result().AddError(ParseException(reason));
-        brokenIDs << block.UID << FeedEvent{block}.GetID();
-    }
-
     // The state names the zone in which the stored times were worked out; without it they are all worked out anew.
     const QString zone = Clock::DeviceZone().Id();
-    const auto digests =
-        receiver.Calendar().SyncState == zone ? receiver.GetChangeMarkers() : QHash<QString, QString>();
+    const bool rewritesAll = receiver.Calendar().SyncState != zone;
+    QHash<QString, QString> unmatchedDigests = receiver.GetChangeMarkers();
 
-    QSet<QString> listedIDs = brokenIDs;
-    for (auto& [event, occurrences] : GatherAppointments(std::move(feed_->Events))) {
-        const QString id = event.GetID();
-        listedIDs += id;
-        const bool isBroken = !event.UID.isEmpty() && brokenIDs.contains(event.UID);
-        if (!isBroken && digests.value(id) != event.Digest)
-            receiver.SyncReceiveAppointmentCreateOrUpdate(std::move(event), {occurrences.begin(), occurrences.end()});
+    // An appointment with a broken block stays as it is stored.
+    QSet<QString> brokenUIDs;
+    for (const auto& [block, reason] : feed_.value().UnreadableEvents) {
+        receiver.Result().AddError(ParseException(reason));
+        if (!block.UID.isEmpty())
+            brokenUIDs += block.UID;
+        unmatchedDigests.remove(GetFeedEventID(block));
     }
-    receiver.DeleteAllExcept(listedIDs);
+
+    for (const FeedAppointment& appointment : GatherAppointments(feed_->Events)) {
+        const QString digest = appointment.Digest();
+        const bool hasChanged = unmatchedDigests.take(GetFeedEventID(*appointment.Event)) != digest;
+        if ((hasChanged || rewritesAll) && !brokenUIDs.contains(appointment.Event->UID)) {
+            std::vector<ProviderItem> occurrences;
+            for (const ICal::VEvent* occurrence : appointment.Occurrences)
+                occurrences.push_back(FeedEvent{*occurrence});
+            receiver.SyncReceiveAppointmentCreateOrUpdate(FeedEvent{*appointment.Event, digest}, std::move(occurrences));
+        }
+    }
+    for (const QString& id : unmatchedDigests.keys())
+        receiver.SyncReceiveAppointmentDelete(id);
     receiver.Calendar().SyncState = zone;
 }
 
