@@ -39,6 +39,8 @@ UID:broken
 a line that lost its fold
 END:VEVENT
 BEGIN:VEVENT
+UID:endless
+BEGIN:VEVENT
 DTSTART;TZID="(UTC+01:00) Nowhere":20240315T100000
 END:VEVENT
 END:VCALENDAR
@@ -59,9 +61,10 @@ TEST_F(FeedParserTest, ReadsEventsAndSetsBrokenOnesAside)
     EXPECT_EQ(feed.Events[1].GetStartDateTime(), At("2024-03-15 10:00")) << "an unknown zone is the device's";
     EXPECT_EQ(feed.Events[1].GetEndDateTime(), At("2024-03-16 10:00"));
 
-    ASSERT_EQ(feed.UnreadableEvents.size(), 1u);
+    ASSERT_EQ(feed.UnreadableEvents.size(), 2u);
     EXPECT_EQ(feed.UnreadableEvents[0].Event.UID, "broken");
     EXPECT_EQ(feed.UnreadableEvents[0].Reason, "No ':' found in line: a line that lost its fold");
+    EXPECT_EQ(feed.UnreadableEvents[1].Event.UID, "endless");
 }
 
 TEST_F(FeedParserTest, FollowsAByteOrderMark)

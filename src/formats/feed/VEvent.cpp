@@ -2,6 +2,7 @@
 
 #include "formats/icalendar/CalendarDateTime.h"
 #include "formats/lines/ContentLine.h"
+#include "formats/lines/ParseException.h"
 #include "formats/lines/Values.h"
 
 namespace Brevant::ICal {
@@ -17,6 +18,8 @@ CalendarDateTime ValueOf(const QString& text)
 
 DateTime VEvent::GetStartDateTime() const
 {
+    if (DtStartLine.isEmpty())
+        throw ParseException("The event has no start");
     return ValueOf(DtStartLine).ToLocal();
 }
 

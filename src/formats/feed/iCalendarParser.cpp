@@ -73,16 +73,16 @@ void ReadProperty(VEvent& event, const ContentLine& line)
     }
 }
 
-void ReadEvent(ContentLineReader& reader, VCalendar& calendar)
+/// True when the event lacks its end and has run into the beginning of the next.
+bool ReadEvent(ContentLineReader& reader, VCalendar& calendar)
 {
     VEvent event;
     QString fault;
     int depth = 0;
-    for (ContentLine line = reader.Expect(); !line.Ends("VEVENT"_L1); line = reader.Expect()) {
+    ContentLine line = reader.Expect();
+    for (; !line.Ends("VEVENT"_L1) && !line.Begins("VEVENT"_L1); line = reader.Expect()) {
         if (!IsWellFormed(line))
             fault = NoColonIn(line);
-        else if (line.Begins("VEVENT"_L1))
-            throw ParseException("BEGIN:VEVENT inside an event");
         else if (line.Is("BEGIN"_L1))
             ++depth;
         else if (line.Is("END"_L1))
@@ -90,10 +90,15 @@ void ReadEvent(ContentLineReader& reader, VCalendar& calendar)
         else if (depth == 0)
             ReadProperty(event, line);
     }
+
+    const bool runsIntoNext = line.Is("BEGIN"_L1);
+    if (runsIntoNext || depth > 0)
+        fault = "An END line is missing in the event " + event.UID;
     if (fault.isEmpty())
         calendar.Events.push_back(std::move(event));
     else
         calendar.UnreadableEvents.push_back({std::move(event), fault});
+    return runsIntoNext;
 }
 
 } // namespace
@@ -117,7 +122,8 @@ VCalendar iCalendarParser::Parse(QStringView text)
     calendar.Events.reserve(size_t(text.count(u"BEGIN:VEVENT")));
     for (ContentLine line = next(); !line.Ends("VCALENDAR"_L1); line = next()) {
         if (line.Begins("VEVENT"_L1))
-            ReadEvent(reader, calendar);
+            while (ReadEvent(reader, calendar))
+                continue;
         else if (line.Is("X-WR-CALNAME"_L1))
             calendar.CalName = line.RawValue().toString();
         else if (line.Is("PRODID"_L1))
