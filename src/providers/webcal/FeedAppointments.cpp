@@ -65,7 +65,8 @@ std::vector<FeedAppointment> GatherAppointments(const std::vector<ICal::VEvent>&
     std::unordered_map<QString, size_t> indexOfID(blocks.size());
     for (const ICal::VEvent& block : blocks) {
         const bool isOccurrence = !block.RecurrenceIdLine.isEmpty() && seriesUIDs.contains(block.UID);
-        const auto [entry, isNew] = indexOfID.try_emplace(isOccurrence ? block.UID : GetFeedEventID(block), appointments.size());
+        const auto [entry, isNew] =
+            indexOfID.try_emplace(isOccurrence ? block.UID : GetFeedEventID(block), appointments.size());
         FeedAppointment& appointment = isNew ? appointments.emplace_back() : appointments[entry->second];
         if (isOccurrence)
             appointment.Occurrences.push_back(&block);

@@ -85,7 +85,8 @@ void WebCalAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
             std::vector<ProviderItem> occurrences;
             for (const ICal::VEvent* occurrence : appointment.Occurrences)
                 occurrences.push_back(FeedEvent{*occurrence});
-            receiver.SyncReceiveAppointmentCreateOrUpdate(FeedEvent{*appointment.Event, digest}, std::move(occurrences));
+            receiver.SyncReceiveAppointmentCreateOrUpdate(FeedEvent{*appointment.Event, digest},
+                                                          std::move(occurrences));
         }
     }
     for (const QString& id : unmatchedDigests.keys())
