@@ -25,19 +25,20 @@ void ManagedViewModel::OnItemsRead()
         Q_EMIT calendarItemDataNeeded();
 }
 
-QVariantList ManagedViewModel::DayTexts() const
+const QVariantList& ManagedViewModel::DayTexts()
 {
+    if (!dayTexts_.isEmpty())
+        return dayTexts_;
     const DateTime today = Clock::Today();
-    QVariantList days;
     for (DateTime day = shown_.Start; day < shown_.End; day = day.AddDays(1)) {
-        days += QVariantMap{{"number", day.Day()},
+        dayTexts_ += QVariantMap{{"number", day.Day()},
                             {"name", GetDayName(day.DayOfWeek())},
                             {"shortName", GetShortDayName(day.DayOfWeek())},
                             {"longDate", ToApplicationLongDateWithDay(day)},
                             {"isToday", day == today},
                             {"isInMonth", day.Month() == date_.Month()}};
     }
-    return days;
+    return dayTexts_;
 }
 
 } // namespace Brevant

@@ -56,12 +56,14 @@ protected:
     void OnItemsRead();
 
 private:
-    QVariantList DayTexts() const;
+    const QVariantList& DayTexts();
 
     DateTime date_;
     Period shown_;
     bool showWeekNumbers_;
     bool dataNeeded_ = true;
+    /// Kept, because QML reads the whole list again for each element that it looks at.
+    QVariantList dayTexts_;
 };
 
 } // namespace Brevant
