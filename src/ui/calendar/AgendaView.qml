@@ -31,7 +31,8 @@ FocusScope {
         x: root.margin
         y: Theme.spaceS
         width: root.narrow ? root.width - 2 * x : Math.round(Math.max(280, Math.min(root.width * 0.3, 420)))
-        height: Math.round(root.narrow ? Math.min(280, root.height * 0.44) : Math.min(width * 1.1, root.height - y - root.margin))
+        height: Math.round(root.narrow ? Math.min(280, root.height * 0.44)
+                                       : Math.min(width * 1.1, root.height - y - root.margin))
         currentIndex: root.viewModel.monthIndex
         to: root.viewModel.months.count - 1
         onTurnRequested: index => root.viewModel.monthIndex = index

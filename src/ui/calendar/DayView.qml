@@ -25,11 +25,21 @@ PagedView {
             text: title.day?.dayName ?? ""
             strong: true
             plain: true
-            ink: title.day?.days[0].isToday ? Theme.selection : Theme.headerText
+            ink: title.day?.days[0].isToday ? Theme.headerTextSelected : Theme.headerText
         }
-        TitleButton { text: title.day?.dayTitleMonth ?? ""; onClicked: root.viewModel.navigateToMonth(title.day) }
-        TitleButton { text: title.day?.dayTitleYear ?? ""; onClicked: root.viewModel.navigateToYear(title.day) }
-        TitleButton { text: title.day?.weekTitle ?? ""; tag: true; onClicked: root.viewModel.navigateToWeek(title.day, 0) }
+        TitleButton {
+            text: title.day?.dayTitleMonth ?? ""
+            onClicked: root.viewModel.navigateToMonth(title.day)
+        }
+        TitleButton {
+            text: title.day?.dayTitleYear ?? ""
+            onClicked: root.viewModel.navigateToYear(title.day)
+        }
+        TitleButton {
+            text: title.day?.weekTitle ?? ""
+            tag: true
+            onClicked: root.viewModel.navigateToWeek(title.day, 0)
+        }
     }
     page: PagerSlot {
         id: slot

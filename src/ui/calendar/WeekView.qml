@@ -19,11 +19,25 @@ PagedView {
 
         view: root
 
-        TitleButton { text: title.week?.headerMonth1 ?? ""; strong: true; onClicked: root.viewModel.navigateToMonth(title.week) }
-        TitleButton { text: title.week?.headerYear1 ?? ""; onClicked: root.viewModel.navigateToYear(title.week) }
+        TitleButton {
+            text: title.week?.headerMonth1 ?? ""
+            strong: true
+            onClicked: root.viewModel.navigateToMonth(title.week)
+        }
+        TitleButton {
+            text: title.week?.headerYear1 ?? ""
+            onClicked: root.viewModel.navigateToYear(title.week)
+        }
         TitleButton { text: title.week?.monthSeperator ?? ""; plain: true }
-        TitleButton { text: title.week?.headerMonth2 ?? ""; strong: true; onClicked: root.viewModel.navigateToMonth(title.week, 6) }
-        TitleButton { text: title.week?.headerYear2 ?? ""; onClicked: root.viewModel.navigateToYear(title.week, 6) }
+        TitleButton {
+            text: title.week?.headerMonth2 ?? ""
+            strong: true
+            onClicked: root.viewModel.navigateToMonth(title.week, 6)
+        }
+        TitleButton {
+            text: title.week?.headerYear2 ?? ""
+            onClicked: root.viewModel.navigateToYear(title.week, 6)
+        }
         TitleButton { text: title.week?.showWeekNumbers ? title.week.weekNumberLandscape : ""; tag: true; plain: true }
     }
     page: PagerSlot {

@@ -32,11 +32,11 @@ const QVariantList& ManagedViewModel::DayTexts()
     const DateTime today = Clock::Today();
     for (DateTime day = shown_.Start; day < shown_.End; day = day.AddDays(1)) {
         dayTexts_ += QVariantMap{{"number", day.Day()},
-                            {"name", GetDayName(day.DayOfWeek())},
-                            {"shortName", GetShortDayName(day.DayOfWeek())},
-                            {"longDate", ToApplicationLongDateWithDay(day)},
-                            {"isToday", day == today},
-                            {"isInMonth", day.Month() == date_.Month()}};
+                                 {"name", GetDayName(day.DayOfWeek())},
+                                 {"shortName", GetShortDayName(day.DayOfWeek())},
+                                 {"longDate", ToApplicationLongDateWithDay(day)},
+                                 {"isToday", day == today},
+                                 {"isInMonth", day.Month() == date_.Month()}};
     }
     return dayTexts_;
 }

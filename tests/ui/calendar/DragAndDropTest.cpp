@@ -2,6 +2,8 @@
 #include "model/Model.h"
 #include "ui/calendar/hosts/PagedViewControl.h"
 
+#include <QTest>
+
 namespace Brevant {
 namespace {
 
@@ -75,6 +77,26 @@ TEST_F(DragAndDrop, ADayMovesOrCopiesAndKeepsTheTime)
 
     window.Press(Qt::Key_Right);
     EXPECT_EQ(view->GetSelectedDateTime(), At("2024-04-01")) << "the view has the keyboard again";
+}
+
+TEST_F(DragAndDrop, AFingerDragsAfterALongPress)
+{
+    service->Put({Appointment("Lunch", "2024-03-18 12:15")});
+    Synchronise();
+    Open(Month);
+    const QPoint from = window.Bounds("Lunch").center().toPoint();
+    const QPoint to = MonthCell(4, 3);
+
+    QPointingDevice* screen = QTest::createTouchDevice();
+    QTest::touchEvent(&window.Window(), screen).press(0, from);
+    ASSERT_TRUE(WaitUntil([&] { return window.Find("Lunch")->property("dragged").toBool(); }));
+    for (int step = 1; step <= 5; ++step) {
+        QTest::touchEvent(&window.Window(), screen).move(0, from + (to - from) * step / 5);
+        window.Settle();
+    }
+    QTest::touchEvent(&window.Window(), screen).release(0, to);
+    window.Click("Move here");
+    ExpectStored({"22 12:15 to 22 13:15"});
 }
 
 TEST_F(DragAndDrop, BetweenTheHoursAndTheAllDayRow)

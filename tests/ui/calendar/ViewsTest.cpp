@@ -142,6 +142,24 @@ TEST_F(Views, PagesTurnWithButtonsKeysWheelAndFinger)
     EXPECT_THAT(TakeRequests(), IsEmpty());
 }
 
+TEST_F(Views, CellsAndItemsAreReachedWithTheKeyboard)
+{
+    service->Put({Appointment("Lunch", "2024-03-18 12:00")});
+    Synchronise();
+    Open(Month);
+    ASSERT_TRUE(window.Shows("Lunch"));
+
+    for (int stop = 0; stop < 10 && !window.Item("monthCells").hasActiveFocus(); ++stop)
+        window.Press(Qt::Key_Tab);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Return})
+        window.Press(key);
+    EXPECT_THAT(TakeRequests(), ElementsAre("new 2024-03-05 12:00", "open Lunch"));
+
+    window.Press(Qt::Key_PageDown);
+    window.Press(Qt::Key_Return);
+    EXPECT_THAT(TakeRequests(), IsEmpty()) << "an item that was turned away has lost the focus";
+}
+
 TEST_F(Views, TheFirstPagesOfTheCalendarAreBlank)
 {
     Open(Month, "2019-07-01");

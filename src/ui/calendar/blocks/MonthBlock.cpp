@@ -16,21 +16,15 @@ MonthBlock::MonthBlock(QQuickItem* parent) : QQuickPaintedItem(parent)
 
 void MonthBlock::SetPage(ManagedViewModel* page)
 {
-    if (page == page_)
-        return;
-    if (page_)
-        disconnect(page_, nullptr, this, nullptr);
-    page_ = page;
-    if (page_)
-        connect(page_, &ManagedViewModel::calendarItemsChanged, this, &QQuickItem::polish);
-    Q_EMIT inputChanged();
+    if (page_.Set(page))
+        Q_EMIT inputChanged();
 }
 
 void MonthBlock::updatePolish()
 {
-    if (auto* year = qobject_cast<YearViewYear*>(page_))
+    if (auto* year = qobject_cast<YearViewYear*>(Page()))
         content_ = MonthBlockContent::Of(*year, monthOfYear_);
-    else if (auto* month = qobject_cast<MonthViewMonth*>(page_))
+    else if (auto* month = qobject_cast<MonthViewMonth*>(Page()))
         content_ = MonthBlockContent::Of(*month, leaveLastRowEmpty_);
     else
         content_.reset();

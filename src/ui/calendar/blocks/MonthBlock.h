@@ -1,9 +1,8 @@
 #pragma once
 
 #include "ui/calendar/blocks/MonthBlockPainter.h"
-#include "viewmodels/calendar/ManagedViewModel.h"
+#include "ui/calendar/items/WatchedPage.h"
 
-#include <QPointer>
 #include <QQuickPaintedItem>
 #include <optional>
 
@@ -27,7 +26,7 @@ class MonthBlock : public QQuickPaintedItem
 public:
     explicit MonthBlock(QQuickItem* parent = nullptr);
 
-    ManagedViewModel* Page() const { return page_; }
+    ManagedViewModel* Page() const { return page_.Get(); }
     void SetPage(ManagedViewModel* page);
 
     QString Title() const { return content_ ? content_->Title : QString(); }
@@ -43,7 +42,7 @@ Q_SIGNALS:
 private:
     void updatePolish() override;
 
-    QPointer<ManagedViewModel> page_;
+    WatchedPage page_{*this};
     int monthOfYear_ = 0;
     bool leaveLastRowEmpty_ = false;
     int selectedDay_ = -1;

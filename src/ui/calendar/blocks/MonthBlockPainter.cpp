@@ -114,7 +114,7 @@ void MonthBlockPainter::PaintHeadings(QPainter& painter, const ThemePalette& pal
     painter.setFont(Font(0.8, QFont::Medium));
     for (int column = 0; column < kDaysPerWeek; ++column) {
         const QRectF cell = Cell(0, column);
-        painter.setPen(hasToday && column == content_.Today % kDaysPerWeek ? palette.Selection
+        painter.setPen(hasToday && column == content_.Today % kDaysPerWeek ? palette.CellTextSelected
                                                                            : palette.CellTextSecondary);
         painter.drawText(QRectF(cell.left(), weekdays_.top(), cell.width(), weekdays_.height()), Qt::AlignCenter,
                          content_.Weekdays[column]);
@@ -123,7 +123,7 @@ void MonthBlockPainter::PaintHeadings(QPainter& painter, const ThemePalette& pal
     painter.setFont(Font(0.72, QFont::Normal));
     for (int week = 0; content_.ShowWeekNumbers && week < content_.Grid.WeekCount; ++week) {
         const QRectF area(title_.left(), Cell(week, 0).top(), days_.left() - title_.left(), numberHeight_);
-        painter.setPen(hasToday && week == content_.Today / kDaysPerWeek ? palette.Selection
+        painter.setPen(hasToday && week == content_.Today / kDaysPerWeek ? palette.CellTextSelected
                                                                          : Faded(palette.CellTextSecondary));
         painter.drawText(area, Qt::AlignCenter, QString::number(GetWeekNumber(content_.Grid.Day(week))));
     }

@@ -29,8 +29,9 @@ Rectangle {
         id: cells
 
         readonly property rect days: block.daysArea
+        readonly property rect weeks: Qt.rect(Theme.spaceXs, days.y, root.width - Theme.spaceS, days.height)
         readonly property rect area: root.target === MonthTile.Day ? days
-                : root.target === MonthTile.Week ? Qt.rect(Theme.spaceXs, days.y, root.width - Theme.spaceS, days.height)
+                : root.target === MonthTile.Week ? weeks
                 : Qt.rect(0, 0, root.width, root.height)
 
         objectName: "cells " + block.title

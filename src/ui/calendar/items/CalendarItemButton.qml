@@ -31,10 +31,12 @@ ItemButtonBase {
     Accessible.description: time + " " + detail
 
     Rectangle {
+        readonly property real tint: (root.outlined ? 0.04 : Theme.dark ? 0.3 : 0.15) + (root.containsMouse ? 0.12 : 0)
+
         width: root.width
         height: root.height
         radius: root.cornerRadius
-        color: root.light ? Qt.alpha(root.itemColor, (root.outlined ? 0.04 : Theme.dark ? 0.3 : 0.15) + (root.containsMouse ? 0.12 : 0))
+        color: root.light ? Qt.alpha(root.itemColor, tint)
              : Qt.darker(Theme.groundFor(Theme.appointmentText, root.itemColor), root.containsMouse ? 1.14 : 1)
         border.width: root.activeFocus ? 2 : root.outlined ? 1 : 0
         border.color: root.activeFocus ? Theme.cellText : Qt.alpha(root.itemColor, 1)

@@ -28,15 +28,8 @@ CalendarItemPanel::CalendarItemPanel(QQuickItem* parent) : QQuickItem(parent)
 
 void CalendarItemPanel::SetPage(ManagedViewModel* page)
 {
-    if (page == page_)
-        return;
-    if (page_)
-        disconnect(page_, nullptr, this, nullptr);
-    page_ = page;
-    if (page_)
-        connect(page_, &ManagedViewModel::calendarItemsChanged, this, &QQuickItem::polish);
-    polish();
-    Q_EMIT pageChanged();
+    if (page_.Set(page))
+        Q_EMIT pageChanged();
 }
 
 void CalendarItemPanel::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
@@ -54,8 +47,10 @@ void CalendarItemPanel::updatePolish()
             buttons_.push_back(CreateCalendarItemElement());
         Show(*buttons_[index], *placed[index].Item, placed[index].Box);
     }
-    for (QQuickItem* spare : std::span(buttons_).subspan(placed.size()))
+    for (QQuickItem* spare : std::span(buttons_).subspan(placed.size())) {
+        spare->setFocus(false);
         spare->setVisible(false);
+    }
 }
 
 QQuickItem* CalendarItemPanel::CreateCalendarItemElement()

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "viewmodels/calendar/ManagedViewModel.h"
+#include "ui/calendar/items/WatchedPage.h"
 #include "viewmodels/layout/ViewCalendarItem.h"
 
-#include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <vector>
@@ -22,7 +21,7 @@ class CalendarItemPanel : public QQuickItem
     Q_PROPERTY(QQmlComponent* delegate MEMBER delegate_ NOTIFY layoutChanged)
 
 public:
-    ManagedViewModel* Page() const { return page_; }
+    ManagedViewModel* Page() const { return page_.Get(); }
     void SetPage(ManagedViewModel* page);
 
 Q_SIGNALS:
@@ -47,7 +46,7 @@ private:
     void updatePolish() override;
     QQuickItem* CreateCalendarItemElement();
 
-    QPointer<ManagedViewModel> page_;
+    WatchedPage page_{*this};
     QQmlComponent* delegate_ = nullptr;
     std::vector<QQuickItem*> buttons_;
 };

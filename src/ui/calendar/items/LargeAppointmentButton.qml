@@ -33,7 +33,8 @@ ItemButtonBase {
         color: Theme.cellTextSecondary
     }
     Column {
-        anchors { left: parent.left; leftMargin: Theme.spaceXl; right: taskIcon.left; verticalCenter: parent.verticalCenter }
+        anchors { left: parent.left; leftMargin: Theme.spaceXl; right: taskIcon.left }
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 1
 
         Label {

@@ -18,7 +18,7 @@ Column {
         width: root.width
         horizontalAlignment: Text.AlignHCenter
         text: (width < root.shortBelow ? root.day?.shortName : root.day?.name) ?? ""
-        color: root.isToday ? Theme.selection : Theme.cellTextSecondary
+        color: root.isToday ? Theme.cellTextSelected : Theme.cellTextSecondary
         font.pixelSize: Theme.fontCaption
         font.weight: Font.Medium
     }

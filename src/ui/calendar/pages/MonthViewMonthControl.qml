@@ -17,7 +17,8 @@ PageCard {
     /// The days of the neighbouring months.
     readonly property int daysBefore: days.slice(0, 7).filter(day => !day.isInMonth).length
     readonly property int daysAfter: days.slice(-7).filter(day => !day.isInMonth).length
-    readonly property int weekNumberWidth: !month?.showWeekNumbers ? 0 : width < Theme.narrowWidth ? Theme.spaceXl : Theme.spaceXxl
+    readonly property int weekNumberWidth: !month?.showWeekNumbers ? 0
+                                         : width < Theme.narrowWidth ? Theme.spaceXl : Theme.spaceXxl
 
     Rectangle {
         x: cells.x

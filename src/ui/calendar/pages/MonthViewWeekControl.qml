@@ -67,7 +67,8 @@ Item {
                 y: 3
                 text: cell.day?.number ?? ""
                 marked: cell.isToday && !root.highlightWholeDay
-                ink: cell.isToday ? Theme.selection : cell.isInMonth ? Theme.cellText : Qt.alpha(Theme.cellTextSecondary, 0.7)
+                ink: cell.isToday ? Theme.cellTextSelected
+                   : cell.isInMonth ? Theme.cellText : Qt.alpha(Theme.cellTextSecondary, 0.7)
             }
             Label {
                 x: cell.width - width - (cell.width < 64 ? 2 : Theme.spaceS)

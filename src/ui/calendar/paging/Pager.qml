@@ -55,12 +55,19 @@ FocusScope {
             turn(event.key === Qt.Key_PageUp ? -1 : 1)
     }
     onCurrentIndexChanged: {
+        home.focus = true
         if (!turning) {
             slide.stop()
             position = currentIndex
         }
     }
 
+    // Takes the focus at every turn, so that nothing on a page that is out of sight keeps it.
+    Item {
+        id: home
+
+        focus: true
+    }
     NumberAnimation {
         id: slide
 
@@ -98,8 +105,9 @@ FocusScope {
         maximumPointCount: 1
         yAxis.enabled: false
         onTranslationChanged: {
+            const pulledTo = root.currentIndex - translation.x / root.pageWidth
             if (active)
-                root.position = Math.max(root.from, Math.min(root.currentIndex - translation.x / root.pageWidth, root.to))
+                root.position = Math.max(root.from, Math.min(pulledTo, root.to))
         }
         onActiveChanged: {
             const pulled = root.position - root.currentIndex

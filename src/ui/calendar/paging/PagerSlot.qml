@@ -42,7 +42,8 @@ Item {
         pageIndex = wantedIndex
         // A Loader cannot make a bound component in Qt 6.4.
         if (!contentItem)
-            contentItem = content.createObject(root, { width: Qt.binding(() => width), height: Qt.binding(() => height) }) as Item
+            contentItem = content.createObject(root, { width: Qt.binding(() => width),
+                                                       height: Qt.binding(() => height) }) as Item
     }
 
     x: Math.round(offset * pager.pageWidth)

@@ -36,6 +36,8 @@ class Theme : public QObject, private ThemePalette
     Q_PROPERTY(QColor selection MEMBER Selection NOTIFY Changed)
     Q_PROPERTY(QColor selectionText MEMBER SelectionText NOTIFY Changed)
     Q_PROPERTY(QColor selectionSoft MEMBER SelectionSoft NOTIFY Changed)
+    Q_PROPERTY(QColor cellTextSelected MEMBER CellTextSelected NOTIFY Changed)
+    Q_PROPERTY(QColor headerTextSelected MEMBER HeaderTextSelected NOTIFY Changed)
     Q_PROPERTY(QColor surface MEMBER Surface NOTIFY Changed)
     Q_PROPERTY(QColor text MEMBER Text NOTIFY Changed)
     Q_PROPERTY(QColor textSecondary MEMBER TextSecondary NOTIFY Changed)

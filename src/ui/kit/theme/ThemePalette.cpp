@@ -108,6 +108,8 @@ void AddMarks(ThemePalette& p, const ThemeColors& choice)
     p.SelectionText = ContrastRatio(softened, Qt::white) >= 3 ? QColor(Qt::white) : kInk;
     p.Selection = WithContrast(softened, p.SelectionText);
     p.SelectionSoft = WithAlpha(p.Selection, p.Dark ? 0.16 : 0.09);
+    p.CellTextSelected = WithContrast(p.Selection, WithAlpha(p.Cell, 1));
+    p.HeaderTextSelected = WithContrast(p.Selection, p.Background);
 }
 
 } // namespace

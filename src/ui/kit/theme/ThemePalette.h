@@ -24,6 +24,8 @@ struct ThemePalette
     QColor AppointmentText, AppointmentTextSecondary;
     /// Today, now, badges and drop targets.
     QColor Selection, SelectionText, SelectionSoft;
+    /// `Selection` as the colour of text on a cell, and on the background.
+    QColor CellTextSelected, HeaderTextSelected;
     /// Dialogs, side bars, menus and the editor.
     QColor Surface, Text, TextSecondary, Border, Hover, Pressed, Field, FieldBorder, Scrim;
     /// Primary buttons, links and focus; `AccentText` is readable on the three below it too.
