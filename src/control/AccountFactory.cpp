@@ -4,6 +4,7 @@
 #include "common/settings/ApplicationSettings.h"
 #include "providers/caldav/CalDavAccountFactory.h"
 #include "providers/caldav/CalDavKind.h"
+#include "providers/microsoft/MicrosoftAccountFactory.h"
 #include "providers/webcal/WebCalAccount.h"
 
 namespace Brevant::AccountFactory {
@@ -16,6 +17,8 @@ std::unique_ptr<IAccountFactory> GetProviderFactory(AccountType type)
     if (CalDavKind::Find(type))
         return std::make_unique<CalDavAccountFactory>(type);
     switch (type) {
+    case Microsoft:
+    case MicrosoftGraph: return std::make_unique<MicrosoftAccountFactory>(type);
     case WebCal: return std::make_unique<WebCalAccountFactory>();
     default: throw ExceptionCreator::CreateNotImplementedException();
     }

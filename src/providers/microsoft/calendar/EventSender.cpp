@@ -31,6 +31,13 @@ const char* ActionFor(RsvpType rsvpType)
     }
 }
 
+bool IsRescheduled(const CachedAppointment& series)
+{
+    const CachedAppointmentFields& edited = series.CurrentFieldValues();
+    const CachedAppointmentFields& received = series.ProviderFieldValues();
+    return edited.StartDateTime != received.StartDateTime || edited.RecurrenceInfo != received.RecurrenceInfo;
+}
+
 } // namespace
 
 EventSender::EventSender(MicrosoftApi api, CachedAppointment& appointment)
@@ -51,8 +58,9 @@ Event EventSender::Update()
 {
     if (appointment_.IsInvitation())
         return Answer();
-    // Edits of occurrences that wait behind this one belong to the series as it will be, whose instances are unknown.
-    if (!appointment_.ToBeModifiedOrDeletedOccurences.empty())
+
+    // Edits of occurrences that wait behind this one belong to the new schedule, whose instances have yet to come.
+    if (!appointment_.ToBeModifiedOrDeletedOccurences.empty() && IsRescheduled(appointment_))
         appointment_.ClearOccurrences();
     return Patch(appointment_.Event().Id, appointment_.CurrentFieldValues(), appointment_.Event());
 }

@@ -86,7 +86,7 @@ void MicrosoftTaskAccount::SyncReceiveTaskListsFromProvider(TaskListReceiver& re
     QString& cursor = CursorIn(receiver.ChangeMarker);
     cursor = reader.Read<TaskFolder>(cursor, [&](std::vector<TaskFolder> page) {
         LogPage(page.size());
-        // Outlook does not always flag the only folder of a mailbox.
+        // A mailbox's only folder is its default one, flagged or not.
         if (!dialect_.IsGraph() && reader.IsFullRead() && page.size() == 1)
             page.front().IsDefaultFolder = true;
         for (TaskFolder& list : page) {
@@ -128,7 +128,7 @@ ProviderItem MicrosoftTaskAccount::SyncSendTaskListUpdateToProvider(const Cached
 void MicrosoftTaskAccount::SyncSendTaskListDeleteToProvider(const CachedTaskList& list)
 {
     const QString path = PathOf(dialect_.TaskPaths.List, list.ProviderID);
-    // The list goes to the mailbox's deleted items, where no two folders may have one name.
+    // Renamed first, so that what stays of it in the mailbox cannot clash with another list of that title.
     const QString uniqueTitle =
         list.CurrentFieldValues().Title + '-' + QUuid::createUuid().toString(QUuid::WithoutBraces);
     IgnoreNotFound([&] {
