@@ -1,3 +1,4 @@
+#include "Startup.h"
 #include "common/async/Worker.h"
 #include "common/time/Clock.h"
 #include "control/BrevantApplication.h"
@@ -195,6 +196,9 @@ BENCHMARK(OpenViewFirstTime)->DenseRange(kDay, kYear)->Iterations(3)->UseManualT
 int main(int argc, char** argv)
 {
     using namespace Brevant;
+    if (argc == 2 && qstrcmp(argv[1], kStartOnceArgument) == 0)
+        StartOnce(argc, argv);
+
     const QTemporaryDir home;
     qputenv("QUILLON_HOME", home.path().toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

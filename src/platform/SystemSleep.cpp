@@ -1,6 +1,5 @@
 #include "platform/SystemSleep.h"
 
-#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 
@@ -13,9 +12,9 @@ constexpr auto kInterface = "org.freedesktop.login1.Manager";
 
 } // namespace
 
-SystemSleep::SystemSleep()
+SystemSleep::SystemSleep(QDBusConnection bus) : bus_(std::move(bus))
 {
-    if (QDBusConnection::systemBus().connect(kService, kPath, kInterface, "PrepareForSleep", this,
+    if (bus_.connect(kService, kPath, kInterface, "PrepareForSleep", this,
                                              SLOT(OnPrepareForSleep(bool))))
         RequestDelay();
 }
@@ -34,7 +33,7 @@ void SystemSleep::RequestDelay()
 {
     auto request = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Inhibit");
     request.setArguments({"sleep", "Quillon", "Stopping the synchronisation", "delay"});
-    auto* call = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(request), this);
+    auto* call = new QDBusPendingCallWatcher(bus_.asyncCall(request), this);
     connect(call, &QDBusPendingCallWatcher::finished, this, [this, call] {
         delay_ = call->reply().arguments().value(0);
         call->deleteLater();

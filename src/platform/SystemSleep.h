@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QVariant>
 
@@ -11,7 +12,7 @@ class SystemSleep : public QObject
     Q_OBJECT
 
 public:
-    SystemSleep();
+    explicit SystemSleep(QDBusConnection bus = QDBusConnection::systemBus());
 
     /// Until this is called after `Suspending`, the machine stays awake for as long as it is willing to wait.
     void AllowSleep() { delay_.clear(); }
@@ -26,6 +27,7 @@ private Q_SLOTS:
 private:
     void RequestDelay();
 
+    QDBusConnection bus_;
     /// Holds the descriptor whose closing lets the machine sleep.
     QVariant delay_;
 };

@@ -31,6 +31,25 @@ TEST_F(MainPageTest, MenuShowsEveryViewAtTheDateOfTheOneBefore)
     EXPECT_EQ(SelectedDay(), At("2024-03-13"));
 }
 
+TEST_F(MainPageTest, KeyboardStaysWithTheCalendarAfterCommandsAndPopups)
+{
+    service->Put({Appointment("Dentist", "2024-03-14 09:00")});
+    LaunchWithAccount();
+    window.Click("btnToday");
+    window.Press(Qt::Key_PageDown);
+    EXPECT_EQ(SelectedDay().Month(), 4);
+
+    window.Click("btnFilter");
+    window.Click("Home");
+    window.Press(Qt::Key_Escape);
+    window.Press(Qt::Key_PageDown);
+    EXPECT_EQ(SelectedDay().Month(), 5);
+
+    Page().RestartAllViewsInstance();
+    window.Press(Qt::Key_PageDown);
+    EXPECT_EQ(SelectedDay().Month(), 6);
+}
+
 TEST_F(MainPageTest, OpensWithTheViewAndMenuAsTheyWereLeft)
 {
     LaunchWithAccount();

@@ -24,8 +24,5 @@ ClickArea {
         y: -2
         count: root.badge
     }
-    ToolTip {
-        visible: root.hovered && !root.down && root.text !== ""
-        text: root.text
-    }
+    ButtonToolTip { button: root }
 }

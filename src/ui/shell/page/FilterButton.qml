@@ -12,6 +12,7 @@ IconButton {
     required property CategoryFilter filter
 
     objectName: "btnFilter"
+    focusPolicy: Qt.TabFocus
     text: Localizer.text("FilterCalendars")
     checked: filter.isActive
     checkable: false

@@ -19,6 +19,7 @@ ClickArea {
     rightPadding: compact ? 0 : Theme.spaceM
     fill: current ? Theme.chromeCurrent : "transparent"
     ink: Theme.chromeText
+    focusPolicy: Qt.TabFocus
     Accessible.checked: current
 
     contentItem: RowLayout {
@@ -43,10 +44,10 @@ ClickArea {
         y: root.compact ? -1 : (root.height - height) / 2
         count: root.badge
     }
-    ToolTip {
+    ButtonToolTip {
         x: root.width + Theme.spaceS
         y: (root.height - height) / 2
-        visible: root.compact && root.hovered && !root.down
-        text: root.text
+        button: root
+        text: root.compact ? root.text : ""
     }
 }

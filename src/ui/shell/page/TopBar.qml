@@ -4,7 +4,8 @@ import QtQuick.Templates as T
 import Fennick
 import Quillon.Shell
 
-/// The commands that stay within reach while the menu is closed.
+/// The commands that stay within reach while the menu is closed. A click on one leaves the keyboard
+/// with the calendar.
 Item {
     id: root
 
@@ -19,6 +20,7 @@ Item {
 
         IconButton {
             objectName: "btnMenu"
+            focusPolicy: Qt.TabFocus
             text: Localizer.text("Menu")
             iconName: "list"
             iconSize: 20
@@ -43,6 +45,7 @@ Item {
         }
         Button {
             objectName: "btnToday"
+            focusPolicy: Qt.TabFocus
             Layout.leftMargin: Theme.spaceXs
             text: Localizer.text("Today")
             ink: Theme.chromeText
@@ -56,6 +59,7 @@ Item {
         }
         IconButton {
             objectName: "btnSync"
+            focusPolicy: Qt.TabFocus
             text: Localizer.text("Synchronise")
             iconName: "arrow-repeat"
             iconSize: 20
@@ -65,6 +69,7 @@ Item {
         FilterButton { filter: root.page.filter }
         Button {
             objectName: "btnAdd"
+            focusPolicy: Qt.TabFocus
             Layout.leftMargin: Theme.spaceS
             Layout.preferredWidth: root.compact ? implicitHeight : implicitWidth
             horizontalPadding: root.compact ? 0 : Theme.spaceL
