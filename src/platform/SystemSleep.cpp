@@ -14,8 +14,7 @@ constexpr auto kInterface = "org.freedesktop.login1.Manager";
 
 SystemSleep::SystemSleep(QDBusConnection bus) : bus_(std::move(bus))
 {
-    if (bus_.connect(kService, kPath, kInterface, "PrepareForSleep", this,
-                                             SLOT(OnPrepareForSleep(bool))))
+    if (bus_.connect(kService, kPath, kInterface, "PrepareForSleep", this, SLOT(OnPrepareForSleep(bool))))
         RequestDelay();
 }
 

@@ -2,13 +2,13 @@
 
 #include "support/base/Testing.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
 #include <QDBusVirtualObject>
 #include <QProcess>
-
-#include <poll.h>
-#include <unistd.h>
 
 namespace Brevant {
 namespace {
