@@ -200,6 +200,17 @@ TEST_F(Views, ClicksAndScrollingInAWeek)
     EXPECT_TRUE(window.Hides("timeLine"));
 }
 
+TEST_F(Views, AnItemThatBeginsAboveTheViewKeepsItsSubjectInSight)
+{
+    IAppointmentFields flight = Appointment("Flight", "2024-03-13 02:10");
+    flight.EndDateTime = At("2024-03-13 11:00");
+    service->Put({flight});
+    Synchronise();
+    Open(Day);
+    ASSERT_TRUE(window.Shows("2:10"));
+    EXPECT_TRUE(WaitUntil([&] { return window.Bounds("hours").contains(window.Bounds("2:10")); }));
+}
+
 TEST_F(Views, AWideDayViewShowsTwoDays)
 {
     service->Put({Appointment("Late", "2024-03-13 23:00")});

@@ -60,7 +60,8 @@ MonthBlockContent MonthBlockContent::Of(MonthViewMonth& month, bool leaveLastRow
 
 MonthBlockPainter::MonthBlockPainter(const MonthBlockContent& content, QSizeF size) : content_(content)
 {
-    fontSize_ = std::clamp(std::min(size.width() / 17, size.height() / 16), kSmallestFont, double(Theme::kFontBody));
+    const double largestFont = content.IsPartOfYear ? Theme::kFontTitle : Theme::kFontBody;
+    fontSize_ = std::clamp(std::min(size.width() / 17, size.height() / 16), kSmallestFont, largestFont);
     const double padding = std::round(fontSize_ * fontSize_ / 18);
     const QRectF inner = QRectF({}, size).adjusted(padding, padding, -padding, -padding);
     const double weekNumberWidth = content.ShowWeekNumbers ? std::round(inner.width() / 10) : 0;

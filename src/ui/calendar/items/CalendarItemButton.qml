@@ -14,6 +14,8 @@ ItemButtonBase {
     /// An invitation that is not accepted has a see-through colour, which the usual text does not read on.
     readonly property bool outlined: itemColor.a < 1
     readonly property bool light: outlined || (lightWhenTimed && time !== "")
+    /// Where the view begins in a panel that scrolls. The texts stay below it for as long as they can.
+    property real viewTop: 0
     property CalendarItemFace face
 
     /// The panel calls this once it has set the size and the item, so that the texts are laid out only once.
@@ -45,6 +47,7 @@ ItemButtonBase {
         id: faceComponent
 
         CalendarItemFace {
+            y: Math.round(Math.max(0, Math.min(root.viewTop - root.y, slack)))
             light: root.light
             stripe: root.light && !root.outlined ? root.itemColor : "transparent"
             indented: root.lightWhenTimed && root.light

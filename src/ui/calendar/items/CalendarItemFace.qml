@@ -10,6 +10,8 @@ Item {
     required property color stripe
     required property bool indented
     readonly property int timeColumnWidth: ViewRules.timeColumnWidth()
+    /// How far the texts can move down and still lie in the box.
+    property real slack: 0
 
     /// Text is laid out again at every change of its width, wrapping or content, which bindings would make one by one.
     function show(box: size, title: string, time: string, detail: string) {
@@ -34,6 +36,7 @@ Item {
         caption.y = subject.y + (tall ? subject.height : 1)
         caption.width = tall ? subject.width : timeColumnWidth
         caption.text = !showsTime ? "" : tall ? withDetail(time) : time
+        slack = tall ? box.height - caption.y - (showsTime ? lineHeight : 0) - 2 : 0
     }
 
     Rectangle {

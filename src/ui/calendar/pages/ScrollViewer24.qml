@@ -112,6 +112,7 @@ Flickable {
             delegate: CalendarItemButton {
                 id: button
 
+                viewTop: day.viewTop
                 onActivated: root.viewModel.openItem(itemId)
                 onActiveFocusChanged: root.reveal(button, y)
             }
