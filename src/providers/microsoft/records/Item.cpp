@@ -59,7 +59,7 @@ void EmailAddress::Describe(FieldList<EmailAddress>& field)
 
 bool IsSameText(QString edited, QString shown)
 {
-    return edited.replace("\r\n", "\n") == shown.replace("\r\n", "\n");
+    return edited.replace("\r\n", "\n").trimmed() == shown.replace("\r\n", "\n").trimmed();
 }
 
 const Converter& LocalDateTimeConverter()

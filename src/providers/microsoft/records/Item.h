@@ -50,7 +50,7 @@ struct EmailAddress
     static void Describe(FieldList<EmailAddress>& field);
 };
 
-/// Whether a text is still the one that was shown, whatever an editor has made of its line ends.
+/// Whether a text is still the one that was shown, whatever an editor has made of its line ends and outer blanks.
 bool IsSameText(QString edited, QString shown);
 
 /// For a `DateTime` that is a reading of the clock of a zone named elsewhere: it is written as it stands.

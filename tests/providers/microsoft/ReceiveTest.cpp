@@ -1,0 +1,214 @@
+#include "MicrosoftFixture.h"
+#include "store/UnitOfWork.h"
+
+namespace Brevant {
+namespace {
+
+class ReceiveTest : public MicrosoftFixture
+{
+protected:
+    QString SyncState() { return UnitOfWork("Test").Calendars.GetAll(Account().AccountID()).at(0).SyncState; }
+
+    /// Where each request for events since the last call started: "full", "skip" or "delta".
+    QStringList Reads()
+    {
+        QStringList reads;
+        for (const HttpRequest& request : Service.TakeRequests("/calendarview"))
+            reads += request.Query("$skiptoken") ? "skip" : request.Query("$deltatoken") ? "delta" : "full";
+        return reads;
+    }
+
+    int StateGoneEvents() const
+    {
+        const QString name = IsGraph() ? "MicrosoftGraphSyncStateGone" : "MicrosoftSyncStateGone";
+        return int(std::ranges::count(Home.UsageEvents(), name, &Report::Name));
+    }
+
+    void PutThreeEvents()
+    {
+        for (const int day : {21, 22, 23})
+            Mailbox.Create("events", EventOn(day, QString("e%1").arg(day)));
+    }
+};
+IN_BOTH_DIALECTS(ReceiveTest);
+
+TEST_P(ReceiveTest, FirstReadAsksForTheWindowInUtcAndStoresTheCursor)
+{
+    PutThreeEvents();
+    Connect();
+    Sync();
+
+    const auto [start, end] = GetModel().GetExpandedRange();
+    const QString windowEnd = end.ToUniversalTime().ToIso();
+    const HttpRequest first = Service.TakeRequests("/calendarview").at(0);
+    EXPECT_EQ(first.Path(), "/me/calendars/AQMk+1=/calendarview" + QString(IsGraph() ? "/delta" : ""));
+    EXPECT_EQ(first.Query("startDateTime"), start.ToUniversalTime().ToIso());
+    EXPECT_EQ(first.Query("endDateTime"), windowEnd);
+    EXPECT_EQ(first.Query("$select")->split(',').size(), 31);
+    EXPECT_EQ(first.Header("Prefer"), IsGraph() ? "odata.maxpagesize=250, outlook.body-content-type=text"
+                                                : "odata.track-changes, odata.maxpagesize=50");
+
+    const QString token = QString("0.%1.0").arg(Mailbox.Version());
+    EXPECT_EQ(SyncState(),
+              IsGraph() ? Service.Url("/v1.0" + first.Path()) + "?$deltatoken=" + token + "||" + windowEnd : token);
+}
+
+TEST_P(ReceiveTest, FollowsPagesAndThenChanges)
+{
+    PutThreeEvents();
+    Service.MaxPageSize = 1;
+    Connect();
+    EXPECT_EQ(CountsOf(Sync()), "3,0,0");
+    EXPECT_EQ(Reads().join(' '), IsGraph() ? "full skip skip" : "full skip skip delta");
+    EXPECT_THAT(Shown(), ElementsAre("21 12:00 e21", "22 12:00 e22", "23 12:00 e23"));
+
+    Mailbox.Remove("e21");
+    Mailbox.Update("e22", {{"isCancelled", true}});
+    Mailbox.Update("e23", {{"subject", "Lunch"}});
+    Restart();
+    EXPECT_EQ(CountsOf(Sync()), "0,1,2");
+    EXPECT_EQ(Reads().join(' '), "delta skip skip");
+    EXPECT_THAT(Shown(), ElementsAre("23 12:00 Lunch"));
+}
+
+TEST_P(ReceiveTest, AForgottenCursorGivesOneFullRead)
+{
+    Start();
+    PutThreeEvents();
+    Service.ForgetCursors();
+    Sync();
+
+    EXPECT_EQ(Reads().join(' '), IsGraph() ? "delta full" : "delta full delta");
+    EXPECT_EQ(Shown().size(), 3);
+    EXPECT_EQ(StateGoneEvents(), 2) << "one for the events and one for the contacts";
+    Sync();
+    EXPECT_THAT(Reads(), ElementsAre("delta"));
+}
+
+TEST_P(ReceiveTest, AFailedReadKeepsItsPagesAndTheOldCursor)
+{
+    Start();
+    const QString cursor = SyncState();
+    PutThreeEvents();
+    Service.MaxPageSize = 2;
+    Service.Answer("$skiptoken", HttpResponse::Text("Gone", 410));
+
+    EXPECT_EQ(ErrorsOf(TrySync()).size(), 1);
+    EXPECT_EQ(Reads().join(' '), IsGraph() ? "delta skip" : "delta skip full skip");
+    EXPECT_EQ(Shown().size(), 2);
+    EXPECT_EQ(SyncState(), cursor);
+
+    Service.Intercept = {};
+    Sync();
+    EXPECT_EQ(Shown().size(), 3);
+}
+
+TEST_P(ReceiveTest, AnAnswerWithoutLinksEndsTheRead)
+{
+    Service.Answer("/calendarview", HttpResponse::Json(R"({"value":[]})"));
+    Connect();
+    Sync();
+    EXPECT_THAT(Reads(), ElementsAre("full"));
+}
+
+TEST_P(ReceiveTest, AnEventThatCannotBeReadStopsNothing)
+{
+    Mailbox.Put("events", EventOn(21, "three days",
+                                  "'type':'seriesMaster', 'recurrence':{'pattern':{'type':'relativeMonthly',"
+                                  " 'daysOfWeek':['monday','tuesday','friday']}}"));
+    Mailbox.Put("events", EventOn(22, "bad time", "'lastModifiedDateTime':'yesterday'"));
+    Mailbox.Put("events", EventOn(23, "good"));
+    Connect();
+
+    EXPECT_THAT(ErrorsOf(TrySync()), testing::Contains("MS Unknown DayOfWeek"));
+    EXPECT_THAT(Shown(), ElementsAre("23 12:00 good"));
+    EXPECT_EQ(CountsOf(Sync()), "0,0,0");
+}
+
+TEST_P(ReceiveTest, ASeriesShowsItsInstancesAndAMovedOneOnce)
+{
+    Mailbox.Create("events", EventOn(21, "Class", kThreeDays));
+    Start();
+    EXPECT_THAT(Shown(), ElementsAre("21 12:00 Class", "22 12:00 Class", "23 12:00 Class"));
+
+    QJsonObject moved = EventOn(25, "Moved");
+    moved.remove("id");
+    Mailbox.Update("Class.2", moved);
+    Mailbox.Remove("Class.3");
+    Restart();
+    Sync();
+    EXPECT_THAT(Shown(), ElementsAre("21 12:00 Class", "25 12:00 Moved"));
+    EXPECT_EQ(StartingAt("2023-08-25 12:00").UniqueModelID.InstanceID, At("2023-08-22 12:00"));
+
+    Mailbox.Remove("Class");
+    Sync();
+    EXPECT_THAT(Shown(), IsEmpty());
+}
+
+TEST_P(ReceiveTest, InstancesMayComePagesBeforeTheirSeries)
+{
+    Service.MaxPageSize = 1;
+    Start();
+    for (const char* round : {"a new series", "a stored series"}) {
+        Mailbox.Create("events", EventOn(21, "Class", kThreeDays));
+        Mailbox.Put("events", Mailbox.Get("Class"));
+        Sync();
+        EXPECT_EQ(Shown().size(), 3) << round;
+    }
+}
+
+TEST_P(ReceiveTest, AllDayEventsKeepTheirDateWestOfUtc)
+{
+    const ScopedClock losAngeles("America/Los_Angeles", "2023-08-15 10:00");
+    Mailbox.Create("events", Json("{'subject':'Fair', 'isAllDay':true,"
+                                  " 'start':{'dateTime':'2023-08-19T00:00:00','timeZone':'UTC'},"
+                                  " 'end':{'dateTime':'2023-08-20T00:00:00','timeZone':'UTC'}," +
+                                  QString(kThreeDays) + '}'));
+    Mailbox.Create("events", EventOn(19, "Call"));
+    Start();
+    EXPECT_THAT(Shown(), ElementsAre("19 00:00 Fair", "19 03:00 Call", "20 00:00 Fair", "21 00:00 Fair"));
+}
+
+using GraphReceiveTest = ReceiveTest;
+MICROSOFT_SUITE(GraphReceiveTest, AccountType::MicrosoftGraph);
+
+TEST_P(GraphReceiveTest, AMovedWindowCatchesUpAndThenReadsInFull)
+{
+    PutThreeEvents();
+    Start();
+    Mailbox.Remove("e22");
+    Time.Advance(TimeSpan::FromDays(70));
+    Sync();
+
+    EXPECT_THAT(Reads(), ElementsAre("delta", "full"));
+    EXPECT_THAT(Shown(), ElementsAre("21 12:00 e21", "23 12:00 e23"));
+    Sync();
+    EXPECT_THAT(Reads(), ElementsAre("delta"));
+}
+
+TEST_P(GraphReceiveTest, EndlessPagesEndInAnError)
+{
+    Connect();
+    const auto endless = [&](const QString& path) {
+        const QString page = R"({"value":[{"id":"x","@removed":{}}],"@odata.nextLink":"%1"})";
+        Service.Answer(path, HttpResponse::Json(page.arg(Service.Url(path))));
+        return ErrorsOf(TrySync());
+    };
+    EXPECT_THAT(endless("/calendarview"),
+                ElementsAre("Outlook graph calendar events max loop count reached=101, totalChangeCount=100"));
+    EXPECT_THAT(endless("/contacts"),
+                ElementsAre("Outlook graph contacts max loop count reached=41, totalChangeCount=40"));
+}
+
+TEST_P(GraphReceiveTest, TheTokenFollowsNoLinkToAnotherServer)
+{
+    const LoopbackServer other([](const HttpRequest&) { return HttpResponse::Json("{}"); });
+    Service.Answer("/calendarview", HttpResponse::Json(R"({"@odata.nextLink":")" + other.Url("/v1.0/x") + "\"}"));
+    Connect();
+
+    EXPECT_EQ(ErrorsOf(TrySync()).size(), 1);
+    EXPECT_TRUE(other.Requests().empty());
+}
+
+} // namespace
+} // namespace Brevant
