@@ -20,9 +20,9 @@ TEST_P(AccountTest, SignsInForCalendarsAndForTasks)
         IsGraph() ? OAuthProtocol::QuillonScheme() + "://oauth2redirect" : QString("urn:ietf:wg:oauth:2.0:oob");
     const std::tuple<std::shared_ptr<IOAuth2Signin>, QString, QString> cases[] = {
         {MicrosoftAccountFactory(GetParam()).OAuth2Signin(), "calendar-client",
-         IsGraph() ? "Calendars.ReadWrite Calendars.ReadWrite.Shared Contacts.Read Contacts.Read.Shared User.Read " +
-                         identity
-                   : outlook + "Calendars.ReadWrite " + outlook + "Contacts.Read " + identity},
+         IsGraph()
+             ? "Calendars.ReadWrite Calendars.ReadWrite.Shared Contacts.Read Contacts.Read.Shared User.Read " + identity
+             : outlook + "Calendars.ReadWrite " + outlook + "Contacts.Read " + identity},
         {MicrosoftTaskAccountFactory(GetParam()).OAuth2Signin(), "tasks-client",
          IsGraph() ? identity + " User.Read Tasks.ReadWrite Tasks.ReadWrite.Shared"
                    : outlook + "Contacts.Read " + identity + ' ' + outlook + "Tasks.ReadWrite"},
@@ -113,14 +113,14 @@ TEST_P(AccountTest, ContactsGiveBirthdaysAndInvitees)
                                  " 'emailAddresses':[{'address':'cy@example.org'},{'address':'old@example.org'}]}"));
     Mailbox.Put("contacts", Json("{'id':'d', 'displayName':'Di', 'birthday':'1990-08-20T00:30:00+02:00'}"));
     Start();
-    EXPECT_THAT(Shown(), ElementsAre("17 00:00 Ada", "18 00:00 Bea (118)", "19 00:00 Di (33)"));
+    EXPECT_THAT(Shown(), ElementsAre("17 00:00 🎂 Ada", "18 00:00 🎂 Bea (118)", "19 00:00 🎂 Di (33)"));
     EXPECT_EQ(Account().SearchMeetingContacts({}, "Cy", 5).at(0).EmailAddress, "cy@example.org");
 
     Mailbox.Remove("a");
     Mailbox.Put("contacts", Json("{'id':'b', 'displayName':'Bea'}"));
     Restart();
     EXPECT_EQ(CountsOf(Sync()), "0,0,2");
-    EXPECT_THAT(Shown(), ElementsAre("19 00:00 Di (33)"));
+    EXPECT_THAT(Shown(), ElementsAre("19 00:00 🎂 Di (33)"));
 }
 
 class PushTest : public MicrosoftFixture
@@ -157,7 +157,8 @@ TEST_P(GraphPushTest, FindsItsSubscriptionByTheExactAddress)
     EXPECT_EQ(SentWith("POST /subscriptions"),
               Json("{'changeType':'created,updated,deleted', 'expirationDateTime':'2023-08-18T05:30:00Z',"
                    " 'resource':'me/calendars/AQMk+1=/events', 'latestSupportedTlsVersion':'v1_2',"
-                   " 'notificationUrl':'" + notifyUrl + "'}"));
+                   " 'notificationUrl':'" +
+                   notifyUrl + "'}"));
 
     const auto renewal = NextDay();
     ASSERT_THAT(TargetsOf(renewal), ElementsAre("GET /subscriptions", "PATCH /subscriptions/" + SubscriptionId()));
@@ -176,11 +177,10 @@ MICROSOFT_SUITE(OutlookPushTest, AccountType::Microsoft);
 TEST_P(OutlookPushTest, RenewsDailyAndStartsAnewWhenThatFails)
 {
     const QString type = R"({"@odata.type":"#Microsoft.OutlookServices.PushSubscription")";
-    EXPECT_EQ(NextDay().at(0).Text(),
-              type + QString(R"(,"Resource":"%1/api/v2.0/me/calendars('AQMk+1=')/events",)"
-                             R"("NotificationURL":"%1/MicrosoftNotifications/Notify/%2",)"
-                             R"("ChangeType":"Created, Updated, Deleted"})")
-                         .arg(Service.Url(), Service.kRelayID));
+    EXPECT_EQ(NextDay().at(0).Text(), type + QString(R"(,"Resource":"%1/api/v2.0/me/calendars('AQMk+1=')/events",)"
+                                                     R"("NotificationURL":"%1/MicrosoftNotifications/Notify/%2",)"
+                                                     R"("ChangeType":"Created, Updated, Deleted"})")
+                                                 .arg(Service.Url(), Service.kRelayID));
 
     const auto renewalOf = [&] { return "PATCH /me/subscriptions('" + SubscriptionId() + "')"; };
     const QString first = renewalOf();

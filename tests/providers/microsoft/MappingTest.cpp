@@ -25,7 +25,8 @@ protected:
     {
         const QString time = "{'dateTime':'2023-08-19T10:00:00','timeZone':'UTC'}";
         const ProviderItem received = Read<Event>("{'start':" + time + ",'end':" + time + ',' + members + '}');
-        return ToAppointmentFields(Graph, ProviderItem::FromXml(ProviderItemType::Of<Event>(), received.ToXml()).As<Event>());
+        return ToAppointmentFields(Graph,
+                                   ProviderItem::FromXml(ProviderItemType::Of<Event>(), received.ToXml()).As<Event>());
     }
 
     ScopedClock Time{"Europe/Amsterdam"};

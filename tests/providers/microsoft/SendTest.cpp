@@ -1,4 +1,5 @@
 #include "MicrosoftFixture.h"
+#include "common/settings/ApplicationSettings.h"
 
 namespace Brevant {
 namespace {
@@ -16,6 +17,8 @@ constexpr auto kInvitation = "'responseStatus':{'response':'notResponded'},"
 class SendTest : public MicrosoftFixture
 {
 protected:
+    SendTest() { ApplicationSettings::Instance().ShowUnansweredInvites.Set(true); }
+
     static IAppointmentFields NewAppointment(const QString& subject)
     {
         return {{.Subject = subject, .StartDateTime = At("2023-08-21 12:00"), .EndDateTime = At("2023-08-21 13:00")}};
