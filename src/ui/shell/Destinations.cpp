@@ -1,5 +1,7 @@
 #include "ui/shell/Destinations.h"
 
+#include "ui/printing/PrintDialog.h"
+
 namespace Brevant {
 
 QCoro::Task<> Destinations::OpenAppointment(IAppointment)
@@ -19,7 +21,10 @@ QCoro::Task<bool> Destinations::LeaveEditor()
 
 void Destinations::ShowMainSettings() {}
 
-void Destinations::ShowPrintDialog(ApplicationViewType, DateTime, DateTime) {}
+void Destinations::ShowPrintDialog(ApplicationViewType view, DateTime firstDay, DateTime lastDay)
+{
+    Fennick::ShowDetached<PrintDialog>(view, firstDay, lastDay);
+}
 
 QCoro::Task<> Destinations::ShowStartupDialog(StartupDialog)
 {

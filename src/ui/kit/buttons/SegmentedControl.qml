@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Fennick
 
-/// Two to four tabs side by side. It only reports a click; the owner sets `currentIndex`.
+/// Two to five tabs side by side. It only reports a click; the owner sets `currentIndex`.
 Rectangle {
     id: root
 
