@@ -90,19 +90,6 @@ TEST_F(Managers, APageIsFilledWhenReadAndOnlyReloadedWhenTouched)
     EXPECT_EQ(requests, 3);
 }
 
-TEST_F(Managers, PrintingFillsAtOnce)
-{
-    service->Put({Appointment("Lunch", "2024-03-13 12:00")});
-    Synchronise();
-    MonthViewModelManager month(model, At("2024-03-01"));
-    month.FillForPrint();
-    EXPECT_EQ(month.ViewModel().Week(2).TotalAppointments, (RowsInUse{0, 0, 1}));
-
-    ListViewModelManager list(model);
-    list.LoadForPrint(At("2024-03-12"), At("2024-03-14"));
-    EXPECT_EQ(list.ViewModel().rowCount(), 3);
-}
-
 TEST_F(Managers, TheNewestFillWinsAndADeadManagerStoresNothing)
 {
     struct Manager : ViewModelManager

@@ -24,15 +24,15 @@ PrintDialog::PrintDialog(ApplicationViewType view, DateTime start, DateTime end)
     : Screen(Fennick::QmlFile("Quillon.Printing", "PrintDialogView")),
       viewIndex_(int(std::ranges::find(kViews, view) - kViews.begin()))
 {
-    from_.SetSelectedDate(start.Date());
-    to_.SetSelectedDate(end.Date());
+    from_->SetSelectedDate(start.Date());
+    to_->SetSelectedDate(end.Date());
     QuillonAnalytics::TrackView(AnalyticsViewName::PrintDialog);
 }
 
 QCoro::Task<> PrintDialog::PrintPreview()
 {
     QuillonAnalytics::TrackEvent(AnalyticsEventCategory::UserInterface, AnalyticsEventAction::PrintPreview);
-    if (from_.SelectedDate() > to_.SelectedDate()) {
+    if (from_->SelectedDate() > to_->SelectedDate()) {
         ShowOKDialog(Localizer::GetString("PrintStartDateMustBeBeforeEndDate"));
         co_return;
     }
@@ -52,7 +52,7 @@ QCoro::Task<> PrintDialog::PrintPreview()
 
 QCoro::Task<> PrintDialog::OpenPrintWindow()
 {
-    auto load = OnWorker(this, [view = kViews.at(viewIndex_), from = from_.SelectedDate(), to = to_.SelectedDate()] {
+    auto load = OnWorker(this, [view = kViews.at(viewIndex_), from = from_->SelectedDate(), to = to_->SelectedDate()] {
         return std::shared_ptr(PrintDocumentBase::Create(BrevantApplication::Instance().GetModel(), view, from, to));
     });
     auto document = co_await load;

@@ -21,8 +21,8 @@ class PrintDialog : public Fennick::Screen
 public:
     PrintDialog(ApplicationViewType view, DateTime start, DateTime end);
 
-    Fennick::DateField* DatePickerFrom() { return &from_; }
-    Fennick::DateField* DatePickerTo() { return &to_; }
+    Fennick::DateField* DatePickerFrom() { return from_; }
+    Fennick::DateField* DatePickerTo() { return to_; }
 
     Q_INVOKABLE void printPreview() { PrintPreview(); }
 
@@ -36,8 +36,9 @@ private:
 
     int viewIndex_;
     bool isPreparing_ = false;
-    Fennick::DateField from_{this};
-    Fennick::DateField to_{this};
+    // Children, so that they outlive the view.
+    Fennick::DateField* const from_ = new Fennick::DateField(this);
+    Fennick::DateField* const to_ = new Fennick::DateField(this);
 };
 
 } // namespace Brevant

@@ -11,7 +11,7 @@ CustomDialogBaseControl {
     title: Localizer.text("btnPrint.Label")
     buttons: [
         Button {
-            text: Localizer.text("btnClose.Content")
+            text: Localizer.text("Close")
             onClicked: root.viewModel.close()
         },
         Button {

@@ -40,7 +40,8 @@ void PrintWindow::OnPaintRequested()
     } catch (const std::exception& error) {
         GlobalExceptionHandler::HandleUnexpectedError(error, false);
     }
-    Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("PrintFailure"), Localizer::GetString("PrintError"));
+    Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("PrintFailure"),
+                                                Localizer::GetString("PrintError"));
 }
 
 } // namespace Brevant

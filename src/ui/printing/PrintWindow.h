@@ -2,7 +2,6 @@
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-
 #include <memory>
 
 namespace Brevant {

@@ -100,11 +100,6 @@ void ListViewModelManager::Load(DateTime firstShown)
     });
 }
 
-void ListViewModelManager::LoadForPrint(DateTime dtStart, DateTime dtEnd)
-{
-    viewModel_.SetDays(QueryDays(model_, {dtStart.Date(), dtEnd.Date()}));
-}
-
 bool ListViewModelManager::IsAffectedBy(const UpdateRange& range) const
 {
     // Unlike IsNone, this also sees a change of birthdays alone.

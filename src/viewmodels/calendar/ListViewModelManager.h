@@ -19,8 +19,6 @@ public:
 
     /// Fills in the background: first the weeks from that date on, so that they show at once, and then all days.
     void Load(DateTime firstShown);
-    /// Fills the days from `dtStart` up to `dtEnd` before it returns.
-    void LoadForPrint(DateTime dtStart, DateTime dtEnd);
 
     /// An item has an entry on each of its days. The items must be in the order of `QueryCalendarItems`.
     static ListViewDayList BuildDays(std::span<const ICalendarItem> items, const Period& period, bool showEmptyDays);

@@ -42,8 +42,6 @@ public:
 
     /// Makes the next read ask for the items again, and tells those who show them to read.
     void Invalidate();
-    /// Keeps reads from asking for items that were set without being asked for.
-    void MarkLoaded() { dataNeeded_ = false; }
 
 Q_SIGNALS:
     void calendarItemDataNeeded();

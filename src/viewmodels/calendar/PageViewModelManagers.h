@@ -28,13 +28,6 @@ public:
         return Page::Build(QueryCalendarItems(model, shown), shown);
     }
 
-    /// Fills the page before it returns.
-    void FillForPrint()
-    {
-        viewModel_.MarkLoaded();
-        viewModel_.SetItems(BuildCalendarItems(model_, viewModel_.Shown()));
-    }
-
 private:
     bool IsAffectedBy(const UpdateRange& range) const override
     {

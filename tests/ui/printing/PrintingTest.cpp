@@ -25,13 +25,21 @@ struct Pdf
 
     std::string Text(int page) const
     {
-        return Run("pdftotext", {"-raw", "-f", QString::number(page), "-l", QString::number(page), Path, "-"}).simplified().toStdString();
+        return Run("pdftotext", {"-raw", "-f", QString::number(page), "-l", QString::number(page), Path, "-"})
+            .simplified()
+            .toStdString();
     }
     int PageCount() const { return Info("Pages:").toInt(); }
-    bool IsLandscape() const { return Info("Page size:").section(' ', 0, 0).toDouble() > Info("Page size:").section(' ', 2, 2).toDouble(); }
+    bool IsLandscape() const
+    {
+        return Info("Page size:").section(' ', 0, 0).toDouble() > Info("Page size:").section(' ', 2, 2).toDouble();
+    }
     bool HasPictures() const { return Run("pdfimages", {"-list", Path}).contains(" image "); }
 
-    QString Info(const QString& label) const { return Run("pdfinfo", {Path}).section(label, 1).section('\n', 0, 0).trimmed(); }
+    QString Info(const QString& label) const
+    {
+        return Run("pdfinfo", {Path}).section(label, 1).section('\n', 0, 0).trimmed();
+    }
 
     static QString Run(const QString& program, const QStringList& arguments)
     {
@@ -68,9 +76,13 @@ struct Printing : ApplicationTest
         party.EndDateTime = At("2024-03-14 22:00");
         party.Location = "Roof garden";
         service->Put({party});
-        service->Put({{{.Subject = "Conference", .StartDateTime = At("2024-03-12"), .EndDateTime = At("2024-03-15"), .IsAllDay = true}}});
+        service->Put({{{.Subject = "Conference",
+                        .StartDateTime = At("2024-03-12"),
+                        .EndDateTime = At("2024-03-15"),
+                        .IsAllDay = true}}});
         for (int i = 0; i < 40; ++i) {
-            IAppointmentFields call = Appointment(QString("Call %1 about the plans for next year").arg(i + 1), "2024-03-13 06:00");
+            IAppointmentFields call =
+                Appointment(QString("Call %1 about the plans for next year").arg(i + 1), "2024-03-13 06:00");
             call.StartDateTime = call.StartDateTime.AddMinutes(25 * i);
             call.EndDateTime = call.StartDateTime.AddMinutes(i % 3 ? 30 : 75);
             service->Put({call});
@@ -191,12 +203,15 @@ TEST(PrintGeometry, TheAreaIsCentredWithinTheMarginsAndThePrintersReach)
 
 TEST(PrintGeometry, AnExactFitStaysOnThePageAndAMonthHeadingIsNeverLeftBehind)
 {
-    const ListViewDayList days{{At("2024-03-31"), true}, {At("2024-03-31"), false, {{}, {}}},
-                               {At("2024-04-01"), true}, {At("2024-04-01"), false, {{}}}};
+    const ListViewDayList days{{At("2024-03-31"), true},
+                               {At("2024-03-31"), false, {{}, {}}},
+                               {At("2024-04-01"), true},
+                               {At("2024-04-01"), false, {{}}}};
     const double exact = 4 * kHeaderContainerHeight + 3 * kItemContainerHeight;
 
     EXPECT_THAT(PaginateList(days, exact), ElementsAre(days));
-    EXPECT_THAT(PaginateList(days, exact - 1), ElementsAre(ElementsAre(days[0], days[1]), ElementsAre(days[2], days[3])));
+    EXPECT_THAT(PaginateList(days, exact - 1),
+                ElementsAre(ElementsAre(days[0], days[1]), ElementsAre(days[2], days[3])));
     EXPECT_TRUE(PaginateList({}, exact).empty());
 }
 

@@ -5,7 +5,6 @@
 
 #include <QPageLayout>
 #include <QRectF>
-
 #include <memory>
 
 QT_FORWARD_DECLARE_CLASS(QPrinter)
@@ -15,12 +14,14 @@ namespace Brevant {
 class Model;
 class Paper;
 
-/// One view over a range of days, as pages. It holds its items, so a preview and the print after it ask the store nothing.
+/// One view over a range of days, as pages. It holds its items, so a preview and the print after it ask the store
+/// nothing.
 class PrintDocumentBase
 {
 public:
     /// Reads the store once, and so blocks; everything else belongs to the GUI thread. `end` is the last day printed.
-    static std::unique_ptr<PrintDocumentBase> Create(Model& model, ApplicationViewType view, DateTime start, DateTime end);
+    static std::unique_ptr<PrintDocumentBase> Create(Model& model, ApplicationViewType view, DateTime start,
+                                                     DateTime end);
 
     virtual ~PrintDocumentBase() = default;
 

@@ -16,7 +16,8 @@ public:
     void Add(const ListViewDay& day, bool startsMonth)
     {
         const int headings = startsMonth ? 2 : 1;
-        if (pages_.empty() || headings * kHeaderContainerHeight + day.CalendarItems.size() * kItemContainerHeight > room_)
+        if (pages_.empty() ||
+            headings * kHeaderContainerHeight + day.CalendarItems.size() * kItemContainerHeight > room_)
             StartPage(day.Date);
         else if (startsMonth)
             AddHeading(day.Date, true);

@@ -24,7 +24,8 @@ void PaintItem(Paper& paper, const QRectF& row, const ListViewCalendarItem& item
 
     const QRectF text = box.adjusted(9, 1, -4, -1);
     const double subjectHeight = item.TimeAndLocation.isEmpty() ? text.height() : 16;
-    paper.DrawText({text.topLeft(), QSizeF(text.width(), subjectHeight)}, (item.IsTask ? "○ " : "") + item.Subject, {11, QFont::Medium});
+    paper.DrawText({text.topLeft(), QSizeF(text.width(), subjectHeight)}, (item.IsTask ? "○ " : "") + item.Subject,
+                   {11, QFont::Medium});
     paper.DrawText(text.adjusted(0, subjectHeight - 1, 0, 0), item.TimeAndLocation, {10, QFont::Normal, true});
 }
 

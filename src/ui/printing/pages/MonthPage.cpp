@@ -22,7 +22,8 @@ void PaintWeek(Paper& paper, const QRectF& row, MonthViewMonth& month, int numbe
         const DateTime day = month.Grid().Day(number, column);
         const bool isInMonth = month.Grid().IsInMonth(day);
         const QRectF heading(row.left() + column * dayWidth + 5, row.top(), dayWidth - 10, kDayNumberHeight);
-        paper.DrawText(heading, QString::number(day.Day()), {12, isInMonth ? QFont::DemiBold : QFont::Light, !isInMonth});
+        paper.DrawText(heading, QString::number(day.Day()),
+                       {12, isInMonth ? QFont::DemiBold : QFont::Light, !isInMonth});
         paper.DrawText(heading, PixelRules::GetTotalString(week.TotalAppointments[column], rows),
                        {10, QFont::Medium, true, Qt::AlignRight | Qt::AlignVCenter});
     }
@@ -47,7 +48,8 @@ void PaintPage(Paper& paper, QSizeF area, MonthViewMonth& month)
     const QStringList weekdays = WeekHeaderDescription(WeekdayPattern::Long);
     for (int column = 0; column <= kDaysPerWeek; ++column) {
         const double x = left + column * dayWidth;
-        paper.DrawText({x + 5, Paper::kTitleHeight, dayWidth - 5, kWeekdayHeight}, weekdays.value(column), {11, QFont::Medium, true});
+        paper.DrawText({x + 5, Paper::kTitleHeight, dayWidth - 5, kWeekdayHeight}, weekdays.value(column),
+                       {11, QFont::Medium, true});
         paper.DrawRule({x, grid.top()}, {x, grid.bottom()});
     }
 

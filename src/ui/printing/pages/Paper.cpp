@@ -29,12 +29,15 @@ QColor OnWhite(const QColor& color, double strength)
     return QColor::fromRgbF(mix(color.redF()), mix(color.greenF()), mix(color.blueF()));
 }
 
-QFont FontOf(const TextStyle& style)
+QFont FontOf(const TextStyle& style, const QString& text)
 {
     QFont font(Fennick::Theme::FontFamily(), -1, style.Weight);
     font.setPixelSize(style.PixelSize);
     // Hinting would fit the letters to a screen's pixels.
     font.setHintingPreference(QFont::PreferNoHinting);
+    // Shaping swaps the colon of "9:30" for a raised one, which a PDF reader can neither find nor copy.
+    if (std::ranges::all_of(text, [](QChar c) { return c.row() == 0; }))
+        font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -83,7 +86,8 @@ QImage RenderEmoji(QRawFont font, quint32 glyph)
 } // namespace
 
 Paper::Paper(QPainter& painter)
-    : painter_(painter), palette_(Fennick::ThemePalette::From({}, false)),
+    : painter_(painter),
+      palette_(Fennick::ThemePalette::From({}, false)),
       cornerRadius_(AppointmentBorderConfiguration::DefaultCornerRadius() / 2)
 {
     painter_.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -96,7 +100,7 @@ double Paper::DrawText(const QRectF& box, const QString& text, const TextStyle& 
     QTextOption option(style.Alignment & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);
-    QTextLayout layout(text.simplified(), FontOf(style));
+    QTextLayout layout(text.simplified(), FontOf(style, text));
     layout.setTextOption(option);
 
     const double lineHeight = style.PixelSize * kLineSpacing;
@@ -168,7 +172,8 @@ void Paper::DrawItem(const QRectF& box, const ViewCalendarItem& item)
         return;
     }
     text.setTop(text.top() + 1);
-    const double used = DrawText(text.adjusted(0, 0, 0, -lineHeight), subject, {kItemFontSize, QFont::Medium, false, Qt::AlignLeft});
+    const double used =
+        DrawText(text.adjusted(0, 0, 0, -lineHeight), subject, {kItemFontSize, QFont::Medium, false, Qt::AlignLeft});
     DrawText(QRectF(text.left(), text.top() + used, text.width(), lineHeight), item.Time + ' ' + item.Location,
              {kItemFontSize - 1, QFont::Normal, true, Qt::AlignLeft});
 }

@@ -6,7 +6,6 @@
 #include "viewmodels/calendar/YearViewYear.h"
 
 #include <QSizeF>
-
 #include <span>
 
 namespace Brevant {

@@ -85,7 +85,8 @@ void PaintPage(Paper& paper, QSizeF area, DayViewDay& day)
 
 void PaintPage(Paper& paper, QSizeF area, WeekViewWeek& week)
 {
-    const QStringList title{week.HeaderMonth1(), week.HeaderYear1(), week.MonthSeperator(), week.HeaderMonth2(), week.HeaderYear2()};
+    const QStringList title{week.HeaderMonth1(), week.HeaderYear1(), week.MonthSeperator(), week.HeaderMonth2(),
+                            week.HeaderYear2()};
     paper.DrawTitle(area.width(), title.join(' '), week.ShowWeekNumbers() ? week.WeekNumberLandscape() : QString());
 
     const double columnWidth = (area.width() - kHourColumnWidth) / kDaysPerWeek;
