@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fennick
 import Quillon.Calendar
 import Quillon.ViewModels
 

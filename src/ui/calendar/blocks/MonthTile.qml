@@ -1,7 +1,6 @@
 import QtQuick
 import Fennick
 import Quillon.Calendar
-import Quillon.ViewModels
 
 /// A small month on a card, in which a day, a week or the whole month can be picked.
 Rectangle {

@@ -146,9 +146,9 @@ Flickable {
         property alias iconName: icon.name
 
         z: 2
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Theme.spaceXl
-        height: Theme.spaceM + 2
+        anchors { right: parent.right; rightMargin: Theme.spaceS }
+        width: Theme.spaceL
+        height: width
         radius: height / 2
         color: Theme.cellTextSecondary
         Accessible.role: Accessible.Indicator

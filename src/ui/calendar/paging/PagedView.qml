@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fennick
 import Quillon.Calendar
-import Quillon.ViewModels
 
 /// The frame of the day, week, month and year views: the title, the page buttons, the pages, and the zoomed-out months.
 FocusScope {

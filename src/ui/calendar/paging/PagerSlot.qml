@@ -1,5 +1,4 @@
 import QtQuick
-import Fennick
 import Quillon.Calendar
 import Quillon.ViewModels
 

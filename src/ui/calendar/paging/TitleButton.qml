@@ -1,6 +1,5 @@
 import QtQuick
 import Fennick
-import Quillon.Calendar
 
 /// A word of a page's title, which leads to another view unless it is `plain`.
 ClickArea {
