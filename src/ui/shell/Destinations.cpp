@@ -1,22 +1,34 @@
 #include "ui/shell/Destinations.h"
 
+#include "ui/editor/AppointmentEditControl.h"
 #include "ui/printing/PrintDialog.h"
 
 namespace Brevant {
 
-QCoro::Task<> Destinations::OpenAppointment(IAppointment)
+Destinations::Destinations(Fennick::IMainPageHelper& mainPage)
+    : mainPage_(mainPage), editControl_(std::make_unique<AppointmentEditControl>())
 {
-    co_return;
+    connect(editControl_.get(), &Fennick::Screen::Closed, this, [this] {
+        if (!IsEditorOpen())
+            mainPage_.ResetViewInstance();
+    });
+}
+
+Destinations::~Destinations() = default;
+
+QCoro::Task<> Destinations::OpenAppointment(IAppointment appointment)
+{
+    return editControl_->Editor()->OpenAppointment(std::move(appointment));
 }
 
 bool Destinations::IsEditorOpen() const
 {
-    return false;
+    return editControl_->Editor()->IsOpen();
 }
 
 QCoro::Task<bool> Destinations::LeaveEditor()
 {
-    co_return true;
+    return editControl_->Editor()->Leave();
 }
 
 void Destinations::ShowMainSettings() {}

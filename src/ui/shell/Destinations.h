@@ -10,14 +10,16 @@
 
 namespace Brevant {
 
+class AppointmentEditControl;
+
 /// Every screen outside the shell that the main page and the launch lead to.
 class Destinations : public QObject
 {
 public:
-    explicit Destinations(Fennick::IMainPageHelper& mainPage) : mainPage_(mainPage) {}
+    explicit Destinations(Fennick::IMainPageHelper& mainPage);
+    ~Destinations() override;
 
-    /// Completes once the editor is open. An appointment with a null id is new, and has a calendar only when there is
-    /// just one to choose from.
+    /// Completes once the editor is open. An appointment with a null id is new.
     QCoro::Task<> OpenAppointment(IAppointment appointment);
     bool IsEditorOpen() const;
     /// Closes the editor, asking about unsaved changes first; false when it stays open.
@@ -35,6 +37,7 @@ public:
 
 private:
     Fennick::IMainPageHelper& mainPage_;
+    const std::unique_ptr<AppointmentEditControl> editControl_;
 };
 
 } // namespace Brevant

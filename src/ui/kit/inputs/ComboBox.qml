@@ -58,9 +58,12 @@ T.ComboBox {
         margins: Theme.spaceS
         padding: Theme.spaceXs + 2
         enter: FadeTransition {}
+        onAboutToShow: Qt.callLater(() => list.positionViewAtIndex(root.currentIndex, ListView.Center))
 
         background: Card { radius: Theme.radiusM + 2 }
         contentItem: ListView {
+            id: list
+
             model: root.delegateModel
             currentIndex: root.highlightedIndex
             highlightMoveDuration: 0

@@ -17,6 +17,7 @@ T.TextField {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontBody
     color: Theme.text
+    placeholderTextColor: Theme.textSecondary
     selectionColor: Theme.accent
     selectedTextColor: Theme.accentText
     selectByMouse: true
@@ -43,6 +44,6 @@ T.TextField {
         visible: root.length === 0 && root.preeditText === ""
         text: root.placeholderText
         font: root.font
-        color: Theme.textSecondary
+        color: root.placeholderTextColor
     }
 }

@@ -81,8 +81,6 @@ QCoro::Task<> MainPage::NavigateToNewAppointment(IAppointment appointment)
         co_await notice;
         co_return;
     }
-    if (calendars.size() == 1)
-        appointment.Calendar = calendars.front().Calendar;
     co_await destinations_.OpenAppointment(appointment);
     Track(AnalyticsEventAction::UIAddNewAppointment);
 }

@@ -1,0 +1,23 @@
+#include "ui/editor/fields/FavoriteEmojiPickerVM.h"
+
+#include "common/logging/QuillonAnalytics.h"
+#include "common/settings/FavoriteEmojiSettings.h"
+
+namespace Brevant {
+
+void FavoriteEmojiPickerVM::refresh()
+{
+    QuillonAnalytics::TrackView(AnalyticsViewName::EmojiPicker);
+    favoriteEmojis_.clear();
+    for (int index = 0; index < FavoriteEmojiSettings::Total; ++index)
+        favoriteEmojis_ << FavoriteEmojiSettings::GetEmoji(index);
+    Q_EMIT Changed();
+}
+
+void FavoriteEmojiPickerVM::selectEmoji(int index)
+{
+    QuillonAnalytics::TrackEvent(AnalyticsEventCategory::Emoji, AnalyticsEventAction::EmojiSelected);
+    Q_EMIT Selected(favoriteEmojis_.value(index));
+}
+
+} // namespace Brevant
