@@ -104,6 +104,9 @@ bool CachedAppointment::IsHistoric(std::optional<DateTime> endDateTime)
 
 void CachedAppointment::Update(CachedAppointmentFields fields)
 {
+    // An edit names its occurrence by the start that the series gives it.
+    for (CachedAppointmentOccurrenceFields& edit : ToBeModifiedOrDeletedOccurences)
+        edit.OriginalStartDateTime += fields.StartDateTime.TimeOfDay() - CurrentFieldValues().StartDateTime.TimeOfDay();
     Pending.Update(std::move(fields));
     if (!IsSeries())
         ToBeModifiedOrDeletedOccurences.clear();

@@ -86,7 +86,7 @@ std::vector<ModifiedAppointmentOccurence> CachedCalDavAppointment::GetModifiedOc
     std::vector<ModifiedAppointmentOccurence> occurrences;
     for (const Brevant::ProviderItem& item : ModifiedOrDeletedOccurences) {
         if (const auto& event = item.As<ICal::Event>(); event.Status != ICal::Statuses::CANCELLED)
-            occurrences.push_back({event.RecurrenceID.value().ToLocal(), MapToAppointmentFieldValues(item)});
+            occurrences.push_back({OriginalStartOf(event), MapToAppointmentFieldValues(item)});
     }
     return occurrences;
 }
@@ -96,9 +96,18 @@ std::vector<DateTime> CachedCalDavAppointment::GetDeletedOccurrences() const
     std::vector<DateTime> starts;
     for (const Brevant::ProviderItem& item : ModifiedOrDeletedOccurences) {
         if (const auto& event = item.As<ICal::Event>(); event.Status == ICal::Statuses::CANCELLED)
-            starts.push_back(event.RecurrenceID.value().ToLocal());
+            starts.push_back(OriginalStartOf(event));
     }
     return starts;
+}
+
+DateTime CachedCalDavAppointment::OriginalStartOf(const ICal::Event& occurrence) const
+{
+    const DateTime start = occurrence.RecurrenceID.value().ToLocal();
+    if (!Pending.HasValues())
+        return start;
+    const DateTime seriesStart = ProviderItem().As<ICal::Event>().Start.ToLocal();
+    return start + (Pending.Values->StartDateTime.TimeOfDay() - seriesStart.TimeOfDay());
 }
 
 QString CachedCalDavAppointment::StartTimeZoneId() const

@@ -16,6 +16,9 @@ public:
     std::vector<DateTime> GetDeletedOccurrences() const override;
 
 private:
+    /// The start that an override replaces. It follows the series to another time of day, also before that is sent.
+    DateTime OriginalStartOf(const ICal::Event& occurrence) const;
+
     QString StartTimeZoneId() const override;
     DateTime SeriesEndBefore(DateTime firstOccurrenceToExclude) const override;
     Brevant::ProviderItem Anonymise(const Brevant::ProviderItem& item, bool isOccurrence) const override;

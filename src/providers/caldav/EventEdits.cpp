@@ -162,6 +162,24 @@ void PatchRecurrence(EventAndModifications& resource, const Fields& before, cons
     }
 }
 
+/// Exclusions and overrides name their occurrence by its start, so they have to follow the series' time of day.
+void MoveExceptions(EventAndModifications& resource, const Fields& before, const Fields& after)
+{
+    const TimeSpan shift = after.StartDateTime.TimeOfDay() - before.StartDateTime.TimeOfDay();
+    if (shift == TimeSpan() && after.IsAllDay == before.IsAllDay)
+        return;
+    ICal::Event& master = resource.Master;
+    const auto moved = [&](const ICal::CalendarDateTime& start) {
+        return master.Start.InSameForm(start.ToLocal() + shift);
+    };
+    if (master.ExDates.IsDate == before.IsAllDay) {
+        for (const ICal::CalendarDateTime& date : std::exchange(master.ExDates, {}).TZDateTimes)
+            master.ExDates.Add(moved(date));
+    }
+    for (ICal::Event& occurrence : resource.Modifications)
+        occurrence.RecurrenceID = moved(*occurrence.RecurrenceID);
+}
+
 /// The occurrence as its series gives it, ready to be changed.
 ICal::Event NewOverride(const ICal::Event& master, DateTime originalStart)
 {
@@ -205,6 +223,7 @@ EventAndModifications WithPendingValues(const CachedAppointment& appointment)
         PatchRsvpStatus(resource.Master, after.RsvpStatus, appointment.Calendar);
     } else {
         CopyFieldsToProviderItem(resource.Master, appointment.ProviderFieldValues(), after, appointment.Calendar);
+        MoveExceptions(resource, appointment.ProviderFieldValues(), after);
         PatchRecurrence(resource, appointment.ProviderFieldValues(), after);
     }
     return resource;
