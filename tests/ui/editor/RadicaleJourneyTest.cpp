@@ -1,5 +1,4 @@
 #include "EditorWindow.h"
-
 #include "common/async/Worker.h"
 #include "control/AccountFactory.h"
 #include "control/BrevantApplication.h"
@@ -21,7 +20,8 @@ struct RadicaleJourney : EditorWindow
         credentials.Password = DavServer::kPassword;
         TimeoutLogger messages;
         BrevantApplication::Init(messages, false);
-        BrevantApplication::Instance().AddNewAccount(AccountFactory::CreateAccount({}, AccountType::CalDAV, credentials));
+        BrevantApplication::Instance().AddNewAccount(
+            AccountFactory::CreateAccount({}, AccountType::CalDAV, credentials));
         BrevantApplication::Shutdown();
         Launch();
         Synchronise();
@@ -143,11 +143,10 @@ TEST_F(RadicaleJourney, EditsMadeOfflineSurviveARestartAndReachTheServer)
     isOnline = true;
     Synchronise();
     EXPECT_THAT(Agenda(), expected);
-    EXPECT_THAT(AtServer(),
-                ElementsAre("DTEND:20240313T100000 DTSTART:20240313T090000 EXDATE:20240327T090000 "
-                            "RRULE:FREQ=WEEKLY;COUNT=4;INTERVAL=1;BYDAY=WE SUMMARY:Weekly",
-                            "DTEND:20240321T150000 DTSTART:20240321T140000 RECURRENCE-ID:20240320T090000 "
-                            "SUMMARY:Standup"));
+    EXPECT_THAT(AtServer(), ElementsAre("DTEND:20240313T100000 DTSTART:20240313T090000 EXDATE:20240327T090000 "
+                                        "RRULE:FREQ=WEEKLY;COUNT=4;INTERVAL=1;BYDAY=WE SUMMARY:Weekly",
+                                        "DTEND:20240321T150000 DTSTART:20240321T140000 RECURRENCE-ID:20240320T090000 "
+                                        "SUMMARY:Standup"));
 }
 
 /// The parameter says whether the exceptions have been sent when the series is changed.

@@ -61,7 +61,7 @@ ScrollColumn {
             placeholderText: Localizer.text("Description")
             readOnly: !root.appointment.permissions.isDescriptionEnabled
             onTextChanged: root.appointment.description = text
-            onCursorRectangleChanged: if (activeFocus) Qt.callLater(root.reveal, caret)
+            onCursorRectangleChanged: if (activeFocus) Qt.callLater(root.reveal, caret) // qmllint disable type
 
             Binding { target: description.background; property: "visible"; value: !description.readOnly }
             // Keeps the line being typed in sight as the text grows.

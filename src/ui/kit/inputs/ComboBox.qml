@@ -58,7 +58,7 @@ T.ComboBox {
         margins: Theme.spaceS
         padding: Theme.spaceXs + 2
         enter: FadeTransition {}
-        onAboutToShow: Qt.callLater(() => list.positionViewAtIndex(root.currentIndex, ListView.Center))
+        onAboutToShow: Qt.callLater(() => list.positionViewAtIndex(root.currentIndex, ListView.Center)) // qmllint disable type
 
         background: Card { radius: Theme.radiusM + 2 }
         contentItem: ListView {

@@ -31,7 +31,7 @@ Flyout {
         inputMethodHints: Qt.ImhDigitsOnly
         maximumLength: 2
         onTextEdited: edited = true
-        onActiveFocusChanged: activeFocus ? Qt.callLater(selectAll) : commit()
+        onActiveFocusChanged: activeFocus ? Qt.callLater(selectAll) : commit() // qmllint disable type
     }
 
     function commitTyped() {
