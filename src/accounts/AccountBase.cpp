@@ -43,6 +43,8 @@ void AccountBase<Interface>::Create(std::stop_token cancel, const Brevant::Accou
         identity.ProviderAccountID = info.ProviderAccountID;
         identity.ProviderAccountEMail = info.ProviderAccountEMail;
         identity.AccountDescription = info.DefaultAccountDescription;
+        if (info.CompletedSecurityInfo)
+            identity.AccountSecurityInfo = *info.CompletedSecurityInfo;
     });
     CheckCancelled();
     CompleteCreation(options);
@@ -112,8 +114,11 @@ void AccountBase<Interface>::UpdateSecurityInfo(std::stop_token cancel,
                                                 const Brevant::AccountSecurityInfo& securityInfo)
 {
     const Operation operation(*this, cancel);
-    RequireSameUser(CheckProviderAccountInfo(securityInfo));
-    ChangeIdentity([&](AccountIdentity& identity) { identity.AccountSecurityInfo = securityInfo; });
+    const ProviderAccountInfo info = CheckProviderAccountInfo(securityInfo);
+    RequireSameUser(info);
+    ChangeIdentity([&](AccountIdentity& identity) {
+        identity.AccountSecurityInfo = info.CompletedSecurityInfo.value_or(securityInfo);
+    });
 }
 
 template <class Interface>

@@ -22,6 +22,9 @@ struct ProviderAccountInfo
     /// Must be the same text for the same user every time.
     QString ProviderAccountID;
     QString DefaultAccountDescription;
+    /// The checked credentials with what the check has found out, such as the server's address. They are stored in
+    /// their place.
+    std::optional<AccountSecurityInfo> CompletedSecurityInfo;
 };
 
 /// What every account stores of itself.

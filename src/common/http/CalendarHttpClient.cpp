@@ -16,11 +16,11 @@ using HttpTransport::Response;
 
 constexpr int kMaxRedirects = 10;
 
-void CheckAddress(const QUrl& url)
+void CheckAddress(const QUrl& url, bool allowPlainHttp = false)
 {
     if (!url.isValid() || url.isRelative())
         throw FormatException("The address is not valid");
-    if (url.scheme() != "https" && ApplicationSettings::Instance().HttpsOnly())
+    if (url.scheme() != "https" && !allowPlainHttp && ApplicationSettings::Instance().HttpsOnly())
         throw Exception(Localizer::GetString("HttpsOnlyMessage"));
     if ((url.scheme() != "https" && url.scheme() != "http") || url.host().isEmpty())
         throw FormatException("The address is not a web address: " + MaskSecrets(url.toDisplayString()));
@@ -168,9 +168,10 @@ CalendarWebResponse CalendarHttpClient::ExecuteRequest(std::stop_token stop, con
                           .Body = requestContent ? std::optional(requestContent->toUtf8()) : std::nullopt,
                           .Credential = ServerCredential ? ServerCredential : CredentialIn(address),
                           .ValidateCertificates = ApplicationSettings::Instance().ValidateCertificates(),
+                          .SendOnlyOnce = SendOnlyOnce,
                           .ConnectTimeout = ConnectTimeout,
                           .StallTimeout = StallTimeout};
-    CheckAddress(address);
+    CheckAddress(address, AllowPlainHttp);
     CheckHeaders(request);
 
     const auto withRequest = [&](HttpException error) {

@@ -31,6 +31,11 @@ public:
 
     bool AddUserAgentHeader = false;
     bool AllowAutoRedirect = true;
+    /// For a request that tells nothing and whose answer is not trusted: "HttpsOnly" does not hold for its address.
+    bool AllowPlainHttp = false;
+    /// For a request that creates something: when its connection breaks before the answer, it fails instead of being
+    /// sent again.
+    bool SendOnlyOnce = false;
     /// Of the request body.
     QString MediaType;
     std::optional<HttpCredential> ServerCredential;

@@ -55,6 +55,8 @@ public:
         Set(CURLOPT_HEADERDATA, this);
         Set(CURLOPT_WRITEFUNCTION, &Receive<&Transfer::ReceiveBody>);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_PREREQFUNCTION, &BeforeSending);
+        Set(CURLOPT_PREREQDATA, this);
         curl_multi_add_handle(connections_, handle_.get());
     }
 
@@ -66,6 +68,8 @@ public:
         // A sign-in that breaks down half-way leaves the server's refusal as the answer.
         if (result == CURLE_OK || (result == CURLE_AUTH_ERROR && response_.Status == 401))
             return std::move(response_);
+        if (result == CURLE_ABORTED_BY_CALLBACK)
+            throw TransportException("The connection broke before the server answered");
         const QString message = errorText_[0] ? errorText_.data() : curl_easy_strerror(result);
         const bool neverConnected = result == CURLE_OPERATION_TIMEDOUT && Info<long>(CURLINFO_REQUEST_SIZE) == 0;
         if (result == CURLE_COULDNT_CONNECT || neverConnected)
@@ -101,7 +105,7 @@ private:
         Set(CURLOPT_LOW_SPEED_TIME, long(request_.StallTimeout.count()));
         Set(CURLOPT_MAXAGE_CONN, kMaxIdleSeconds);
         // libcurl sends a request again when a reused connection breaks, which would create an item twice. A sign-in
-        // that belongs to the connection leaves no choice.
+        // that belongs to the connection leaves no choice; `SendOnlyOnce` is for those requests.
         Set(CURLOPT_FRESH_CONNECT, request_.Method == HttpMethod::Post && !request_.Credential ? 1L : 0L);
         Set(CURLOPT_NOSIGNAL, 1L);
         // Otherwise a cancelled request waits for its name look-up to end.
@@ -149,6 +153,14 @@ private:
         }
     }
 
+    /// Comes before each round of a sign-in, and before libcurl repeats a request that got no answer.
+    static int BeforeSending(void* self, char*, char*, int, int)
+    {
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        const bool isRepeat = std::exchange(transfer.awaitsAnswer_, true);
+        return isRepeat && transfer.request_.SendOnlyOnce ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+    }
+
     /// Adapts a member to libcurl's callbacks; false from it ends the transfer.
     template <bool (Transfer::*Member)(QByteArrayView)>
     static size_t Receive(char* data, size_t, size_t size, void* transfer)
@@ -158,6 +170,7 @@ private:
 
     bool ReceiveHeader(QByteArrayView bytes)
     {
+        awaitsAnswer_ = false;
         const QString line = QString::fromUtf8(bytes).trimmed();
         // Each round of a sign-in has an answer of its own, and only the last one counts.
         if (line.startsWith("HTTP/"))
@@ -178,6 +191,7 @@ private:
     CURLM* connections_ = ThreadSession().Connections.get();
     Response response_;
     qsizetype headerSize_ = 0;
+    bool awaitsAnswer_ = false;
     std::array<char, CURL_ERROR_SIZE> errorText_{};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerLines_{nullptr, &curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), &curl_easy_cleanup};

@@ -18,6 +18,7 @@ struct Request
     std::optional<QByteArray> Body;
     std::optional<HttpCredential> Credential;
     bool ValidateCertificates = true;
+    bool SendOnlyOnce = false;
     std::chrono::seconds ConnectTimeout;
     std::chrono::seconds StallTimeout;
 };

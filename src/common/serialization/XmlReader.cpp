@@ -3,6 +3,7 @@
 
 #include <pugixml.hpp>
 
+#include <array>
 #include <string_view>
 
 namespace Brevant::Serializers {
@@ -37,14 +38,14 @@ QString TextOf(pugi::xml_node element)
     return text;
 }
 
-QString MarkupIn(pugi::xml_node element)
+QString MarkupOf(const auto& nodes)
 {
     struct Sink : pugi::xml_writer
     {
         QByteArray Bytes;
         void write(const void* data, size_t size) override { Bytes.append(static_cast<const char*>(data), size); }
     } sink;
-    for (const pugi::xml_node child : element.children())
+    for (const pugi::xml_node child : nodes)
         child.print(sink, "", pugi::format_raw, pugi::encoding_utf8);
     // pugixml prints a carriage return as it is, and the next reader would take it for a line end.
     return QString::fromUtf8(sink.Bytes.replace('\r', "&#xD;"));
@@ -78,8 +79,12 @@ void ReadRecord(pugi::xml_node element, const Shape& shape, void* record, int de
 {
     if (depth > kMaxDepth)
         throw FormatException("The XML is nested too deeply.");
+    // A `RawXml` in the place of the text keeps the children that no other field takes.
+    RawXml* rest = nullptr;
     for (const Field& field : shape.Fields) {
-        if (field.XmlPlace == Field::Place::Text) {
+        if (field.XmlPlace == Field::Place::Text && field.GetShape().Is == Kind::Xml) {
+            rest = static_cast<RawXml*>(field.In(record));
+        } else if (field.XmlPlace == Field::Place::Text) {
             Read(element, field.GetShape(), field.In(record), &field, depth + 1);
         } else if (field.XmlPlace == Field::Place::Attribute) {
             if (const auto attribute = FindAttribute(element, field.NameInXml))
@@ -90,6 +95,8 @@ void ReadRecord(pugi::xml_node element, const Shape& shape, void* record, int de
     for (const pugi::xml_node child : element.children()) {
         if (const Field* field = FindElementField(shape, LocalName(child.name()), position))
             Read(child, field->GetShape(), field->In(record), field, depth + 1);
+        else if (rest)
+            rest->Text += MarkupOf(std::array{child});
     }
 }
 
@@ -130,7 +137,7 @@ bool Read(pugi::xml_node element, const Shape& shape, void* value, const Field* 
     case Kind::StoredAs:
         shape.ReadStored(value, [&](void* stored) { Read(element, shape.Inner(), stored, field, depth); });
         return true;
-    case Kind::Xml: return shape.FromText(MarkupIn(element), value, field, kTextToken);
+    case Kind::Xml: return shape.FromText(MarkupOf(element.children()), value, field, kTextToken);
     default: return shape.FromText(TextOf(element), value, field, kTextToken);
     }
 }
