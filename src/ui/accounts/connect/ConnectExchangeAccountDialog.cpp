@@ -1,0 +1,60 @@
+#include "ui/accounts/connect/ConnectExchangeAccountDialog.h"
+
+#include "accounts/AccountExceptions.h"
+#include "common/logging/Logger.h"
+#include "common/text/Localizer.h"
+#include "common/web/QuillonUrl.h"
+#include "ui/accounts/connect/ConnectInput.h"
+
+namespace Brevant {
+
+ConnectExchangeAccountDialog::ConnectExchangeAccountDialog(AccountType type,
+                                                           const std::shared_ptr<IAccount>& reconnectAccount)
+    : ConnectFormDialog("ConnectExchangeView", AnalyticsViewName::ConnectExchangeAccountDialog, type, reconnectAccount,
+                        {.AutoDiscover = true, .AccountSecurityStatus = AccountSecurityStatus::UnableToDetermine})
+{
+}
+
+void ConnectExchangeAccountDialog::SetAutoDiscover(bool isOn)
+{
+    // An address left in the hidden box would be used instead of searching.
+    if (isOn)
+        input_.ServerUrl.clear();
+    Edit(input_.AutoDiscover, isOn);
+}
+
+void ConnectExchangeAccountDialog::SetUsesNtlm(bool usesNtlm)
+{
+    Edit(input_.AuthenticationMethod, usesNtlm ? AuthenticationMethod::NTLM : AuthenticationMethod::BASIC);
+}
+
+QString ConnectExchangeAccountDialog::HelpUrl() const
+{
+    return QuillonUrl::FaqConfiguringExchange();
+}
+
+void ConnectExchangeAccountDialog::TidyInput()
+{
+    input_.ServerUrl = CompleteExchangeServer(input_.ServerUrl);
+}
+
+bool ConnectExchangeAccountDialog::VerifyUserInput() const
+{
+    const bool knowsServer = input_.AutoDiscover || (!input_.ServerUrl.isEmpty() && !input_.UserName.isEmpty());
+    return knowsServer && !input_.EMailAdress.isEmpty() && !input_.Password.isEmpty();
+}
+
+void ConnectExchangeAccountDialog::OnConnectFailed(const std::exception_ptr& error)
+{
+    if (!input_.AutoDiscover) {
+        Logger::LogError("Error (re)connecting Exchange account", error);
+        ShowConnectError(error);
+        return;
+    }
+    SetAutoDiscover(false);
+    SetUsesNtlm(false);
+    SetStatus(Localizer::GetString("AutodiscoveryFailed"),
+              ErrorAs<AccountAuthorizationException>(error) ? GetAdvice(error) : QString());
+}
+
+} // namespace Brevant
