@@ -74,6 +74,8 @@ public:
         const bool neverConnected = result == CURLE_OPERATION_TIMEDOUT && Info<long>(CURLINFO_REQUEST_SIZE) == 0;
         if (result == CURLE_COULDNT_CONNECT || neverConnected)
             throw ConnectException(message);
+        if (result == CURLE_PEER_FAILED_VERIFICATION)
+            throw CertificateException(message);
         throw TransportException(response_.Body.size() > kMaxBodySize ? "The server's answer is too large" : message);
     }
 

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <stop_token>
 
-/// One exchange with one server, on libcurl. `CalendarHttpClient` adds the rules; nothing else uses this.
+/// One exchange with one server, on libcurl. `CalendarHttpClient` adds the rules; nothing else sends with this.
 namespace Brevant::HttpTransport {
 
 struct Request
@@ -42,6 +42,12 @@ struct TransportException : Exception
 
 /// The server refused the connection or never took it, so it has seen nothing of the request.
 struct ConnectException : TransportException
+{
+    using TransportException::TransportException;
+};
+
+/// The server's certificate is not trusted, has expired or names another host.
+struct CertificateException : TransportException
 {
     using TransportException::TransportException;
 };

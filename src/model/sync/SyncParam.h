@@ -27,6 +27,14 @@ struct SyncParam
 {
     explicit SyncParam(Brevant::SyncReason reason) : SyncReason(reason) {}
 
+    /// Follows something that the user did to one account.
+    static SyncParam ForAccount(std::shared_ptr<IAccount> account)
+    {
+        SyncParam request(SyncReason::UserAction);
+        request.AccountToSync = std::move(account);
+        return request;
+    }
+
     Brevant::SyncReason SyncReason;
     std::shared_ptr<IAccount> AccountToSync;
     /// Wins over `AccountToSync`.

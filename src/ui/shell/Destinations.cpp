@@ -38,15 +38,22 @@ void Destinations::ShowPrintDialog(ApplicationViewType view, DateTime firstDay, 
     Fennick::ShowDetached<PrintDialog>(view, firstDay, lastDay);
 }
 
-QCoro::Task<> Destinations::ShowStartupDialog(StartupDialog)
+QCoro::Task<> Destinations::ShowStartupDialog(StartupDialog dialog)
 {
-    co_return;
+    if (dialog == StartupDialog::ChooseAccountType)
+        co_await accounts_.ShowChooseAccountType();
 }
 
 void Destinations::ShowArdellePromotion() {}
 
-void Destinations::ShowWebCalDialog(const QString&) {}
+void Destinations::ShowWebCalDialog(const QString& link)
+{
+    accounts_.ShowWebCalDialog(link);
+}
 
-void Destinations::FinishOAuthSignIn(const QString&) {}
+void Destinations::FinishOAuthSignIn(const QString& redirectUri)
+{
+    Q_EMIT accounts_.OAuthUriSchemendOpened(redirectUri);
+}
 
 } // namespace Brevant

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/items/Appointment.h"
+#include "ui/accounts/AccountDialogs.h"
 #include "ui/kit/application/IMainPageHelper.h"
 #include "ui/shell/launch/StartupDialogs.h"
 #include "viewmodels/ApplicationViewType.h"
@@ -31,6 +32,7 @@ public:
     QCoro::Task<> ShowStartupDialog(StartupDialog dialog);
     void ShowArdellePromotion();
 
+    AccountDialogs& Accounts() { return accounts_; }
     void ShowWebCalDialog(const QString& link);
     /// Does nothing unless a sign-in is waiting for the browser.
     void FinishOAuthSignIn(const QString& redirectUri);
@@ -38,6 +40,7 @@ public:
 private:
     Fennick::IMainPageHelper& mainPage_;
     const std::unique_ptr<AppointmentEditControl> editControl_;
+    AccountDialogs accounts_;
 };
 
 } // namespace Brevant

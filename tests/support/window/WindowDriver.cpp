@@ -19,7 +19,8 @@ void FailOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const Q
     const bool isProblem = type != QtDebugMsg && type != QtInfoMsg;
     const bool fromQml =
         message.contains(".qml") || message.contains("QML") || QByteArray(context.file).endsWith(".qml");
-    if (isProblem && fromQml)
+    // Qt WebEngine's plugin complains about its own types whenever it is loaded.
+    if (isProblem && fromQml && !message.startsWith("QWebEngine"))
         ADD_FAILURE() << message.toStdString();
     else if (previousHandler)
         previousHandler(type, context, message);

@@ -12,6 +12,7 @@ CustomMessageBaseControl {
     text: viewModel.text
 
     Button {
+        objectName: "btnMessageAction"
         text: root.viewModel.actionText
         primary: true
         onClicked: root.viewModel.chooseAction()

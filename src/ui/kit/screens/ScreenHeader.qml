@@ -8,6 +8,7 @@ RowLayout {
 
     property string title
     property bool backButtonVisible: true
+    property bool backButtonEnabled: true
     property color ink: Theme.text
 
     signal backClicked()
@@ -18,6 +19,7 @@ RowLayout {
         objectName: "btnBack"
         Layout.leftMargin: -Theme.spaceS
         visible: root.backButtonVisible
+        enabled: root.backButtonEnabled
         text: Localizer.text("Back")
         iconName: "arrow-left"
         iconSize: Theme.iconSizeLarge

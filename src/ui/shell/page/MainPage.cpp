@@ -36,6 +36,8 @@ MainPage::MainPage(BrevantApplication& application)
     SetBackgroundImageUri(QuillonTheming::ParseBackground(settings.BackgroundImageUri()));
     MenuBadgeVM()->SetHamburgerMenuVisibility(settings.SettingsMenuVisible());
     connect(&dayTransitions_, &Fennick::DayTransitionNotifier::NewDayEntered, this, &MainPage::OnNewDayEntered);
+    connect(&syncProgress_, &SyncProgress::RepairRequested, &destinations_.Accounts(), &AccountDialogs::ShowReconnect);
+    connect(&destinations_.Accounts(), &AccountDialogs::Finished, this, &MainPage::ResetViewInstance);
 }
 
 DateTime MainPage::ProposedStart(DateTime day, DateTime now)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/accounts/status/SyncProgress.h"
 #include "ui/kit/application/DayTransitionNotifier.h"
 #include "ui/kit/application/IMainPageHelper.h"
 #include "ui/shell/Destinations.h"
@@ -26,6 +27,7 @@ class MainPage : public QObject, public IViewNavigator, public Fennick::IMainPag
     Q_PROPERTY(Brevant::ViewSwitcher* views READ QmlViews CONSTANT)
     Q_PROPERTY(Brevant::CategoryFilter* filter READ Filter CONSTANT)
     Q_PROPERTY(Brevant::MenuBadgeViewModel* menuBadge READ MenuBadgeVM CONSTANT)
+    Q_PROPERTY(Brevant::SyncProgress* syncProgress READ GetSyncProgress CONSTANT)
 
 public:
     explicit MainPage(BrevantApplication& application);
@@ -72,6 +74,7 @@ private:
     ViewSwitcher* QmlViews() { return &views_; }
     CategoryFilter* Filter() { return &filter_; }
     MenuBadgeViewModel* MenuBadgeVM() { return &menuBadge_.ViewModel(); }
+    SyncProgress* GetSyncProgress() { return &syncProgress_; }
 
     void OpenBirthday(const Birthday& birthday);
     bool IsBirthdayOpen() const;
@@ -84,6 +87,7 @@ private:
     ViewSwitcher views_;
     CategoryFilter filter_;
     MenuBadgeViewModelManager menuBadge_;
+    SyncProgress syncProgress_{application_};
     Fennick::DayTransitionNotifier dayTransitions_;
     QPointer<Fennick::Screen> birthdayControl_;
 };

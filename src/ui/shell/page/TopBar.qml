@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Fennick
+import Quillon.Accounts
 import Quillon.Shell
 
 /// The commands that stay within reach while the menu is closed. A click on one leaves the keyboard
@@ -52,10 +53,11 @@ Item {
             fill: Qt.alpha(Theme.chromeText, 0.08)
             onClicked: root.page.goToToday()
         }
-        Item {
+        SyncProgressControl {
             objectName: "syncProgress"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            progress: root.page.syncProgress
         }
         IconButton {
             objectName: "btnSync"

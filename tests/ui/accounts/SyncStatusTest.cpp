@@ -1,0 +1,92 @@
+#include "AccountDialogTest.h"
+#include "accounts/AccountExceptions.h"
+#include "common/settings/ApplicationSettings.h"
+#include "platform/Connectivity.h"
+#include "support/memory/MemoryAccount.h"
+#include "support/microsoft/MicrosoftService.h"
+#include "control/AccountFactory.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <latch>
+
+namespace Brevant {
+namespace {
+
+using SyncStatus = AccountDialogTest;
+
+TEST_F(SyncStatus, ShowsWhileItRunsAndStaysAfterAFailure)
+{
+    LaunchWithAccount();
+    std::latch mayGoOn(1);
+    service->Requests.Before("sign in", [&] { mayGoOn.wait(); });
+    window.Click("btnSync");
+    EXPECT_TRUE(window.Shows("Synchronising…"));
+    EXPECT_FALSE(window.Item("btnSyncStatus").isEnabled());
+    window.Screenshot("status-running");
+    mayGoOn.count_down();
+    EXPECT_TRUE(window.Shows("Up to date"));
+    EXPECT_TRUE(window.Hides("btnSyncStatus"));
+
+    Connectivity::Override(ConnectivityLevel::NoNetwork);
+    Synchronise();
+    window.Screenshot("status-offline");
+    window.Click("No network connection");
+    EXPECT_TRUE(window.Shows("There was no network connection"));
+}
+
+TEST_F(SyncStatus, ErrorsAreCountedListedAndCopied)
+{
+    service->Calendars = {{"home", "Home"}, {"work", "Work"}, {"club", "Club"}};
+    LaunchWithAccount();
+    for (int round = 0; round < 2; ++round) {
+        for (const char* calendar : {"home", "work", "club"})
+            service->Requests.Fail(QString("receive ") + calendar);
+        Synchronise();
+    }
+    EXPECT_TRUE(window.Shows("Synchronised, with errors: 3"));
+
+    window.Click("View");
+    ASSERT_TRUE(window.Shows("btnViewDetails"));
+    EXPECT_TRUE(window.Hides("View")) << "the first round's banner is still there";
+    EXPECT_EQ(window.FindAll("btnViewDetails").size(), 3);
+    window.Screenshot("status-results");
+    window.Click("btnViewDetails");
+    window.Click("btnCopy");
+    window.Screenshot("status-error");
+    const SyncResultError error = GetModel().LastSyncResults()->AllErrors().back();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), error.ErrorMessage + "\n\n" + error.Details);
+}
+
+TEST_F(SyncStatus, EachRefusedAccountHasOneBanner)
+{
+    LaunchWithAccount();
+    BrevantApplication::Instance().AddNewAccount(MemoryAccountFactory(service).Connect("second"));
+    for (int request = 0; request < 4; ++request)
+        service->Requests.Before("sign in", [] { throw AccountAuthorizationException::InformationMissing(); });
+    Synchronise();
+    Synchronise();
+    EXPECT_EQ(window.FindAll("btnMessageAction").size(), 3) << "two to repair, and the count of errors";
+
+    Synchronise();
+    EXPECT_TRUE(window.Hides("btnMessageAction"));
+}
+
+TEST_F(SyncStatus, EverySixthSynchronisationWarnsOfTheRetiredInterface)
+{
+    const auto& count = ApplicationSettings::Instance().ShowMSDeprecatedAPI;
+    const MicrosoftService outlook(AccountType::Microsoft, home);
+    LaunchWithAccount();
+    EXPECT_EQ(count(), 0);
+
+    BrevantApplication::Instance().AddNewAccount(
+        AccountFactory::CreateAccount({}, AccountType::Microsoft, outlook.Credentials()));
+    count.Set(4);
+    Synchronise();
+    EXPECT_FALSE(window.Find("messageBox"));
+    Synchronise();
+    EXPECT_TRUE(window.Shows("Reconnect your Microsoft account"));
+}
+
+} // namespace
+} // namespace Brevant
