@@ -2,8 +2,9 @@
 
 #include "model/accounts/AccountType.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+#include <QObject>
 
 namespace Brevant {
 

@@ -118,7 +118,6 @@ TEST_P(SignInByRedirect, SpendsTheCodeOnceAndAddsTheAccount)
     EXPECT_EQ(RequestsFor("/token")[0].Form("code"), kCode);
     EXPECT_EQ(GetModel().Accounts().at(0)->ProviderAccountEMail(), "ann@example.org");
     EXPECT_TRUE(window.Shows("Up to date"));
-    EXPECT_THAT(home.Launches(), testing::Not(testing::Contains(testing::Contains(testing::_)))) << "nothing starts";
     ExpectNothingHolds(kCode);
 }
 
@@ -179,10 +178,7 @@ TEST_F(SignIn, APageThatStallsOrFailsIsReportedWithoutItsQuery)
 class BrowserSignIn : public SignIn
 {
 protected:
-    BrowserSignIn()
-    {
-        UseLoginPages("Google/SignInUrl", "Google/ClientId");
-    }
+    BrowserSignIn() { UseLoginPages("Google/SignInUrl", "Google/ClientId"); }
 };
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "AccountDialogTest.h"
 #include "accounts/AccountExceptions.h"
 #include "common/settings/ApplicationSettings.h"
+#include "control/AccountFactory.h"
 #include "platform/Connectivity.h"
 #include "support/memory/MemoryAccount.h"
 #include "support/microsoft/MicrosoftService.h"
-#include "control/AccountFactory.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -40,7 +40,7 @@ TEST_F(SyncStatus, ErrorsAreCountedListedAndCopied)
     service->Calendars = {{"home", "Home"}, {"work", "Work"}, {"club", "Club"}};
     LaunchWithAccount();
     for (int round = 0; round < 2; ++round) {
-        for (const char* calendar : {"home", "work", "club"})
+        for (const char* calendar : {"Home", "Work", "Club"})
             service->Requests.Fail(QString("receive ") + calendar);
         Synchronise();
     }

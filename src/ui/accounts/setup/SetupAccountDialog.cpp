@@ -117,8 +117,9 @@ QVariantList SetupAccountDialog::Calendars() const
 {
     QVariantList rows;
     for (const ICalendar& calendar : calendars_) {
-        rows.append(QVariantMap{
-            {"name", calendar.Name}, {"color", Category::GetColor(CategoryOf(calendar))}, {"display", calendar.Display}});
+        rows.append(QVariantMap{{"name", calendar.Name},
+                                {"color", Category::GetColor(CategoryOf(calendar))},
+                                {"display", calendar.Display}});
     }
     return rows;
 }

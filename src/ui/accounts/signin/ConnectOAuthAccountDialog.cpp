@@ -33,8 +33,9 @@ void ReportSignInError(AccountType type, const std::exception_ptr& error)
 {
     Logger::LogError("Error (re)connecting account", error);
     if (const auto* failure = ErrorAs<std::exception>(error)) {
-        QuillonAnalytics::TrackEvent(AnalyticsEventCategory::UserInterface, AnalyticsEventAction::ConnectOAuthError,
-                                     QString("%1: %2 - %3").arg(EnumName(type), TypeNameOf(*failure), MessageOf(error)));
+        QuillonAnalytics::TrackEvent(
+            AnalyticsEventCategory::UserInterface, AnalyticsEventAction::ConnectOAuthError,
+            QString("%1: %2 - %3").arg(EnumName(type), TypeNameOf(*failure), MessageOf(error)));
     }
     if (ErrorAs<HttpException>(error))
         GlobalExceptionHandler::HandleUnexpectedError(error, false, "AddAccount");
@@ -179,7 +180,8 @@ void ConnectOAuthAccountDialog::SetLoading(bool isLoading)
 
 void ConnectOAuthAccountDialog::LogAction(const QString& action, const QUrl& uri)
 {
-    navigationTrace_.AddMessage(QString("Action=%1, Url=%2, Title=%3").arg(action, WithoutSecrets(uri), documentTitle_));
+    navigationTrace_.AddMessage(
+        QString("Action=%1, Url=%2, Title=%3").arg(action, WithoutSecrets(uri), documentTitle_));
 }
 
 void ConnectOAuthAccountDialog::NavigationTimeout()

@@ -7,8 +7,6 @@ CustomMessageBaseControl {
 
     required property SyncMessage viewModel
 
-    // It comes unasked, so it waits behind whatever dialog the user is busy with.
-    z: -1
     text: viewModel.text
 
     Button {

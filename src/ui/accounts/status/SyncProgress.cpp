@@ -97,9 +97,9 @@ void SyncProgress::UpdateSyncErrorMessage(const AllSyncResults& results)
     Dismiss(syncErrorMessage_);
     if (results.AllSyncResultCode != AllSyncResultCode::AccountErrors)
         return;
-    syncErrorMessage_ = &Fennick::ShowDetached<SyncMessage>(
-        Localizer::GetString("SyncCompletedWithErrors", results.AllErrors().size()),
-        Localizer::GetString("btnView\\Content"));
+    syncErrorMessage_ =
+        &Fennick::ShowDetached<SyncMessage>(Localizer::GetString("SyncCompletedWithErrors", results.AllErrors().size()),
+                                            Localizer::GetString("btnView\\Content"));
     connect(syncErrorMessage_, &SyncMessage::ActionChosen, this, &SyncProgress::showResults);
 }
 
