@@ -6,7 +6,8 @@
 #include "platform/DeploymentSettings.h"
 #include "support/dav/DavServer.h"
 #include "support/microsoft/MicrosoftService.h"
-#include "ui/accounts/signin/ConnectOAuthSecureAccountDialog.h"
+#include "ui/accounts/choose/ChooseAccountTypeDialog.h"
+#include "ui/accounts/signin/ConnectOAuthAccountDialog.h"
 
 #include <QUrlQuery>
 
@@ -66,7 +67,7 @@ protected:
     {
         QStringList texts = home.LogLines() + window.Texts();
         for (const Report& report : home.ErrorReports())
-            texts += QString::fromStdString(testing::PrintToString(report.Properties));
+            texts << report.Name << report.Details << QString::fromStdString(testing::PrintToString(report.Properties));
         EXPECT_THAT(texts.filter(secret), IsEmpty());
     }
 
@@ -123,11 +124,12 @@ TEST_P(SignInByRedirect, SpendsTheCodeOnceAndAddsTheAccount)
 
 TEST_F(SignIn, WithoutAClientIdItNamesTheSetting)
 {
+    home.SetDeploymentSetting("Microsoft/SignInUrl", login.Url());
     Choose("Microsoft");
     EXPECT_TRUE(ShowsPart("\"GraphClientId\" under [Microsoft] in " + DeploymentSettings::UserFilePath()));
     window.Screenshot("signin-no-client");
 
-    UseLoginPages("Microsoft/SignInUrl", "Microsoft/GraphClientId");
+    home.SetDeploymentSetting("Microsoft/GraphClientId", "client");
     window.Click("Try again");
     WaitForPage();
     EXPECT_FALSE(window.Find("txtStatus"));
@@ -163,7 +165,8 @@ TEST_F(SignIn, APageThatStallsOrFailsIsReportedWithoutItsQuery)
     EXPECT_TRUE(ShowsPart("The sign-in page of Microsoft is not responding"));
     timer.setInterval(60'000);
     window.Click("OK");
-    EXPECT_EQ(home.ErrorReports().size(), 1);
+    ASSERT_EQ(home.ErrorReports().size(), 1);
+    EXPECT_TRUE(home.ErrorReports()[0].Details.contains("Action=NavigationStarting"));
     ExpectNothingHolds("client_id");
 
     Quit();
@@ -174,12 +177,81 @@ TEST_F(SignIn, APageThatStallsOrFailsIsReportedWithoutItsQuery)
     ExpectNothingHolds("client_id");
 }
 
-/// Google over CalDAV is not offered by the chooser, but a stored account of that kind can be repaired.
+/// Google over CalDAV, played by Radicale behind a gate that wants the token.
 class BrowserSignIn : public SignIn
 {
 protected:
-    BrowserSignIn() { UseLoginPages("Google/SignInUrl", "Google/ClientId"); }
+    BrowserSignIn()
+    {
+        UseLoginPages("CalDav/GoogleSignInUrl", "CalDav/GoogleClientId");
+        home.SetDeploymentSetting("CalDav/GoogleUrl", google.Url());
+        home.SetDeploymentSetting("CalDav/GoogleContactsUrl", google.Url());
+        Launch();
+        // The chooser does not list this kind.
+        Fennick::ScreenHost::Current()->findChild<ChooseAccountTypeDialog*>()->choose(
+            static_cast<int>(AccountType::GoogleCalDav));
+    }
+
+    /// Gives the state that the browser was sent off with.
+    QString OpenBrowser()
+    {
+        WaitForPage();
+        window.Screenshot("signin-page");
+        window.Click("btnExternalBrowserLogin");
+        EXPECT_TRUE(window.Shows("externalLoginInfo"));
+        return QUrlQuery(QUrl(home.Launches().back().last())).queryItemValue("state");
+    }
+
+    void ComeBack(const QString& state)
+    {
+        Launch({OAuthProtocol::QuillonScheme() + ":/oauth2redirect?code=" + kCode + "&state=" + state});
+    }
+
+    const Radicale radicale;
+    const LoopbackServer google{[this](HttpRequest request) {
+        if (request.Header("Authorization") != "Bearer access-1")
+            return HttpResponse{401};
+        request.Target.remove("/caldav/v2");
+        request.Headers.Set("Authorization",
+                            "Basic " + (QByteArray(DavServer::kUser) + ':' + DavServer::kPassword).toBase64());
+        return radicale.Forward(request);
+    }};
 };
+
+TEST_F(BrowserSignIn, TheEmbeddedPageServesToo)
+{
+    Consent();
+    EXPECT_TRUE(window.Shows("Home"));
+}
+
+TEST_F(BrowserSignIn, FinishesThroughTheRunningApplication)
+{
+    const QString state = OpenBrowser();
+    window.Screenshot("signin-browser");
+    ComeBack(state);
+    ComeBack(state);
+    EXPECT_TRUE(window.Shows("Home"));
+    EXPECT_EQ(RequestsFor("/token").size(), 1);
+}
+
+TEST_F(BrowserSignIn, AForeignStateEndsTheSignIn)
+{
+    OpenBrowser();
+    ComeBack("forged");
+    EXPECT_TRUE(ShowsPart("Invalid state"));
+    window.Click("OK");
+    EXPECT_TRUE(window.Hides("btnCancel"));
+    EXPECT_THAT(RequestsFor("/token"), IsEmpty());
+}
+
+TEST_F(BrowserSignIn, ARedirectAfterCancelDoesNothing)
+{
+    const QString state = OpenBrowser();
+    window.Click("btnCancel");
+    ComeBack(state);
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_THAT(RequestsFor("/token"), IsEmpty());
+}
 
 } // namespace
 } // namespace Brevant

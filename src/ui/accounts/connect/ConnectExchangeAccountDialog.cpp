@@ -15,14 +15,6 @@ ConnectExchangeAccountDialog::ConnectExchangeAccountDialog(AccountType type,
 {
 }
 
-void ConnectExchangeAccountDialog::SetAutoDiscover(bool isOn)
-{
-    // An address left in the hidden box would be used instead of searching.
-    if (isOn)
-        input_.ServerUrl.clear();
-    Edit(input_.AutoDiscover, isOn);
-}
-
 void ConnectExchangeAccountDialog::SetUsesNtlm(bool usesNtlm)
 {
     Edit(input_.AuthenticationMethod, usesNtlm ? AuthenticationMethod::NTLM : AuthenticationMethod::BASIC);
@@ -42,6 +34,15 @@ bool ConnectExchangeAccountDialog::VerifyUserInput() const
 {
     const bool knowsServer = input_.AutoDiscover || (!input_.ServerUrl.isEmpty() && !input_.UserName.isEmpty());
     return knowsServer && !input_.EMailAdress.isEmpty() && !input_.Password.isEmpty();
+}
+
+AccountSecurityInfo ConnectExchangeAccountDialog::GetSecurityInfo() const
+{
+    AccountSecurityInfo securityInfo = input_;
+    // An address left in the hidden box would be used instead of searching.
+    if (securityInfo.AutoDiscover)
+        securityInfo.ServerUrl.clear();
+    return securityInfo;
 }
 
 void ConnectExchangeAccountDialog::OnConnectFailed(const std::exception_ptr& error)

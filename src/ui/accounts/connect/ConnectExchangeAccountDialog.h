@@ -26,12 +26,13 @@ private:
     bool UsesNtlm() const { return input_.AuthenticationMethod == AuthenticationMethod::NTLM; }
     void SetEMailAddress(const QString& text) { Edit(input_.EMailAdress, text); }
     void SetDomain(const QString& text) { Edit(input_.Domain, text); }
-    void SetAutoDiscover(bool isOn);
+    void SetAutoDiscover(bool isOn) { Edit(input_.AutoDiscover, isOn); }
     void SetUsesNtlm(bool usesNtlm);
 
     QString HelpUrl() const override;
     void TidyInput() override;
     bool VerifyUserInput() const override;
+    AccountSecurityInfo GetSecurityInfo() const override;
     void OnConnectFailed(const std::exception_ptr& error) override;
 };
 

@@ -20,7 +20,10 @@ ColumnLayout {
 
     spacing: Theme.spaceXs
 
-    Caption { text: root.label }
+    Caption {
+        text: root.label
+        wrapMode: Text.NoWrap
+    }
     TextField {
         id: box
         Layout.fillWidth: true

@@ -32,6 +32,7 @@ ConnectDialogFrame {
     ]
     notice: Notice {
         objectName: "txtStatus"
+        isError: root.showsPages
         text: root.signIn.status
         detail: root.signIn.statusDetail
     }
