@@ -1,5 +1,4 @@
 import QtQuick
-import Fennick
 import Quillon.Accounts
 
 /// What all connect dialogs share: their step, and the way back to the kinds of account.
