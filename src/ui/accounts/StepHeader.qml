@@ -33,6 +33,8 @@ RowLayout {
             Rectangle {
                 Layout.fillWidth: true
                 visible: step.index > 0
+                // More than there is room for, because a layout takes away evenly but adds in proportion.
+                implicitWidth: 400
                 implicitHeight: 2
                 radius: 1
                 color: step.reached ? Theme.accent : Theme.border

@@ -8,7 +8,7 @@ Item {
     id: root
 
     required property SyncProgress progress
-    property color ink: Theme.chromeTextSecondary
+    readonly property color ink: progress.hasErrors ? Theme.chromeText : Theme.chromeTextSecondary
     /// 0 is out of sight, 1 in place.
     property real presence: progress.isShown ? 1 : 0
 
@@ -39,7 +39,7 @@ Item {
             Icon {
                 visible: !root.progress.isSyncing
                 name: root.progress.hasErrors ? "exclamation-triangle-fill" : "check2"
-                color: root.progress.hasErrors ? Theme.warning : root.ink
+                color: root.ink
             }
             Label {
                 id: label

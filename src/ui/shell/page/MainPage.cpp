@@ -37,7 +37,6 @@ MainPage::MainPage(BrevantApplication& application)
     MenuBadgeVM()->SetHamburgerMenuVisibility(settings.SettingsMenuVisible());
     connect(&dayTransitions_, &Fennick::DayTransitionNotifier::NewDayEntered, this, &MainPage::OnNewDayEntered);
     connect(&syncProgress_, &SyncProgress::RepairRequested, &destinations_.Accounts(), &AccountDialogs::ShowReconnect);
-    connect(&destinations_.Accounts(), &AccountDialogs::Finished, this, &MainPage::ResetViewInstance);
 }
 
 DateTime MainPage::ProposedStart(DateTime day, DateTime now)

@@ -23,7 +23,8 @@ AppWindow {
     }
     Connections {
         target: root.page.views
-        function onCurrentChanged() { stage.forceActiveFocus() }
+        // Not by force: narrowing the window changes the view, perhaps behind a dialog that is being typed in.
+        function onCurrentChanged() { stage.focus = true }
         function onEntranceRequested() { entrance.restart() }
     }
 
