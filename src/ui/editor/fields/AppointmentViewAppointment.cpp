@@ -19,6 +19,12 @@ QString AsInTextBox(QString text)
     return text.replace(lineBreak, "\n").replace(QChar::Nbsp, ' ');
 }
 
+QString NameOf(const IAccount& account)
+{
+    const QString address = account.ProviderAccountEMail();
+    return address.isEmpty() ? account.AccountDescription() : address;
+}
+
 } // namespace
 
 AppointmentViewAppointment::AppointmentViewAppointment(IAppointment appointment, std::vector<CalendarView> calendars,
@@ -53,7 +59,7 @@ QStringList AppointmentViewAppointment::CalendarNames() const
 {
     QStringList names;
     for (const auto& [account, calendar] : calendars_) {
-        const QString owner = account ? account->AccountDescription() : QString();
+        const QString owner = account ? NameOf(*account) : QString();
         names << (owner.isEmpty() || owner == calendar.Name ? calendar.Name : calendar.Name + " · " + owner);
     }
     return names;

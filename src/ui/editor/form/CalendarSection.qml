@@ -38,6 +38,10 @@ Section {
             Flyout {
                 id: flyout
 
+                function focusColor(index: int) {
+                    swatches.itemAt(index)?.forceActiveFocus(Qt.TabFocusReason)
+                }
+
                 padding: Theme.spaceM
                 onOpened: swatches.itemAt(root.appointment.colorIndex).forceActiveFocus()
 
@@ -60,6 +64,10 @@ Section {
                             fill: root.appointment.colors[index]
                             ink: Theme.textOn(fill)
                             Accessible.name: text || Localizer.text("NumberedColor", [index])
+                            Keys.onLeftPressed: flyout.focusColor(index - 1)
+                            Keys.onRightPressed: flyout.focusColor(index + 1)
+                            Keys.onUpPressed: flyout.focusColor(index - 4)
+                            Keys.onDownPressed: flyout.focusColor(index + 4)
                             onClicked: { root.appointment.colorIndex = index; flyout.close() }
                         }
                     }

@@ -11,6 +11,7 @@ TextField {
     horizontalAlignment: TextInput.AlignRight
     inputMethodHints: Qt.ImhDigitsOnly
     validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+    onActiveFocusChanged: if (activeFocus) selectAll()
 
     Binding on text {
         when: !root.activeFocus
