@@ -9,7 +9,8 @@ Destinations::Destinations(Fennick::IMainPageHelper& mainPage)
     : mainPage_(mainPage), editControl_(std::make_unique<AppointmentEditControl>())
 {
     connect(editControl_.get(), &Fennick::Screen::Closed, this, [this] {
-        if (!IsEditorOpen())
+        // A command that goes on, as sharing does, has a question up that needs the keyboard.
+        if (!IsEditorOpen() && !editControl_->Editor()->IsBusy())
             mainPage_.ResetViewInstance();
     });
 }

@@ -128,6 +128,11 @@ TEST_F(EditorWindow, SuggestionsAreTakenWithTheKeyboard)
         window.Press(key);
     EXPECT_EQ(TextOf("txtTitle"), "Yoga class");
     EXPECT_TRUE(window.Hides("suggestion1"));
+
+    // The hidden list is laid out again without the rows that it had.
+    window.Settle();
+    window.Resize(400, 700);
+    EXPECT_EQ(TextOf("txtTitle"), "Yoga class");
 }
 
 TEST_F(EditorWindow, ContactsArePickedAndRemoved)
@@ -175,6 +180,24 @@ TEST_F(EditorWindow, TheRouteDialogRemembersItsAddresses)
     window.Click("btnHome");
     EXPECT_EQ(home.Launches().back().last(), "https://maps.example/?saddr=A%20%26%20B&daddr=Dam%201%2C%20Amsterdam");
     EXPECT_TRUE(WaitUntil([] { return ApplicationSettings::Instance().WorkAddress() == "Office"; }));
+}
+
+TEST_F(EditorWindow, TheKeyboardStaysWithWhatIsInFront)
+{
+    LaunchWithAccount();
+    OpenNew();
+    window.Press(Qt::Key_Return);
+    ASSERT_TRUE(window.Shows(Localizer::GetString("InvalidSubject")));
+    window.Press(Qt::Key_Return);
+    ASSERT_TRUE(window.Hides("OK"));
+    window.Type("Plan");
+    EXPECT_EQ(TextOf("txtTitle"), "Plan");
+
+    window.Click("btnShare");
+    ASSERT_TRUE(window.Hides("appointmentEditor"));
+    window.Settle();
+    window.Press(Qt::Key_Return);
+    EXPECT_TRUE(WaitUntil([&] { return home.Launches().back().join(' ').contains("Plan.ics"); }));
 }
 
 TEST_F(EditorWindow, AnInvitationIsAnswered)

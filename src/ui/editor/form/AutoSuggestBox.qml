@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Templates as T
 import Fennick
 import Quillon.Editor
@@ -56,10 +55,9 @@ TextField {
         onAboutToHide: if (root.entries.length > 0) root.suggestions.clear()
         background: Card { radius: Theme.radiusM + 2 }
 
-        contentItem: ColumnLayout {
+        // Not a layout: in Qt 6.4 a hidden one keeps pointers to deleted rows, and crashes when it is resized.
+        contentItem: Column {
             id: rows
-
-            spacing: 0
 
             Repeater {
                 model: root.entries.length
@@ -68,6 +66,7 @@ TextField {
                     required property int index
 
                     objectName: "suggestion" + index
+                    width: rows.width
                     implicitHeight: description === "" ? Theme.controlHeight : 50
                     text: root.entries[index]?.text ?? ""
                     description: root.entries[index]?.detail ?? ""
@@ -78,8 +77,8 @@ TextField {
                 }
             }
             BusyIndicator {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.margins: Theme.spaceS
+                width: rows.width
+                height: Theme.controlHeight
                 visible: root.isSearch && root.suggestions.isSearching
                 size: 18
             }

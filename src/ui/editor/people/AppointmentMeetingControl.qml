@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Fennick
@@ -14,16 +12,11 @@ ScrollColumn {
 
     verticalPadding: Theme.spaceL + Theme.spaceXs
 
-    Caption {
-        visible: root.hasList && organizers.count > 0
-        text: Localizer.text("MeetingOrganizer")
-    }
-    Repeater {
+    ContactList {
         id: organizers
 
-        model: root.hasList ? root.viewModel.organizers : []
-
-        ContactControl {}
+        title: Localizer.text("MeetingOrganizer")
+        people: root.hasList ? root.viewModel.organizers : []
     }
     RowLayout {
         visible: root.viewModel.canAdd
@@ -55,21 +48,17 @@ ScrollColumn {
             onClicked: root.viewModel.pickContacts()
         }
     }
-    Caption {
-        Layout.topMargin: Theme.spaceS
-        visible: root.hasList && participants.count > 0
-        text: Localizer.text("MeetingParticipants")
-    }
-    Repeater {
+    ContactList {
         id: participants
 
-        model: root.hasList ? root.viewModel.participants : []
-
-        ContactControl { onDeleteRequested: index => root.viewModel.removeParticipant(index) }
+        Layout.topMargin: Theme.spaceS
+        title: Localizer.text("MeetingParticipants")
+        people: root.hasList ? root.viewModel.participants : []
+        onDeleteRequested: index => root.viewModel.removeParticipant(index)
     }
     EmptyState {
         Layout.topMargin: 2 * Theme.spaceXxl
-        visible: organizers.count + participants.count === 0
+        visible: organizers.people.length + participants.people.length === 0
         iconName: "people"
         text: root.viewModel.messageText || Localizer.text("NobodyInvited")
     }
