@@ -123,6 +123,13 @@ TEST_F(ReadTest, ErrorCodesThatMeanAnExpiredSignInAskForANewOne)
             EXPECT_THAT(ErrorsOf(results).join('\n').toStdString(), testing::HasSubstr(text)) << code;
         }
     }
+
+    // The service's own answer to a token that has expired.
+    Service.Intercept = {};
+    Service.AccessToken = "fb-token-2";
+    const AllSyncResults expired = TrySync();
+    ASSERT_EQ(expired.AccountSyncResults.size(), 1);
+    EXPECT_EQ(expired.AccountSyncResults[0].AccountSyncResultCode, AccountSyncResultCode::AuthorizationError);
 }
 
 TEST_F(ReadTest, AnErrorBodyThatIsNoJsonKeepsTheStatus)
