@@ -14,8 +14,7 @@ namespace Brevant::QuillonColors {
 enum class TextTheme : std::uint8_t { Light = 1, Dark = 2 };
 
 /// White text is readable on every colour of either palette.
-enum class ColorPalette { Modern, Classic };
-QUILLON_ENUM_NAMES(ColorPalette, Modern, Classic)
+QUILLON_NAMED_ENUM(ColorPalette, Modern, Classic)
 
 inline constexpr QColor ColorDarkBlue{0x27, 0x75, 0xEC};
 

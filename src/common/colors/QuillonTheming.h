@@ -6,24 +6,7 @@
 
 namespace Brevant::QuillonTheming {
 
-enum class BackgroundPicture {
-    None,
-    CherryBlossom,
-    Water,
-    Temple,
-    Turtle,
-    Surfer,
-    Frog,
-    Dandelions,
-    Impala,
-    Autumn,
-    Glitter,
-    Clock,
-    Bridge,
-    Planet,
-    Flowers
-};
-QUILLON_ENUM_NAMES(BackgroundPicture, None, CherryBlossom, Water, Temple, Turtle, Surfer, Frog, Dandelions, Impala,
+QUILLON_NAMED_ENUM(BackgroundPicture, None, CherryBlossom, Water, Temple, Turtle, Surfer, Frog, Dandelions, Impala,
                    Autumn, Glitter, Clock, Bridge, Planet, Flowers)
 
 /// "qrc:/backgrounds/Water.svg"; empty for `None`. One drawing serves every shape of window.

@@ -5,7 +5,6 @@
 namespace Brevant {
 
 /// The answer to an invitation. It lives here because it decides how an item is coloured.
-enum class RsvpType { None, NotReplied, Tentative, Accept, Decline };
-QUILLON_ENUM_NAMES(RsvpType, None, NotReplied, Tentative, Accept, Decline)
+QUILLON_NAMED_ENUM(RsvpType, None, NotReplied, Tentative, Accept, Decline)
 
 } // namespace Brevant

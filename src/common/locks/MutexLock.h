@@ -11,8 +11,7 @@ namespace Brevant {
 
 class NamedMutex;
 
-enum class MutexLockType { Synchronisation, Scheduling, TaskSynchronisation };
-QUILLON_ENUM_NAMES(MutexLockType, Synchronisation, Scheduling, TaskSynchronisation)
+QUILLON_NAMED_ENUM(MutexLockType, Synchronisation, Scheduling, TaskSynchronisation)
 
 class MutexLockedException : public Exception
 {

@@ -8,8 +8,7 @@
 
 namespace Brevant {
 
-enum class IntelliAction { None, Starting, Ended, View, Event };
-QUILLON_ENUM_NAMES(IntelliAction, None, Starting, Ended, View, Event)
+QUILLON_NAMED_ENUM(IntelliAction, None, Starting, Ended, View, Event)
 
 /// A ring of the most recent actions, attached to the report of a fatal error. Safe on any thread.
 class IntelliTrace

@@ -10,8 +10,7 @@
 
 namespace Brevant {
 
-enum class ProcessType { Gui, Task };
-QUILLON_ENUM_NAMES(ProcessType, Gui, Task)
+QUILLON_NAMED_ENUM(ProcessType, Gui, Task)
 
 /// The areas whose debug lines can be switched on, a bit each.
 enum class Module : unsigned {

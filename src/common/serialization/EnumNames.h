@@ -14,6 +14,11 @@
         return table;                                                                                                  \
     }
 
+/// Declares an enumeration whose members count up from zero, and gives them their names.
+#define QUILLON_NAMED_ENUM(Enum, ...)                                                                                  \
+    enum class Enum { __VA_ARGS__ };                                                                                   \
+    QUILLON_ENUM_NAMES(Enum, __VA_ARGS__)
+
 namespace Brevant {
 
 class EnumTable

@@ -7,12 +7,10 @@
 
 namespace Brevant {
 
-enum class AuthenticationMethod { BASIC, KERB, KERBNTLM, NTLM, CERTIFICATE, NEGOTIATE, NEGO2 };
-QUILLON_ENUM_NAMES(AuthenticationMethod, BASIC, KERB, KERBNTLM, NTLM, CERTIFICATE, NEGOTIATE, NEGO2)
+QUILLON_NAMED_ENUM(AuthenticationMethod, BASIC, KERB, KERBNTLM, NTLM, CERTIFICATE, NEGOTIATE, NEGO2)
 
 /// The result of the last check of an account's credentials.
-enum class AccountSecurityStatus { Invalid, OK, UnableToDetermine };
-QUILLON_ENUM_NAMES(AccountSecurityStatus, Invalid, OK, UnableToDetermine)
+QUILLON_NAMED_ENUM(AccountSecurityStatus, Invalid, OK, UnableToDetermine)
 
 /// The answer of an OAuth 2.0 token endpoint. A text that the service left out is empty. Written as
 /// JSON, the tokens are encrypted.

@@ -16,8 +16,7 @@ namespace Brevant {
 
 enum class DateTimeKind : quint8 { Unspecified, Utc, Local };
 
-enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
-QUILLON_ENUM_NAMES(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday)
+QUILLON_NAMED_ENUM(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday)
 
 /// A reading of a clock in the years 1 to 9999: ticks of 100 ns, and the kind of clock that showed them.
 ///

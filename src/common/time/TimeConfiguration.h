@@ -6,8 +6,7 @@
 
 namespace Brevant {
 
-enum class TimeDisplayFormat { Hours24, Hours12AmPm };
-QUILLON_ENUM_NAMES(TimeDisplayFormat, Hours24, Hours12AmPm)
+QUILLON_NAMED_ENUM(TimeDisplayFormat, Hours24, Hours12AmPm)
 
 /// Times of day as the views show them, with 12 or 24 hours. Safe on any thread.
 namespace TimeConfiguration {

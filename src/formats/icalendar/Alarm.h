@@ -14,8 +14,7 @@ inline constexpr auto DISPLAY = "DISPLAY";
 inline constexpr auto EMAIL = "EMAIL";
 } // namespace AlarmActions
 
-enum class Relateds { Start, End };
-QUILLON_ENUM_NAMES(Relateds, Start, End)
+QUILLON_NAMED_ENUM(Relateds, Start, End)
 
 /// When an alarm goes off: at a fixed time, or else at a distance from one end of its event.
 struct Trigger
