@@ -4,6 +4,7 @@
 #include "common/settings/ApplicationSettings.h"
 #include "providers/caldav/CalDavAccountFactory.h"
 #include "providers/caldav/CalDavKind.h"
+#include "providers/exchange/ExchangeAccountFactory.h"
 #include "providers/microsoft/MicrosoftAccountFactory.h"
 #include "providers/webcal/WebCalAccount.h"
 
@@ -17,6 +18,7 @@ std::unique_ptr<IAccountFactory> GetProviderFactory(AccountType type)
     if (CalDavKind::Find(type))
         return std::make_unique<CalDavAccountFactory>(type);
     switch (type) {
+    case Exchange: return std::make_unique<ExchangeAccountFactory>();
     case Microsoft:
     case MicrosoftGraph: return std::make_unique<MicrosoftAccountFactory>(type);
     case WebCal: return std::make_unique<WebCalAccountFactory>();
