@@ -1,6 +1,6 @@
+#include "common/serialization/Serializers.h"
 #include "providers/exchange/CachedExchangeAppointment.h"
 #include "providers/exchange/ExchangeRecurrenceHelper.h"
-#include "common/serialization/Serializers.h"
 #include "providers/exchange/ews/EwsMessages.h"
 #include "support/base/Testing.h"
 
@@ -68,8 +68,8 @@ TEST(RecordsTest, RequestsCarryTheirFixedMembers)
 
     PushSubscriptionRequestType push{{}, {"CreatedEvent", "CopiedEvent"}, 480, "https://relay/x"};
     const QString subscribe = Serializers::SerializeXmlElement(SubscribeType{push}, "Subscribe");
-    EXPECT_THAT(ElementNames(subscribe), ElementsAre("Subscribe", "PushSubscriptionRequest", "FolderIds",
-                                                     "EventTypes", "EventType", "EventType", "StatusFrequency", "URL"));
+    EXPECT_THAT(ElementNames(subscribe), ElementsAre("Subscribe", "PushSubscriptionRequest", "FolderIds", "EventTypes",
+                                                     "EventType", "EventType", "StatusFrequency", "URL"));
 }
 
 TEST(RecordsTest, ControlCharactersSurviveBothWays)
@@ -106,8 +106,9 @@ TEST(RecordsTest, RecurrencesGoBothWays)
         {"weekly", RecurrencePatternWeekly(1, std::nullopt, {Monday, Wednesday}),
          "<WeeklyRecurrence><Interval>1</Interval><DaysOfWeek>Monday Wednesday</DaysOfWeek></WeeklyRecurrence>"
          "<NoEndRecurrence><StartDate>2023-08-21</StartDate></NoEndRecurrence>"},
-        {"last friday", RecurrencePatternRelativeMonthly(1, RecurrencePatternEnding{.ByNumber = 10},
-                                                         RecurrenceDayOfWeekType::Friday, -1),
+        {"last friday",
+         RecurrencePatternRelativeMonthly(1, RecurrencePatternEnding{.ByNumber = 10}, RecurrenceDayOfWeekType::Friday,
+                                          -1),
          "<RelativeMonthlyRecurrence><Interval>1</Interval><DaysOfWeek>Friday</DaysOfWeek>"
          "<DayOfWeekIndex>Last</DayOfWeekIndex></RelativeMonthlyRecurrence>"
          "<NumberedRecurrence><StartDate>2023-08-21</StartDate><NumberOfOccurrences>10</NumberOfOccurrences>"
@@ -121,7 +122,8 @@ TEST(RecordsTest, RecurrencesGoBothWays)
         {"every second year", RecurrencePatternAbsoluteYearly(2, std::nullopt, 14, 3),
          "<AbsoluteYearlyRecurrence><DayOfMonth>14</DayOfMonth><Month>March</Month></AbsoluteYearlyRecurrence>",
          RecurrencePatternAbsoluteYearly(1, std::nullopt, 14, 3)},
-        {"relative yearly", RecurrencePatternRelativeYearly(1, std::nullopt, RecurrenceDayOfWeekType::WeekendDay, 1, 11),
+        {"relative yearly",
+         RecurrencePatternRelativeYearly(1, std::nullopt, RecurrenceDayOfWeekType::WeekendDay, 1, 11),
          "<RelativeYearlyRecurrence><DaysOfWeek>WeekendDay</DaysOfWeek><DayOfWeekIndex>First</DayOfWeekIndex>"
          "<Month>November</Month></RelativeYearlyRecurrence>"},
     };
@@ -167,13 +169,14 @@ TEST_F(MappingTest, RepliesRemindersAndPeople)
     EXPECT_EQ(organised.ReminderMinutesBeforeStart, std::nullopt);
     EXPECT_EQ(organised.MeetingUrl, "https://meet/1");
 
-    const auto unanswered = Map("<IsMeeting>true</IsMeeting><MyResponseType>NoResponseReceived</MyResponseType>"
-                                "<ReminderIsSet>true</ReminderIsSet><ReminderMinutesBeforeStart>abc"
-                                "</ReminderMinutesBeforeStart>"
-                                "<RequiredAttendees><Attendee><Mailbox><Name>A</Name><EmailAddress>a@x</EmailAddress>"
-                                "</Mailbox><ResponseType>Decline</ResponseType></Attendee><Attendee /></RequiredAttendees>"
-                                "<OptionalAttendees><Attendee><Mailbox><EmailAddress>c@x</EmailAddress></Mailbox>"
-                                "</Attendee></OptionalAttendees>");
+    const auto unanswered =
+        Map("<IsMeeting>true</IsMeeting><MyResponseType>NoResponseReceived</MyResponseType>"
+            "<ReminderIsSet>true</ReminderIsSet><ReminderMinutesBeforeStart>abc"
+            "</ReminderMinutesBeforeStart>"
+            "<RequiredAttendees><Attendee><Mailbox><Name>A</Name><EmailAddress>a@x</EmailAddress>"
+            "</Mailbox><ResponseType>Decline</ResponseType></Attendee><Attendee /></RequiredAttendees>"
+            "<OptionalAttendees><Attendee><Mailbox><EmailAddress>c@x</EmailAddress></Mailbox>"
+            "</Attendee></OptionalAttendees>");
     EXPECT_EQ(unanswered.RsvpStatus, RsvpType::NotReplied);
     EXPECT_FALSE(unanswered.IsUserOrganizer);
     EXPECT_EQ(unanswered.ReminderMinutesBeforeStart, std::nullopt);
@@ -215,7 +218,8 @@ TEST_F(MappingTest, TheDebugCopyHoldsNothingPersonal)
         "<EmailAddress>di@example.org</EmailAddress></Mailbox></Attendee></RequiredAttendees></CalendarItem>"
         "</Occurrence></ModifiedOccurrences></CalendarItem>"));
     const std::string debug = series.GetRecurrenceDebugData().toStdString();
-    for (const char* personal : {"Secret", "Bo Lee", "bo@example.org", "cy@example.org", "di@example.org", "https://secret"})
+    for (const char* personal :
+         {"Secret", "Bo Lee", "bo@example.org", "cy@example.org", "di@example.org", "https://secret"})
         EXPECT_THAT(debug, testing::Not(HasSubstr(personal))) << personal;
     EXPECT_THAT(debug, HasSubstr("DailyRecurrence"));
     EXPECT_THAT(debug, HasSubstr("Modfied subject"));
@@ -225,8 +229,10 @@ TEST_F(MappingTest, RecordsOfSentOccurrencesReplaceTheirOwn)
 {
     CachedExchangeAppointment series;
     series.SetProviderItem(CalendarItemType{});
-    series.UpdateModifiedOccurrences({{"O1"}, At("2023-08-22 10:00Z"), At("2023-08-22 11:00Z"), At("2023-08-22 08:00Z")});
-    series.UpdateModifiedOccurrences({{"O1"}, At("2023-08-22 12:00Z"), At("2023-08-22 13:00Z"), At("2023-08-22 08:00Z")});
+    series.UpdateModifiedOccurrences(
+        {{"O1"}, At("2023-08-22 10:00Z"), At("2023-08-22 11:00Z"), At("2023-08-22 08:00Z")});
+    series.UpdateModifiedOccurrences(
+        {{"O1"}, At("2023-08-22 12:00Z"), At("2023-08-22 13:00Z"), At("2023-08-22 08:00Z")});
     series.UpdateDeletedOccurrences({At("2023-08-23 08:00Z")});
     series.UpdateDeletedOccurrences({At("2023-08-23 08:00Z")});
     ASSERT_EQ(series.Item().ModifiedOccurrences->size(), 1);

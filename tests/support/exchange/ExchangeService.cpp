@@ -143,7 +143,15 @@ QStringList SentRequest::Attributes(const char* localName, const char* attribute
     return values;
 }
 
-ExchangeService::ExchangeService() : server_([this](const HttpRequest& request) { return Handle(request); }) {}
+ExchangeService::ExchangeService(LoopbackServer::Security security)
+    : server_([this](const HttpRequest& request) { return Handle(request); }, security)
+{
+}
+
+QString ExchangeService::Url() const
+{
+    return server_.Url("/EWS/Exchange.asmx");
+}
 
 ExchangeService::~ExchangeService() = default;
 

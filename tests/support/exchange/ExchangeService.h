@@ -44,10 +44,11 @@ public:
     static constexpr auto kAddress = "ann@example.org";
     static constexpr auto kPassword = "secret-1";
 
-    ExchangeService();
+    /// Over TLS, clients need the setting "ValidateCertificates" off.
+    explicit ExchangeService(LoopbackServer::Security security = LoopbackServer::Security::Plain);
     ~ExchangeService();
 
-    QString Url() const { return server_.Url("/EWS/Exchange.asmx"); }
+    QString Url() const;
     /// For an account that knows the server.
     AccountSecurityInfo Credentials() const;
 
