@@ -124,6 +124,30 @@ TEST_F(AccountTest, ErrorsCarryTheirResponseCode)
     EXPECT_THROW(client.FindFolderAsync({}), AccountRequestException);
 }
 
+TEST_F(AccountTest, SubscribesEachCalendarThroughTheRelay)
+{
+    constexpr auto kRelayID = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    LoopbackServer relay([](const HttpRequest&) { return HttpResponse::Json(QString("\"%1\"").arg(kRelayID)); });
+    ApplicationSettings::Instance().BackgroundSyncIntervalInMinutes.Set(0);
+    ApplicationSettings::Instance().ApplicationID.Set(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    Home.SetDeploymentSetting("Relay/HostUrl", relay.Url());
+    Connect();
+    Sync();
+    Time.Advance(TimeSpan::FromDays(4));
+    Restart();
+    Sync();
+
+    const auto subscriptions = Service.TakeRequests("Subscribe");
+    ASSERT_FALSE(subscriptions.empty());
+    const SentRequest& subscription = subscriptions.front();
+    EXPECT_EQ(subscription.Texts("URL"), QStringList{relay.Url("/Exchange/NotificationService.asmx?id=") + kRelayID});
+    EXPECT_EQ(subscription.Texts("EventType"),
+              QStringList({"CreatedEvent", "CopiedEvent", "ModifiedEvent", "DeletedEvent", "MovedEvent"}));
+    EXPECT_EQ(subscription.Texts("StatusFrequency"), QStringList{"480"});
+    EXPECT_EQ(subscription.Attributes("DistinguishedFolderId", "Id"), QStringList{"calendar"});
+    EXPECT_THAT(relay.Requests().at(0).Text().toStdString(), testing::HasSubstr(ExchangeService::kAddress));
+}
+
 TEST_F(AccountTest, ACancellationStaysACancellation)
 {
     std::stop_source stop;

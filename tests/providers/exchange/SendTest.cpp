@@ -219,6 +219,30 @@ TEST_F(SendTest, AnOccurrenceIsNamedByItsPlaceInTheSeries)
     EXPECT_THAT(Shown(), ElementsAre("21 09:00 Standup", "24 14:00 Demo", "25 09:00 Standup"));
 }
 
+TEST_F(SendTest, AnOccurrenceThatTheSeriesNoLongerHasStaysPending)
+{
+    const QString id = Service.Put(kDailyFromMonday);
+    Start();
+    Service.Fail = [](const SentRequest& request) -> std::optional<QString> {
+        if (request.Operation == "DeleteItem")
+            return "ErrorServerBusy";
+        return std::nullopt;
+    };
+    GetModel().DeleteAppointment(StartingAt("2023-08-25 09:00").UniqueModelID);
+    // Meanwhile the series becomes shorter; the deletion could not be sent and comes first next time.
+    Service.Change(id, "<Recurrence><DailyRecurrence><Interval>1</Interval></DailyRecurrence><NumberedRecurrence>"
+                       "<StartDate>2023-08-21</StartDate><NumberOfOccurrences>3</NumberOfOccurrences>"
+                       "</NumberedRecurrence></Recurrence>");
+    TrySync();
+    Service.Fail = nullptr;
+    Service.TakeRequests();
+
+    const auto results = TrySync();
+    EXPECT_THAT(ErrorsOf(results).join(' ').toStdString(), testing::HasSubstr("Kan geen EWS Occurrenceindex bepalen"));
+    EXPECT_THAT(Service.TakeRequests("DeleteItem"), IsEmpty());
+    EXPECT_EQ(CountsOf(results), "0,0,0");
+}
+
 TEST_F(SendTest, NamesAreSearchedOncePerAddress)
 {
     Start();
