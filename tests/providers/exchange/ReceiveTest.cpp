@@ -2,6 +2,10 @@
 #include "store/UnitOfWork.h"
 #include "store/managers/DebugDataManager.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+#include <set>
+
 namespace Brevant {
 namespace {
 
@@ -47,6 +51,27 @@ TEST_F(ReceiveTest, PagesByFiftyAndFetchesInBatchesOfTen)
     }
     const auto syncs = Service.TakeRequests("SyncFolderItems");
     EXPECT_EQ(Agenda("2023-08-16", "2023-08-17").size(), 12);
+}
+
+TEST_F(ReceiveTest, WritesTheRequestsItReceivesToAFolder)
+{
+    QTemporaryDir folder;
+    Service.RequestFolder = folder.path();
+    Service.Put(Single("One", 21));
+    Connect();
+    Service.TakeRequests();
+    Sync();
+    // The server signs in per connection, so one serves the whole synchronisation.
+    std::set<int> connections;
+    for (const SentRequest& request : Service.TakeRequests())
+        connections.insert(request.Connection);
+    EXPECT_EQ(connections.size(), 1);
+
+    QStringList operations;
+    for (const QString& name : QDir(folder.path()).entryList(QDir::Files, QDir::Name))
+        operations += name.section('-', 1).section('.', 0, 0);
+    EXPECT_THAT(operations, ElementsAre("GetUserOofSettings", "FindFolder", "GetUserOofSettings", "FindFolder",
+                                        "SyncFolderItems", "GetItem"));
 }
 
 TEST_F(ReceiveTest, ExactlyOnePageAsksOnceMore)

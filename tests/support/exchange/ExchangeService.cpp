@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <array>
+#include <atomic>
 
 namespace Brevant {
 namespace {
@@ -144,7 +145,8 @@ QStringList SentRequest::Attributes(const char* localName, const char* attribute
 }
 
 ExchangeService::ExchangeService(LoopbackServer::Security security)
-    : server_([this](const HttpRequest& request) { return Handle(request); }, security)
+    : RequestFolder(qEnvironmentVariable("QUILLON_EWS_REQUESTS")),
+      server_([this](const HttpRequest& request) { return Handle(request); }, security)
 {
 }
 
@@ -247,14 +249,7 @@ QStringList ExchangeService::Operations(const std::vector<SentRequest>& requests
 HttpResponse ExchangeService::Handle(const HttpRequest& request)
 {
     SentRequest sent{request.Header("SOAPAction").section('/', -1), request.Text(),
-                     !request.Header("Authorization").isEmpty()};
-    if (!RequestFolder.isEmpty()) {
-        QFile file(
-            QDir(RequestFolder)
-                .filePath(QString("%1-%2.xml").arg(requests_.size() + 1, 3, 10, QChar('0')).arg(sent.Operation)));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(request.Body);
-    }
+                     !request.Header("Authorization").isEmpty(), request.Connection};
     const QString expected = "Basic " + QByteArray(QString("%1:%2").arg(kAddress, kPassword).toUtf8()).toBase64();
     if (request.Header("Authorization") != expected) {
         if (sent.IsSignedIn)
@@ -262,6 +257,14 @@ HttpResponse ExchangeService::Handle(const HttpRequest& request)
         HttpResponse refusal = HttpResponse::Text("Unauthorized", 401);
         refusal.Headers.Add("WWW-Authenticate", R"(Basic realm="mail")");
         return refusal;
+    }
+    if (!RequestFolder.isEmpty()) {
+        // Numbered across the mailboxes of a run, which may share the folder.
+        static std::atomic<int> written = 0;
+        const QString name = QString("%1-%2.xml").arg(++written, 5, 10, QChar('0')).arg(sent.Operation);
+        QFile file(QDir(RequestFolder).filePath(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(request.Body);
     }
     requests_.push_back(sent);
     if (Intercept) {
