@@ -7,6 +7,7 @@
 #include "common/web/NotificationServerClient.h"
 #include "providers/exchange/CachedExchangeAppointment.h"
 #include "providers/exchange/ExchangeRecurrenceHelper.h"
+#include "providers/exchange/ews/ReceivedXml.h"
 
 #include <QSet>
 #include <QUrl>
@@ -348,6 +349,7 @@ std::vector<CalendarItemType> ExchangeAccount::GetCompleteCalendarItemContent(
             if (message.Items.CalendarItem.empty())
                 throw FormatException("The server answered the fetch of an item without the item.");
             CalendarItemType item = message.Items.CalendarItem.front();
+            RemoveTypesPrefix(item);
             if (item.CalendarItemType1 == "RecurringMaster" && item.ModifiedOccurrences &&
                 !item.ModifiedOccurrences->empty()) {
                 for (CalendarItemType& occurrence : GetModifiedOccurences(*item.ModifiedOccurrences, client)) {
@@ -376,6 +378,7 @@ std::vector<CalendarItemType> ExchangeAccount::GetModifiedOccurences(const std::
         if (message.Items.CalendarItem.empty())
             throw FormatException("The server answered the fetch of an occurrence without the item.");
         items.push_back(message.Items.CalendarItem.front());
+        RemoveTypesPrefix(items.back());
     }
     return items;
 }

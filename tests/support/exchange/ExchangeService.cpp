@@ -71,6 +71,15 @@ void Unprefix(pugi::xml_node node)
         Unprefix(child);
 }
 
+void Prefix(pugi::xml_node node)
+{
+    if (node.type() != pugi::node_element)
+        return;
+    node.set_name(("t:" + std::string(LocalName(node))).c_str());
+    for (pugi::xml_node child : node.children())
+        Prefix(child);
+}
+
 QString Envelope(const QString& body)
 {
     return QString(
@@ -316,9 +325,16 @@ QString ExchangeService::Answer(const SentRequest& sent, const pugi::xml_node& o
 
 QString ExchangeService::ItemElement(const QString& id) const
 {
+    // As servers write it: every member with the prefix of its namespace.
     const Item& item = *items_.at(id);
-    return QString(R"(<t:CalendarItem xmlns="%1"><ItemId Id="%2" ChangeKey="ck%3" />%4</t:CalendarItem>)")
-        .arg(kTypes, id, QString::number(item.ChangeKey), ItemXml(id));
+    pugi::xml_document copy;
+    copy.append_copy(item.Root());
+    Prefix(copy.document_element());
+    QString children;
+    for (const pugi::xml_node& child : copy.document_element().children())
+        children += Markup(child);
+    return QString(R"(<t:CalendarItem><t:ItemId Id="%1" ChangeKey="ck%2" />%3</t:CalendarItem>)")
+        .arg(id, QString::number(item.ChangeKey), children);
 }
 
 QString ExchangeService::SyncFolderItems(const pugi::xml_node& request)
