@@ -53,7 +53,7 @@ ExchangeClient::Call(const Request& request, const char* operation,
         const std::optional<Answer> answer = (ewsClient_.*send)(request);
         if (!answer || !answer->ResponseMessages)
             throw FormatException(QString("The server's answer to %1 holds no response messages.").arg(operation));
-        if (log)
+        if (log && Logger::IsEnabled(Module::Account))
             LogXml(FormatAsXml(*answer, "Response"));
         return answer->ResponseMessages->Items;
     } catch (...) {
@@ -113,12 +113,13 @@ ResponseMessageType ExchangeClient::GetUserOofSettingsAsync(const GetUserOofSett
         const auto answer = ewsClient_.GetUserOofSettings(request);
         if (!answer || !answer->ResponseMessage)
             throw FormatException("The server's answer to GetUserOofSettings holds no response message.");
-        LogXml(FormatAsXml(*answer, "GetUserOofSettingsResponse"));
+        if (Logger::IsEnabled(Module::Account))
+            LogXml(FormatAsXml(*answer, "GetUserOofSettingsResponse"));
         message = answer->ResponseMessage;
     } catch (...) {
         HandleWebserviceError(std::current_exception(), requestData);
     }
-    CheckExchangeResponseMessage(*message, requestData, FormatAsXml(*message, "ResponseMessage"));
+    Check(*message, requestData, "ResponseMessage");
     return *message;
 }
 
@@ -126,7 +127,7 @@ FindFolderResponseMessageType ExchangeClient::FindFolderAsync(const FindFolderTy
 {
     const QString requestData = FormatAsXml(request, "FindFolder");
     auto message = First(Call(request, "FindFolder", &EwsClient::FindFolder), requestData);
-    CheckExchangeResponseMessage(message, requestData, FormatAsXml(message, "FindFolderResponseMessage"));
+    Check(message, requestData, "FindFolderResponseMessage");
     return message;
 }
 
@@ -134,7 +135,7 @@ SyncFolderItemsResponseMessageType ExchangeClient::SyncFolderItemsAsync(const Sy
 {
     const QString requestData = FormatAsXml(request, "SyncFolderItems");
     auto message = First(Call(request, "SyncFolderItems", &EwsClient::SyncFolderItems), requestData);
-    CheckExchangeResponseMessage(message, requestData, FormatAsXml(message, "SyncFolderItemsResponseMessage"));
+    Check(message, requestData, "SyncFolderItemsResponseMessage");
     return message;
 }
 
@@ -143,7 +144,7 @@ std::vector<ItemInfoResponseMessageType> ExchangeClient::GetItemAsync(const GetI
     const QString requestData = FormatAsXml(request, "GetItem");
     auto messages = Call(request, "GetItem", &EwsClient::GetItem);
     for (const auto& message : messages)
-        CheckExchangeResponseMessage(message, requestData, FormatAsXml(message, "GetItemResponseMessage"));
+        Check(message, requestData, "GetItemResponseMessage");
     return messages;
 }
 
@@ -151,7 +152,7 @@ ItemInfoResponseMessageType ExchangeClient::CreateItemAsync(const CreateItemType
 {
     const QString requestData = FormatAsXml(request, "CreateItem");
     auto message = First(Call(request, "CreateItem", &EwsClient::CreateItem), requestData);
-    CheckExchangeResponseMessage(message, requestData, FormatAsXml(message, "CreateItemResponseMessage"));
+    Check(message, requestData, "CreateItemResponseMessage");
     return message;
 }
 
@@ -165,8 +166,7 @@ std::optional<ItemInfoResponseMessageType> ExchangeClient::UpdateItemAsync(Updat
     }
     if (message.IsError("ErrorCalendarOccurrenceIsDeletedFromRecurrence"))
         return std::nullopt;
-    CheckExchangeResponseMessage(message, FormatAsXml(request, "UpdateItem"),
-                                 FormatAsXml(message, "UpdateItemResponseMessage"));
+    Check(message, FormatAsXml(request, "UpdateItem"), "UpdateItemResponseMessage");
     return message;
 }
 
@@ -174,7 +174,7 @@ ResponseMessageType ExchangeClient::DeleteItemAsync(const DeleteItemType& reques
 {
     const QString requestData = FormatAsXml(request, "DeleteItem");
     auto message = First(Call(request, "DeleteItem", &EwsClient::DeleteItem), requestData);
-    CheckExchangeResponseMessage(message, requestData, FormatAsXml(message, "DeleteItemResponseMessage"));
+    Check(message, requestData, "DeleteItemResponseMessage");
     return message;
 }
 
@@ -182,7 +182,7 @@ SubscribeResponseMessageType ExchangeClient::SubscribeAsync(const SubscribeType&
 {
     const QString requestData = FormatAsXml(request, "Subscribe");
     auto message = First(Call(request, "Subscribe", &EwsClient::Subscribe), requestData);
-    CheckExchangeResponseMessage(message, requestData, FormatAsXml(message, "SubscribeResponseMessage"));
+    Check(message, requestData, "SubscribeResponseMessage");
     return message;
 }
 
@@ -190,7 +190,7 @@ ResponseMessageType ExchangeClient::UnsubsribeAsync(const UnsubscribeType& reque
 {
     const QString requestData = FormatAsXml(request, "Unsubscribe");
     auto message = First(Call(request, "Unsubscribe", &EwsClient::Unsubscribe), requestData);
-    CheckExchangeResponseMessage(message, requestData, FormatAsXml(message, "UnsubscribeResponseMessage"));
+    Check(message, requestData, "UnsubscribeResponseMessage");
     return message;
 }
 
@@ -198,7 +198,7 @@ ResolveNamesResponseMessageType ExchangeClient::ResolveNamesAsync(const ResolveN
 {
     const QString requestData = FormatAsXml(request, "ResolveNames");
     auto message = First(Call(request, "ResolveNames", &EwsClient::ResolveNames), requestData);
-    CheckExchangeResponseMessage(message, requestData, FormatAsXml(message, "ResolveNamesResponseMessage"));
+    Check(message, requestData, "ResolveNamesResponseMessage");
     return message;
 }
 

@@ -25,6 +25,13 @@ struct AutodiscoverFailedException : Exception
     using Exception::Exception;
 };
 
+/// For the details of an error report and the debug log.
+template <class Record>
+QString FormatAsXml(const Record& record, const char* name)
+{
+    return Serializers::SerializeXmlElement(record, name);
+}
+
 /// The operations of a mailbox as the provider uses them: each call logs its request and answer, picks out the
 /// response messages and turns an error into an account exception. HTTP 401 and the disabled-account and password
 /// errors are `AccountAuthorizationException`; ErrorInvalidPropertyRequest and ErrorInvalidPropertyForOperation are
@@ -68,15 +75,15 @@ private:
     [[noreturn]] void HandleWebserviceError(const std::exception_ptr& failure, const QString& requestData) const;
     template <class Message>
     Message First(std::vector<Message> messages, const QString& requestData) const;
+    /// Writes the message out only for an error.
+    template <class Message>
+    void Check(const Message& message, const QString& requestData, const char* name) const
+    {
+        if (message.ResponseClass == Ews::ResponseClassType::Error)
+            CheckExchangeResponseMessage(message, requestData, FormatAsXml(message, name));
+    }
 
     Ews::EwsClient ewsClient_;
 };
-
-/// For the details of an error report and the debug log.
-template <class Record>
-QString FormatAsXml(const Record& record, const char* name)
-{
-    return Serializers::SerializeXmlElement(record, name);
-}
 
 } // namespace Brevant::Exchange

@@ -57,6 +57,14 @@ TEST_F(AutodiscoverTest, TriesTheDomainThenItsAutodiscoverHostThenThePlainProbe)
                                                QString("http://autodiscover.example.localhost") + kPath));
 }
 
+TEST_F(AutodiscoverTest, ACancelledSearchEndsAtOnce)
+{
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THROW(Autodiscover(stop.get_token()).DiscoverEwsUrl(kAddress, {kAddress, "pw"}), OperationCanceledException);
+    EXPECT_THAT(Domain.Requests(), IsEmpty());
+}
+
 TEST_F(AutodiscoverTest, ReadsTheFirstExprProtocol)
 {
     Domain.Https["autodiscover.example.localhost"] = [](const HttpRequest& request) {

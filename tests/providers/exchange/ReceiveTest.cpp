@@ -215,8 +215,8 @@ TEST_F(ReceiveTest, ReadsElementsInAnyOrderAndKeepsTheUnknown)
 
     // The stored item keeps what it did not read.
     const QString stored = DebugDataManager().GetAppointmentDebugData(mixed.UniqueModelID);
-    for (const char* kept : {"<JoinOnlineMeetingUrl>x</JoinOnlineMeetingUrl>", "WorkingElsewhere",
-                             "<ProposedStart>", "GroupMailbox"})
+    for (const char* kept :
+         {"<JoinOnlineMeetingUrl>x</JoinOnlineMeetingUrl>", "WorkingElsewhere", "<ProposedStart>", "GroupMailbox"})
         EXPECT_THAT(stored.toStdString(), testing::HasSubstr(kept));
     // In the namespace of the stored item, which declares no prefix.
     EXPECT_THAT(stored.toStdString(), testing::Not(testing::HasSubstr("<t:")));

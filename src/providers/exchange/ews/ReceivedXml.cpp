@@ -23,7 +23,8 @@ void RemoveTypesPrefix(RawXml& rest)
         return;
     pugi::xml_document document;
     const QByteArray text = "<rest>" + rest.Text.toUtf8() + "</rest>";
-    if (!document.load_buffer(text.constData(), size_t(text.size()), pugi::parse_default | pugi::parse_ws_pcdata_single))
+    if (!document.load_buffer(text.constData(), size_t(text.size()),
+                              pugi::parse_default | pugi::parse_ws_pcdata_single))
         return;
     struct Sink : pugi::xml_writer
     {
