@@ -259,7 +259,7 @@ HttpResponse ExchangeService::Handle(const HttpRequest& request)
 {
     SentRequest sent{request.Header("SOAPAction").section('/', -1), request.Text(),
                      !request.Header("Authorization").isEmpty(), request.Connection};
-    const QString expected = "Basic " + QByteArray(QString("%1:%2").arg(kAddress, kPassword).toUtf8()).toBase64();
+    const QString expected = "Basic " + QByteArray(QString("%1:%2").arg(UserName, kPassword).toUtf8()).toBase64();
     if (request.Header("Authorization") != expected) {
         if (sent.IsSignedIn)
             requests_.push_back(sent);

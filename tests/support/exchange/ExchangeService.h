@@ -68,6 +68,9 @@ public:
     /// Makes every state handed out so far unknown.
     void ForgetSyncStates() { ++generation_; }
 
+    /// Whom it signs in, with `kPassword`.
+    QString UserName = kAddress;
+
     /// Child folders of the calendar: id, kind ("CalendarFolder", "TasksFolder") and name.
     struct Folder
     {
