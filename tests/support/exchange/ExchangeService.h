@@ -4,8 +4,11 @@
 #include "support/http/LoopbackServer.h"
 
 #include <QStringList>
+#include <array>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace pugi {
