@@ -55,7 +55,7 @@ SettingRow& SettingRow::ReportingErrorsOnly()
 
 SettingRow& SettingRow::InSection(QString section)
 {
-    section_ = std::move(section);
+    SetProperty(section_, std::move(section), &SettingRow::sectionChanged);
     return *this;
 }
 

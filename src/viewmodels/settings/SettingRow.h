@@ -27,9 +27,9 @@ class SettingRow : public BindableBase
     Q_PROPERTY(QString name MEMBER name_ CONSTANT)
     Q_PROPERTY(QString label MEMBER label_ CONSTANT)
     /// A heading over this row and those after it that share it, such as an account; empty for none.
-    Q_PROPERTY(QString section MEMBER section_ CONSTANT)
+    Q_PROPERTY(QString section MEMBER section_ NOTIFY sectionChanged)
     /// Whether the heading of its section stands above this row.
-    Q_PROPERTY(bool sectionStart MEMBER sectionStart_ CONSTANT)
+    Q_PROPERTY(bool sectionStart MEMBER sectionStart_ NOTIFY sectionChanged)
     Q_PROPERTY(bool isSwitch MEMBER isSwitch_ CONSTANT)
     Q_PROPERTY(QStringList choices MEMBER choices_ NOTIFY choicesChanged)
     /// A colour for each choice, or empty.
@@ -78,7 +78,7 @@ public:
     SettingRow& ReportingErrorsOnly();
     SettingRow& InSection(QString section);
     const QString& Section() const { return section_; }
-    void SetSectionStart(bool start) { sectionStart_ = start; }
+    void SetSectionStart(bool start) { SetProperty(sectionStart_, start, &SettingRow::sectionChanged); }
     /// Writes and follows up even a choice that equals the stored one.
     SettingRow& EveryTime();
 
@@ -98,6 +98,7 @@ public:
 
 Q_SIGNALS:
     void choicesChanged();
+    void sectionChanged();
     void currentIndexChanged();
 
 private:

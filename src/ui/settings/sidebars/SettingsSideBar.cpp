@@ -13,8 +13,12 @@ SettingsSideBar::SettingsSideBar(const QString& headerKey, const QString& view)
 
 QCoro::Task<> SettingsSideBar::Load()
 {
-    for (const auto& row : rows_)
+    const SettingRow* previous = nullptr;
+    for (const auto& row : rows_) {
+        row->SetSectionStart(!row->Section().isEmpty() && (!previous || previous->Section() != row->Section()));
+        previous = row.get();
         row->Load();
+    }
     co_return;
 }
 
@@ -61,7 +65,6 @@ void SettingsSideBar::AddEntry(const QString& name, const QString& textKey, cons
 SettingRow& SettingsSideBar::AddRow(std::unique_ptr<SettingRow> row)
 {
     row->setObjectName(row->property("name").toString());
-    row->SetSectionStart(!row->Section().isEmpty() && (rows_.empty() || rows_.back()->Section() != row->Section()));
     rows_.push_back(std::move(row));
     Q_EMIT rowsChanged();
     return *rows_.back();
@@ -87,11 +90,11 @@ QVariantList SettingsSideBar::Entries() const
     return entries;
 }
 
-QList<QObject*> SettingsSideBar::Rows() const
+QVariantList SettingsSideBar::Rows() const
 {
-    QList<QObject*> rows;
+    QVariantList rows;
     for (const auto& row : rows_)
-        rows.push_back(row.get());
+        rows.push_back(QVariant::fromValue(row.get()));
     return rows;
 }
 

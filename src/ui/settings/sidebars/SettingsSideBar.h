@@ -19,7 +19,8 @@ class SettingsSideBar : public Fennick::Screen
     Q_PROPERTY(bool backButtonVisible MEMBER backButtonVisible_ CONSTANT)
     /// For each a `name`, its `text`, an `icon` and whether it `leadsOn` to another side bar.
     Q_PROPERTY(QVariantList entries READ Entries CONSTANT)
-    Q_PROPERTY(QList<QObject*> rows READ Rows NOTIFY rowsChanged)
+    /// The `SettingRow`s.
+    Q_PROPERTY(QVariantList rows READ Rows NOTIFY rowsChanged)
 
 public:
     /// The width of every side bar.
@@ -61,7 +62,7 @@ private:
     };
 
     QVariantList Entries() const;
-    QList<QObject*> Rows() const;
+    QVariantList Rows() const;
 
     QString headerText_;
     bool backButtonVisible_ = true;

@@ -5,7 +5,7 @@
 namespace Brevant {
 
 /// The version, the installation id and the system, with the maker's pages. None of its links closes it.
-class AboutSettingsSideBar : public SettingsSideBar
+class AboutSettingsSideBar : public Brevant::SettingsSideBar
 {
     Q_OBJECT
     QML_ELEMENT

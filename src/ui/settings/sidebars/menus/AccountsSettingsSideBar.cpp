@@ -22,6 +22,12 @@ void AccountsSettingsSideBar::SortByType(std::vector<std::shared_ptr<ICalendarAc
     std::ranges::stable_sort(accounts, {}, [](const auto& account) { return EnumName(account->AccountType()); });
 }
 
+QString AccountsSettingsSideBar::DisplayName(const IAccount& account)
+{
+    const QString address = account.ProviderAccountEMail();
+    return address.isEmpty() ? AccountTypeVM{account.AccountType()}.Title() : address;
+}
+
 void AccountsSettingsSideBar::openAccount(int index)
 {
     try {

@@ -8,7 +8,7 @@ namespace Brevant {
 class AccountDialogs;
 
 /// The connected accounts, each leading to its settings, and the way to add one.
-class AccountsSettingsSideBar : public SettingsSideBar
+class AccountsSettingsSideBar : public Brevant::SettingsSideBar
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +21,8 @@ public:
 
     /// By the name of their kind; those of one kind keep their order.
     static void SortByType(std::vector<std::shared_ptr<ICalendarAccount>>& accounts);
+    /// Its address, or else the name of its kind.
+    static QString DisplayName(const IAccount& account);
 
     Q_INVOKABLE void openAccount(int index);
     Q_INVOKABLE void addAccount();

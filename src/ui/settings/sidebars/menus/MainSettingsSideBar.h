@@ -5,7 +5,7 @@
 namespace Brevant {
 
 /// The first settings side bar: accounts, options, about, and a review of the application where a store is set.
-class MainSettingsSideBar : public SettingsSideBar
+class MainSettingsSideBar : public Brevant::SettingsSideBar
 {
     Q_OBJECT
 

@@ -6,7 +6,7 @@
 namespace Brevant {
 
 /// The menu of the option groups. The theming, emoji and lock-screen entries open over it and leave it open.
-class OptionsSettingsSideBar : public SettingsSideBar
+class OptionsSettingsSideBar : public Brevant::SettingsSideBar
 {
     Q_OBJECT
 

@@ -7,7 +7,7 @@ namespace Brevant {
 class BrevantApplication;
 
 /// The defaults of new appointments: the calendar, the length, and suggestions while typing.
-class AppointmentOptionsSettingsSideBar : public SettingsSideBar
+class AppointmentOptionsSettingsSideBar : public Brevant::SettingsSideBar
 {
     Q_OBJECT
 

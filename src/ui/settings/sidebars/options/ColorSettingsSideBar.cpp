@@ -38,7 +38,7 @@ QCoro::Task<> ColorSettingsSideBar::Load()
                 return calendar.CategoryID == Category::BirthdayCategoryID;
             });
             if (!calendars.empty())
-                found.push_back({account->ProviderAccountEMail(), std::move(calendars)});
+                found.push_back({AccountsSettingsSideBar::DisplayName(*account), std::move(calendars)});
         }
         return found;
     });

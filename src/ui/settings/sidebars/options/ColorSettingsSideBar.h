@@ -10,7 +10,7 @@ namespace Brevant {
 class BrevantApplication;
 
 /// The palette, the colour of each calendar, and those of tasks and birthdays.
-class ColorSettingsSideBar : public SettingsSideBar
+class ColorSettingsSideBar : public Brevant::SettingsSideBar
 {
     Q_OBJECT
 

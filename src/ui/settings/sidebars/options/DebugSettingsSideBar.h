@@ -7,7 +7,7 @@
 namespace Brevant {
 
 /// The switch of the debugging aids. The options side bar leads here only with Ctrl held, or once it is on.
-class DebugSettingsSideBar : public SettingsSideBar
+class DebugSettingsSideBar : public Brevant::SettingsSideBar
 {
     Q_OBJECT
 

@@ -60,7 +60,7 @@ QCoro::Task<> LiveTileSettingsSideBar::Load()
                 return !calendar.Display || calendar.CategoryID == Category::BirthdayCategoryID;
             });
             if (!calendars.empty())
-                shown.push_back({account->ProviderAccountEMail(), std::move(calendars)});
+                shown.push_back({AccountsSettingsSideBar::DisplayName(*account), std::move(calendars)});
         }
         return shown;
     });

@@ -8,7 +8,7 @@ class BrevantApplication;
 
 /// What the tray item's summary of coming appointments shows: each calendar, tasks and birthdays. Every change
 /// reschedules it at once.
-class LiveTileSettingsSideBar : public SettingsSideBar
+class LiveTileSettingsSideBar : public Brevant::SettingsSideBar
 {
     Q_OBJECT
 

@@ -8,7 +8,7 @@ class BrevantApplication;
 
 /// The default reminders of appointments, whole-day appointments and birthdays. A change reschedules the reminders
 /// and the tile at once.
-class RemindersSettingsSideBar : public SettingsSideBar
+class RemindersSettingsSideBar : public Brevant::SettingsSideBar
 {
     Q_OBJECT
 

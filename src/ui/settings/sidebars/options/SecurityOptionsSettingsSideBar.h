@@ -7,7 +7,7 @@
 namespace Brevant {
 
 /// Whether plain HTTP is refused and certificates are checked. The next request of any account follows a change.
-class SecurityOptionsSettingsSideBar : public SettingsSideBar
+class SecurityOptionsSettingsSideBar : public Brevant::SettingsSideBar
 {
     Q_OBJECT
 

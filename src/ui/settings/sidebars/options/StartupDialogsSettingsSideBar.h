@@ -7,7 +7,7 @@
 namespace Brevant {
 
 /// Whether the promotions and the news of a new version are shown at start-up.
-class StartupDialogsSettingsSideBar : public SettingsSideBar
+class StartupDialogsSettingsSideBar : public Brevant::SettingsSideBar
 {
     Q_OBJECT
 

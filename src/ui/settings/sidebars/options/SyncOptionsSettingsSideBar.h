@@ -8,7 +8,7 @@ namespace Brevant {
 class BrevantApplication;
 
 /// How much history is kept, and how often each kind of account is synchronised in the background.
-class SyncOptionsSettingsSideBar : public SettingsSideBar
+class SyncOptionsSettingsSideBar : public Brevant::SettingsSideBar
 {
     Q_OBJECT
 

@@ -6,7 +6,7 @@
 namespace Brevant {
 
 /// How the calendar views look. A change rebuilds them, except following the current day.
-class ViewOptionsSettingsSideBar : public SettingsSideBar
+class ViewOptionsSettingsSideBar : public Brevant::SettingsSideBar
 {
     Q_OBJECT
 
