@@ -266,5 +266,18 @@ TEST_F(SideBarsTest, AccountsLeadToTheirSettingsOneDialogAtATime)
     EXPECT_FALSE(window.Find("AddAccount"));
 }
 
+TEST_F(SideBarsTest, AboutShowsTheInstallationAndOnlyTheLinksThatAreSet)
+{
+    home.SetDeploymentSetting("Maker/Website", "https://quillon.example.org");
+    LaunchWithAccount();
+    SideBars().ShowAboutSettings();
+    ASSERT_TRUE(window.Shows("txtApplicationID"));
+    EXPECT_EQ(window.Item("txtApplicationID").property("text").toString(), settings.ApplicationID());
+    EXPECT_FALSE(settings.ApplicationID().isEmpty());
+    EXPECT_TRUE(window.Find("https://quillon.example.org"));
+    EXPECT_FALSE(window.Find("btnCheckForUpdates"));
+    EXPECT_FALSE(window.Find("btnContactUs"));
+}
+
 } // namespace
 } // namespace Brevant

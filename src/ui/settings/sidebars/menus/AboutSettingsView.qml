@@ -20,51 +20,42 @@ SettingsBaseUserControl {
         onClicked: root.viewModel.contactUs()
     }
     Divider {}
-    GridLayout {
+    Caption { text: Localizer.text("txtApplicationVersion.Text") }
+    Paragraph {
+        objectName: "txtVersion"
+        Layout.topMargin: -Theme.spaceS
+        text: root.viewModel.applicationVersion
+    }
+    Caption { text: Localizer.text("lblOsVersion.Text") }
+    Paragraph {
+        Layout.topMargin: -Theme.spaceS
+        text: root.viewModel.osVersion
+    }
+    Caption { text: Localizer.text("txtId.Text") }
+    TextEdit {
+        objectName: "txtApplicationID"
         Layout.fillWidth: true
-        columns: 2
-        columnSpacing: Theme.spaceM
-        rowSpacing: Theme.spaceS
-
-        Caption { text: Localizer.text("txtApplicationVersion.Text") }
-        Label {
-            objectName: "txtVersion"
-            Layout.fillWidth: true
-            text: root.viewModel.applicationVersion
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-        }
-        Caption { text: Localizer.text("lblOsVersion.Text") }
-        Label {
-            Layout.fillWidth: true
-            text: root.viewModel.osVersion
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-        }
-        Caption { text: Localizer.text("txtId.Text") }
-        TextEdit {
-            objectName: "txtApplicationID"
-            Layout.fillWidth: true
-            text: root.viewModel.applicationID
-            textFormat: TextEdit.PlainText
-            readOnly: true
-            selectByMouse: true
-            wrapMode: TextEdit.WrapAnywhere
-            color: Theme.text
-            selectionColor: Theme.accent
-            selectedTextColor: Theme.accentText
-            font.pixelSize: Theme.fontCaption
-        }
-        Caption {
-            visible: root.viewModel.websiteUrl !== ""
-            text: Localizer.text("txtWebsite.Text")
-        }
-        LinkButton {
-            objectName: "btnWebsite"
-            visible: root.viewModel.websiteUrl !== ""
-            text: root.viewModel.websiteUrl
-            onClicked: root.viewModel.openWebsite()
-        }
+        Layout.topMargin: -Theme.spaceS
+        text: root.viewModel.applicationID
+        textFormat: TextEdit.PlainText
+        readOnly: true
+        selectByMouse: true
+        wrapMode: TextEdit.WrapAnywhere
+        color: Theme.text
+        selectionColor: Theme.accent
+        selectedTextColor: Theme.accentText
+        Accessible.name: Localizer.text("txtId.Text")
+    }
+    Caption {
+        visible: root.viewModel.websiteUrl !== ""
+        text: Localizer.text("txtWebsite.Text")
+    }
+    LinkButton {
+        objectName: "btnWebsite"
+        Layout.topMargin: -Theme.spaceS
+        visible: root.viewModel.websiteUrl !== ""
+        text: root.viewModel.websiteUrl
+        onClicked: root.viewModel.openWebsite()
     }
     Paragraph {
         Layout.topMargin: Theme.spaceS
