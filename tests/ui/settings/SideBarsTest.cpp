@@ -216,7 +216,8 @@ TEST_F(SideBarsTest, DefaultCalendarIsStoredByItsOwnId)
 TEST_F(SideBarsTest, ColoursOfCalendarsTasksAndThePalette)
 {
     LaunchWithAccount();
-    SideBars().ShowColorSettings();
+    // As the last step of adding an account asks.
+    Q_EMIT Page().GetDestinations().Accounts().ColorSettingsRequested();
     ASSERT_TRUE(window.Shows("cboCalendarColor"));
     EXPECT_EQ(Shown("cboCalendarColor"), "Colour 8");
     window.Screenshot("settings-colours");
