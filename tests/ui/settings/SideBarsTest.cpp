@@ -204,6 +204,9 @@ TEST_F(SideBarsTest, DefaultCalendarIsStoredByItsOwnId)
     SideBars().ShowAppointmentSettings();
     ASSERT_TRUE(window.Shows("cboDefaultCalendar"));
     EXPECT_TRUE(WaitUntil([&] { return Shown("cboDefaultCalendar") == "Ask each time"; }));
+    window.Click("cboDefaultCalendar");
+    window.Screenshot("settings-new-appointments");
+    window.Press(Qt::Key_Escape);
 
     Choose("cboDefaultCalendar", "Work");
     EXPECT_EQ(settings.DefaultCalendarID(), Calendar("Work").CalendarID.toString(QUuid::WithoutBraces));
@@ -241,6 +244,7 @@ TEST_F(SideBarsTest, TrayChoicesRescheduleEveryTime)
     SideBars().ShowLiveTileSettings();
     ASSERT_TRUE(window.Shows("CalendarCheckBox"));
     EXPECT_TRUE(IsOn("CalendarCheckBox"));
+    window.Screenshot("settings-tray");
 
     MarkTileStale();
     Toggle("CalendarCheckBox");
