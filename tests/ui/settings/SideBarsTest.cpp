@@ -271,6 +271,25 @@ TEST_F(SideBarsTest, AccountsLeadToTheirSettingsOneDialogAtATime)
     EXPECT_FALSE(window.Find("AddAccount"));
 }
 
+TEST_F(SideBarsTest, DialogsOpenOverTheOptionsWhichStay)
+{
+    home.SetDeploymentSetting("Desktop/LockScreenUrl", "settings://notifications");
+    LaunchWithAccount();
+    int theming = 0;
+    SettingsSideBarManager manager(BrevantApplication::Instance(), Page(), Page().GetDestinations().Accounts(),
+                                   {.ShowTheming = [&] { ++theming; }});
+    manager.ShowOptionsSettings();
+    ASSERT_TRUE(window.Shows("btnTheming"));
+    EXPECT_FALSE(window.Find("btnEmojiOptions"));
+
+    window.Click("btnTheming");
+    window.Click("btnLockScreen");
+    Settle();
+    EXPECT_EQ(theming, 1);
+    EXPECT_EQ(manager.OpenSideBars(), 1);
+    EXPECT_TRUE(window.Find("btnTheming"));
+}
+
 TEST_F(SideBarsTest, AboutShowsTheInstallationAndOnlyTheLinksThatAreSet)
 {
     home.SetDeploymentSetting("Maker/Website", "https://quillon.example.org");
