@@ -16,8 +16,8 @@ namespace Brevant {
 /// follow a change. The side bar calls `Load` when it opens, which shows the stored value and writes nothing; only the
 /// user changes it, through `choose` or `toggle`, and a choice equal to the stored one is neither written nor followed.
 ///
-///     auto row = SettingRow::Switch("tglWeeknumbers", Localizer::GetString("ShowWeeknumbers"),
-///     settings.ShowWeeknumbers); row->Then([&page] { page.RestartAllViewsInstance(); });
+///     auto row = SettingRow::Switch("tglWeeknumbers", text, settings.ShowWeeknumbers);
+///     row->Then([&page] { page.RestartAllViewsInstance(); });
 class SettingRow : public BindableBase
 {
     Q_OBJECT
@@ -90,10 +90,10 @@ public:
     int CurrentIndex() const { return currentIndex_; }
     bool Checked() const { return currentIndex_ == 1; }
 
-    /// Completes when the follow-up has; the task may be dropped.
+    /// The user's choice; an index that is no choice is ignored.
     Q_INVOKABLE void choose(int index);
     Q_INVOKABLE void toggle(bool on) { choose(on ? 1 : 0); }
-    /// As `choose`, for whoever waits.
+    /// As `choose`, completing when the follow-up has.
     QCoro::Task<> Choose(int index);
 
 Q_SIGNALS:
