@@ -177,11 +177,14 @@ TEST_F(SideBarsTest, DebugOpensOnlyWithControlHeldOrOnceItIsOn)
 TEST_F(SideBarsTest, ViewOptionsTakeEffectAndSurviveARestart)
 {
     LaunchWithAccount();
+    Page().NavigateToView(ApplicationViewType::Week, At("2024-03-13"));
+    ASSERT_TRUE(window.Shows("Week 11"));
     SideBars().ShowViewSettings();
     ASSERT_TRUE(window.Shows("cboWeekStartDay"));
+    Toggle("tglWeeknumbers");
+    EXPECT_TRUE(window.Hides("Week 11"));
     Choose("cboWeekStartDay", "Sunday");
     Choose("cboTimeFormat", "12 hours (1:00 PM)");
-    Toggle("tglWeeknumbers");
     EXPECT_EQ(CalendarConfiguration::FirstDayOfWeek(), DayOfWeek::Sunday);
     EXPECT_EQ(TimeConfiguration::TimeDisplayFormat(), TimeDisplayFormat::Hours12AmPm);
     EXPECT_FALSE(settings.ShowWeeknumbers());
