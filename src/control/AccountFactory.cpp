@@ -4,6 +4,7 @@
 #include "common/settings/ApplicationSettings.h"
 #include "providers/caldav/CalDavAccountFactory.h"
 #include "providers/caldav/CalDavKind.h"
+#include "providers/google/GoogleAccountFactory.h"
 #include "providers/microsoft/MicrosoftAccountFactory.h"
 #include "providers/webcal/WebCalAccount.h"
 
@@ -19,6 +20,7 @@ std::unique_ptr<IAccountFactory> GetProviderFactory(AccountType type)
     switch (type) {
     case Microsoft:
     case MicrosoftGraph: return std::make_unique<MicrosoftAccountFactory>(type);
+    case GMail: return std::make_unique<GoogleAccountFactory>();
     case WebCal: return std::make_unique<WebCalAccountFactory>();
     default: throw ExceptionCreator::CreateNotImplementedException();
     }
