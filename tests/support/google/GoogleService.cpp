@@ -31,7 +31,7 @@ bool Matches(const HttpRequest& request, const QString& part)
 
 QString Stamp(DateTime utc)
 {
-    return utc.ToString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'");
+    return utc.ToString("yyyy-MM-dd'T'HH:mm:ss.fff'Z'");
 }
 
 DateTime ParseTime(const QString& text)
@@ -333,8 +333,6 @@ HttpResponse GoogleService::ListEvents(const HttpRequest& request, const QString
 
     const auto keep = [&](const Entry& entry) {
         if (updatedMin && entry.Updated < ParseTime(*updatedMin))
-            return false;
-        if (timeMin && !updatedMin && entry.Item["status"] == "cancelled")
             return false;
         const QJsonValue end = entry.Item["end"]["dateTime"];
         return !timeMin || !end.isString() || entry.Item.contains("recurrence") ||
