@@ -49,17 +49,34 @@ bool IsSeries(const CachedAppointmentFields& fields)
     return fields.RecurrenceType == RecurrenceType::Series && fields.RecurrenceInfo && fields.RecurrenceInfo->Pattern;
 }
 
+QStringList RuleOf(const RecurrencePatternBase& pattern, bool isAllDay)
+{
+    return InternetCalendarRecurrenceHelper::GetRecurrenceListFromPattern(pattern, isAllDay);
+}
+
+/// Whether the fields hold the rule that the event has, so that its lines can go back as they are.
+bool HasRuleOf(const CachedAppointmentFields& fields, const Event& current)
+{
+    if (!current.recurrence || !current.start || fields.StartDateTime != current.start->GetDateTime())
+        return false;
+    const RecurrenceInfo received = GetRecurrenceInfo(current, fields.StartDateTime);
+    if (fields.RecurrenceInfo == received)
+        return true;
+    try {
+        return received.Pattern && RuleOf(*fields.RecurrenceInfo->Pattern, fields.IsAllDay) ==
+                                       RuleOf(*received.Pattern, current.IsAllDay());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 /// The rule for the fields, followed by the dates that the service's event adds or leaves out, which no pattern holds.
 /// A rule that the user has not changed is sent as the service gave it.
 QStringList RecurrenceOf(const CachedAppointmentFields& fields, const Event* current)
 {
-    if (current && current->recurrence && current->start) {
-        const DateTime start = current->start->GetDateTime();
-        if (fields.RecurrenceInfo == GetRecurrenceInfo(*current, start) && fields.StartDateTime == start)
-            return *current->recurrence;
-    }
-    QStringList lines =
-        InternetCalendarRecurrenceHelper::GetRecurrenceListFromPattern(*fields.RecurrenceInfo->Pattern, fields.IsAllDay);
+    if (current && HasRuleOf(fields, *current))
+        return *current->recurrence;
+    QStringList lines = RuleOf(*fields.RecurrenceInfo->Pattern, fields.IsAllDay);
     if (current && current->recurrence) {
         for (const QString& line : *current->recurrence) {
             if (line.startsWith("EXDATE", Qt::CaseInsensitive) || line.startsWith("RDATE", Qt::CaseInsensitive))
