@@ -206,7 +206,10 @@ HttpResponse GoogleService::Handle(const HttpRequest& request)
         return JsonResponse(User);
     if (path == "/v1/people/me/connections")
         return HandlePeople(request);
-    QStringList parts = path.split('/', Qt::SkipEmptyParts);
+    // Split before decoding, since an id may hold a slash.
+    QStringList parts;
+    for (const QString& part : request.Target.section('?', 0, 0).split('/', Qt::SkipEmptyParts))
+        parts += QUrl::fromPercentEncoding(part.toUtf8());
     if (parts.size() >= 2 && parts[0] == "calendar" && parts[1] == "v3")
         return HandleCalendar(request, parts.mid(2));
     if (parts.size() >= 2 && parts[0] == "tasks" && parts[1] == "v1")
