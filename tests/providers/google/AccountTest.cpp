@@ -70,7 +70,8 @@ TEST_F(AccountTest, ListsTheUserAndTheCalendarsWithWhatEachAllows)
 
     std::map<QString, std::tuple<bool, int, std::optional<int>>> calendars;
     for (const ICalendar& calendar : Account().GetCalendars()) {
-        calendars[calendar.Name] = {calendar.IsAddAllowed, calendar.CategoryID, calendar.DefaultReminderMinutesBeforeStart};
+        calendars[calendar.Name] = {calendar.IsAddAllowed, calendar.CategoryID,
+                                    calendar.DefaultReminderMinutesBeforeStart};
         EXPECT_EQ(int(calendar.Supported), 0x1B7FF);
     }
     const std::map<QString, std::tuple<bool, int, std::optional<int>>> expected{

@@ -12,11 +12,12 @@ protected:
     void PutPerson(const QString& id, const QString& name, const QString& birthday = {}, const QString& email = {})
     {
         const QJsonObject primary{{"primary", true}};
-        QJsonObject person{{"resourceName", "people/" + id},
-                           {"metadata", QJsonObject{{"objectType", "PERSON"},
-                                                    {"sources", QJsonArray{QJsonObject{{"type", "PROFILE"}, {"id", "p"}},
-                                                                           QJsonObject{{"type", "CONTACT"}, {"id", id}}}}}},
-                           {"names", QJsonArray{QJsonObject{{"metadata", primary}, {"displayName", name}}}}};
+        QJsonObject person{
+            {"resourceName", "people/" + id},
+            {"metadata", QJsonObject{{"objectType", "PERSON"},
+                                     {"sources", QJsonArray{QJsonObject{{"type", "PROFILE"}, {"id", "p"}},
+                                                            QJsonObject{{"type", "CONTACT"}, {"id", id}}}}}},
+            {"names", QJsonArray{QJsonObject{{"metadata", primary}, {"displayName", name}}}}};
         if (!birthday.isEmpty()) {
             const QStringList date = birthday.split('-');
             person["birthdays"] = QJsonArray{QJsonObject{
@@ -100,7 +101,8 @@ TEST_F(ContactsTest, ARefusedTokenGivesAFullReadFromTheFirstPage)
     Sync();
     QStringList pages;
     for (const HttpRequest& request : Reads())
-        pages += QString(request.Query("syncToken") ? "token" : "full") + ':' + request.Query("pageToken").value_or("-");
+        pages +=
+            QString(request.Query("syncToken") ? "token" : "full") + ':' + request.Query("pageToken").value_or("-");
     EXPECT_EQ(pages.join(' '), "token:- token:p2 full:-");
     EXPECT_THAT(Shown(), ElementsAre("21 00:00 🎂 A (33)", "23 00:00 🎂 C (33)"));
 }

@@ -45,9 +45,10 @@ protected:
     /// An event named by its id, on that day of August from 10:00 to 11:00 UTC, with more members if given.
     static QJsonObject EventOn(int day, const QString& id, const QString& members = {})
     {
-        return Json(QString("{'id':'%1', 'summary':'%1',"
-                            " 'start':{'dateTime':'2023-08-%2T10:00:00Z'}, 'end':{'dateTime':'2023-08-%2T11:00:00Z'}%3}")
-                        .arg(id, QString("%1").arg(day, 2, 10, QChar('0')), members.isEmpty() ? "" : ',' + members));
+        return Json(
+            QString("{'id':'%1', 'summary':'%1',"
+                    " 'start':{'dateTime':'2023-08-%2T10:00:00Z'}, 'end':{'dateTime':'2023-08-%2T11:00:00Z'}%3}")
+                .arg(id, QString("%1").arg(day, 2, 10, QChar('0')), members.isEmpty() ? "" : ',' + members));
     }
 
     GoogleService Service{Home};

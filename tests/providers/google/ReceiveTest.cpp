@@ -16,18 +16,25 @@ protected:
         return ToUtcString(FromRfc3339StringAsUtc(Service.Event(id)["updated"].toString()));
     }
 
-    std::vector<HttpRequest> EventReads() { return Service.TakeRequests("GET /calendar/v3/calendars/ann%40example.org/events?"); }
+    std::vector<HttpRequest> EventReads()
+    {
+        return Service.TakeRequests("GET /calendar/v3/calendars/ann%40example.org/events?");
+    }
 
     static QJsonObject Series(const QString& firstDay = "21")
     {
         return Json("{'id':'s1', 'summary':'Series', 'recurrence':['RRULE:FREQ=DAILY;COUNT=3'],"
-                    " 'start':{'dateTime':'2023-08-" + firstDay + "T10:00:00Z', 'timeZone':'Europe/Amsterdam'},"
-                    " 'end':{'dateTime':'2023-08-" + firstDay + "T11:00:00Z', 'timeZone':'Europe/Amsterdam'}}");
+                    " 'start':{'dateTime':'2023-08-" +
+                    firstDay +
+                    "T10:00:00Z', 'timeZone':'Europe/Amsterdam'},"
+                    " 'end':{'dateTime':'2023-08-" +
+                    firstDay + "T11:00:00Z', 'timeZone':'Europe/Amsterdam'}}");
     }
 
     static QJsonObject Moved(const QString& summary)
     {
-        return Json("{'id':'s1_20230822T100000Z', 'recurringEventId':'s1', 'summary':'" + summary + "',"
+        return Json("{'id':'s1_20230822T100000Z', 'recurringEventId':'s1', 'summary':'" + summary +
+                    "',"
                     " 'originalStartTime':{'dateTime':'2023-08-22T10:00:00Z', 'timeZone':'Europe/Amsterdam'},"
                     " 'start':{'dateTime':'2023-08-22T14:00:00Z'}, 'end':{'dateTime':'2023-08-22T15:00:00Z'}}");
     }
@@ -108,8 +115,8 @@ TEST_F(ReceiveTest, EndlessPagesStopAfterFortyThatStayStored)
             return std::nullopt;
         QJsonObject event = EventOn(20, QString("p%1").arg(++page));
         event["updated"] = QString("2023-08-15T07:%1:00Z").arg(page, 2, 10, QChar('0'));
-        return HttpResponse::Json(QJsonDocument(QJsonObject{{"items", QJsonArray{event}}, {"nextPageToken", "more"}})
-                                      .toJson());
+        return HttpResponse::Json(
+            QJsonDocument(QJsonObject{{"items", QJsonArray{event}}, {"nextPageToken", "more"}}).toJson());
     };
     const auto errors = ErrorsOf(TrySync());
     EXPECT_THAT(errors.join('\n').toStdString(),

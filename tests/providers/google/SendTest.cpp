@@ -13,7 +13,8 @@ constexpr auto kEventsPath = "/calendar/v3/calendars/ann@example.org/events";
 /// The organiser, who is the user, and that many guests, who have answered.
 QJsonObject MeetingOn(int day, int guests)
 {
-    QJsonArray attendees{Json("{'email':'ann@example.org', 'organizer':true, 'self':true, 'responseStatus':'accepted'}")};
+    QJsonArray attendees{
+        Json("{'email':'ann@example.org', 'organizer':true, 'self':true, 'responseStatus':'accepted'}")};
     for (int i = 1; i <= guests; ++i) {
         attendees += Json(QString("{'email':'guest%1@example.org', 'displayName':'Guest %1', 'optional':true,"
                                   " 'responseStatus':'tentative'}")
@@ -86,11 +87,12 @@ TEST_F(SendTest, ANewEventGoesOutWithTheDayOrTheMomentAndTheOtherNull)
 TEST_F(SendTest, AReminderOfItsOwnKeepsTheRemindersThatQuillonCannotShow)
 {
     QJsonObject calendar = Service.Calendars[0].toObject();
-    calendar["defaultReminders"] = QJsonArray{Json("{'method':'popup', 'minutes':10}"),
-                                              Json("{'method':'email', 'minutes':30}")};
+    calendar["defaultReminders"] =
+        QJsonArray{Json("{'method':'popup', 'minutes':10}"), Json("{'method':'email', 'minutes':30}")};
     Service.Calendars[0] = calendar;
-    Service.PutEvent(EventOn(21, "e", "'reminders':{'useDefault':false, 'overrides':["
-                                      "{'method':'email','minutes':30}, {'method':'sms','minutes':5}]}"));
+    Service.PutEvent(EventOn(21, "e",
+                             "'reminders':{'useDefault':false, 'overrides':["
+                             "{'method':'email','minutes':30}, {'method':'sms','minutes':5}]}"));
     Start();
     EXPECT_FALSE(StartingAt("2023-08-21 12:00").ReminderMinutesBeforeStart);
 
@@ -167,9 +169,10 @@ TEST_F(SendTest, ChangingAMeetingLeavesTheGuestsThatTheReadLeftOut)
 
 TEST_F(SendTest, AnAnswerSendsOnlyTheUsersOwnEntry)
 {
-    Service.PutEvent(EventOn(21, "i", "'colorId':'3', 'organizer':{'email':'bob@example.org'}, 'attendees':["
-                                      "{'email':'bob@example.org','organizer':true,'responseStatus':'accepted'},"
-                                      "{'email':'ann@example.org','self':true,'responseStatus':'needsAction'}]"));
+    Service.PutEvent(EventOn(21, "i",
+                             "'colorId':'3', 'organizer':{'email':'bob@example.org'}, 'attendees':["
+                             "{'email':'bob@example.org','organizer':true,'responseStatus':'accepted'},"
+                             "{'email':'ann@example.org','self':true,'responseStatus':'needsAction'}]"));
     Start();
     const IAppointment invitation = StartingAt("2023-08-21 12:00");
     EXPECT_TRUE(invitation.IsMeeting && !invitation.IsUserOrganizer);

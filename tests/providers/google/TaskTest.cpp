@@ -78,7 +78,8 @@ TEST_F(TaskTest, ListsAndTheirOpenTasksComeInAndThenTheirChanges)
     Service.PutTask("in/box", taxes);
     const auto changes = SyncTasks("/lists/in%2Fbox/tasks?");
     ASSERT_EQ(changes.size(), 1);
-    EXPECT_EQ(changes[0].Query("updatedMin"), ToUtcString(FromRfc3339StringAsUtc(Service.Task("in/box", "t3")["updated"].toString())));
+    EXPECT_EQ(changes[0].Query("updatedMin"),
+              ToUtcString(FromRfc3339StringAsUtc(Service.Task("in/box", "t3")["updated"].toString())));
     EXPECT_THAT(Shown(), IsEmpty());
 }
 
@@ -98,7 +99,8 @@ TEST_F(TaskTest, CompletionIsSentOnlyWhenItChanges)
     task.EndDate = At("2023-12-31 15:45");
     const QJsonObject renamed = Update(task);
     EXPECT_EQ(renamed, Json("{'title':'Tax return', 'notes':'', 'due':'2023-12-31T01:00:00+01:00',"
-                            " 'completed':'" + completed["completed"].toString() + "'}"));
+                            " 'completed':'" +
+                            completed["completed"].toString() + "'}"));
     EXPECT_EQ(Service.Task("in/box", "t")["status"], "completed");
 
     task = Task("Tax return");

@@ -78,7 +78,8 @@ QString InstanceSuffix(const QString& originalStart, bool isAllDay)
 
 } // namespace
 
-GoogleService::GoogleService(TemporaryHome& home) : server_([this](const HttpRequest& request) { return Handle(request); })
+GoogleService::GoogleService(TemporaryHome& home)
+    : server_([this](const HttpRequest& request) { return Handle(request); })
 {
     for (const char* key : {"SignInUrl", "ApiUrl", "PeopleUrl", "TasksUrl", "ContactsUrl"})
         home.SetDeploymentSetting(QString("Google/") + key, Url());
@@ -240,8 +241,8 @@ HttpResponse GoogleService::HandleCalendar(const HttpRequest& request, const QSt
         const QString id = BodyOf(request)["id"].toString();
         if (!Channels.insert(id).second)
             return Error(400, "Channel id not unique", "channelIdNotUnique");
-        return JsonResponse({{"kind", "api#channel"}, {"id", id}, {"resourceId", "r-" + calendarID},
-                             {"expiration", "1700000000000"}});
+        return JsonResponse(
+            {{"kind", "api#channel"}, {"id", id}, {"resourceId", "r-" + calendarID}, {"expiration", "1700000000000"}});
     }
     if (path.size() == 5 && path[4] == "instances") {
         const QJsonObject series = Event(path[3], calendarID);
@@ -249,8 +250,8 @@ HttpResponse GoogleService::HandleCalendar(const HttpRequest& request, const QSt
             return Error(404, "Not Found");
         const QString originalStart = request.Query("originalStart").value_or("");
         const QString id = path[3] + '_' + InstanceSuffix(originalStart, series["start"]["date"].isString());
-        const QJsonObject instance = Event(id, calendarID).isEmpty() ? Instance(calendarID, id).value()
-                                                                     : Event(id, calendarID);
+        const QJsonObject instance =
+            Event(id, calendarID).isEmpty() ? Instance(calendarID, id).value() : Event(id, calendarID);
         return JsonResponse({{"kind", "calendar#events"}, {"items", QJsonArray{instance}}});
     }
     if (path.size() == 4)
@@ -342,8 +343,8 @@ HttpResponse GoogleService::ListEvents(const HttpRequest& request, const QString
                ParseTime(end.toString()) > ParseTime(*timeMin);
     };
     const auto found = folders_.find(kEvents + calendarID);
-    auto [items, next] = found == folders_.end() ? std::pair(QJsonArray(), QString())
-                                                 : Page(found->second, request, "maxResults", keep);
+    auto [items, next] =
+        found == folders_.end() ? std::pair(QJsonArray(), QString()) : Page(found->second, request, "maxResults", keep);
     for (qsizetype i = 0; i < items.size(); ++i) {
         QJsonObject event = items[i].toObject();
         QJsonArray guests = event["attendees"].toArray();
@@ -366,15 +367,16 @@ HttpResponse GoogleService::HandlePeople(const HttpRequest& request) const
 {
     const auto syncToken = request.Query("syncToken");
     if (syncToken && syncToken->section('.', 0, 0).toInt() != generation_)
-        return Error(ExpiredSyncTokenStatus, "Sync token is expired. Clear local cache and retry call without the sync token.",
+        return Error(ExpiredSyncTokenStatus,
+                     "Sync token is expired. Clear local cache and retry call without the sync token.",
                      "failedPrecondition");
     const int since = syncToken ? syncToken->section('.', 1, 1).toInt() : 0;
     const auto keep = [&](const Entry& entry) {
         return entry.Version > since && (since > 0 || !entry.Item["metadata"]["deleted"].toBool());
     };
     const auto found = folders_.find("people");
-    auto [items, next] = found == folders_.end() ? std::pair(QJsonArray(), QString())
-                                                 : Page(found->second, request, "pageSize", keep);
+    auto [items, next] =
+        found == folders_.end() ? std::pair(QJsonArray(), QString()) : Page(found->second, request, "pageSize", keep);
     QJsonObject page{{"connections", items}, {"totalPeople", items.size()}, {"totalItems", items.size()}};
     if (!next.isEmpty())
         page["nextPageToken"] = next;

@@ -25,12 +25,13 @@ public:
     explicit GoogleService(TemporaryHome& home);
 
     QJsonObject User{{"id", "g1"}, {"email", "ann@example.org"}};
-    QJsonArray Calendars{QJsonObject{{"id", kCalendarID},
-                                     {"summary", "Ann"},
-                                     {"timeZone", "Europe/Amsterdam"},
-                                     {"accessRole", "owner"},
-                                     {"primary", true},
-                                     {"defaultReminders", QJsonArray{QJsonObject{{"method", "popup"}, {"minutes", 10}}}}}};
+    QJsonArray Calendars{
+        QJsonObject{{"id", kCalendarID},
+                    {"summary", "Ann"},
+                    {"timeZone", "Europe/Amsterdam"},
+                    {"accessRole", "owner"},
+                    {"primary", true},
+                    {"defaultReminders", QJsonArray{QJsonObject{{"method", "popup"}, {"minutes", 10}}}}}};
     /// Pages hold no more than this, whatever the client asks.
     int MaxPageSize = 1000;
     /// The only one that is accepted, and what the token endpoint hands out.

@@ -71,7 +71,8 @@ std::optional<int> Extensions::GetPopupReminderInMinutes(const std::optional<Rem
 DateTime EventDateTime::GetDateTime() const
 {
     if (dateTime)
-        return dateTime->Kind() == DateTimeKind::Utc ? dateTime->ToLocalTime() : dateTime->WithKind(DateTimeKind::Local);
+        return dateTime->Kind() == DateTimeKind::Utc ? dateTime->ToLocalTime()
+                                                     : dateTime->WithKind(DateTimeKind::Local);
     if (date)
         return *date;
     throw FormatException("The service sent an event time without a date or a time.");

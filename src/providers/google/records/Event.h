@@ -206,5 +206,8 @@ struct Brevant::ProviderItemTraits<Brevant::Google::Event>
 {
     static constexpr auto Name = "Event";
     static QString GetID(const Google::Event& event) { return event.id; }
-    static QString GetLastUpdated(const Google::Event& event) { return Google::EventExtensions::GetLastUpdated(&event); }
+    static QString GetLastUpdated(const Google::Event& event)
+    {
+        return Google::EventExtensions::GetLastUpdated(&event);
+    }
 };

@@ -17,8 +17,8 @@ const Entry* Primary(const std::optional<std::vector<Entry>>& entries)
 {
     if (!entries)
         return nullptr;
-    const auto primary = std::ranges::find_if(
-        *entries, [](const Entry& entry) { return entry.metadata && entry.metadata->primary; });
+    const auto primary =
+        std::ranges::find_if(*entries, [](const Entry& entry) { return entry.metadata && entry.metadata->primary; });
     return primary == entries->end() ? nullptr : &*primary;
 }
 

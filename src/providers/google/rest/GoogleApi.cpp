@@ -55,9 +55,10 @@ Calendar GoogleApi::InserCalendar(const Calendar& calendar) const
 EventsResponse GoogleApi::GetEvents(const QString& calendarId, int maxResults, std::optional<DateTime> updatedMin,
                                     std::optional<DateTime> timeMin, const QString& pageToken) const
 {
-    QString param = EventsOf(calendarId) +
-                    QString("?maxAttendees=20&maxResults=%1&orderBy=updated&showDeleted=true&showHiddenInvitations=true")
-                        .arg(maxResults);
+    QString param =
+        EventsOf(calendarId) +
+        QString("?maxAttendees=20&maxResults=%1&orderBy=updated&showDeleted=true&showHiddenInvitations=true")
+            .arg(maxResults);
     if (updatedMin)
         param += "&updatedMin=" + QueryTime(*updatedMin);
     if (timeMin)

@@ -32,9 +32,8 @@ OAuth2Client Registration(const QString& clientIdKey, const QString& scheme, QSt
 
 OAuth2Client GoogleCalendarSignIn()
 {
-    return Registration(
-        "ClientId", OAuthProtocol::QuillonScheme(),
-        Scopes({"/auth/calendar", "/auth/userinfo.profile", "/auth/userinfo.email", "/auth/contacts"}));
+    return Registration("ClientId", OAuthProtocol::QuillonScheme(),
+                        Scopes({"/auth/calendar", "/auth/userinfo.profile", "/auth/userinfo.email", "/auth/contacts"}));
 }
 
 OAuth2Client GoogleTasksSignIn()

@@ -104,9 +104,8 @@ void GoogleTaskAccount::SyncReceiveTaskItemsForTaskListFromProvider(TaskItemRece
     const GoogleTasksApi api = Api();
     const QString& listId = receiver.TaskList().ProviderID;
     std::optional<DateTime>& bound = receiver.ChangeMarker.LastTasksItemUpdateTime;
-    const std::vector<TaskItem> tasks = ReadPages<TaskItem>("GMail", [&](const QString& pageToken) {
-        return api.GetTasks(listId, kPageSize, bound, pageToken);
-    });
+    const std::vector<TaskItem> tasks = ReadPages<TaskItem>(
+        "GMail", [&](const QString& pageToken) { return api.GetTasks(listId, kPageSize, bound, pageToken); });
 
     std::optional<DateTime> newest;
     for (const TaskItem& task : tasks) {
@@ -171,8 +170,7 @@ ProviderItem GoogleTaskAccount::SyncSendTaskItemAddToProvider(const CachedTaskLi
     return Api().InsertTaskItem(list.ProviderID, CreateNewProviderItem(task, Clock::UtcNow()));
 }
 
-ProviderItem GoogleTaskAccount::SyncSendTaskItemUpdateToProvider(const CachedTaskList& list,
-                                                                 const CachedTaskItem& task)
+ProviderItem GoogleTaskAccount::SyncSendTaskItemUpdateToProvider(const CachedTaskList& list, const CachedTaskItem& task)
 {
     return Api().UpdateTaskItem(list.ProviderID, task.ProviderID, CreateNewProviderItem(task, Clock::UtcNow()));
 }
