@@ -3,6 +3,8 @@
 #include "common/colors/Category.h"
 #include "common/web/UrlParam.h"
 
+#include <QJsonArray>
+
 namespace Brevant {
 namespace {
 
@@ -80,6 +82,23 @@ TEST_F(AccountTest, ListsTheUserAndTheCalendarsWithWhatEachAllows)
         {"Holidays", {false, 8, std::nullopt}},
         {"Birthdays", {false, Category::BirthdayCategoryDefaultID, std::nullopt}}};
     EXPECT_EQ(calendars, expected);
+}
+
+TEST_F(AccountTest, OnlyAChangeOfWhatQuillonUsesUpdatesACalendar)
+{
+    Start();
+    QJsonObject calendar = Service.Calendars[0].toObject();
+    calendar["colorId"] = "5";
+    calendar["backgroundColor"] = "#ff0000";
+    calendar["selected"] = true;
+    Service.Calendars[0] = calendar;
+    EXPECT_EQ(CountsOf(Sync()), "0,0,0");
+
+    calendar["defaultReminders"] =
+        QJsonArray{Json("{'method':'email', 'minutes':30}"), Json("{'method':'popup', 'minutes':10}")};
+    Service.Calendars[0] = calendar;
+    EXPECT_EQ(CountsOf(Sync()), "0,1,0");
+    EXPECT_EQ(Account().GetCalendars().at(0).DefaultReminderMinutesBeforeStart, 10);
 }
 
 TEST_F(AccountTest, AnExpiredTokenIsRefreshedOnceAndSurvivesARestart)

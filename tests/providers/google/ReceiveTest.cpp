@@ -106,6 +106,25 @@ TEST_F(ReceiveTest, ForgottenChangesGiveOneReadOfTheWindow)
     EXPECT_THAT(Shown(), ElementsAre("21 12:00 e21"));
 }
 
+TEST_F(ReceiveTest, AGoneAnswerToALaterPageFailsThePass)
+{
+    Service.MaxPageSize = 1;
+    Service.PutEvent(EventOn(21, "e21"));
+    Service.PutEvent(EventOn(22, "e22"));
+    Start();
+    Service.PutEvent(EventOn(23, "e23"));
+    Service.PutEvent(EventOn(24, "e24"));
+    Service.MaxPageSize = 2;
+    Service.Intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (!request.Query("pageToken"))
+            return std::nullopt;
+        return HttpResponse::Json(R"({"error":{"code":410,"message":"Gone"}})", 410);
+    };
+    EXPECT_THAT(ErrorsOf(TrySync()).join('\n').toStdString(), testing::HasSubstr("Gone (410)"));
+    EXPECT_EQ(EventReads().size(), 2);
+    EXPECT_THAT(Shown(), ElementsAre("21 12:00 e21", "22 12:00 e22", "23 12:00 e23"));
+}
+
 TEST_F(ReceiveTest, EndlessPagesStopAfterFortyThatStayStored)
 {
     Connect();

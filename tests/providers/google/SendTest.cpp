@@ -218,7 +218,9 @@ TEST_F(SendTest, AnOccurrenceIsFoundAtTheServiceByItsOriginalStart)
     Sync();
 
     const QString events = kEventsPath;
-    EXPECT_THAT(TargetsOf(Service.TakeRequests("/events")),
+    const auto requests = Service.TakeRequests("/events");
+    EXPECT_EQ(requests.at(0).Query("originalStart"), "2023-08-22T10:00:00Z");
+    EXPECT_THAT(TargetsOf(requests),
                 ElementsAre("GET " + events + "/s1/instances", "PATCH " + events + "/s1_20230822T100000Z",
                             "GET " + events + "/s1/instances", "DELETE " + events + "/s1_20230823T100000Z",
                             "GET " + events));
