@@ -140,6 +140,14 @@ TEST_F(TaskTest, WhatIsAlreadyGoneCountsAsDeletedAndWhatIsNoLongerListedGoes)
     Service.Intercept = {};
     EXPECT_THAT(SyncTasks("DELETE"), IsEmpty());
     EXPECT_EQ(Lists().size(), 3);
+
+    Service.PutTask("old", Json("{'id':'o', 'title':'Fees', 'due':'2023-08-20T00:00:00Z'}"));
+    SyncTasks();
+    EXPECT_THAT(Shown(), ElementsAre("20 00:00 Fees"));
+    Service.RemoveList("old");
+    SyncTasks();
+    EXPECT_EQ(Lists().size(), 2);
+    EXPECT_THAT(Shown(), IsEmpty());
 }
 
 TEST_F(TaskTest, EndlessPagesFailTheRead)

@@ -160,6 +160,12 @@ void GoogleService::PutList(const QJsonObject& list)
     Put(folders_["lists"], list);
 }
 
+void GoogleService::RemoveList(const QString& id)
+{
+    folders_["lists"].erase(id);
+    folders_.erase(kTasks + id);
+}
+
 void GoogleService::PutTask(const QString& listID, const QJsonObject& task)
 {
     Put(folders_[kTasks + listID], task);
@@ -406,8 +412,7 @@ HttpResponse GoogleService::HandleTasks(const HttpRequest& request, const QStrin
         if (request.Method == "GET")
             return JsonResponse(lists.at(id).Item);
         if (request.Method == "DELETE") {
-            lists.erase(id);
-            folders_.erase(kTasks + id);
+            RemoveList(id);
             return {204};
         }
         return JsonResponse(Put(lists, Merged(lists.at(id).Item, BodyOf(request))));

@@ -61,6 +61,8 @@ public:
     void ForgetSyncTokens() { ++generation_; }
 
     void PutList(const QJsonObject& list);
+    /// With its tasks.
+    void RemoveList(const QString& id);
     void PutTask(const QString& listID, const QJsonObject& task);
     QJsonObject Task(const QString& listID, const QString& id) const;
     QString DefaultListID;
