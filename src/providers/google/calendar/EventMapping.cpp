@@ -1,6 +1,5 @@
 #include "providers/google/calendar/EventMapping.h"
 
-#include "common/colors/Category.h"
 #include "common/errors/Exception.h"
 #include "formats/icalendar/InternetCalendarRecurrenceHelper.h"
 

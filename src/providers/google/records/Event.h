@@ -174,7 +174,8 @@ struct PatchEvent
     static void Describe(FieldList<PatchEvent>& field);
 };
 
-/// The record of an event as a page lists it, read on its own so that one odd event spoils nothing else.
+/// One page of a calendar's events, or the instances of a series. The events are read one by one, so that one that
+/// does not fit spoils nothing else.
 struct EventsResponse
 {
     QString kind;
