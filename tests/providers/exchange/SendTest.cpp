@@ -1,5 +1,6 @@
 #include "ExchangeFixture.h"
 #include "common/settings/ApplicationSettings.h"
+#include "store/UnitOfWork.h"
 
 namespace Brevant {
 namespace {
@@ -64,6 +65,19 @@ TEST_F(SendTest, ANewAppointmentNotifiesOnlyWhenItHasInvitees)
     EXPECT_THAT(Shown(), ElementsAre("21 12:00 Alone", "21 12:00 Meeting"));
     EXPECT_EQ(StartingAt("2023-08-21 12:00").SyncOperation, SyncOperation::None);
     EXPECT_EQ(Service.Ids().size(), 2);
+}
+
+TEST_F(SendTest, AnAppointmentAddedLongAgoIsStillAnsweredWith)
+{
+    Start();
+    Add({{.Subject = "Old", .StartDateTime = At("2022-12-01 12:00"), .EndDateTime = At("2022-12-01 13:00")}});
+    Sync();
+    // Before the history window, but the appointment must learn its id.
+    EXPECT_EQ(Service.TakeRequests("GetItem").size(), 1);
+    const auto rows = UnitOfWork("Test").AppointmentItems.GetAll();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].SyncOperation, SyncOperation::None);
+    EXPECT_EQ(rows[0].ProviderItemID, Service.Ids().at(0));
 }
 
 TEST_F(SendTest, AMoveLeavesTheBodyAlone)
