@@ -1,18 +1,33 @@
 #include "ui/accounts/connect/ConnectExchangeAccountDialog.h"
 
 #include "accounts/AccountExceptions.h"
+#include "common/async/Worker.h"
 #include "common/logging/Logger.h"
 #include "common/text/Localizer.h"
 #include "common/web/QuillonUrl.h"
 #include "ui/accounts/connect/ConnectInput.h"
+#include "ui/kit/screens/QuillonMessageDialog.h"
 
 namespace Brevant {
 
 ConnectExchangeAccountDialog::ConnectExchangeAccountDialog(AccountType type,
                                                            const std::shared_ptr<IAccount>& reconnectAccount)
     : ConnectFormDialog("ConnectExchangeView", AnalyticsViewName::ConnectExchangeAccountDialog, type, reconnectAccount,
-                        {.AutoDiscover = true, .AccountSecurityStatus = AccountSecurityStatus::UnableToDetermine})
+                        {.AutoDiscover = true, .AccountSecurityStatus = AccountSecurityStatus::UnableToDetermine}),
+      redirectQuestions_(SubscribeOnGui(
+          RedirectConsent::Asked(), this,
+          [](const std::shared_ptr<const RedirectConsent::Question>& question) { AskAboutRedirect(question); }))
 {
+}
+
+QCoro::Task<> ConnectExchangeAccountDialog::AskAboutRedirect(std::shared_ptr<const RedirectConsent::Question> question)
+{
+    using namespace Fennick::QuillonMessageDialog;
+    // The search waits while the question is held; letting go of it unanswered is no.
+    auto answer = ShowYesNoDialog(Localizer::GetString("AutodiscoverRedirectQuestion", question->Host),
+                                  Localizer::GetString("AutodiscoverRedirectTitle"));
+    if (co_await answer == DialogResult::Yes)
+        question->Allow();
 }
 
 void ConnectExchangeAccountDialog::SetUsesNtlm(bool usesNtlm)

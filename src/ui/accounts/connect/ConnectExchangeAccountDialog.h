@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/RedirectConsent.h"
 #include "ui/accounts/connect/ConnectFormDialog.h"
 
 namespace Brevant {
@@ -34,6 +35,11 @@ private:
     bool VerifyUserInput() const override;
     AccountSecurityInfo GetSecurityInfo() const override;
     void OnConnectFailed(const std::exception_ptr& error) override;
+
+    /// Lets the user allow the search to send the password to a server outside the mail domain.
+    static QCoro::Task<> AskAboutRedirect(std::shared_ptr<const RedirectConsent::Question> question);
+
+    EventSubscription redirectQuestions_;
 };
 
 } // namespace Brevant

@@ -1,0 +1,60 @@
+#include "providers/exchange/ews/ReceivedXml.h"
+
+#include <pugixml.hpp>
+
+namespace Brevant::Ews {
+namespace {
+
+constexpr std::string_view kTypesPrefix = "t:";
+
+void Rename(pugi::xml_node node)
+{
+    if (node.type() != pugi::node_element)
+        return;
+    if (const std::string_view name = node.name(); name.starts_with(kTypesPrefix))
+        node.set_name(std::string(name.substr(kTypesPrefix.size())).c_str());
+    for (const pugi::xml_node child : node.children())
+        Rename(child);
+}
+
+void RemoveTypesPrefix(RawXml& rest)
+{
+    if (!rest.Text.contains("<t:"))
+        return;
+    pugi::xml_document document;
+    const QByteArray text = "<rest>" + rest.Text.toUtf8() + "</rest>";
+    if (!document.load_buffer(text.constData(), size_t(text.size()),
+                              pugi::parse_default | pugi::parse_ws_pcdata_single))
+        return;
+    struct Sink : pugi::xml_writer
+    {
+        QByteArray Bytes;
+        void write(const void* data, size_t size) override { Bytes.append(static_cast<const char*>(data), size); }
+    } sink;
+    for (const pugi::xml_node child : document.document_element().children()) {
+        Rename(child);
+        child.print(sink, "", pugi::format_raw, pugi::encoding_utf8);
+    }
+    rest.Text = QString::fromUtf8(sink.Bytes.replace('\r', "&#xD;"));
+}
+
+} // namespace
+
+void RemoveTypesPrefix(CalendarItemType& item)
+{
+    RemoveTypesPrefix(item.Rest);
+    for (auto* attendees : {&item.RequiredAttendees, &item.OptionalAttendees}) {
+        if (*attendees) {
+            for (AttendeeType& attendee : **attendees)
+                RemoveTypesPrefix(attendee.Rest);
+        }
+    }
+    if (item.ModifiedOccurrences) {
+        for (OccurrenceInfoType& record : *item.ModifiedOccurrences) {
+            for (CalendarItemType& own : record.CalendarItem)
+                RemoveTypesPrefix(own);
+        }
+    }
+}
+
+} // namespace Brevant::Ews
