@@ -2,7 +2,7 @@
 
 #include "common/async/Worker.h"
 #include "common/colors/Category.h"
-#include "common/errors/GlobalExceptionHandler.h"
+#include "common/errors/ReportedStep.h"
 #include "common/locks/AppSignal.h"
 #include "common/logging/QuillonAnalytics.h"
 #include "common/settings/ApplicationSettings.h"
@@ -113,13 +113,8 @@ BrevantApplication::BrevantApplication(bool isBackgroundTask)
     syncSubscription_ = model_.SyncFinished.Subscribe([this](const auto& results) { OnSyncFinished(results); });
     // The listener hears every signal: that of a task synchronisation, and that of a finished background run.
     appSignal_ = std::make_unique<AppSignal>(AppSignal::TasksUpdatedSignalFile);
-    signalSubscription_ = appSignal_->SignalReceived.Subscribe([this] {
-        try {
-            model_.DatabaseContentChanged();
-        } catch (const std::exception& error) {
-            GlobalExceptionHandler::HandleUnexpectedError(error, false, "sync_Completed");
-        }
-    });
+    signalSubscription_ = appSignal_->SignalReceived.Subscribe(
+        [this] { RunReported("sync_Completed", [this] { model_.DatabaseContentChanged(); }); });
 }
 
 BrevantApplication::~BrevantApplication() = default;
@@ -131,11 +126,8 @@ void BrevantApplication::LoadAccounts()
     for (const AccountEntity& row : rows) {
         if (row.AccountType == AccountType::Live)
             continue;
-        try {
-            accounts.push_back(AccountFactory::GetAccount(row.AccountType, row.AccountID));
-        } catch (const std::exception& error) {
-            GlobalExceptionHandler::HandleUnexpectedError(error, false);
-        }
+        RunReported("LoadAccounts",
+                    [&] { accounts.push_back(AccountFactory::GetAccount(row.AccountType, row.AccountID)); });
     }
     model_.Load(std::move(accounts));
 }
@@ -153,11 +145,7 @@ void BrevantApplication::RegisterSyncTask()
         BackgroundTaskRegistrator::UnRegisterTasks();
 
     // Reminders need the agent even when nothing is synchronised in the background.
-    try {
-        AgentProcess::EnsureRunning();
-    } catch (const std::exception& error) {
-        GlobalExceptionHandler::HandleUnexpectedError(error, false);
-    }
+    RunReported("RegisterSyncTask", AgentProcess::EnsureRunning);
 }
 
 std::optional<bool> BrevantApplication::AskLockscreenAccess()

@@ -1,5 +1,5 @@
 #include "common/async/Worker.h"
-#include "common/errors/GlobalExceptionHandler.h"
+#include "common/errors/ReportedStep.h"
 #include "common/logging/Logger.h"
 #include "common/time/Clock.h"
 #include "control/BrevantApplication.h"
@@ -18,17 +18,6 @@ bool IsSameRequest(const SyncParam& a, const SyncParam& b)
     return a.SyncReason == b.SyncReason && a.AccountToSync == b.AccountToSync && a.CalendarToSync == b.CalendarToSync;
 }
 
-/// Nobody waits for these steps, so a failure can only be reported.
-void Reported(const CallSite& site, const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const OperationCanceledException&) {
-    } catch (const std::exception& error) {
-        GlobalExceptionHandler::HandleUnexpectedError(error, false, site);
-    }
-}
-
 } // namespace
 
 void BrevantApplication::StartSync(SyncParam syncParam)
@@ -44,7 +33,7 @@ void BrevantApplication::StartSync(SyncParam syncParam)
 void BrevantApplication::RunQueuedSyncs()
 {
     while (const auto syncParam = TakeQueuedSync())
-        Reported("StartSync", [&] { Sync(*syncParam); });
+        RunReported("StartSync", [&] { Sync(*syncParam); });
 }
 
 std::optional<SyncParam> BrevantApplication::TakeQueuedSync()
@@ -65,7 +54,7 @@ std::optional<AllSyncResults> BrevantApplication::Sync(SyncParam syncParam)
 
 void BrevantApplication::OnSyncFinished(const AllSyncResults& results)
 {
-    Reported("mModel_SyncFinished", [&] { SyncFinished.Raise(results); });
+    RunReported("mModel_SyncFinished", [&] { SyncFinished.Raise(results); });
     if (results.AllSyncResultCode == AllSyncResultCode::Cancelled)
         return;
     // The model still holds its locks here.
@@ -108,7 +97,7 @@ void BrevantApplication::Resume()
 
 void BrevantApplication::UpdateBadges()
 {
-    Reported("UpdateBadgesEx", [this] {
+    RunReported("UpdateBadgesEx", [this] {
         Logger::LogDebug(Module::Scheduling, "Start UpdateBadges");
         BadgeNotificationManager::CreateBadge(model_.GetInvitesUnansweredCount());
         Logger::LogDebug(Module::Scheduling, "End UpdateBadges");
@@ -120,14 +109,14 @@ void BrevantApplication::UpdateScheduling()
     const std::stop_token cancel = CancellationToken();
     const SchedulerViewModelManager upcoming(model_);
     const auto rebuild = [&](auto list, auto createSchedule) {
-        Reported("UpdateSchedulingEx", [&] {
+        RunReported("UpdateSchedulingEx", [&] {
             ThrowIfCancelled(cancel);
             const auto items = (upcoming.*list)(Clock::Now());
             ThrowIfCancelled(cancel);
             createSchedule(items);
         });
     };
-    Reported("UpdateSchedulingEx", [&] {
+    RunReported("UpdateSchedulingEx", [&] {
         const auto inProcess = schedulingLock_.Lock(cancel);
         const auto acrossProcesses = MutexLock::CreateLock(MutexLockType::Scheduling, std::nullopt, cancel);
         Logger::LogDebug(Module::Scheduling, "Start LiveTile scheduling");

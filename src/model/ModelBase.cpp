@@ -1,6 +1,7 @@
 #include "model/ModelBase.h"
 
 #include "common/errors/GlobalExceptionHandler.h"
+#include "common/errors/ReportedStep.h"
 #include "common/http/NetworkConnection.h"
 #include "common/logging/Logger.h"
 #include "common/time/Clock.h"
@@ -25,16 +26,6 @@ void RecordingFailure(AllSyncResults& results, const std::function<void()>& step
         results.AddError(error);
         results.AllSyncResultCode = AllSyncResultCode::AccountErrors;
         Logger::LogError(error);
-    }
-}
-
-/// A failing listener must not keep a synchronisation from ending properly.
-void ReportingListenerErrors(const std::function<void()>& raise)
-{
-    try {
-        raise();
-    } catch (const std::exception& error) {
-        GlobalExceptionHandler::HandleUnexpectedError(error, false, "ExecuteSync");
     }
 }
 
@@ -165,7 +156,8 @@ void ModelBase::SyncAccounts(std::stop_token cancelSync, const SyncParam& syncPa
 
 void ModelBase::Announce(const AllSyncResults& results)
 {
-    ReportingListenerErrors([&] {
+    // A failing listener must not keep a synchronisation from ending properly.
+    RunReported("ExecuteSync", [&] {
         OnModelUpdated(results.UpdateRange);
         SyncFinished.Raise(results);
         OnSyncAnnounced();
@@ -174,13 +166,13 @@ void ModelBase::Announce(const AllSyncResults& results)
         const std::scoped_lock lock(stateLock_);
         lastSyncResults_ = results;
     }
-    ReportingListenerErrors([&] { LastSyncResultsChanged.Raise(); });
+    RunReported("ExecuteSync", [&] { LastSyncResultsChanged.Raise(); });
 }
 
 void ModelBase::SetSyncing(bool isSyncing)
 {
     isSyncing_ = isSyncing;
-    ReportingListenerErrors([&] { IsSyncingChanged.Raise(); });
+    RunReported("ExecuteSync", [&] { IsSyncingChanged.Raise(); });
 }
 
 } // namespace Brevant

@@ -1,6 +1,7 @@
 #include "common/locks/AppSignal.h"
 
 #include "common/errors/GlobalExceptionHandler.h"
+#include "common/errors/ReportedStep.h"
 #include "common/time/Clock.h"
 #include "platform/FolderWatch.h"
 #include "platform/Folders.h"
@@ -28,11 +29,9 @@ void AppSignal::SendSignal() const
 
 void AppSignal::Listen()
 {
-    try {
+    RunReported("Listen", [this] {
         watch_ = std::make_unique<FolderWatch>(Folders::Shared(kFolderName), [this] { SignalReceived.Raise(); });
-    } catch (const std::exception& error) {
-        GlobalExceptionHandler::HandleUnexpectedError(error, false);
-    }
+    });
 }
 
 } // namespace Brevant

@@ -1,5 +1,6 @@
 #include "common/errors/ExceptionCreator.h"
 #include "common/errors/GlobalExceptionHandler.h"
+#include "common/errors/ReportedStep.h"
 #include "common/logging/IntelliTrace.h"
 #include "common/logging/QuillonAnalytics.h"
 #include "common/logging/Secrets.h"
@@ -56,6 +57,21 @@ TEST_F(LoggingTest, AReportNamesItsCallerAndAFatalOneTheRecentActions)
     EXPECT_EQ(shown, 1);
     EXPECT_THAT(ExceptionCreator::CreateNotImplementedException().what(),
                 ContainsRegex(R"(^NYI from TestBody\(\) at .*LoggingTest.cpp:[0-9]+$)"));
+}
+
+TEST_F(LoggingTest, AReportedStepReportsItsErrorUnderTheGivenNameAndPassesACancellation)
+{
+    bool ranOn = false;
+    RunReported("Refresh", [] { throw Exception("broken"); });
+    RunReported("Refresh", [] { throw OperationCanceledException(); });
+    RunReported("Refresh", [&] { ranOn = true; });
+
+    const auto reports = home.ErrorReports();
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_EQ(reports[0].Property("Caller") + reports[0].Property("Fatal"), "RefreshFalse");
+    EXPECT_THAT(reports[0].Details.toStdString(), HasSubstr("broken"));
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(ranOn);
 }
 
 TEST_F(LoggingTest, AnEventCarriesOnlyWhatItWasGiven)
