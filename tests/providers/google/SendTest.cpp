@@ -138,6 +138,31 @@ TEST_F(SendTest, ASeriesIsExpandedInTheCalendarsZoneAndKeepsItsExcludedDates)
               (QJsonArray{"RRULE:FREQ=DAILY;COUNT=4;INTERVAL=1", "EXDATE;TZID=Europe/Amsterdam:20230822T120000"}));
 }
 
+TEST_F(SendTest, ASeriesWhoseRuleIsTakenAwayBecomesOneEvent)
+{
+    Service.PutEvent(Json("{'id':'s1', 'summary':'Daily', 'recurrence':['RRULE:FREQ=DAILY;COUNT=3'],"
+                          " 'start':{'dateTime':'2023-08-21T10:00:00Z', 'timeZone':'Europe/Amsterdam'},"
+                          " 'end':{'dateTime':'2023-08-21T11:00:00Z', 'timeZone':'Europe/Amsterdam'}}"));
+    Start();
+    IAppointment edited = SeriesAt("2023-08-21 12:00");
+    edited.RecurrenceType = RecurrenceType::None;
+    edited.RecurrenceInfo.reset();
+    Save(edited);
+
+    const QJsonObject sent = SentWith("PATCH");
+    EXPECT_EQ(sent["recurrence"], QJsonArray());
+    EXPECT_FALSE(sent["start"].toObject().contains("timeZone"));
+    EXPECT_THAT(Shown(), ElementsAre("21 12:00 Daily"));
+    Restart();
+    Sync();
+    EXPECT_THAT(Shown(), ElementsAre("21 12:00 Daily"));
+
+    edited = StartingAt("2023-08-21 12:00");
+    edited.Subject = "Once";
+    Save(edited);
+    EXPECT_FALSE(SentWith("PATCH").contains("recurrence"));
+}
+
 TEST_F(SendTest, ChangingAMeetingLeavesTheGuestsThatTheReadLeftOut)
 {
     Service.PutEvent(MeetingOn(21, 25));

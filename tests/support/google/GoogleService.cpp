@@ -46,7 +46,8 @@ DateTime ParseTime(const QString& text)
 QJsonObject Merged(QJsonObject item, const QJsonObject& patch)
 {
     for (const QString& key : patch.keys()) {
-        if (patch[key].isNull())
+        // The service leaves out what is empty, as a series whose rule was taken away.
+        if (patch[key].isNull() || patch[key] == QJsonArray())
             item.remove(key);
         else
             item[key] = patch[key];

@@ -322,6 +322,10 @@ PatchEvent CreatePatchEvent(const QString& eventId, const CachedAppointmentField
     }
 
     SetSchedule(patch.start, patch.end, patch.recurrence, fields, current, calendar);
+    // A patch without rule lines leaves those of the service, which would keep the series.
+    if (fields.RecurrenceType == RecurrenceType::None && current && current->recurrence &&
+        !current->recurrence->isEmpty())
+        patch.recurrence = QStringList();
     patch.summary = fields.Subject;
     patch.description = fields.Description;
     patch.location = fields.Location;
