@@ -211,6 +211,19 @@ TEST_F(SendTest, AnAnswerSendsOnlyTheUsersOwnEntry)
     EXPECT_EQ(StartingAt("2023-08-21 12:00").RsvpStatus, RsvpType::Accept);
 }
 
+TEST_F(SendTest, AnAnswerWithoutAnEntryOfTheUsersLeavesTheGuestsAlone)
+{
+    // Invited through a group, say.
+    Service.PutEvent(EventOn(21, "i",
+                             "'organizer':{'email':'bob@example.org'}, 'guestsCanModify':true, 'attendees':["
+                             "{'email':'bob@example.org','organizer':true,'responseStatus':'accepted'},"
+                             "{'email':'team@example.org','responseStatus':'needsAction'}]"));
+    Start();
+    GetModel().SetAppointmentStatus(StartingAt("2023-08-21 12:00").UniqueModelID, RsvpType::Accept);
+    EXPECT_EQ(SentWith("PATCH"), QJsonObject());
+    EXPECT_EQ(Service.Event("i")["attendees"].toArray().size(), 2);
+}
+
 TEST_F(SendTest, DeletingWhatIsGoneAlreadyIsDone)
 {
     for (const int status : {404, 410}) {

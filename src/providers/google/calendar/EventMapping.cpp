@@ -317,7 +317,9 @@ PatchEvent CreatePatchEvent(const QString& eventId, const CachedAppointmentField
                                   .responseStatus = RsvpToResponseStatus(fields.RsvpStatus).value_or(QString())});
             }
         }
-        patch.attendees = answer;
+        // Without an entry of the user's there is nothing to answer, and an empty list would take all guests away.
+        if (!answer.empty())
+            patch.attendees = answer;
         return patch;
     }
 
