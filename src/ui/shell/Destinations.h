@@ -31,6 +31,13 @@ public:
     /// Completes when the dialog has closed.
     QCoro::Task<> ShowStartupDialog(StartupDialog dialog);
     void ShowArdellePromotion();
+    void ShowThemingDialog();
+    /// `showEnable` offers the switch that turns emoji off; the editor leaves it out.
+    void ShowEmojiSettingsDialog(bool showEnable);
+    /// The settings of the start-up dialogs, to which every promotion dialog leads.
+    void ShowStartupDialogSettings();
+    /// The questions page, ideas forum and support mail.
+    void ShowContactDialog();
 
     AccountDialogs& Accounts() { return accounts_; }
     void ShowWebCalDialog(const QString& link);

@@ -1,0 +1,16 @@
+#include "ui/settings/startup/FirstStartupDialog.h"
+
+namespace Brevant {
+
+FirstStartupDialog::FirstStartupDialog(Fennick::IMainPageHelper& mainPage)
+    : Screen(Fennick::QmlFile("Quillon.Settings", "FirstStartupDialogView")), themingVM_(mainPage)
+{
+}
+
+void FirstStartupDialog::next()
+{
+    themingVM_.traceChosenTheme();
+    close();
+}
+
+} // namespace Brevant

@@ -1,0 +1,158 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Fennick
+import Quillon.Settings
+
+CustomDialogBaseControl {
+    id: root
+
+    required property ThemingDialog viewModel
+    readonly property ThemingVM themingVM: viewModel.themingVM
+    readonly property var slots: [
+        { slot: ThemingVM.ThemeColor, key: "txtThemeColor.Text" },
+        { slot: ThemingVM.HeaderTextColor, key: "txtHeaderTextColor.Text" },
+        { slot: ThemingVM.AppointmentBackgroundColor, key: "txtAppointmentBackgroundColor.Text" },
+        { slot: ThemingVM.AppointmentTextColor, key: "txtAppointmentTextColor.Text" },
+        { slot: ThemingVM.ChromeBackgroundColor, key: "txtChromeColor.Text" },
+        { slot: ThemingVM.ChromeTextColor, key: "txtChromeTextColor.Text" },
+        { slot: ThemingVM.BackgroundColor, key: "txtBackgroundColor.Text" },
+        { slot: ThemingVM.SelectionColor, key: "txtSelectionColor.Text" }
+    ]
+
+    objectName: "dlgTheming"
+    title: Localizer.text("dlgTheming.Title")
+    dialogSize: CustomDialogBaseControl.Large
+    closePolicy: T.Popup.CloseOnEscape
+
+    buttons: [
+        BusyIndicator {
+            visible: root.themingVM.inProgress
+            size: 20
+        },
+        Button {
+            objectName: "btnExportTheme"
+            text: Localizer.text("btnExportTheme.Content")
+            iconName: "clipboard"
+            flat: true
+            onClicked: root.themingVM.exportTheme()
+        },
+        Button {
+            objectName: "btnClose"
+            text: Localizer.text("btnClose.Content")
+            primary: true
+            focus: true
+            onClicked: root.close()
+        }
+    ]
+
+    Caption { text: Localizer.text("txtStandardThemes.Text") }
+    StandardThemePicker {
+        Layout.fillWidth: true
+        Layout.leftMargin: -Theme.spaceXs
+        Layout.rightMargin: -Theme.spaceXs
+        leftMargin: Theme.spaceXs
+        rightMargin: Theme.spaceXs
+        themingVM: root.themingVM
+        enabled: !root.themingVM.inProgress
+    }
+    GridLayout {
+        Layout.topMargin: Theme.spaceS
+        columns: root.width < 560 ? 1 : 2
+        columnSpacing: Theme.spaceL
+        rowSpacing: Theme.spaceM
+        enabled: !root.themingVM.inProgress
+
+        Repeater {
+            model: root.slots
+
+            ColumnLayout {
+                id: row
+
+                required property var modelData
+                readonly property bool isText: modelData.slot === ThemingVM.AppointmentTextColor
+                                               || modelData.slot === ThemingVM.ChromeTextColor
+
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                spacing: Theme.spaceXs
+
+                Caption { text: Localizer.text(row.modelData.key) }
+                ComboBox {
+                    Layout.fillWidth: true
+                    model: row.isText ? root.themingVM.textColors : root.themingVM.colorNames
+                    swatches: row.isText ? [] : root.themingVM.colors
+                    currentIndex: root.themingVM.selection[row.modelData.slot] ?? -1
+                    Accessible.name: Localizer.text(row.modelData.key)
+                    onActivated: (index) => root.themingVM.choose(row.modelData.slot, index)
+                }
+            }
+        }
+    }
+    Caption {
+        Layout.topMargin: Theme.spaceS
+        text: Localizer.text("txtBackgroundPicture.Text")
+    }
+    Flow {
+        Layout.fillWidth: true
+        spacing: Theme.spaceS
+        enabled: !root.themingVM.inProgress
+
+        Repeater {
+            model: root.themingVM.backgroundPictures
+
+            T.AbstractButton {
+                id: picture
+
+                required property int index
+                required property var modelData
+
+                objectName: "backgroundPicture" + index
+                width: 96
+                height: 64
+                checked: index === root.themingVM.selectedBackgroundPicture
+                hoverEnabled: true
+                text: modelData.name
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: text
+                Accessible.checkable: true
+                Accessible.checked: checked
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                onClicked: root.themingVM.chooseBackgroundPicture(index)
+
+                contentItem: Rectangle {
+                    radius: Theme.radiusS
+                    color: Theme.field
+                    clip: true
+
+                    Image {
+                        anchors.fill: parent
+                        source: picture.modelData.uri
+                        sourceSize.width: 192
+                        fillMode: Image.PreserveAspectCrop
+                        asynchronous: true
+                    }
+                    Icon {
+                        anchors.centerIn: parent
+                        visible: picture.index === 0
+                        name: "slash-circle"
+                        size: 20
+                        color: Theme.textSecondary
+                    }
+                }
+                background: Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: -3
+                    radius: Theme.radiusS + 3
+                    color: "transparent"
+                    border.width: picture.checked || picture.visualFocus ? 3 : picture.hovered ? 2 : 0
+                    border.color: picture.checked || picture.visualFocus ? Theme.accent : Theme.fieldBorder
+                }
+                ButtonToolTip { button: picture }
+            }
+        }
+    }
+}
