@@ -51,6 +51,7 @@ CustomDialogBaseControl {
             onClicked: root.viewModel.chooseBirthdayEmoji()
         }
         Paragraph {
+            Layout.alignment: Qt.AlignVCenter
             text: Localizer.text("txtBirthdayEmojiHint.Text")
             color: Theme.textSecondary
         }

@@ -24,6 +24,7 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: Localizer.text("txtStandardThemes.Text")
     ScrollBar.horizontal: ScrollBar {}
+    Component.onCompleted: positionViewAtIndex(Math.max(0, themingVM.checkedTheme), ListView.Contain)
 
     WheelHandler {
         // A wheel without a horizontal axis still moves along the row.

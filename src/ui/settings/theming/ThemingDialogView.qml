@@ -11,16 +11,35 @@ CustomDialogBaseControl {
 
     required property ThemingDialog viewModel
     readonly property ThemingVM themingVM: viewModel.themingVM
-    readonly property var slots: [
-        { slot: ThemingVM.ThemeColor, key: "txtThemeColor.Text" },
-        { slot: ThemingVM.HeaderTextColor, key: "txtHeaderTextColor.Text" },
-        { slot: ThemingVM.AppointmentBackgroundColor, key: "txtAppointmentBackgroundColor.Text" },
-        { slot: ThemingVM.AppointmentTextColor, key: "txtAppointmentTextColor.Text" },
-        { slot: ThemingVM.ChromeBackgroundColor, key: "txtChromeColor.Text" },
-        { slot: ThemingVM.ChromeTextColor, key: "txtChromeTextColor.Text" },
-        { slot: ThemingVM.BackgroundColor, key: "txtBackgroundColor.Text" },
-        { slot: ThemingVM.SelectionColor, key: "txtSelectionColor.Text" }
-    ]
+
+    /// One of the colours, or with `isText` one of the text colours, with its caption.
+    component ColorChoice: ColumnLayout {
+        id: choice
+
+        required property int slot
+        required property string key
+        property bool isText: false
+
+        // Equal columns; a share of nothing would make the caption wrap at every letter.
+        Layout.fillWidth: true
+        Layout.preferredWidth: (choices.width - (choices.columns - 1) * choices.columnSpacing) / choices.columns
+        spacing: Theme.spaceXs
+
+        Caption {
+            text: Localizer.text(choice.key)
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
+        ComboBox {
+            objectName: "cbo" + choice.slot
+            Layout.fillWidth: true
+            model: choice.isText ? root.themingVM.textColors : root.themingVM.colorNames
+            swatches: choice.isText ? [] : root.themingVM.colors
+            currentIndex: root.themingVM.selection[choice.slot] ?? -1
+            Accessible.name: Localizer.text(choice.key)
+            onActivated: (index) => root.themingVM.choose(choice.slot, index)
+        }
+    }
 
     objectName: "dlgTheming"
     title: Localizer.text("dlgTheming.Title")
@@ -59,37 +78,22 @@ CustomDialogBaseControl {
         enabled: !root.themingVM.inProgress
     }
     GridLayout {
+        id: choices
+
         Layout.topMargin: Theme.spaceS
         columns: root.width < 560 ? 1 : 2
         columnSpacing: Theme.spaceL
         rowSpacing: Theme.spaceM
         enabled: !root.themingVM.inProgress
 
-        Repeater {
-            model: root.slots
-
-            ColumnLayout {
-                id: row
-
-                required property var modelData
-                readonly property bool isText: modelData.slot === ThemingVM.AppointmentTextColor
-                                               || modelData.slot === ThemingVM.ChromeTextColor
-
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                spacing: Theme.spaceXs
-
-                Caption { text: Localizer.text(row.modelData.key) }
-                ComboBox {
-                    Layout.fillWidth: true
-                    model: row.isText ? root.themingVM.textColors : root.themingVM.colorNames
-                    swatches: row.isText ? [] : root.themingVM.colors
-                    currentIndex: root.themingVM.selection[row.modelData.slot] ?? -1
-                    Accessible.name: Localizer.text(row.modelData.key)
-                    onActivated: (index) => root.themingVM.choose(row.modelData.slot, index)
-                }
-            }
-        }
+        ColorChoice { slot: ThemingVM.ThemeColor; key: "txtThemeColor.Text" }
+        ColorChoice { slot: ThemingVM.HeaderTextColor; key: "txtHeaderTextColor.Text" }
+        ColorChoice { slot: ThemingVM.AppointmentBackgroundColor; key: "txtAppointmentBackgroundColor.Text" }
+        ColorChoice { slot: ThemingVM.AppointmentTextColor; key: "txtAppointmentTextColor.Text"; isText: true }
+        ColorChoice { slot: ThemingVM.ChromeBackgroundColor; key: "txtChromeColor.Text" }
+        ColorChoice { slot: ThemingVM.ChromeTextColor; key: "txtChromeTextColor.Text"; isText: true }
+        ColorChoice { slot: ThemingVM.BackgroundColor; key: "txtBackgroundColor.Text" }
+        ColorChoice { slot: ThemingVM.SelectionColor; key: "txtSelectionColor.Text" }
     }
     Caption {
         Layout.topMargin: Theme.spaceS

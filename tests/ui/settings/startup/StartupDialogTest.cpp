@@ -103,6 +103,7 @@ TEST_F(StartupDialogTest, SupportMailCarriesTheFactsBelowTheUsersText)
 TEST_F(StartupDialogTest, UnsetAddressesOfferNothingAndRaiseNoError)
 {
     LaunchPast();
+    const auto launches = home.Launches().size(); // the background helper
     auto promotion = promotions.ShowHalvernIntegrationDialogAndWait();
     ASSERT_TRUE(window.Shows("Your tasks beside your appointments"));
     EXPECT_EQ(window.Find("btnDownloadApp"), nullptr);
@@ -117,7 +118,7 @@ TEST_F(StartupDialogTest, UnsetAddressesOfferNothingAndRaiseNoError)
 
     Fennick::ShowDetached<ContactDialog>();
     ASSERT_TRUE(window.Shows("This copy of Quillon names no support addresses."));
-    EXPECT_TRUE(home.Launches().empty());
+    EXPECT_EQ(home.Launches().size(), launches);
     EXPECT_TRUE(home.ErrorReports().empty());
 }
 

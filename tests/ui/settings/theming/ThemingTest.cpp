@@ -134,9 +134,10 @@ TEST_F(ThemingTest, DialogAppliesWhatIsClickedAndTracesTheThemeOnClosing)
     EXPECT_EQ(page.Rebuilds, 0); // filling the lists writes nothing
     window.Screenshot("theming-dialog");
 
-    window.Click("standardTheme4");
+    window.Click("standardTheme2");
     ASSERT_TRUE(WaitUntil([&] { return page.Rebuilds == 1; }));
-    EXPECT_EQ(Fennick::TryGetStandardTheme(Fennick::ThemeSettingsHelper::Stored()), 4);
+    EXPECT_EQ(Fennick::TryGetStandardTheme(Fennick::ThemeSettingsHelper::Stored()), 2);
+    EXPECT_EQ(window.Item("cbo" + QString::number(ThemingVM::ChromeBackgroundColor)).property("displayText"), "hotpink");
     window.Click("backgroundPicture13");
     EXPECT_EQ(page.Pictures.back(), BackgroundPicture::Planet);
 
@@ -164,7 +165,7 @@ TEST_F(ThemingTest, EveryStandardThemeFitsANarrowWindow)
     window.Resize(360, 720);
     Fennick::ShowDetached<ThemingDialog>(page);
     ASSERT_TRUE(window.Shows("Colours and picture"));
-    for (const QString& name : {"btnClose", "btnExportTheme", "standardThemePicker"}) {
+    for (const QString name : {"btnClose", "btnExportTheme", "standardThemePicker"}) {
         const QRectF bounds = window.Bounds(name);
         EXPECT_GE(bounds.left(), 0) << name.toStdString();
         EXPECT_LE(bounds.right(), 360) << name.toStdString();
