@@ -97,7 +97,7 @@ void Destinations::ShowStartupDialogSettings()
 
 void Destinations::ShowContactDialog()
 {
-    Fennick::ShowDetached<ContactDialog>();
+    ContactDialog::Show();
 }
 
 void Destinations::ShowWebCalDialog(const QString& link)

@@ -42,4 +42,9 @@ BackgroundSyncPermissionDialog::BackgroundSyncPermissionDialog()
 {
 }
 
+void BackgroundSyncPermissionDialog::Show()
+{
+    Fennick::ShowDetached<BackgroundSyncPermissionDialog>();
+}
+
 } // namespace Brevant

@@ -48,6 +48,9 @@ class BackgroundSyncPermissionDialog : public Brevant::LockScreenAccessDialog
 
 public:
     BackgroundSyncPermissionDialog();
+
+    /// Opens the dialog; it looks after itself.
+    static void Show();
 };
 
 } // namespace Brevant

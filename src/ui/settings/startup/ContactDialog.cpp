@@ -8,9 +8,11 @@
 
 namespace Brevant {
 
-ContactDialog::ContactDialog() : Screen(Fennick::QmlFile("Quillon.Settings", "ContactDialogView"))
+ContactDialog::ContactDialog() : Screen(Fennick::QmlFile("Quillon.Settings", "ContactDialogView")) {}
+
+void ContactDialog::Show()
 {
-    QuillonAnalytics::TrackView(AnalyticsViewName::SupportSettings);
+    Fennick::ShowDetached<ContactDialog>();
 }
 
 bool ContactDialog::HasFaq()

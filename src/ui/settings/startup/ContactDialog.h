@@ -18,6 +18,9 @@ class ContactDialog : public Fennick::Screen
 public:
     ContactDialog();
 
+    /// Opens the dialog; it looks after itself.
+    static void Show();
+
     Q_INVOKABLE void openFaq();
     Q_INVOKABLE void openUservoice();
     /// Opens a new mail to support in the user's mail program, with the facts that support needs.

@@ -78,6 +78,8 @@ Rectangle {
         color: Qt.alpha(root.theme.appointmentBackground, 207 / 255)
 
         Grid {
+            id: month
+
             anchors.fill: parent
             anchors.margins: 3
             columns: 7
@@ -87,14 +89,17 @@ Rectangle {
             Repeater {
                 model: 21
                 Rectangle {
+                    id: day
+
                     required property int index
-                    width: (parent.width - 12) / 7
-                    height: (parent.height - 4) / 3
+
+                    width: (month.width - 12) / 7
+                    height: (month.height - 4) / 3
                     color: "transparent"
                     border { width: 1; color: Qt.alpha(root.theme.headerText, 0.18) }
 
                     Rectangle {
-                        visible: parent.index === 3 || parent.index === 9 || parent.index === 16
+                        visible: day.index === 3 || day.index === 9 || day.index === 16
                         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 2 }
                         height: 4
                         radius: 1

@@ -1,4 +1,5 @@
 #include "common/settings/ApplicationSettings.h"
+#include "common/text/Localizer.h"
 #include "support/application/ApplicationTest.h"
 #include "ui/kit/theme/StandardTheme.h"
 #include "ui/settings/startup/AccessDialogs.h"
@@ -144,6 +145,22 @@ TEST_F(StartupDialogTest, SetAddressesAreOpenedAndTheDialogStays)
     EXPECT_EQ(LastLaunch(), "xdg-open settings://notifications");
     window.Click("btnClose");
     window.Await(waiting);
+}
+
+TEST_F(StartupDialogTest, SixteenthSavedAppointmentAsksForAReview)
+{
+    ApplicationSettings::Instance().AppointmentOpenCount.Set(15);
+    LaunchWithAccount();
+    window.Click("btnAdd");
+    window.Click(Localizer::GetString("AddAppointment"));
+    window.Item("appointmentEditor");
+    window.Type("Retro");
+    window.Press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(window.Hides("appointmentEditor"));
+    EXPECT_EQ(ApplicationSettings::Instance().AppointmentOpenCount(), 16);
+    ASSERT_TRUE(window.Shows("Do you like Quillon?"));
+    window.Click("lnkPromoDialogSettings");
+    EXPECT_TRUE(window.Hides("Do you like Quillon?"));
 }
 
 TEST_F(StartupDialogTest, SecondStartExplainsTheBackgroundHelper)

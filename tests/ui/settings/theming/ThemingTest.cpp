@@ -137,7 +137,8 @@ TEST_F(ThemingTest, DialogAppliesWhatIsClickedAndTracesTheThemeOnClosing)
     window.Click("standardTheme2");
     ASSERT_TRUE(WaitUntil([&] { return page.Rebuilds == 1; }));
     EXPECT_EQ(Fennick::TryGetStandardTheme(Fennick::ThemeSettingsHelper::Stored()), 2);
-    EXPECT_EQ(window.Item("cbo" + QString::number(ThemingVM::ChromeBackgroundColor)).property("displayText"), "hotpink");
+    EXPECT_EQ(window.Item("cbo" + QString::number(ThemingVM::ChromeBackgroundColor)).property("displayText"),
+              "hotpink");
     window.Click("backgroundPicture13");
     EXPECT_EQ(page.Pictures.back(), BackgroundPicture::Planet);
 
