@@ -15,29 +15,36 @@ CustomDialogBaseControl {
     closePolicy: T.Popup.CloseOnEscape
 
     notice: PromoLink { dialog: root.viewModel }
-    buttons: [
+    buttons: AdaptiveButtons {
+        id: buttonPanel
+
+        stacked: root.width < 460
+
         Button {
+            Layout.fillWidth: buttonPanel.stacked
             objectName: "btnRateAndReview"
             visible: root.viewModel.canRate
             text: Localizer.text("btnRateAndReview.Content")
             flat: true
             onClicked: root.viewModel.rateAndReview()
-        },
+        }
         Button {
+            Layout.fillWidth: buttonPanel.stacked
             objectName: "btnRequestFeature"
             visible: root.viewModel.canRequestFeature
             text: Localizer.text("btnRequestFeature.Content")
             flat: true
             onClicked: root.viewModel.requestFeature()
-        },
+        }
         Button {
+            Layout.fillWidth: buttonPanel.stacked
             objectName: "btnClose"
             text: Localizer.text("btnClose.Content")
             primary: true
             focus: true
             onClicked: root.viewModel.close()
         }
-    ]
+    }
 
     PromoHero { iconName: "stars" }
     Label {

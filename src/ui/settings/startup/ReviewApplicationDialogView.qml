@@ -15,21 +15,28 @@ CustomDialogBaseControl {
     closePolicy: T.Popup.NoAutoClose
 
     notice: PromoLink { dialog: root.viewModel }
-    buttons: [
+    buttons: AdaptiveButtons {
+        id: buttonPanel
+
+        stacked: root.width < 460
+
         Button {
+            Layout.fillWidth: buttonPanel.stacked
             objectName: "btnFeedback"
             text: Localizer.text("btnFeedback.Content")
             flat: true
             onClicked: root.viewModel.feedback()
-        },
+        }
         Button {
+            Layout.fillWidth: buttonPanel.stacked
             objectName: "btnClose"
             text: Localizer.text("btnClose.Content")
             flat: root.viewModel.canRate
             primary: !root.viewModel.canRate
             onClicked: root.viewModel.closeDialog(chkDontAskAnymore.checked)
-        },
+        }
         Button {
+            Layout.fillWidth: buttonPanel.stacked
             objectName: "btnRateAndReview"
             visible: root.viewModel.canRate
             text: Localizer.text("btnRateAndReview.Content")
@@ -37,7 +44,7 @@ CustomDialogBaseControl {
             focus: true
             onClicked: root.viewModel.rateAndReview()
         }
-    ]
+    }
 
     PromoHero { iconName: "star" }
     Paragraph {

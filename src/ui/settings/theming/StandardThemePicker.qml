@@ -14,6 +14,9 @@ ListView {
     objectName: "standardThemePicker"
     implicitHeight: 100 + 2 * Theme.spaceS
     orientation: ListView.Horizontal
+    // Room for the ring around the chosen one.
+    leftMargin: 3
+    rightMargin: 3
     spacing: Theme.spaceS
     clip: true
     boundsBehavior: Flickable.StopAtBounds

@@ -70,10 +70,6 @@ CustomDialogBaseControl {
     Caption { text: Localizer.text("txtStandardThemes.Text") }
     StandardThemePicker {
         Layout.fillWidth: true
-        Layout.leftMargin: -Theme.spaceXs
-        Layout.rightMargin: -Theme.spaceXs
-        leftMargin: Theme.spaceXs
-        rightMargin: Theme.spaceXs
         themingVM: root.themingVM
         enabled: !root.themingVM.inProgress
     }

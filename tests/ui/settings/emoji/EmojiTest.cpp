@@ -121,6 +121,9 @@ TEST_F(EmojiTest, DialogPicksEmojiAndRebuildsTheViewsOnlyForTheBirthday)
     ASSERT_TRUE(window.Shows("Choose an emoji"));
     window.Click("emojiGroupAnimalsAndNature");
     window.Screenshot("emoji-picker");
+    window.Resize(360, 720);
+    window.Screenshot("emoji-picker-narrow");
+    EXPECT_LE(window.Bounds("emojiGroupFlags").right(), 360);
     window.Click("emoji1"); // after the monkey's face
     ASSERT_TRUE(window.Hides("Choose an emoji"));
     EXPECT_EQ(FavoriteEmojiSettings::GetEmoji(5), "🐒");

@@ -69,6 +69,13 @@ TEST_F(StartupDialogTest, ReviewOpensTheDeploymentsPageOrLeadsToSupport)
     ASSERT_TRUE(window.Shows("Do you like Quillon?"));
     window.Screenshot("review");
     EXPECT_EQ(window.Find("chkDontAskAnymore"), nullptr);
+    window.Resize(360, 720);
+    window.Screenshot("review-narrow");
+    for (const QString name : {"btnFeedback", "btnClose", "btnRateAndReview", "lnkPromoDialogSettings"}) {
+        const QRectF bounds = window.Bounds(name);
+        EXPECT_GE(bounds.left(), 0) << name.toStdString();
+        EXPECT_LE(bounds.right(), 360) << name.toStdString();
+    }
     window.Click("btnRateAndReview");
     window.Await(review);
     EXPECT_EQ(LastLaunch(), "xdg-open https://store.example/quillon/review");

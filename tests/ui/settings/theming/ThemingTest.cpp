@@ -39,6 +39,9 @@ protected:
 TEST_F(ThemingTest, FreshInstallationShowsTheFourthThemeAndOneChangeWritesOneSlot)
 {
     ThemingVM vm(page);
+    EXPECT_EQ(vm.property("standardThemes").toList().size(), 22);
+    EXPECT_EQ(vm.property("backgroundPictures").toList().size(), 15);
+    EXPECT_EQ(vm.property("backgroundPictures").toList()[0].toMap()["uri"].toUrl(), QUrl());
     EXPECT_EQ(vm.property("checkedTheme").toInt(), 3);
     const QList<int> selection = vm.property("selection").value<QList<int>>();
     ASSERT_EQ(selection.size(), 8);
