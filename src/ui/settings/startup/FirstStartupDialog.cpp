@@ -5,6 +5,7 @@ namespace Brevant {
 FirstStartupDialog::FirstStartupDialog(Fennick::IMainPageHelper& mainPage)
     : Screen(Fennick::QmlFile("Quillon.Settings", "FirstStartupDialogView")), themingVM_(mainPage)
 {
+    themingVM_.SetFailuresAreFatal(false);
 }
 
 void FirstStartupDialog::next()

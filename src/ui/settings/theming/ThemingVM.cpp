@@ -125,7 +125,8 @@ QCoro::Task<> ThemingVM::ChangeStandardTheme(int index)
     try {
         helper_.Change(Fennick::StandardThemes()[index]);
     } catch (...) {
-        GlobalExceptionHandler::HandleUnexpectedError(std::current_exception(), true, "themeButton_Checked");
+        GlobalExceptionHandler::HandleUnexpectedError(std::current_exception(), failuresAreFatal_,
+                                                      "themeButton_Checked");
     }
     current_ = Fennick::ThemeSettingsHelper::Stored();
     inProgress_ = false;

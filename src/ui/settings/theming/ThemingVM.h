@@ -62,6 +62,9 @@ public:
     static QString ExportText(const Fennick::StandardTheme& theme);
 
     const Fennick::StandardTheme& Current() const { return current_; }
+    /// Whether a theme that could not be applied ends the application after its message, as the theming dialog
+    /// has it. The first-start dialog only reports it.
+    void SetFailuresAreFatal(bool fatal) { failuresAreFatal_ = fatal; }
 
 Q_SIGNALS:
     void Changed();
@@ -83,6 +86,7 @@ private:
     const std::vector<QColor> colors_;
     Fennick::StandardTheme current_;
     bool inProgress_ = false;
+    bool failuresAreFatal_ = true;
 };
 
 } // namespace Brevant
