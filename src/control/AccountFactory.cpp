@@ -4,6 +4,8 @@
 #include "common/settings/ApplicationSettings.h"
 #include "providers/caldav/CalDavAccountFactory.h"
 #include "providers/caldav/CalDavKind.h"
+#include "providers/facebook/FacebookAccount.h"
+#include "providers/google/GoogleAccountFactory.h"
 #include "providers/microsoft/MicrosoftAccountFactory.h"
 #include "providers/webcal/WebCalAccount.h"
 
@@ -17,8 +19,10 @@ std::unique_ptr<IAccountFactory> GetProviderFactory(AccountType type)
     if (CalDavKind::Find(type))
         return std::make_unique<CalDavAccountFactory>(type);
     switch (type) {
+    case Facebook: return std::make_unique<Facebook::FacebookAccountFactory>();
     case Microsoft:
     case MicrosoftGraph: return std::make_unique<MicrosoftAccountFactory>(type);
+    case GMail: return std::make_unique<GoogleAccountFactory>();
     case WebCal: return std::make_unique<WebCalAccountFactory>();
     default: throw ExceptionCreator::CreateNotImplementedException();
     }

@@ -5,9 +5,11 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
+#include <QHash>
 #include <QStringConverter>
 #include <array>
 #include <memory>
+#include <mutex>
 
 namespace Brevant::EncryptionHelper {
 namespace {
@@ -15,6 +17,8 @@ namespace {
 constexpr int kIterations = 1000;
 
 enum Direction { kDecrypt, kEncrypt };
+
+using Key = std::array<unsigned char, 32>;
 
 const unsigned char* Bytes(const QByteArray& data)
 {
@@ -31,13 +35,36 @@ QByteArray ToUtf16(const QString& text)
     throw FormatException("A stored secret cannot be decrypted");
 }
 
+std::optional<Key> Derive(const QString& password, const QString& salt)
+{
+    const QByteArray passwordBytes = password.toUtf8();
+    const QByteArray saltBytes = ToUtf16(salt);
+    Key key;
+    if (!PKCS5_PBKDF2_HMAC_SHA1(passwordBytes, int(passwordBytes.size()), Bytes(saltBytes), int(saltBytes.size()),
+                                kIterations, key.size(), key.data()))
+        return std::nullopt;
+    return key;
+}
+
+/// The derivation is slow by design, and an installation has one password and salt: each pair is derived once.
+std::optional<Key> KeyFor(const QString& password, const QString& salt)
+{
+    static std::mutex mutex;
+    static QHash<std::pair<QString, QString>, Key> keys;
+    const std::scoped_lock lock(mutex);
+    if (const auto found = keys.constFind({password, salt}); found != keys.cend())
+        return *found;
+    const auto key = Derive(password, salt);
+    if (key)
+        keys.insert({password, salt}, *key);
+    return key;
+}
+
 /// None when the cipher refuses its input.
 std::optional<QByteArray> RunCipher(Direction direction, const QByteArray& input, const QString& password,
                                     const QString& salt)
 {
-    const QByteArray passwordBytes = password.toUtf8();
-    const QByteArray saltBytes = ToUtf16(salt);
-    std::array<unsigned char, 32> key;
+    const std::optional<Key> key = KeyFor(password, salt);
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
                                                                                  &EVP_CIPHER_CTX_free);
 
@@ -46,11 +73,10 @@ std::optional<QByteArray> RunCipher(Direction direction, const QByteArray& input
     int length = 0;
     int finalLength = 0;
     // The stored format takes the first half of the key as its initialisation vector.
-    const bool done = PKCS5_PBKDF2_HMAC_SHA1(passwordBytes, int(passwordBytes.size()), Bytes(saltBytes),
-                                             int(saltBytes.size()), kIterations, key.size(), key.data()) &&
-                      EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, key.data(), key.data(), direction) &&
-                      EVP_CipherUpdate(cipher.get(), out, &length, Bytes(input), int(input.size())) &&
-                      EVP_CipherFinal_ex(cipher.get(), out + length, &finalLength);
+    const bool done =
+        key && EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, key->data(), key->data(), direction) &&
+        EVP_CipherUpdate(cipher.get(), out, &length, Bytes(input), int(input.size())) &&
+        EVP_CipherFinal_ex(cipher.get(), out + length, &finalLength);
     // What stays in OpenSSL's error queue would be blamed on this thread's next TLS connection.
     ERR_clear_error();
     return done ? std::optional(output.first(length + finalLength)) : std::nullopt;

@@ -41,6 +41,17 @@ QString TextOf(const ContentLine& line)
     return DecodeText(line.RawValue());
 }
 
+/// The text is what counts: parameters that break the grammar are dropped, and the line is still read.
+std::optional<XNameValueCollection> TextParametersOf(const ContentLine& line)
+{
+    try {
+        XNameValueCollection parameters = line.Parameters();
+        return parameters.Items.empty() ? std::nullopt : std::optional(std::move(parameters));
+    } catch (const ParseException&) {
+        return std::nullopt;
+    }
+}
+
 CalendarDateTime DateTimeOf(const ContentLine& line)
 {
     return CalendarDateTime::Parse(line.RawValue(), line.Parameters());
@@ -102,9 +113,21 @@ struct EventProperty
 
 constexpr EventProperty kEventProperties[] = {
     {"UID"_L1, [](auto& event, auto& line) { event.UID = TextOf(line); }},
-    {"SUMMARY"_L1, [](auto& event, auto& line) { event.Summary = TextOf(line); }},
-    {"DESCRIPTION"_L1, [](auto& event, auto& line) { event.Description = TextOf(line); }},
-    {"LOCATION"_L1, [](auto& event, auto& line) { event.Location = TextOf(line); }},
+    {"SUMMARY"_L1,
+     [](auto& event, auto& line) {
+         event.Summary = TextOf(line);
+         event.SummaryParameters = TextParametersOf(line);
+     }},
+    {"DESCRIPTION"_L1,
+     [](auto& event, auto& line) {
+         event.Description = TextOf(line);
+         event.DescriptionParameters = TextParametersOf(line);
+     }},
+    {"LOCATION"_L1,
+     [](auto& event, auto& line) {
+         event.Location = TextOf(line);
+         event.LocationParameters = TextParametersOf(line);
+     }},
     {"DTSTAMP"_L1, [](auto& event, auto& line) { event.DtStamp = TextOf(line); }},
     {"DTSTART"_L1, [](auto& event, auto& line) { event.GivenStart = DateTimeOf(line); }},
     {"DTEND"_L1, [](auto& event, auto& line) { event.GivenEnd = DateTimeOf(line); }},

@@ -28,16 +28,16 @@ private:
         Property("UID", event.UID);
         Property("RECURRENCE-ID", event.RecurrenceID);
         Properties("ATTENDEE", event.Attendees);
-        Property("DESCRIPTION", event.Description);
+        Property("DESCRIPTION", event.Description, event.DescriptionParameters);
         Property("DTSTART", event.Start);
         Property("DTEND", event.End);
         Property("DTSTAMP", event.DtStamp);
         Property("LAST-MODIFIED", event.LastModified);
-        Property("LOCATION", event.Location);
+        Property("LOCATION", event.Location, event.LocationParameters);
         Property("ORGANIZER", event.Organizer);
         Property("SEQUENCE", event.Sequence);
         Property("STATUS", event.Status);
-        Property("SUMMARY", event.Summary);
+        Property("SUMMARY", event.Summary, event.SummaryParameters);
         Rules(event.Recurrences);
         Properties("RDATE", event.RDates.TZDateTimes);
         Properties("EXDATE", event.ExDates.TZDateTimes);
@@ -97,6 +97,12 @@ private:
     }
 
     void Property(const char* name, const QString& text) { Text(name, text); }
+    void Property(const char* name, const std::optional<QString>& text,
+                  const std::optional<XNameValueCollection>& parameters)
+    {
+        if (text)
+            Text(name, *text, parameters.value_or(XNameValueCollection()));
+    }
     void Property(const char* name, int number) { Raw(name, QString::number(number)); }
     void Property(const char* name, Statuses status) { Raw(name, EnumName(status).replace(u'_', u'-')); }
     void Property(const char* name, TimeSpan offset) { Raw(name, Values::FormatOffset(offset)); }

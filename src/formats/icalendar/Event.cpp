@@ -42,6 +42,9 @@ void Event::Describe(FieldList<Event>& field)
     field("ExDates", &Event::ExDates);
     field("CategoryID", &Event::CategoryID).KeepNull();
     field("Properties", &Event::Properties).Items("NameValuePairWithParameters");
+    field("SummaryParameters", &Event::SummaryParameters);
+    field("DescriptionParameters", &Event::DescriptionParameters);
+    field("LocationParameters", &Event::LocationParameters);
     field("AccountEmail", &Event::AccountEmail).OmitEmpty();
 }
 

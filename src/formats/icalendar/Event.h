@@ -44,6 +44,10 @@ struct Event
     CalendarDateTimes ExDates;
     /// Quillon's own colour for the event.
     std::optional<int> CategoryID;
+    /// What SUMMARY, DESCRIPTION and LOCATION say beside their text, such as LANGUAGE. Absent when they say nothing.
+    std::optional<XNameValueCollection> SummaryParameters;
+    std::optional<XNameValueCollection> DescriptionParameters;
+    std::optional<XNameValueCollection> LocationParameters;
     /// Every other line, those of unknown sub-components included.
     std::vector<NameValuePairWithParameters> Properties;
 

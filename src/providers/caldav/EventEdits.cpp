@@ -41,10 +41,13 @@ void PatchRsvpStatus(ICal::Event& event, RsvpType response, const CachedCalendar
     }
 }
 
-void PatchText(std::optional<QString>& property, const QString& text)
+/// What the old text's parameters say, such as where its formatted form is, need not hold for the new one.
+void PatchText(std::optional<QString>& property, std::optional<XNameValueCollection>& parameters, const QString& text)
 {
-    if (property.value_or(QString()) != text)
-        property = text.isEmpty() ? std::nullopt : std::optional(text);
+    if (property.value_or(QString()) == text)
+        return;
+    property = text.isEmpty() ? std::nullopt : std::optional(text);
+    parameters.reset();
 }
 
 void PatchTimes(ICal::Event& event, const Fields& before, const Fields& after)
@@ -101,9 +104,9 @@ void CopyFieldsToProviderItem(ICal::Event& event, const Fields& before, const Fi
                               const CachedCalendar& calendar)
 {
     PatchTimes(event, before, after);
-    PatchText(event.Summary, after.Subject);
-    PatchText(event.Location, after.Location);
-    PatchText(event.Description, after.Description);
+    PatchText(event.Summary, event.SummaryParameters, after.Subject);
+    PatchText(event.Location, event.LocationParameters, after.Location);
+    PatchText(event.Description, event.DescriptionParameters, after.Description);
     PatchReminder(event, before, after);
     PatchAttendees(event, after);
     if (!event.Attendees.empty() && !event.Organizer)

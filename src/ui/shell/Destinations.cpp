@@ -1,7 +1,9 @@
 #include "ui/shell/Destinations.h"
 
+#include "control/BrevantApplication.h"
 #include "ui/editor/AppointmentEditControl.h"
 #include "ui/printing/PrintDialog.h"
+#include "ui/settings/SettingsSideBarManager.h"
 #include "ui/settings/emoji/EmojiSettingsDialog.h"
 #include "ui/settings/startup/AccessDialogs.h"
 #include "ui/settings/startup/ContactDialog.h"
@@ -14,6 +16,15 @@ namespace Brevant {
 Destinations::Destinations(Fennick::IMainPageHelper& mainPage)
     : mainPage_(mainPage), editControl_(std::make_unique<AppointmentEditControl>())
 {
+    const SettingsDialogs dialogs{
+        .ShowTheming = [this] { ShowThemingDialog(); },
+        .ShowEmojiSettings = [this] { ShowEmojiSettingsDialog(true); },
+        .ShowSupportContact = [] { ContactDialog::Show(); },
+        .ShowBackgroundSyncPermission = [] { BackgroundSyncPermissionDialog::Show(); },
+    };
+    settings_ = std::make_unique<SettingsSideBarManager>(BrevantApplication::Instance(), mainPage_, accounts_, dialogs);
+    connect(&accounts_, &AccountDialogs::ColorSettingsRequested, settings_.get(),
+            &SettingsSideBarManager::ShowColorSettings);
     connect(editControl_.get(), &Fennick::Screen::Closed, this, [this] {
         // A command that goes on, as sharing does, has a question up that needs the keyboard.
         if (!IsEditorOpen() && !editControl_->Editor()->IsBusy())
@@ -43,7 +54,15 @@ QCoro::Task<bool> Destinations::LeaveEditor()
     return editControl_->Editor()->Leave();
 }
 
-void Destinations::ShowMainSettings() {}
+void Destinations::ShowMainSettings()
+{
+    settings_->ShowMainSettings();
+}
+
+void Destinations::ShowStartupDialogSettings()
+{
+    settings_->ShowStartupDialogSettings();
+}
 
 void Destinations::ShowPrintDialog(ApplicationViewType view, DateTime firstDay, DateTime lastDay)
 {
@@ -88,16 +107,6 @@ void Destinations::ShowThemingDialog()
 void Destinations::ShowEmojiSettingsDialog(bool showEnable)
 {
     EmojiSettingsDialog::Show(mainPage_, showEnable);
-}
-
-void Destinations::ShowStartupDialogSettings()
-{
-    ShowMainSettings();
-}
-
-void Destinations::ShowContactDialog()
-{
-    ContactDialog::Show();
 }
 
 void Destinations::ShowWebCalDialog(const QString& link)

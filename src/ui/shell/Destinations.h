@@ -12,6 +12,7 @@
 namespace Brevant {
 
 class AppointmentEditControl;
+class SettingsSideBarManager;
 
 /// Every screen outside the shell that the main page and the launch lead to.
 class Destinations : public QObject
@@ -27,6 +28,9 @@ public:
     QCoro::Task<bool> LeaveEditor();
 
     void ShowMainSettings();
+    /// From a promotion dialog's link.
+    void ShowStartupDialogSettings();
+    SettingsSideBarManager& Settings() { return *settings_; }
     void ShowPrintDialog(ApplicationViewType view, DateTime firstDay, DateTime lastDay);
     /// Completes when the dialog has closed.
     QCoro::Task<> ShowStartupDialog(StartupDialog dialog);
@@ -34,10 +38,6 @@ public:
     void ShowThemingDialog();
     /// `showEnable` offers the switch that turns emoji off; the editor leaves it out.
     void ShowEmojiSettingsDialog(bool showEnable);
-    /// The settings of the start-up dialogs, to which every promotion dialog leads.
-    void ShowStartupDialogSettings();
-    /// The questions page, ideas forum and support mail.
-    void ShowContactDialog();
 
     AccountDialogs& Accounts() { return accounts_; }
     void ShowWebCalDialog(const QString& link);
@@ -48,6 +48,7 @@ private:
     Fennick::IMainPageHelper& mainPage_;
     const std::unique_ptr<AppointmentEditControl> editControl_;
     AccountDialogs accounts_;
+    std::unique_ptr<SettingsSideBarManager> settings_;
 };
 
 } // namespace Brevant

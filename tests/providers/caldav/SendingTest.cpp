@@ -37,7 +37,9 @@ TEST_F(Sending, ARenameChangesNothingElse)
     Put("a", R"(DTSTART:20240305T090000Z
 DTEND:20240305T100000Z
 RRULE:FREQ=WEEKLY;WKST=SU;UNTIL=20240401T000000Z
-SUMMARY:Old
+SUMMARY;LANGUAGE=en:Old
+DESCRIPTION;ALTREP="cid:part1@x":Notes
+LOCATION;LANGUAGE=de:Halle 2
 CATEGORIES:a,b
 GEO:1.5;2.5
 X-OTHER;X-P=1:kept
@@ -56,8 +58,16 @@ END:VALARM)");
     for (const auto& [name, start] :
          {std::pair("a", "2024-03-05 10:00"), {"floating", "2024-03-06 09:00"}, {"dates", "2024-03-08 10:00"}}) {
         device.Save(Renamed(device.SeriesAt(start), "New"));
-        EXPECT_THAT(SyncAndDiff(name), ElementsAre("-SUMMARY:Old", "+SUMMARY:New")) << name;
+        EXPECT_THAT(
+            SyncAndDiff(name),
+            ElementsAre(std::string_view(name) == "a" ? "-SUMMARY;LANGUAGE=en:Old" : "-SUMMARY:Old", "+SUMMARY:New"))
+            << name;
     }
+
+    IAppointment series = device.SeriesAt("2024-03-05 10:00");
+    series.Description = "Other notes";
+    device.Save(series);
+    EXPECT_THAT(SyncAndDiff("a"), ElementsAre("-DESCRIPTION;ALTREP=\"cid:part1@x\":Notes", "+DESCRIPTION:Other notes"));
 }
 
 TEST_F(Sending, ReplacesTheReminderAndInviteesButNotWhatTheEditorHides)

@@ -1,6 +1,8 @@
 #include "MicrosoftFixture.h"
 #include "store/UnitOfWork.h"
 
+#include <QJsonDocument>
+
 namespace Brevant {
 namespace {
 
@@ -71,18 +73,57 @@ TEST_P(ReceiveTest, FollowsPagesAndThenChanges)
     EXPECT_THAT(Shown(), ElementsAre("23 12:00 Lunch"));
 }
 
-TEST_P(ReceiveTest, AForgottenCursorGivesOneFullRead)
+TEST_P(ReceiveTest, AForgottenCursorGivesOneFullReadThatRemovesWhatIsGone)
 {
+    Mailbox.Create("events", EventOn(24, "gone"));
+    Mailbox.Create("events", EventOn(25, "kept"));
+    Mailbox.Put("contacts", Json("{'id':'a', 'displayName':'Ada', 'birthday':'1990-08-17T11:59:00Z'}"));
     Start();
+    ASSERT_EQ(Shown().size(), 3);
+    Mailbox.Remove("gone");
+    Mailbox.Remove("a");
     PutThreeEvents();
     Service.ForgetCursors();
     Sync();
 
     EXPECT_EQ(Reads().join(' '), IsGraph() ? "delta full" : "delta full delta");
-    EXPECT_EQ(Shown().size(), 3);
+    EXPECT_THAT(Shown(), ElementsAre("21 12:00 e21", "22 12:00 e22", "23 12:00 e23", "25 12:00 kept"));
     EXPECT_EQ(StateGoneEvents(), 2) << "one for the events and one for the contacts";
     Sync();
     EXPECT_THAT(Reads(), ElementsAre("delta"));
+}
+
+TEST_P(ReceiveTest, AFullReadWithAnUnreadableEntryRemovesNothing)
+{
+    Mailbox.Create("events", EventOn(24, "gone"));
+    Start();
+    Mailbox.Remove("gone");
+    Mailbox.Put("events", EventOn(22, "bad time", "'lastModifiedDateTime':'yesterday'"));
+    Service.ForgetCursors();
+
+    EXPECT_EQ(ErrorsOf(TrySync()).size(), 1);
+    EXPECT_THAT(Shown(), ElementsAre("24 12:00 gone"));
+}
+
+TEST_P(ReceiveTest, AFullReadThatListsOnlyInstancesKeepsTheirSeries)
+{
+    Mailbox.Create("events", EventOn(21, "Class", kThreeDays));
+    Start();
+    Service.ForgetCursors();
+    // Keys are read in any case; the type is written as the dialect does.
+    QJsonObject instance = Mailbox.Get("Class.2");
+    instance["type"] = IsGraph() ? "occurrence" : "Occurrence";
+    Service.Intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (!request.Target.contains("/calendarview") || request.Query("$deltatoken"))
+            return std::nullopt;
+        const QString link =
+            Service.Url(request.Target.section('?', 0, 0)) + QString("?$deltatoken=1.%1.0").arg(Mailbox.Version());
+        return HttpResponse::Json(QString(R"({"value":[%1],"@odata.deltaLink":"%2"})")
+                                      .arg(QJsonDocument(instance).toJson(QJsonDocument::Compact), link));
+    };
+    Sync();
+    EXPECT_EQ(Reads().join(' '), IsGraph() ? "delta full" : "delta full delta");
+    EXPECT_EQ(Shown().size(), 3);
 }
 
 TEST_P(ReceiveTest, AFailedReadKeepsItsPagesAndTheOldCursor)

@@ -49,7 +49,7 @@ TEST_P(SendTest, ANewAppointmentGoesOutInTheDevicesZone)
     fields.Invitees = {{"Bo", "bo@example.org"}};
     Add(fields);
 
-    EXPECT_EQ(SentWith("POST /me/calendars/AQMk%2B1%3D/events"),
+    EXPECT_EQ(SentWith("POST /me/calendars/AQMk+1=/events"),
               Json(R"({'subject':'Lunch \"al fresco\"', 'categories':['#QC105'], 'location':{'displayName':''},
                   'body':{'contentType':'text','content':'Bring bread'}, 'isAllDay':false, 'isOrganizer':false,
                   'start':{'dateTime':'2023-08-21T12:00:00','timeZone':'W. Europe Standard Time'},
@@ -72,7 +72,7 @@ TEST_P(SendTest, AnEditLeavesFormattingAttendeesAndOtherCategoriesAlone)
     std::ranges::reverse(meeting.Invitees);
     Save(meeting);
 
-    EXPECT_EQ(SentWith("PATCH /me/events/a%2Fb%2Bc")["categories"].toArray(), QJsonArray({"Project", "#QC105"}));
+    EXPECT_EQ(SentWith("PATCH /me/events/a%2Fb+c")["categories"].toArray(), QJsonArray({"Project", "#QC105"}));
     const QJsonObject after = Mailbox.Get("a/b+c");
     EXPECT_EQ(after["body"], before["body"]);
     EXPECT_EQ(after["attendees"], before["attendees"]);

@@ -151,6 +151,18 @@ TEST_P(TaskTest, WhatIsAlreadyGoneCountsAsDeleted)
     EXPECT_EQ(Lists().size(), 1);
 }
 
+TEST_P(TaskTest, AListRemovedWhileTheCursorWasForgottenGoes)
+{
+    Mailbox.Put("lists", Json("{'id':'shop', 'displayName':'Shop'}"));
+    SyncTasks();
+    ASSERT_EQ(Lists().size(), 2);
+    Mailbox.Remove("shop");
+    Service.ForgetCursors();
+
+    SyncTasks();
+    EXPECT_EQ(Lists().size(), 1);
+}
+
 TEST_P(TaskTest, OnlyOutlookTakesALoneListForTheDefault)
 {
     Mailbox.Put("lists", Json("{'id':'in+box=', 'displayName':'Tasks'}"));

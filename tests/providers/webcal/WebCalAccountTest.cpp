@@ -7,6 +7,7 @@
 #include "support/device/Device.h"
 #include "support/http/LoopbackServer.h"
 
+#include <QDir>
 #include <QProcess>
 
 namespace Brevant {
@@ -125,6 +126,30 @@ TEST_F(WebCalAccountTest, ChangesNothingOnABadAnswer)
     answer = HttpResponse::Text("", 401);
     EXPECT_EQ(device.TrySync().AccountSyncResults.at(0).AccountSyncResultCode,
               AccountSyncResultCode::AuthorizationError);
+}
+
+/// Calendars that others have written, many broken on purpose; see tests/formats/SampleCalendarsTest.cpp.
+TEST_F(WebCalAccountTest, TakesEveryFeedOfOthersOrSaysWhyAndChangesNothingTheSecondTime)
+{
+    const QString folder = qEnvironmentVariable("QUILLON_SAMPLE_CALENDARS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "QUILLON_SAMPLE_CALENDARS names no folder of calendars";
+    Subscribe({a});
+
+    for (const QFileInfo& file : QDir(folder).entryInfoList({"*.ics"}, QDir::Files, QDir::Name)) {
+        SCOPED_TRACE(file.fileName().toStdString());
+        QFile text(file.absoluteFilePath());
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        answer = {200, text.readAll()};
+
+        const AllSyncResults first = device.TrySync();
+        for (const QString& error : ErrorsOf(first)) {
+            EXPECT_FALSE(error.trimmed().isEmpty());
+            EXPECT_FALSE(error.contains("std::") || error.startsWith("bad_")) << error.toStdString();
+        }
+        device.Agenda("2000-01-01", "2030-01-01");
+        EXPECT_EQ(CountsOf(device.TrySync()), "0,0,0");
+    }
 }
 
 TEST_F(WebCalAccountTest, WorksOutItsTimesAnewInAnotherZone)

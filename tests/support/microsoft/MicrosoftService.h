@@ -3,6 +3,7 @@
 #include "common/settings/AccountSecurityInfo.h"
 #include "model/accounts/AccountType.h"
 #include "support/base/TemporaryHome.h"
+#include "support/http/JsonText.h"
 #include "support/http/LoopbackServer.h"
 #include "support/microsoft/Mailbox.h"
 
@@ -58,12 +59,4 @@ private:
     LoopbackServer server_;
 };
 
-/// Reads an object whose texts stand in single quotes.
-QJsonObject Json(const QString& text);
-
 } // namespace Brevant
-
-QT_BEGIN_NAMESPACE
-void PrintTo(const QJsonValue& value, std::ostream* out);
-void PrintTo(const QJsonObject& object, std::ostream* out);
-QT_END_NAMESPACE

@@ -2,8 +2,6 @@
 
 #include "providers/microsoft/calendar/EventMapping.h"
 
-#include <QUrl>
-
 namespace Brevant::Microsoft {
 namespace {
 
@@ -17,7 +15,7 @@ struct ResponseToEvent
 
 QString PathOf(const QString& eventId)
 {
-    return "/me/events/" + QUrl::toPercentEncoding(eventId);
+    return "/me/events/" + MicrosoftApi::EscapeId(eventId);
 }
 
 /// Null for what is no answer.
@@ -49,7 +47,7 @@ EventSender::EventSender(MicrosoftApi api, CachedAppointment& appointment)
 
 Event EventSender::Add()
 {
-    const QString calendar = QUrl::toPercentEncoding(appointment_.Calendar.ProviderCalendarID);
+    const QString calendar = MicrosoftApi::EscapeId(appointment_.Calendar.ProviderCalendarID);
     return api_.Send<Event>(HttpMethod::Post, "/me/calendars/" + calendar + "/events",
                             CreateNewProviderItem(dialect_, appointment_.CurrentFieldValues()));
 }

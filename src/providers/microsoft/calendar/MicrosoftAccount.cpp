@@ -137,17 +137,21 @@ QString MicrosoftAccount::ReceiveEvents(CalendarReceiver& receiver, const QStrin
                         {api.EscapeId(calendar.ProviderCalendarID), ToUtcString(start), ToUtcString(end)},
                         kEventSelection);
     EventReceiver events(receiver);
-    return reader.Read<Event>(cursor, [&](std::vector<Event> page) {
+    const QString nextCursor = reader.Read<Event>(cursor, [&](std::vector<Event> page) {
         LogSync(QString("Response change count: %1").arg(page.size()), calendar.Name);
         events.ReceivePage(std::move(page));
     });
+    if (const auto listed = reader.GetListingAfterRestart())
+        receiver.DeleteAllExcept(*listed, start);
+    return nextCursor;
 }
 
 void MicrosoftAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver)
 {
     const MicrosoftApi api = Api();
     QString& cursor = receiver.LastContactsSyncState;
-    cursor = ChangeReader(api, receiver, dialect_.Contacts).Read<Contact>(cursor, [&](std::vector<Contact> page) {
+    ChangeReader reader(api, receiver, dialect_.Contacts);
+    cursor = reader.Read<Contact>(cursor, [&](std::vector<Contact> page) {
         LogSync(QString("Contacts Sync Response change count: %1").arg(page.size()));
         for (Contact& contact : page) {
             if (!contact.IsDeleted() && IsUseful(dialect_, contact))
@@ -156,6 +160,8 @@ void MicrosoftAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver
                 receiver.SyncReceiveContactDelete(contact.Id);
         }
     });
+    if (const auto listed = reader.GetListingAfterRestart())
+        receiver.DeleteAllExcept(*listed);
 }
 
 ProviderItem MicrosoftAccount::SyncSendAppointmentAddToProvider(CachedAppointment& appointment)

@@ -72,6 +72,8 @@ ChangeReader::Page ChangeReader::GetPage(bool mayRestart)
     hasRestarted_ = true;
     delta_.clear();
     next_.clear();
+    listed_.clear();
+    hasUnreadable_ = false;
     return Request();
 }
 

@@ -4,6 +4,8 @@
 #include "providers/microsoft/records/Item.h"
 #include "providers/microsoft/rest/MicrosoftApi.h"
 
+#include <QSet>
+
 namespace Brevant::Microsoft {
 
 /// Reads what has changed in a feed since a cursor, page by page, committing each to a receiver.
@@ -24,9 +26,10 @@ public:
         return ReadPages(cursor, [&](const std::vector<RawJson>& entries) {
             std::vector<Record> records;
             for (const RawJson& entry : entries) {
-                receiver_.GuardItem([&] {
+                hasUnreadable_ |= !receiver_.GuardItem([&] {
                     Record& record = records.emplace_back(JsonUtility::DecodeJson<Record>(entry.Text));
                     record.Id = StripID(record.Id);
+                    Remember(record);
                 });
             }
             onPage(std::move(records));
@@ -36,8 +39,29 @@ public:
     /// Whether the current page is part of a read of everything.
     bool IsFullRead() const { return isFullRead_; }
 
+    /// After a read that had to start again from nothing: the ids of everything that the service still holds. What
+    /// was removed meanwhile is in no page, so what is stored and not among these is gone. None after any other read,
+    /// and after one with an entry that could not be read.
+    std::optional<QSet<QString>> GetListingAfterRestart() const
+    {
+        return hasRestarted_ && !hasUnreadable_ ? std::optional(listed_) : std::nullopt;
+    }
+
 private:
     struct Page;
+
+    template <class Record>
+    void Remember(const Record& record)
+    {
+        if (record.IsDeleted())
+            return;
+        listed_ += record.Id;
+        // An instance stands for its series too.
+        if constexpr (requires { record.SeriesMasterId; }) {
+            if (!record.SeriesMasterId.isEmpty())
+                listed_ += record.SeriesMasterId;
+        }
+    }
 
     QString ReadPages(const QString& cursor, const std::function<void(const std::vector<RawJson>&)>& onPage);
     Page GetPage(bool mayRestart);
@@ -58,6 +82,9 @@ private:
     QString next_;
     bool isFullRead_ = false;
     bool hasRestarted_ = false;
+    /// Since the read last started from nothing.
+    QSet<QString> listed_;
+    bool hasUnreadable_ = false;
 };
 
 } // namespace Brevant::Microsoft

@@ -96,6 +96,8 @@ void MicrosoftTaskAccount::SyncReceiveTaskListsFromProvider(TaskListReceiver& re
                 receiver.SyncReceiveTaskListCreateOrUpdate(std::move(list));
         }
     });
+    if (const auto listed = reader.GetListingAfterRestart())
+        receiver.DeleteAllExcept(*listed);
 }
 
 void MicrosoftTaskAccount::SyncReceiveTaskItemsForTaskListFromProvider(TaskItemReceiver& receiver)

@@ -5,6 +5,7 @@
 #include "common/text/EmojiCatalog.h"
 #include "support/application/ApplicationTest.h"
 #include "ui/editor/fields/FavoriteEmojiPickerVM.h"
+#include "ui/settings/SettingsSideBarManager.h"
 #include "ui/settings/emoji/EmojiSettingsDialog.h"
 #include "ui/settings/emoji/SelectEmojiDialog.h"
 
@@ -162,6 +163,19 @@ TEST_F(EmojiTest, EditorLeadsToTheSettingsWithoutTheSwitch)
     ASSERT_TRUE(window.Shows("tglEnableEmojis"));
     window.Click("tglEnableEmojis");
     EXPECT_FALSE(ApplicationSettings::Instance().EnableEmojis());
+}
+
+TEST_F(EmojiTest, OptionsLeadToTheThemingAndEmojiDialogs)
+{
+    LaunchWithAccount();
+    Page().GetDestinations().Settings().ShowOptionsSettings();
+    window.Click("btnTheming");
+    ASSERT_TRUE(window.Shows("Colours and picture"));
+    window.Click("btnClose");
+    ASSERT_TRUE(window.Hides("Colours and picture"));
+    window.Click("btnEmojiOptions");
+    ASSERT_TRUE(window.Shows("Emoji and favourites"));
+    EXPECT_TRUE(window.Shows("tglEnableEmojis"));
 }
 
 } // namespace
