@@ -23,8 +23,6 @@ public:
     /// Hands the emoji on, runs the action after a pick and closes. Only the first pick counts.
     Q_INVOKABLE void select(const QString& emoji);
 
-    const SelectEmojiDialogVM& ViewModel() const { return viewModel_; }
-
 private:
     QVariantList Groups() const;
 

@@ -61,7 +61,6 @@ public:
     /// The theme as it is written in the table of standard themes.
     static QString ExportText(const Fennick::StandardTheme& theme);
 
-    const Fennick::StandardTheme& Current() const { return current_; }
     /// Whether a theme that could not be applied ends the application after its message, as the theming dialog
     /// has it. The first-start dialog only reports it.
     void SetFailuresAreFatal(bool fatal) { failuresAreFatal_ = fatal; }
