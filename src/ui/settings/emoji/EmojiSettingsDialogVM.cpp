@@ -7,10 +7,8 @@
 namespace Brevant {
 
 EmojiSettingsDialogVM::EmojiSettingsDialogVM(bool showEnable, QObject* parent)
-    : QObject(parent), showEnable_(showEnable)
+    : QObject(parent), showEnable_(showEnable), favoriteEmojis_(FavoriteEmojiSettings::GetAll())
 {
-    for (int index = 0; index < FavoriteEmojiSettings::Total; ++index)
-        favoriteEmojis_ << FavoriteEmojiSettings::GetEmoji(index);
 }
 
 bool EmojiSettingsDialogVM::EnableEmojis() const
