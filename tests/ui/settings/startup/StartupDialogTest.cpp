@@ -5,6 +5,7 @@
 #include "ui/settings/startup/AccessDialogs.h"
 #include "ui/settings/startup/ContactDialog.h"
 #include "ui/settings/startup/PromoDialogManager.h"
+#include "ui/settings/startup/PromoDialogs.h"
 
 namespace Brevant {
 namespace {
@@ -92,6 +93,10 @@ TEST_F(StartupDialogTest, ReviewOpensTheDeploymentsPageOrLeadsToSupport)
         LastLaunch().startsWith("xdg-open mailto:support@example.org?subject=Quillon%20Support%20Request&body="));
     EXPECT_TRUE(window.Shows("Help and feedback"));
     EXPECT_EQ(ApplicationSettings::Instance().AppointmentOpenCount(), 16);
+
+    // The sibling product's opt-out, which this one does not show.
+    ReviewApplicationDialog({}).closeDialog(true);
+    EXPECT_EQ(ApplicationSettings::Instance().AppointmentOpenCount(), -1000000);
 }
 
 TEST_F(StartupDialogTest, SupportMailCarriesTheFactsBelowTheUsersText)
