@@ -167,17 +167,12 @@ QVariantList ThemingVM::Colors() const
     return colors;
 }
 
-QStringList ThemingVM::ColorNames() const
+QStringList ThemingVM::ColorCodes() const
 {
-    QHash<QRgb, QString> names;
-    for (const QString& name : QColor::colorNames()) {
-        if (!name.contains("grey"))
-            names.insert(QColor(name).rgba(), name);
-    }
-    QStringList texts;
+    QStringList codes;
     for (const QColor& color : colors_)
-        texts << names.value(color.rgba(), color.name().toUpper());
-    return texts;
+        codes << color.name().toUpper();
+    return codes;
 }
 
 QStringList ThemingVM::TextColors()

@@ -18,7 +18,8 @@ class ThemingVM : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Its dialogs make it")
     Q_PROPERTY(QVariantList colors READ Colors CONSTANT)
-    Q_PROPERTY(QStringList colorNames READ ColorNames CONSTANT)
+    /// "#FF69B4": the swatch beside it shows the colour.
+    Q_PROPERTY(QStringList colorCodes READ ColorCodes CONSTANT)
     Q_PROPERTY(QStringList textColors READ TextColors CONSTANT)
     Q_PROPERTY(QVariantList backgroundPictures READ BackgroundPictures CONSTANT)
     /// One map per standard theme, with the colours its preview paints.
@@ -70,7 +71,7 @@ Q_SIGNALS:
 
 private:
     QVariantList Colors() const;
-    QStringList ColorNames() const;
+    QStringList ColorCodes() const;
     static QStringList TextColors();
     static QVariantList BackgroundPictures();
     static QVariantList StandardThemePreviews();

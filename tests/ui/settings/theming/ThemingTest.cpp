@@ -140,8 +140,8 @@ TEST_F(ThemingTest, DialogAppliesWhatIsClickedAndTracesTheThemeOnClosing)
     window.Click("standardTheme2");
     ASSERT_TRUE(WaitUntil([&] { return page.Rebuilds == 1; }));
     EXPECT_EQ(Fennick::TryGetStandardTheme(Fennick::ThemeSettingsHelper::Stored()), 2);
-    EXPECT_EQ(window.Item("cbo" + QString::number(ThemingVM::ChromeBackgroundColor)).property("displayText"),
-              "hotpink");
+    const QString chrome = "cbo" + QString::number(ThemingVM::ChromeBackgroundColor);
+    EXPECT_EQ(window.Item(chrome).property("displayText").toString(), "#FF69B4");
     window.Click("backgroundPicture13");
     EXPECT_EQ(page.Pictures.back(), BackgroundPicture::Planet);
 
