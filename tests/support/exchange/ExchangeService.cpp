@@ -1,5 +1,7 @@
 #include "support/exchange/ExchangeService.h"
 
+#include "support/exchange/RequestSchema.h"
+
 #include <pugixml.hpp>
 
 #include <QDir>
@@ -107,6 +109,17 @@ QString Response(const QString& name, const QString& messages)
 QString Escape(QString text)
 {
     return text.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;").replace('"', "&quot;");
+}
+
+QString SchemaFault(const QString& fault)
+{
+    return QString(
+               R"(<?xml version="1.0" encoding="utf-8"?><s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/">)"
+               R"(<s:Body><s:Fault><faultcode xmlns:a="%1">a:ErrorSchemaValidation</faultcode>)"
+               R"(<faultstring xml:lang="en-US">The request failed schema validation: %2</faultstring>)"
+               R"(<detail><e:ResponseCode xmlns:e="%1">ErrorSchemaValidation</e:ResponseCode></detail>)"
+               R"(</s:Fault></s:Body></s:Envelope>)")
+        .arg(kTypes, Escape(fault));
 }
 
 } // namespace
@@ -280,6 +293,9 @@ HttpResponse ExchangeService::Handle(const HttpRequest& request)
         if (auto answer = Intercept(sent))
             return *answer;
     }
+    // As a server does, before it reads anything.
+    if (const auto fault = CheckRequestStructure(request.Body))
+        return HttpResponse::Xml(SchemaFault(*fault), 500);
     pugi::xml_document document;
     if (!document.load_buffer(request.Body.constData(), size_t(request.Body.size())))
         return HttpResponse::Text("Malformed request", 400);
