@@ -158,6 +158,36 @@ TEST_F(AccountTest, TheMailboxRefusesRequestsOutOfSchemaOrder)
                     .CreateItemResponse);
 }
 
+TEST_F(AccountTest, TheMailboxRefusesAChangeThatSetsAnotherMember)
+{
+    const QString id = Service.Put(Single("Plan", 21));
+    const ExchangeClient client(
+        Ews::EwsClient({}, Service.Url(), ExchangeService::kAddress, ExchangeService::kPassword, {}));
+    const auto update = [&](std::vector<Ews::SetItemFieldType> changes) {
+        Ews::UpdateItemType request;
+        request.ItemChanges.push_back({{Ews::ItemIdType{id, {}}, std::nullopt}, {std::move(changes), {}}});
+        return request;
+    };
+    Ews::SetItemFieldType mismatch{{"item:Subject"}, {}};
+    mismatch.CalendarItem.Location = "Elsewhere";
+    Ews::SetItemFieldType two{{"item:Subject"}, {}};
+    two.CalendarItem.Subject = "Lunch";
+    two.CalendarItem.Location = "Elsewhere";
+    const std::pair<Ews::SetItemFieldType, const char*> cases[] = {
+        {mismatch, "ErrorUpdatePropertyMismatch"},
+        {two, "ErrorIncorrectUpdatePropertyCount"},
+    };
+    for (const auto& [change, code] : cases) {
+        try {
+            client.UpdateItemAsync(update({change}));
+            ADD_FAILURE() << code;
+        } catch (const AccountRequestException& error) {
+            EXPECT_THAT(error.Data(), testing::Contains(std::pair<QString, QString>("ResponseCode", code)));
+        }
+    }
+    EXPECT_THAT(Service.ItemXml(id).toStdString(), testing::HasSubstr("<Subject>Plan</Subject>"));
+}
+
 TEST_F(AccountTest, SubscribesEachCalendarThroughTheRelay)
 {
     constexpr auto kRelayID = "0f8fad5b-d9cb-469f-a165-70867728950e";

@@ -46,6 +46,13 @@ std::vector<pugi::xml_node> Descendants(const pugi::xml_node& node, std::string_
     return found;
 }
 
+/// The member that a change names by its path, such as "Subject" for "item:Subject".
+std::string FieldOf(const pugi::xml_node& change)
+{
+    const std::string path = Child(change, "FieldURI").attribute("FieldURI").value();
+    return path.substr(path.find(':') + 1);
+}
+
 QString Markup(const pugi::xml_node& node)
 {
     struct Sink : pugi::xml_writer
@@ -456,9 +463,22 @@ QString ExchangeService::UpdateItem(const pugi::xml_node& request)
             messages += Message("UpdateItem", {}, "ErrorItemNotFound");
             continue;
         }
+        // A change carries the one member that its path names; a refused change changes nothing.
+        QString refusal;
+        for (const pugi::xml_node& update : Child(change, "Updates").children()) {
+            const pugi::xml_node carrier = Child(update, "CalendarItem");
+            const auto members = std::distance(carrier.children().begin(), carrier.children().end());
+            if (LocalName(update) == "SetItemField" && members != 1)
+                refusal = "ErrorIncorrectUpdatePropertyCount";
+            else if (LocalName(update) == "SetItemField" && !Child(carrier, FieldOf(update)))
+                refusal = "ErrorUpdatePropertyMismatch";
+        }
+        if (!refusal.isEmpty()) {
+            messages += Message("UpdateItem", {}, refusal);
+            continue;
+        }
         for (pugi::xml_node update : Child(change, "Updates").children()) {
-            const std::string path = Child(update, "FieldURI").attribute("FieldURI").value();
-            const std::string field = path.substr(path.find(':') + 1);
+            const std::string field = FieldOf(update);
             if (LocalName(update) == "DeleteItemField") {
                 Item& item = *items_.at(itemId);
                 if (const auto old = Child(item.Root(), field))
