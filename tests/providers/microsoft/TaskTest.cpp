@@ -163,6 +163,28 @@ TEST_P(TaskTest, AListRemovedWhileTheCursorWasForgottenGoes)
     EXPECT_EQ(Lists().size(), 1);
 }
 
+TEST_P(TaskTest, ATaskRemovedWhileTheCursorWasForgottenGoes)
+{
+    for (const QString id : {"Taxes", "Rent"}) {
+        Mailbox.Put("in+box=", Json(QString("{'id':'%1', 'title':'%1', 'dueDateTime':"
+                                            "{'dateTime':'2023-08-19T22:00:00.0000000','timeZone':'UTC'}}")
+                                        .arg(id)));
+    }
+    SyncTasks();
+    const QUuid unsent = Tasks.AddTaskItem(AccountID, {.TaskListID = ListID("Tasks"), .Title = "Unsent"}).TaskItemID;
+    Service.Intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.Method == "POST")
+            return HttpResponse::Json(R"({"error":{"code":"ErrorServerBusy","message":"Busy"}})", 503);
+        return std::nullopt;
+    };
+    Mailbox.Remove("Rent");
+    Service.ForgetCursors();
+
+    Tasks.Sync({}, SyncParam(SyncReason::UserRefresh));
+    EXPECT_THAT(Shown(), ElementsAre("20 00:00 Taxes"));
+    EXPECT_TRUE(Tasks.GetTaskItem(AccountID, unsent)) << "what was never sent is not the service's to remove";
+}
+
 TEST_P(TaskTest, OnlyOutlookTakesALoneListForTheDefault)
 {
     Mailbox.Put("lists", Json("{'id':'in+box=', 'displayName':'Tasks'}"));
