@@ -145,6 +145,43 @@ TEST_F(TaskAccountTest, OneListCanBeAskedFor)
     EXPECT_THAT(Requests.Take(), ElementsAre("sign in", "receive Inbox again"));
 }
 
+TEST_F(TaskAccountTest, TheCodeTellsHowTheRunEnded)
+{
+    using enum AccountSyncResultCode;
+    std::stop_source cancel;
+    const auto refuse = [] { throw AccountAuthorizationException({}, "Not authorized"); };
+    const auto cancelling = [&] {
+        cancel.request_stop();
+        throw OperationCanceledException();
+    };
+    const struct
+    {
+        const char* Request;
+        RequestLog::Action Action;
+        AccountSyncResultCode Code;
+        QStringList Requests;
+    } cases[] = {
+        {"sign in", refuse, AuthorizationError, {"sign in"}},
+        {"sign in", [] { throw Exception("Down"); }, Errors, {"sign in"}},
+        {"receive lists",
+         [] { throw OperationCanceledException(); },
+         Errors,
+         {"sign in", "receive lists again", "receive Inbox again"}},
+        {"receive lists", [] {}, Succes, {"sign in", "receive lists again", "receive Inbox again"}},
+        {"receive lists", cancelling, Cancelled, {"sign in", "receive lists again"}},
+    };
+    for (const auto& test : cases) {
+        cancel = {};
+        Requests.Before(test.Request, test.Action);
+        const AccountSyncResult result = Account->Sync(cancel.get_token(), SyncParam(SyncReason::UserRefresh));
+        EXPECT_EQ(result.AccountSyncResultCode, test.Code);
+        EXPECT_EQ(result.AllErrors().size(), test.Code == Succes || test.Code == Cancelled ? 0u : 1u);
+        EXPECT_EQ(Requests.Take(), test.Requests);
+        // Unlike a calendar account, a task account also keeps the result of a cancelled run.
+        EXPECT_EQ(Account->LastSyncResult()->AccountSyncResultCode, test.Code);
+    }
+}
+
 TEST_F(TaskAccountTest, WhatIsNotAllowedIsRefused)
 {
     EXPECT_THAT([&] { Account->UpdateTaskList(Inbox, {"Mine"}); }, ThrowsWith("default list cannot be changed"));
