@@ -1,6 +1,7 @@
 #include "GoogleFixture.h"
 #include "common/time/DateTimeExtensions.h"
 #include "model/TaskModel.h"
+#include "providers/google/tasks/GoogleTaskAccount.h"
 #include "store/managers/TaskDataManager.h"
 
 #include <QJsonArray>
@@ -163,6 +164,21 @@ TEST_F(TaskTest, EndlessPagesFailTheRead)
     EXPECT_THAT(errors.join('\n').toStdString(),
                 testing::HasSubstr("Google tasks max loop count reached=41, totalChangeCount=40"));
     EXPECT_EQ(Lists().size(), 1);
+}
+
+TEST(GoogleTaskItemTest, ADueDateGoesOutAsMidnightUtcOfItsDayInEveryZone)
+{
+    for (const char* zone : {"America/Los_Angeles", "Europe/Berlin", "Asia/Kolkata", "Pacific/Kiritimati"}) {
+        const ScopedClock clock(zone);
+        CachedTaskItem task;
+        task.Pending.Add({.Title = "Taxes", .EndDate = At("2023-12-31")});
+        const QJsonObject sent =
+            QJsonDocument::fromJson(
+                JsonUtility::EncodeJson(Google::GoogleTaskAccount::CreateNewProviderItem(task, At("2023-12-30 09:00Z")))
+                    .toUtf8())
+                .object();
+        EXPECT_EQ(FromRfc3339StringAsUtc(sent["due"].toString()), At("2023-12-31 00:00Z")) << zone;
+    }
 }
 
 } // namespace
