@@ -166,6 +166,22 @@ TEST_F(TaskTest, EndlessPagesFailTheRead)
     EXPECT_EQ(Lists().size(), 1);
 }
 
+TEST_F(TaskTest, ReadsTheServicesErrors)
+{
+    SyncTasks();
+    Tasks.AddTaskItem(AccountID, {.TaskListID = Lists().at(0).TaskListID, .Title = "Milk"});
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"error":{"code":400,"message":"Invalid Value"}})", "Invalid Value (400)"},
+        {"<html>Forbidden</html>", "Forbidden"},
+        {R"({"other":1})", "Forbidden"},
+    };
+    for (const auto& [body, message] : cases) {
+        Service.Answer("POST", HttpResponse::Text(body, 403));
+        const auto errors = ErrorsOf(Tasks.Sync({}, SyncParam(SyncReason::UserRefresh)).value());
+        EXPECT_THAT(errors.join('\n').toStdString(), testing::HasSubstr(message)) << body;
+    }
+}
+
 TEST(GoogleTaskItemTest, ADueDateGoesOutAsMidnightUtcOfItsDayInEveryZone)
 {
     for (const char* zone : {"America/Los_Angeles", "Europe/Berlin", "Asia/Kolkata", "Pacific/Kiritimati"}) {
