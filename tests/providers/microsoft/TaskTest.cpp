@@ -185,6 +185,24 @@ TEST_P(TaskTest, ATaskRemovedWhileTheCursorWasForgottenGoes)
     EXPECT_TRUE(Tasks.GetTaskItem(AccountID, unsent)) << "what was never sent is not the service's to remove";
 }
 
+TEST_P(TaskTest, ALinkToAnotherServerIsNotFollowed)
+{
+    if (!IsGraph())
+        GTEST_SKIP() << "Outlook takes only a token from a link, and asks its own server";
+    const LoopbackServer elsewhere([](const HttpRequest&) { return HttpResponse::Json(R"({"value":[]})"); });
+    Service.Intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (!request.Path().endsWith("/me/todo/lists/delta"))
+            return std::nullopt;
+        return HttpResponse::Json(R"({"value":[],"@odata.nextLink":")" + elsewhere.Url("/v1.0/me/todo/lists/delta") +
+                                  R"("})");
+    };
+
+    const auto errors = ErrorsOf(Tasks.Sync({}, SyncParam(SyncReason::UserRefresh)).value());
+
+    EXPECT_THAT(errors.join('\n').toStdString(), testing::HasSubstr("link to another server"));
+    EXPECT_THAT(elsewhere.Requests(), IsEmpty());
+}
+
 TEST_P(TaskTest, OnlyOutlookTakesALoneListForTheDefault)
 {
     Mailbox.Put("lists", Json("{'id':'in+box=', 'displayName':'Tasks'}"));
