@@ -137,7 +137,9 @@ TEST_F(TaskTest, WhatIsAlreadyGoneCountsAsDeletedAndWhatIsNoLongerListedGoes)
     Tasks.DeleteTaskItem(AccountID, Task("Taxes").TaskItemID);
     Service.Answer("DELETE", HttpResponse::Json(R"({"error":{"code":404,"message":"Not Found"}})", 404));
 
-    EXPECT_EQ(SyncTasks("DELETE").size(), 2);
+    const auto deletes = SyncTasks("DELETE");
+    ASSERT_EQ(deletes.size(), 2);
+    EXPECT_EQ(deletes[1].Target, "/tasks/v1/lists/in%2Fbox/tasks/t");
     Service.Intercept = {};
     EXPECT_THAT(SyncTasks("DELETE"), IsEmpty());
     EXPECT_EQ(Lists().size(), 3);
