@@ -168,6 +168,17 @@ TEST_F(TaskTest, EndlessPagesFailTheRead)
     EXPECT_EQ(Lists().size(), 1);
 }
 
+TEST_F(TaskTest, AnExpiredTokenIsRefreshedOnceAndStoredWithTheAccount)
+{
+    SyncTasks();
+    Service.AccessToken = "access-2";
+    const auto refreshes = SyncTasks("/token");
+    EXPECT_THAT(SyncTasks("/token"), IsEmpty()) << "the refreshed token is used after a restart";
+    ASSERT_EQ(refreshes.size(), 1);
+    EXPECT_EQ(refreshes[0].Form("client_id"), "tasks-client");
+    EXPECT_EQ(Factory.Load(AccountID)->AccountSecurityInfo().OAuth2AccessToken->access_token, "access-2");
+}
+
 TEST_F(TaskTest, ReadsTheServicesErrors)
 {
     SyncTasks();
