@@ -39,14 +39,15 @@ protected:
 TEST_F(TaskAccountTest, ListsGoFirstAndTheirTasksFollowWithTheNewId)
 {
     const QUuid list = Account->AddTaskList({.Title = "Shop", .IsDefaultList = true}).TaskListID;
+    Account->AddTaskList({.Title = "Work"});
     const QUuid task =
         Account->AddTaskItem({.TaskListID = list, .Title = "Milk", .Description = "Two\nlitres"}).TaskItemID;
     Restart();
 
-    EXPECT_THAT(CountsOf(Sync()), ElementsAre(2, 0, 0));
+    EXPECT_THAT(CountsOf(Sync()), ElementsAre(3, 0, 0));
 
-    EXPECT_THAT(Requests.Take(), ElementsAre("sign in", "add list Shop", "receive lists again", "add task Milk",
-                                             "receive Inbox again", "receive Shop"));
+    EXPECT_THAT(Requests.Take(), ElementsAre("sign in", "add list Shop", "add list Work", "receive lists again",
+                                             "add task Milk", "receive Inbox again", "receive Shop", "receive Work"));
     const ITaskItem sent = Account->GetTaskItem(task).value();
     EXPECT_EQ(Service->Tasks.at(sent.ProviderTaskItemID).ListId, Account->GetTaskList(list)->ProviderTaskListID);
     EXPECT_EQ(sent.Description, "Two\nlitres");
