@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "common/errors/ExceptionCreator.h"
 #include "common/settings/ApplicationSettings.h"
 #include "store/managers/TaskDataManager.h"
 
@@ -49,6 +50,8 @@ TEST_F(TaskStoreTest, OpenTasksAreListedByWhenTheyAreDue)
     EXPECT_THAT(Titles(manager.GetNextDays()), UnorderedElementsAre("today", "tomorrow"));
     EXPECT_THAT(Titles(manager.GetTasks(errands)), ElementsAre("done today"));
     EXPECT_THAT(Titles(manager.SearchTasks("TODAY")), UnorderedElementsAre("today", "done today"));
+    EXPECT_THAT([&] { store.TaskItems.GetOpenTasksInPeriod({}, {}); },
+                testing::ThrowsMessage<NotImplementedException>(testing::StrEq("GetOpenTasksInPeriod")));
 }
 
 TEST_F(TaskStoreTest, TheOverviewCountsOpenTasksWithTheDefaultListFirst)

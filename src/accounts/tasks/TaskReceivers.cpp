@@ -106,6 +106,17 @@ void TaskItemReceiver::SyncReceiveTaskItemDelete(const QString& providerID)
     });
 }
 
+void TaskItemReceiver::DeleteAllExcept(const QSet<QString>& providerIDs)
+{
+    Flush();
+    UnitOfWork unitOfWork("SyncReceiveTaskItems");
+    for (const TaskItemEntity& row : unitOfWork.TaskItems.GetAll(storage_.AccountID())) {
+        if (row.TaskListID == taskList_.ID && !row.ProviderTaskItemID.isEmpty() &&
+            !providerIDs.contains(row.ProviderTaskItemID))
+            SyncReceiveTaskItemDelete(row.ProviderTaskItemID);
+    }
+}
+
 void TaskItemReceiver::StoreMarker(Transaction& transaction)
 {
     if (auto current = storage_.Reread(transaction.UnitOfWork(), taskList_)) {

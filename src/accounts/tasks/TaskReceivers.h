@@ -46,6 +46,8 @@ public:
     void SyncReceiveTaskItemCreateOrUpdate(ProviderItem item);
     /// An unknown id is no error.
     void SyncReceiveTaskItemDelete(const QString& providerID);
+    /// After a complete listing of the list: deletes its tasks that are not in it. Those that were never sent stay.
+    void DeleteAllExcept(const QSet<QString>& providerIDs);
 
 private:
     void StoreMarker(Transaction& transaction) override;

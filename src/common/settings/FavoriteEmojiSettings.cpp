@@ -43,6 +43,14 @@ QString GetEmoji(int x, int y)
     return GetEmoji(GetIndex(x, y));
 }
 
+QStringList GetAll()
+{
+    QStringList emojis;
+    for (int index = 0; index < Total; ++index)
+        emojis << GetEmoji(index);
+    return emojis;
+}
+
 void SetEmoji(int index, const QString& value)
 {
     ApplicationSettings::Instance().SetSetting(KeyOf(index), value);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 /// The grid of favourite emoji that the appointment editor offers.
 namespace Brevant::FavoriteEmojiSettings {
@@ -19,6 +19,8 @@ QString GetDefault(int index);
 
 QString GetEmoji(int index);
 QString GetEmoji(int x, int y);
+/// All of them, in grid order: what the editor offers and its settings dialog shows.
+QStringList GetAll();
 void SetEmoji(int index, const QString& value);
 void SetEmoji(int x, int y, const QString& value);
 

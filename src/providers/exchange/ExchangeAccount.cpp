@@ -248,6 +248,8 @@ void ExchangeAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver
         .ItemShape = {DefaultShapeNamesType::Default, std::nullopt, Paths({"calendar:IsCancelled"})},
         .SyncFolderId = GetCalendarExchangeID(calendar),
         .MaxChangesReturned = kMaxChangesReturned};
+    // Then every item comes as a creation, also those that are stored already.
+    const bool isFromTheBeginning = calendar.SyncState.isEmpty();
     for (bool isMore = true; isMore;) {
         if (!calendar.SyncState.isEmpty())
             request.SyncState = calendar.SyncState;
@@ -273,6 +275,7 @@ void ExchangeAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver
         LogSync(QString("Receive calendar response count: %1").arg(count), calendar.Name);
 
         std::vector<CalendarItemType> kept;
+        // The items that may be stored already.
         QSet<QString> updated;
         for (const auto* changes : {&answer.Changes.Create, &answer.Changes.Update}) {
             for (const SyncFolderItemsCreateOrUpdateType& change : *changes) {
@@ -286,7 +289,7 @@ void ExchangeAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver
                     receiver.SyncReceiveAppointmentDelete(id);
                     continue;
                 }
-                if (changes == &answer.Changes.Update)
+                if (changes == &answer.Changes.Update || isFromTheBeginning)
                     updated.insert(id);
                 kept.push_back(item);
             }

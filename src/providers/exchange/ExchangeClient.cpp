@@ -1,6 +1,7 @@
 #include "providers/exchange/ExchangeClient.h"
 
 #include "accounts/AccountExceptions.h"
+#include "common/errors/GlobalExceptionHandler.h"
 #include "common/http/HttpException.h"
 #include "common/logging/Logger.h"
 #include "common/serialization/Serializers.h"
@@ -160,7 +161,8 @@ std::optional<ItemInfoResponseMessageType> ExchangeClient::UpdateItemAsync(Updat
 {
     auto message = First(Call(request, "UpdateItem", &EwsClient::UpdateItem), FormatAsXml(request, "UpdateItem"));
     if (message.IsError("ErrorInvalidRecipients")) {
-        Logger::LogWarning("Warning, invalid recipients, retrying...");
+        GlobalExceptionHandler::LogExceptionToServerAndAnalytics(Exception("Warning, invalid recipients, retrying..."),
+                                                                 false, "UpdateItemAsync");
         request.SendMeetingInvitationsOrCancellations = CalendarItemUpdateOperationType::SendToNone;
         message = First(Call(request, "UpdateItem", &EwsClient::UpdateItem, false), FormatAsXml(request, "UpdateItem"));
     }

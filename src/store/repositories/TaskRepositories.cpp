@@ -1,5 +1,6 @@
 #include "store/repositories/TaskRepositories.h"
 
+#include "common/errors/ExceptionCreator.h"
 #include "store/repositories/Schema.h"
 
 namespace Brevant {
@@ -89,6 +90,8 @@ std::vector<TaskData> TaskItemRepository::GetTasks(const QUuid& taskListID) cons
 std::vector<TaskData> TaskItemRepository::GetOpenTasksInPeriod(std::optional<DateTime> startPeriod,
                                                                std::optional<DateTime> endPeriod) const
 {
+    if (!startPeriod && !endPeriod)
+        throw NotImplementedException("GetOpenTasksInPeriod");
     return connection_.Query<TaskData>(
         ReadTask, kSelectTasksWithList + "WHERE ti.IsCompleted = 0 AND ti.EndDate >= ? AND ti.EndDate < ?",
         startPeriod.value_or(DateTime::MinValue()), endPeriod.value_or(DateTime::MaxValue()));

@@ -43,7 +43,7 @@ public:
 
     /// The tasks of a list that the user has not deleted, without the list's title.
     std::vector<TaskData> GetTasks(const QUuid& taskListID) const;
-    /// The open tasks due from `startPeriod` up to, but not at, `endPeriod`. A missing bound is no bound.
+    /// The open tasks due from `startPeriod` up to, but not at, `endPeriod`. One bound may be missing, not both.
     std::vector<TaskData> GetOpenTasksInPeriod(std::optional<DateTime> startPeriod,
                                                std::optional<DateTime> endPeriod) const;
     std::vector<TaskData> SearchTasks(const QString& searchText) const;

@@ -35,6 +35,9 @@ public:
     /// Completes when the dialog has closed.
     QCoro::Task<> ShowStartupDialog(StartupDialog dialog);
     void ShowArdellePromotion();
+    void ShowThemingDialog();
+    /// `showEnable` offers the switch that turns emoji off; the editor leaves it out.
+    void ShowEmojiSettingsDialog(bool showEnable);
 
     AccountDialogs& Accounts() { return accounts_; }
     void ShowWebCalDialog(const QString& link);

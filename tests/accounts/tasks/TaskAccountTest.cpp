@@ -39,14 +39,15 @@ protected:
 TEST_F(TaskAccountTest, ListsGoFirstAndTheirTasksFollowWithTheNewId)
 {
     const QUuid list = Account->AddTaskList({.Title = "Shop", .IsDefaultList = true}).TaskListID;
+    Account->AddTaskList({.Title = "Work"});
     const QUuid task =
         Account->AddTaskItem({.TaskListID = list, .Title = "Milk", .Description = "Two\nlitres"}).TaskItemID;
     Restart();
 
-    EXPECT_THAT(CountsOf(Sync()), ElementsAre(2, 0, 0));
+    EXPECT_THAT(CountsOf(Sync()), ElementsAre(3, 0, 0));
 
-    EXPECT_THAT(Requests.Take(), ElementsAre("sign in", "add list Shop", "receive lists again", "add task Milk",
-                                             "receive Inbox again", "receive Shop"));
+    EXPECT_THAT(Requests.Take(), ElementsAre("sign in", "add list Shop", "add list Work", "receive lists again",
+                                             "add task Milk", "receive Inbox again", "receive Shop", "receive Work"));
     const ITaskItem sent = Account->GetTaskItem(task).value();
     EXPECT_EQ(Service->Tasks.at(sent.ProviderTaskItemID).ListId, Account->GetTaskList(list)->ProviderTaskListID);
     EXPECT_EQ(sent.Description, "Two\nlitres");
@@ -143,6 +144,43 @@ TEST_F(TaskAccountTest, OneListCanBeAskedFor)
     Account->Sync({}, param);
 
     EXPECT_THAT(Requests.Take(), ElementsAre("sign in", "receive Inbox again"));
+}
+
+TEST_F(TaskAccountTest, TheCodeTellsHowTheRunEnded)
+{
+    using enum AccountSyncResultCode;
+    std::stop_source cancel;
+    const auto refuse = [] { throw AccountAuthorizationException({}, "Not authorized"); };
+    const auto cancelling = [&] {
+        cancel.request_stop();
+        throw OperationCanceledException();
+    };
+    const struct
+    {
+        const char* Request;
+        RequestLog::Action Action;
+        AccountSyncResultCode Code;
+        QStringList Requests;
+    } cases[] = {
+        {"sign in", refuse, AuthorizationError, {"sign in"}},
+        {"sign in", [] { throw Exception("Down"); }, Errors, {"sign in"}},
+        {"receive lists",
+         [] { throw OperationCanceledException(); },
+         Errors,
+         {"sign in", "receive lists again", "receive Inbox again"}},
+        {"receive lists", [] {}, Succes, {"sign in", "receive lists again", "receive Inbox again"}},
+        {"receive lists", cancelling, Cancelled, {"sign in", "receive lists again"}},
+    };
+    for (const auto& test : cases) {
+        cancel = {};
+        Requests.Before(test.Request, test.Action);
+        const AccountSyncResult result = Account->Sync(cancel.get_token(), SyncParam(SyncReason::UserRefresh));
+        EXPECT_EQ(result.AccountSyncResultCode, test.Code);
+        EXPECT_EQ(result.AllErrors().size(), test.Code == Succes || test.Code == Cancelled ? 0u : 1u);
+        EXPECT_EQ(Requests.Take(), test.Requests);
+        // Unlike a calendar account, a task account also keeps the result of a cancelled run.
+        EXPECT_EQ(Account->LastSyncResult()->AccountSyncResultCode, test.Code);
+    }
 }
 
 TEST_F(TaskAccountTest, WhatIsNotAllowedIsRefused)

@@ -124,6 +124,70 @@ TEST_F(AccountTest, ErrorsCarryTheirResponseCode)
     EXPECT_THROW(client.FindFolderAsync({}), AccountRequestException);
 }
 
+TEST_F(AccountTest, TheMailboxRefusesRequestsOutOfSchemaOrder)
+{
+    // Servers check a request against the schema before they read it; so does the stand-in, for every test.
+    const Ews::EwsClient client({}, Service.Url(), ExchangeService::kAddress, ExchangeService::kPassword, {});
+    const auto create = [&](const QString& item, const QString& folderElement = "SavedItemFolderId") {
+        return client.CreateEwsSoapRequest(
+            QString(R"(<CreateItem xmlns="%1" SendMeetingInvitations="SendToNone"><%3><DistinguishedFolderId )"
+                    R"(xmlns="%2" Id="calendar" /></%3><Items><CalendarItem xmlns="%2">%4</CalendarItem></Items>)"
+                    R"(</CreateItem>)")
+                .arg(Ews::kMessagesNamespace, Ews::kTypesNamespace, folderElement, item));
+    };
+    const auto types = QString(" xmlns=\"%1\"").arg(Ews::kTypesNamespace);
+    const std::pair<const char*, QString> refused[] = {
+        {"out of order", create("<Start>2023-08-21T10:00:00Z</Start><Subject>Late</Subject>")},
+        {"unknown", create("<Subject>S</Subject><Colour>red</Colour>")},
+        {"not in a list", create("<RequiredAttendees><Mailbox /></RequiredAttendees>")},
+        {"wrong namespace", create("<Subject>S</Subject>").replace("<Items>", "<Items" + types + '>')},
+        {"misnamed member", create("<Subject>S</Subject>", "ParentFolderId")},
+    };
+    for (const auto& [name, envelope] : refused) {
+        try {
+            client.Execute("CreateItem", envelope);
+            ADD_FAILURE() << name;
+        } catch (const HttpException& error) {
+            EXPECT_TRUE(error.HasHttpStatusCode(HttpStatusCode::InternalServerError)) << name;
+            EXPECT_THAT(error.ResponseContent.toStdString(), testing::HasSubstr("ErrorSchemaValidation")) << name;
+        }
+    }
+    EXPECT_TRUE(client
+                    .Execute("CreateItem", create("<Subject>S</Subject><Start>2023-08-21T10:00:00Z</Start>"
+                                                  "<End>2023-08-21T11:00:00Z</End>"))
+                    .CreateItemResponse);
+}
+
+TEST_F(AccountTest, TheMailboxRefusesAChangeThatSetsAnotherMember)
+{
+    const QString id = Service.Put(Single("Plan", 21));
+    const ExchangeClient client(
+        Ews::EwsClient({}, Service.Url(), ExchangeService::kAddress, ExchangeService::kPassword, {}));
+    const auto update = [&](std::vector<Ews::SetItemFieldType> changes) {
+        Ews::UpdateItemType request;
+        request.ItemChanges.push_back({{Ews::ItemIdType{id, {}}, std::nullopt}, {std::move(changes), {}}});
+        return request;
+    };
+    Ews::SetItemFieldType mismatch{{"item:Subject"}, {}};
+    mismatch.CalendarItem.Location = "Elsewhere";
+    Ews::SetItemFieldType two{{"item:Subject"}, {}};
+    two.CalendarItem.Subject = "Lunch";
+    two.CalendarItem.Location = "Elsewhere";
+    const std::pair<Ews::SetItemFieldType, const char*> cases[] = {
+        {mismatch, "ErrorUpdatePropertyMismatch"},
+        {two, "ErrorIncorrectUpdatePropertyCount"},
+    };
+    for (const auto& [change, code] : cases) {
+        try {
+            client.UpdateItemAsync(update({change}));
+            ADD_FAILURE() << code;
+        } catch (const AccountRequestException& error) {
+            EXPECT_THAT(error.Data(), testing::Contains(std::pair<QString, QString>("ResponseCode", code)));
+        }
+    }
+    EXPECT_THAT(Service.ItemXml(id).toStdString(), testing::HasSubstr("<Subject>Plan</Subject>"));
+}
+
 TEST_F(AccountTest, SubscribesEachCalendarThroughTheRelay)
 {
     constexpr auto kRelayID = "0f8fad5b-d9cb-469f-a165-70867728950e";

@@ -68,8 +68,12 @@ TEST_F(AutodiscoverTest, ACancelledSearchEndsAtOnce)
 TEST_F(AutodiscoverTest, ReadsTheFirstExprProtocol)
 {
     Domain.Https["autodiscover.example.localhost"] = [](const HttpRequest& request) {
-        EXPECT_THAT(request.Text().toStdString(),
-                    testing::HasSubstr("<EMailAddress>ann@example.localhost</EMailAddress>"));
+        EXPECT_EQ(
+            request.Text(),
+            R"(<Autodiscover xmlns="http://schemas.microsoft.com/exchange/autodiscover/outlook/requestschema/2006">)"
+            "<Request><EMailAddress>ann@example.localhost</EMailAddress><AcceptableResponseSchema>"
+            "http://schemas.microsoft.com/exchange/autodiscover/outlook/responseschema/2006a"
+            "</AcceptableResponseSchema></Request></Autodiscover>");
         return AutodiscoverService::Settings({{"EXCH", "https://other/EWS/Exchange.asmx"},
                                               {"EXPR", "https://mail.example.localhost/EWS/Exchange.asmx"}});
     };

@@ -129,6 +129,19 @@ TEST_F(ReceiveTest, AnAppointmentMovedBeforeTheHistoryWindowIsDeleted)
     EXPECT_THAT(Service.TakeRequests("GetItem"), IsEmpty());
 }
 
+TEST_F(ReceiveTest, AfterARefusedSyncStateAnAppointmentMovedBeforeTheWindowIsDeletedToo)
+{
+    const QString id = Service.Put(Single("Moved", 21));
+    Start();
+    Service.ForgetSyncStates();
+    Service.Change(id, "<Start>2022-12-01T10:00:00Z</Start>");
+    Service.Change(id, "<End>2022-12-01T11:00:00Z</End>");
+    TrySync();
+    // Now every item comes as a creation.
+    EXPECT_EQ(CountsOf(Sync()), "0,0,1");
+    EXPECT_THAT(Shown(), IsEmpty());
+}
+
 TEST_F(ReceiveTest, ChangesAndDeletionsArrive)
 {
     const QString first = Service.Put(Single("First", 21));

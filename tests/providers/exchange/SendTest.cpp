@@ -164,6 +164,11 @@ TEST_F(SendTest, InvalidRecipientsAreTriedOnceMoreWithoutNotifying)
     EXPECT_EQ(updates[1].Attributes("UpdateItem", "SendMeetingInvitationsOrCancellations"), QStringList{"SendToNone"});
     EXPECT_THAT(ErrorsOf(results).join(' ').toStdString(), testing::HasSubstr("ErrorInvalidRecipients"));
     EXPECT_EQ(StartingAt("2023-08-21 12:00").SyncOperation, SyncOperation::ToBeUpdated);
+    // The retry is reported as a handled warning.
+    QStringList reported;
+    for (const Report& report : Home.ErrorReports())
+        reported += report.Name;
+    EXPECT_TRUE(reported.contains("Warning, invalid recipients, retrying...")) << reported.join(" | ").toStdString();
 }
 
 TEST_F(SendTest, DecliningSendsOnlyTheAnswerAndAcceptingAlsoTheReply)

@@ -107,6 +107,21 @@ TEST_F(ContactsTest, ARefusedTokenGivesAFullReadFromTheFirstPage)
     EXPECT_THAT(Shown(), ElementsAre("21 00:00 🎂 A (33)", "23 00:00 🎂 C (33)"));
 }
 
+TEST_F(ContactsTest, TwentyFivePagesAreReadAndATwentySixthFailsThePass)
+{
+    Service.MaxPageSize = 1;
+    for (int i = 1; i <= 25; ++i)
+        PutPerson(QString("p%1").arg(i), "P", {}, QString("p%1@example.org").arg(i));
+    Connect();
+    EXPECT_THAT(ErrorsOf(TrySync()), IsEmpty());
+    EXPECT_EQ(Reads().size(), 25);
+
+    PutPerson("p26", "P", "1990-08-26");
+    Service.ForgetSyncTokens();
+    EXPECT_THAT(ErrorsOf(TrySync()), ElementsAre("Google contacts loop detection error 26"));
+    EXPECT_THAT(Shown(), IsEmpty());
+}
+
 TEST_F(ContactsTest, AContactLeadsToItsPageAtGoogle)
 {
     PutPerson("c1", "Ada", "1990-08-17");

@@ -138,6 +138,31 @@ TEST_F(SendTest, ASeriesIsExpandedInTheCalendarsZoneAndKeepsItsExcludedDates)
               (QJsonArray{"RRULE:FREQ=DAILY;COUNT=4;INTERVAL=1", "EXDATE;TZID=Europe/Amsterdam:20230822T120000"}));
 }
 
+TEST_F(SendTest, ASeriesWhoseRuleIsTakenAwayBecomesOneEvent)
+{
+    Service.PutEvent(Json("{'id':'s1', 'summary':'Daily', 'recurrence':['RRULE:FREQ=DAILY;COUNT=3'],"
+                          " 'start':{'dateTime':'2023-08-21T10:00:00Z', 'timeZone':'Europe/Amsterdam'},"
+                          " 'end':{'dateTime':'2023-08-21T11:00:00Z', 'timeZone':'Europe/Amsterdam'}}"));
+    Start();
+    IAppointment edited = SeriesAt("2023-08-21 12:00");
+    edited.RecurrenceType = RecurrenceType::None;
+    edited.RecurrenceInfo.reset();
+    Save(edited);
+
+    const QJsonObject sent = SentWith("PATCH");
+    EXPECT_EQ(sent["recurrence"], QJsonArray());
+    EXPECT_FALSE(sent["start"].toObject().contains("timeZone"));
+    EXPECT_THAT(Shown(), ElementsAre("21 12:00 Daily"));
+    Restart();
+    Sync();
+    EXPECT_THAT(Shown(), ElementsAre("21 12:00 Daily"));
+
+    edited = StartingAt("2023-08-21 12:00");
+    edited.Subject = "Once";
+    Save(edited);
+    EXPECT_FALSE(SentWith("PATCH").contains("recurrence"));
+}
+
 TEST_F(SendTest, ChangingAMeetingLeavesTheGuestsThatTheReadLeftOut)
 {
     Service.PutEvent(MeetingOn(21, 25));
@@ -184,6 +209,19 @@ TEST_F(SendTest, AnAnswerSendsOnlyTheUsersOwnEntry)
               Json("{'attendees':[{'email':'ann@example.org', 'organizer':false, 'responseStatus':'accepted'}]}"));
     EXPECT_EQ(Service.Event("i")["colorId"], "3");
     EXPECT_EQ(StartingAt("2023-08-21 12:00").RsvpStatus, RsvpType::Accept);
+}
+
+TEST_F(SendTest, AnAnswerWithoutAnEntryOfTheUsersLeavesTheGuestsAlone)
+{
+    // Invited through a group, say.
+    Service.PutEvent(EventOn(21, "i",
+                             "'organizer':{'email':'bob@example.org'}, 'guestsCanModify':true, 'attendees':["
+                             "{'email':'bob@example.org','organizer':true,'responseStatus':'accepted'},"
+                             "{'email':'team@example.org','responseStatus':'needsAction'}]"));
+    Start();
+    GetModel().SetAppointmentStatus(StartingAt("2023-08-21 12:00").UniqueModelID, RsvpType::Accept);
+    EXPECT_EQ(SentWith("PATCH"), QJsonObject());
+    EXPECT_EQ(Service.Event("i")["attendees"].toArray().size(), 2);
 }
 
 TEST_F(SendTest, DeletingWhatIsGoneAlreadyIsDone)

@@ -1,6 +1,7 @@
 #include "GoogleFixture.h"
 #include "common/time/DateTimeExtensions.h"
 #include "model/TaskModel.h"
+#include "providers/google/tasks/GoogleTaskAccount.h"
 #include "store/managers/TaskDataManager.h"
 
 #include <QJsonArray>
@@ -136,7 +137,9 @@ TEST_F(TaskTest, WhatIsAlreadyGoneCountsAsDeletedAndWhatIsNoLongerListedGoes)
     Tasks.DeleteTaskItem(AccountID, Task("Taxes").TaskItemID);
     Service.Answer("DELETE", HttpResponse::Json(R"({"error":{"code":404,"message":"Not Found"}})", 404));
 
-    EXPECT_EQ(SyncTasks("DELETE").size(), 2);
+    const auto deletes = SyncTasks("DELETE");
+    ASSERT_EQ(deletes.size(), 2);
+    EXPECT_EQ(deletes[1].Target, "/tasks/v1/lists/in%2Fbox/tasks/t");
     Service.Intercept = {};
     EXPECT_THAT(SyncTasks("DELETE"), IsEmpty());
     EXPECT_EQ(Lists().size(), 3);
@@ -163,6 +166,48 @@ TEST_F(TaskTest, EndlessPagesFailTheRead)
     EXPECT_THAT(errors.join('\n').toStdString(),
                 testing::HasSubstr("Google tasks max loop count reached=41, totalChangeCount=40"));
     EXPECT_EQ(Lists().size(), 1);
+}
+
+TEST_F(TaskTest, AnExpiredTokenIsRefreshedOnceAndStoredWithTheAccount)
+{
+    SyncTasks();
+    Service.AccessToken = "access-2";
+    const auto refreshes = SyncTasks("/token");
+    EXPECT_THAT(SyncTasks("/token"), IsEmpty()) << "the refreshed token is used after a restart";
+    ASSERT_EQ(refreshes.size(), 1);
+    EXPECT_EQ(refreshes[0].Form("client_id"), "tasks-client");
+    EXPECT_EQ(Factory.Load(AccountID)->AccountSecurityInfo().OAuth2AccessToken->access_token, "access-2");
+}
+
+TEST_F(TaskTest, ReadsTheServicesErrors)
+{
+    SyncTasks();
+    Tasks.AddTaskItem(AccountID, {.TaskListID = Lists().at(0).TaskListID, .Title = "Milk"});
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"error":{"code":400,"message":"Invalid Value"}})", "Invalid Value (400)"},
+        {"<html>Forbidden</html>", "Forbidden"},
+        {R"({"other":1})", "Forbidden"},
+    };
+    for (const auto& [body, message] : cases) {
+        Service.Answer("POST", HttpResponse::Text(body, 403));
+        const auto errors = ErrorsOf(Tasks.Sync({}, SyncParam(SyncReason::UserRefresh)).value());
+        EXPECT_THAT(errors.join('\n').toStdString(), testing::HasSubstr(message)) << body;
+    }
+}
+
+TEST(GoogleTaskItemTest, ADueDateGoesOutAsMidnightUtcOfItsDayInEveryZone)
+{
+    for (const char* zone : {"America/Los_Angeles", "Europe/Berlin", "Asia/Kolkata", "Pacific/Kiritimati"}) {
+        const ScopedClock clock(zone);
+        CachedTaskItem task;
+        task.Pending.Add({.Title = "Taxes", .EndDate = At("2023-12-31")});
+        const QJsonObject sent =
+            QJsonDocument::fromJson(
+                JsonUtility::EncodeJson(Google::GoogleTaskAccount::CreateNewProviderItem(task, At("2023-12-30 09:00Z")))
+                    .toUtf8())
+                .object();
+        EXPECT_EQ(FromRfc3339StringAsUtc(sent["due"].toString()), At("2023-12-31 00:00Z")) << zone;
+    }
 }
 
 } // namespace

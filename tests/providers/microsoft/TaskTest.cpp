@@ -163,6 +163,46 @@ TEST_P(TaskTest, AListRemovedWhileTheCursorWasForgottenGoes)
     EXPECT_EQ(Lists().size(), 1);
 }
 
+TEST_P(TaskTest, ATaskRemovedWhileTheCursorWasForgottenGoes)
+{
+    for (const QString id : {"Taxes", "Rent"}) {
+        Mailbox.Put("in+box=", Json(QString("{'id':'%1', 'title':'%1', 'dueDateTime':"
+                                            "{'dateTime':'2023-08-19T22:00:00.0000000','timeZone':'UTC'}}")
+                                        .arg(id)));
+    }
+    SyncTasks();
+    const QUuid unsent = Tasks.AddTaskItem(AccountID, {.TaskListID = ListID("Tasks"), .Title = "Unsent"}).TaskItemID;
+    Service.Intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.Method == "POST")
+            return HttpResponse::Json(R"({"error":{"code":"ErrorServerBusy","message":"Busy"}})", 503);
+        return std::nullopt;
+    };
+    Mailbox.Remove("Rent");
+    Service.ForgetCursors();
+
+    Tasks.Sync({}, SyncParam(SyncReason::UserRefresh));
+    EXPECT_THAT(Shown(), ElementsAre("20 00:00 Taxes"));
+    EXPECT_TRUE(Tasks.GetTaskItem(AccountID, unsent)) << "what was never sent is not the service's to remove";
+}
+
+TEST_P(TaskTest, ALinkToAnotherServerIsNotFollowed)
+{
+    if (!IsGraph())
+        GTEST_SKIP() << "Outlook takes only a token from a link, and asks its own server";
+    const LoopbackServer elsewhere([](const HttpRequest&) { return HttpResponse::Json(R"({"value":[]})"); });
+    Service.Intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (!request.Path().endsWith("/me/todo/lists/delta"))
+            return std::nullopt;
+        return HttpResponse::Json(R"({"value":[],"@odata.nextLink":")" + elsewhere.Url("/v1.0/me/todo/lists/delta") +
+                                  R"("})");
+    };
+
+    const auto errors = ErrorsOf(Tasks.Sync({}, SyncParam(SyncReason::UserRefresh)).value());
+
+    EXPECT_THAT(errors.join('\n').toStdString(), testing::HasSubstr("link to another server"));
+    EXPECT_THAT(elsewhere.Requests(), IsEmpty());
+}
+
 TEST_P(TaskTest, OnlyOutlookTakesALoneListForTheDefault)
 {
     Mailbox.Put("lists", Json("{'id':'in+box=', 'displayName':'Tasks'}"));

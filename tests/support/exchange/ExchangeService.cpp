@@ -1,5 +1,7 @@
 #include "support/exchange/ExchangeService.h"
 
+#include "support/exchange/RequestSchema.h"
+
 #include <pugixml.hpp>
 
 #include <QDir>
@@ -42,6 +44,13 @@ std::vector<pugi::xml_node> Descendants(const pugi::xml_node& node, std::string_
     walker.Found = &found;
     const_cast<pugi::xml_node&>(node).traverse(walker);
     return found;
+}
+
+/// The member that a change names by its path, such as "Subject" for "item:Subject".
+std::string FieldOf(const pugi::xml_node& change)
+{
+    const std::string path = Child(change, "FieldURI").attribute("FieldURI").value();
+    return path.substr(path.find(':') + 1);
 }
 
 QString Markup(const pugi::xml_node& node)
@@ -107,6 +116,17 @@ QString Response(const QString& name, const QString& messages)
 QString Escape(QString text)
 {
     return text.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;").replace('"', "&quot;");
+}
+
+QString SchemaFault(const QString& fault)
+{
+    return QString(
+               R"(<?xml version="1.0" encoding="utf-8"?><s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/">)"
+               R"(<s:Body><s:Fault><faultcode xmlns:a="%1">a:ErrorSchemaValidation</faultcode>)"
+               R"(<faultstring xml:lang="en-US">The request failed schema validation: %2</faultstring>)"
+               R"(<detail><e:ResponseCode xmlns:e="%1">ErrorSchemaValidation</e:ResponseCode></detail>)"
+               R"(</s:Fault></s:Body></s:Envelope>)")
+        .arg(kTypes, Escape(fault));
 }
 
 } // namespace
@@ -280,6 +300,9 @@ HttpResponse ExchangeService::Handle(const HttpRequest& request)
         if (auto answer = Intercept(sent))
             return *answer;
     }
+    // As a server does, before it reads anything.
+    if (const auto fault = CheckRequestStructure(request.Body))
+        return HttpResponse::Xml(SchemaFault(*fault), 500);
     pugi::xml_document document;
     if (!document.load_buffer(request.Body.constData(), size_t(request.Body.size())))
         return HttpResponse::Text("Malformed request", 400);
@@ -440,9 +463,22 @@ QString ExchangeService::UpdateItem(const pugi::xml_node& request)
             messages += Message("UpdateItem", {}, "ErrorItemNotFound");
             continue;
         }
+        // A change carries the one member that its path names; a refused change changes nothing.
+        QString refusal;
+        for (const pugi::xml_node& update : Child(change, "Updates").children()) {
+            const pugi::xml_node carrier = Child(update, "CalendarItem");
+            const auto members = std::distance(carrier.children().begin(), carrier.children().end());
+            if (LocalName(update) == "SetItemField" && members != 1)
+                refusal = "ErrorIncorrectUpdatePropertyCount";
+            else if (LocalName(update) == "SetItemField" && !Child(carrier, FieldOf(update)))
+                refusal = "ErrorUpdatePropertyMismatch";
+        }
+        if (!refusal.isEmpty()) {
+            messages += Message("UpdateItem", {}, refusal);
+            continue;
+        }
         for (pugi::xml_node update : Child(change, "Updates").children()) {
-            const std::string path = Child(update, "FieldURI").attribute("FieldURI").value();
-            const std::string field = path.substr(path.find(':') + 1);
+            const std::string field = FieldOf(update);
             if (LocalName(update) == "DeleteItemField") {
                 Item& item = *items_.at(itemId);
                 if (const auto old = Child(item.Root(), field))

@@ -38,9 +38,10 @@ struct SentRequest
 };
 
 /// The web service of one mailbox with a calendar and its child folders, over real HTTP, keeping its items between
-/// requests. It knows the ten operations that the provider sends, signs in with Basic, and, when `RequestFolder` is
-/// set, writes every request body there as "NNN-Operation.xml", for checking against the published schema. The
-/// environment variable QUILLON_EWS_REQUESTS sets it for every mailbox of a test run.
+/// requests. It knows the ten operations that the provider sends, signs in with Basic, and refuses, as servers do, a
+/// request whose elements stand out of order or in the wrong namespace (`CheckRequestStructure`). When
+/// `RequestFolder` is set, it writes every request body there as "NNN-Operation.xml", for checking against the
+/// published schema. The environment variable QUILLON_EWS_REQUESTS sets it for every mailbox of a test run.
 ///
 /// Items are kept as the XML children of their "CalendarItem" element, in the types namespace without a prefix.
 /// Answers use the prefixes "s", "m" and "t", as servers do.

@@ -46,7 +46,8 @@ DateTime ParseTime(const QString& text)
 QJsonObject Merged(QJsonObject item, const QJsonObject& patch)
 {
     for (const QString& key : patch.keys()) {
-        if (patch[key].isNull())
+        // The service leaves out what is empty, as a series whose rule was taken away.
+        if (patch[key].isNull() || patch[key] == QJsonArray())
             item.remove(key);
         else
             item[key] = patch[key];
@@ -54,7 +55,7 @@ QJsonObject Merged(QJsonObject item, const QJsonObject& patch)
     return item;
 }
 
-/// A guest can change only the answer in the guest list.
+/// A guest can change only the answer in the guest list, unless the guests may change the event.
 QJsonArray WithAnswers(QJsonArray attendees, const QJsonArray& answers)
 {
     for (const QJsonValue& answer : answers) {
@@ -281,7 +282,8 @@ HttpResponse GoogleService::HandleEvent(const HttpRequest& request, const QStrin
         return {204};
     }
     QJsonObject patch = BodyOf(request);
-    if (patch.contains("attendees") && !stored.value("organizer")["self"].toBool())
+    if (patch.contains("attendees") && !stored.value("organizer")["self"].toBool() &&
+        !stored.value("guestsCanModify").toBool())
         patch["attendees"] = WithAnswers(stored["attendees"].toArray(), patch["attendees"].toArray());
     return JsonResponse(PutEvent(Merged(stored, patch), calendarID));
 }

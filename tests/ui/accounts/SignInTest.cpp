@@ -122,14 +122,24 @@ TEST_P(SignInByRedirect, SpendsTheCodeOnceAndAddsTheAccount)
     ExpectNothingHolds(kCode);
 }
 
-TEST_F(SignIn, WithoutAClientIdItNamesTheSetting)
+class SignInWithoutAClientId : public SignIn, public testing::WithParamInterface<AccountType>
 {
-    home.SetDeploymentSetting("Microsoft/SignInUrl", login.Url());
-    Choose("Microsoft");
-    EXPECT_TRUE(ShowsPart("\"GraphClientId\" under [Microsoft] in " + DeploymentSettings::UserFilePath()));
-    window.Screenshot("signin-no-client");
+};
 
-    home.SetDeploymentSetting("Microsoft/GraphClientId", "client");
+// Google signs in through the browser, but its dialog says the same.
+INSTANTIATE_TEST_SUITE_P(, SignInWithoutAClientId, testing::Values(AccountType::MicrosoftGraph, AccountType::GMail),
+                         [](const auto& info) { return EnumName(info.param).toStdString(); });
+
+TEST_P(SignInWithoutAClientId, ItNamesTheSetting)
+{
+    const auto [section, key] =
+        GetParam() == AccountType::GMail ? std::pair("Google", "ClientId") : std::pair("Microsoft", "GraphClientId");
+    home.SetDeploymentSetting(QString(section) + "/SignInUrl", login.Url());
+    Choose(AccountTypeVM{GetParam()}.Title());
+    EXPECT_TRUE(ShowsPart(QString("\"%1\" under [%2] in ").arg(key, section) + DeploymentSettings::UserFilePath()));
+    window.Screenshot(QString("signin-no-client-%1").arg(section).toLower());
+
+    home.SetDeploymentSetting(QString(section) + '/' + key, "client");
     window.Click("Try again");
     WaitForPage();
     EXPECT_FALSE(window.Find("txtStatus"));

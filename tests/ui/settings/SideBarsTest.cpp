@@ -303,7 +303,10 @@ TEST_F(SideBarsTest, AboutShowsTheInstallationAndOnlyTheLinksThatAreSet)
     EXPECT_FALSE(settings.ApplicationID().isEmpty());
     EXPECT_TRUE(window.Find("https://quillon.example.org"));
     EXPECT_FALSE(window.Find("btnCheckForUpdates"));
-    EXPECT_FALSE(window.Find("btnContactUs"));
+    // The web site holds the questions page, so support can be reached.
+    ASSERT_TRUE(window.Find("btnContactUs"));
+    window.Click("btnContactUs");
+    EXPECT_TRUE(window.Shows("btnFaq"));
 }
 
 } // namespace

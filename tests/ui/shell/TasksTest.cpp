@@ -16,6 +16,7 @@ TEST_F(TasksTest, ATaskOfAnotherProgramIsInTheMonthViewUntilItIsCompleted)
     toDo.Mailbox.Put("inbox", Json("{'id':'t', 'title':'Taxes', 'status':'notStarted',"
                                    " 'dueDateTime':{'dateTime':'2024-03-20T00:00:00','timeZone':'UTC'}}"));
     LaunchWithAccount();
+    ASSERT_EQ(Page().Views().Current(), ViewSwitcher::Month);
     const auto isShown = [&] { return !window.Texts().filter("Taxes").isEmpty(); };
 
     TaskModel tasks;

@@ -168,9 +168,13 @@ std::optional<QString> Autodiscover::GetRedirectUrl(const QString& domain)
         Logger::LogDebug(Module::Account, "'" + probe + "' is not configured for redirection");
         return std::nullopt;
     } catch (const HttpException& error) {
+        if (!error.StatusCode) {
+            Logger::LogWarning("GetRedirectUrl exception: " + error.ToString());
+            return std::nullopt;
+        }
         if (!error.HasHttpStatusCode(HttpStatusCode::MovedPermanently) &&
             !error.HasHttpStatusCode(HttpStatusCode::Found)) {
-            Logger::LogWarning("GetRedirectUrl exception: " + error.ToString());
+            Logger::LogDebug(Module::Account, "'" + probe + "' is not configured for redirection");
             return std::nullopt;
         }
         location = error.Location.value_or(QString());

@@ -317,11 +317,17 @@ PatchEvent CreatePatchEvent(const QString& eventId, const CachedAppointmentField
                                   .responseStatus = RsvpToResponseStatus(fields.RsvpStatus).value_or(QString())});
             }
         }
-        patch.attendees = answer;
+        // Without an entry of the user's there is nothing to answer, and an empty list would take all guests away.
+        if (!answer.empty())
+            patch.attendees = answer;
         return patch;
     }
 
     SetSchedule(patch.start, patch.end, patch.recurrence, fields, current, calendar);
+    // A patch without rule lines leaves those of the service, which would keep the series.
+    if (fields.RecurrenceType == RecurrenceType::None && current && current->recurrence &&
+        !current->recurrence->isEmpty())
+        patch.recurrence = QStringList();
     patch.summary = fields.Subject;
     patch.description = fields.Description;
     patch.location = fields.Location;

@@ -114,6 +114,9 @@ void MicrosoftTaskAccount::SyncReceiveTaskItemsForTaskListFromProvider(TaskItemR
                 receiver.SyncReceiveTaskItemCreateOrUpdate(std::move(task));
         }
     });
+    // A full read after the service forgot the cursor names no removals: what it no longer lists is gone.
+    if (const auto listed = reader.GetListingAfterRestart())
+        receiver.DeleteAllExcept(*listed);
 }
 
 ProviderItem MicrosoftTaskAccount::SyncSendTaskListAddToProvider(const CachedTaskList& list)

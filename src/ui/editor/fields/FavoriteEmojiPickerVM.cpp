@@ -8,9 +8,7 @@ namespace Brevant {
 void FavoriteEmojiPickerVM::refresh()
 {
     QuillonAnalytics::TrackView(AnalyticsViewName::EmojiPicker);
-    favoriteEmojis_.clear();
-    for (int index = 0; index < FavoriteEmojiSettings::Total; ++index)
-        favoriteEmojis_ << FavoriteEmojiSettings::GetEmoji(index);
+    favoriteEmojis_ = FavoriteEmojiSettings::GetAll();
     Q_EMIT Changed();
 }
 

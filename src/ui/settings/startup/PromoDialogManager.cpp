@@ -1,0 +1,30 @@
+#include "ui/settings/startup/PromoDialogManager.h"
+
+#include "ui/settings/startup/PromoDialogs.h"
+
+namespace Brevant {
+
+QCoro::Task<> PromoDialogManager::ShowNewFeaturesDialogAndWait()
+{
+    NewFeaturesDialog dialog(showStartupDialogSettings_);
+    co_await dialog.ShowAndWait();
+}
+
+QCoro::Task<> PromoDialogManager::ShowHalvernIntegrationDialogAndWait()
+{
+    HalvernIntegrationDialog dialog(showStartupDialogSettings_);
+    co_await dialog.ShowAndWait();
+}
+
+QCoro::Task<> PromoDialogManager::ShowReviewApplicationDialogAndWait()
+{
+    ReviewApplicationDialog dialog(showStartupDialogSettings_);
+    co_await dialog.ShowAndWait();
+}
+
+void PromoDialogManager::ShowHalvernIntegrationDialog()
+{
+    Fennick::ShowDetached<HalvernIntegrationDialog>(showStartupDialogSettings_);
+}
+
+} // namespace Brevant

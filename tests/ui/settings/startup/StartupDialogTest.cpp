@@ -1,0 +1,189 @@
+#include "common/settings/ApplicationSettings.h"
+#include "common/text/Localizer.h"
+#include "support/application/ApplicationTest.h"
+#include "ui/kit/theme/StandardTheme.h"
+#include "ui/settings/startup/AccessDialogs.h"
+#include "ui/settings/startup/ContactDialog.h"
+#include "ui/settings/startup/PromoDialogManager.h"
+#include "ui/settings/startup/PromoDialogs.h"
+
+namespace Brevant {
+namespace {
+
+class StartupDialogTest : public ApplicationTest
+{
+protected:
+    void LaunchPast(const QString& chooser = "Cancel")
+    {
+        Launch();
+        window.Click(chooser);
+    }
+
+    QString LastLaunch() const { return home.Launches().empty() ? QString() : home.Launches().back().join(' '); }
+
+    int settingsOpened = 0;
+    PromoDialogManager promotions{[this] { ++settingsOpened; }};
+};
+
+TEST_F(StartupDialogTest, FirstStartWelcomesWithTheThemesAndThenOffersAnAccount)
+{
+    ApplicationSettings::Instance().ApplicationStartCount.Set(0);
+    Launch();
+    ASSERT_TRUE(window.Shows("Welcome to Quillon"));
+    EXPECT_EQ(window.Find("ChooseAccountTypeDialog"), nullptr);
+    window.Screenshot("first-start");
+
+    window.Click("standardTheme1");
+    ASSERT_TRUE(WaitUntil([] { return QuillonColors::Theme() == Fennick::StandardThemes()[1].Colors; }));
+    window.Screenshot("first-start-dark");
+    window.Click("btnNext");
+    ASSERT_TRUE(window.Shows("Add an account"));
+    const auto events = home.UsageEvents();
+    const auto traced = std::ranges::find(events, "SelectedTheme", &Report::Name);
+    ASSERT_NE(traced, events.end());
+    EXPECT_EQ(traced->Property("Label"), "None");
+    QuillonColors::InitializeThemeColors({});
+}
+
+TEST_F(StartupDialogTest, LinkClosesThePromotionBeforeItLeadsToTheSettings)
+{
+    LaunchPast();
+    auto waiting = promotions.ShowNewFeaturesDialogAndWait();
+    ASSERT_TRUE(window.Shows("What's new"));
+    window.Screenshot("new-features");
+    // No review page and no ideas forum in this deployment.
+    EXPECT_EQ(window.Find("btnRateAndReview"), nullptr);
+    EXPECT_EQ(window.Find("btnRequestFeature"), nullptr);
+    window.Click("lnkPromoDialogSettings");
+    window.Await(waiting);
+    EXPECT_EQ(settingsOpened, 1);
+    EXPECT_TRUE(window.Hides("What's new"));
+}
+
+TEST_F(StartupDialogTest, ReviewOpensTheDeploymentsPageOrLeadsToSupport)
+{
+    home.SetDeploymentSetting("Store/ReviewUrl", "https://store.example/quillon/review");
+    home.SetDeploymentSetting("Maker/SupportEMail", "support@example.org");
+    LaunchPast();
+
+    auto review = promotions.ShowReviewApplicationDialogAndWait();
+    ASSERT_TRUE(window.Shows("Do you like Quillon?"));
+    window.Screenshot("review");
+    EXPECT_EQ(window.Find("chkDontAskAnymore"), nullptr);
+    window.Resize(360, 720);
+    window.Screenshot("review-narrow");
+    for (const QString name : {"btnFeedback", "btnClose", "btnRateAndReview", "lnkPromoDialogSettings"}) {
+        const QRectF bounds = window.Bounds(name);
+        EXPECT_GE(bounds.left(), 0) << name.toStdString();
+        EXPECT_LE(bounds.right(), 360) << name.toStdString();
+    }
+    window.Click("btnRateAndReview");
+    window.Await(review);
+    EXPECT_EQ(LastLaunch(), "xdg-open https://store.example/quillon/review");
+
+    ApplicationSettings::Instance().AppointmentOpenCount.Set(16);
+    review = promotions.ShowReviewApplicationDialogAndWait();
+    window.Click("btnFeedback");
+    window.Await(review);
+    ASSERT_TRUE(window.Shows("Help and feedback"));
+    EXPECT_EQ(window.Find("btnFaq"), nullptr);
+    window.Screenshot("contact");
+    window.Click("btnEmail");
+    EXPECT_TRUE(
+        LastLaunch().startsWith("xdg-open mailto:support@example.org?subject=Quillon%20Support%20Request&body="));
+    EXPECT_TRUE(window.Shows("Help and feedback"));
+    EXPECT_EQ(ApplicationSettings::Instance().AppointmentOpenCount(), 16);
+
+    // The sibling product's opt-out, which this one does not show.
+    ReviewApplicationDialog({}).closeDialog(true);
+    EXPECT_EQ(ApplicationSettings::Instance().AppointmentOpenCount(), -1000000);
+}
+
+TEST_F(StartupDialogTest, SupportMailCarriesTheFactsBelowTheUsersText)
+{
+    const QStringList lines = ContactDialog::SupportBody().split("\r\n");
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines.mid(0, 7), QStringList({"<Type text here>", "", "", "------", "Please leave text below for support",
+                                            "------", lines[6]}));
+    EXPECT_TRUE(lines[6].startsWith("Os="));
+    EXPECT_TRUE(lines[7].startsWith("Version="));
+    EXPECT_EQ(lines[8], "Culture=en-US");
+    EXPECT_EQ(lines[9], "TimeZone=Europe/Amsterdam");
+    EXPECT_EQ(lines[10], "ID=" + ApplicationSettings::Instance().ApplicationID());
+    EXPECT_EQ(lines[11], "");
+}
+
+TEST_F(StartupDialogTest, UnsetAddressesOfferNothingAndRaiseNoError)
+{
+    LaunchPast();
+    const auto launches = home.Launches().size(); // the background helper
+    auto promotion = promotions.ShowHalvernIntegrationDialogAndWait();
+    ASSERT_TRUE(window.Shows("Your tasks beside your appointments"));
+    EXPECT_EQ(window.Find("btnDownloadApp"), nullptr);
+    window.Click("btnClose");
+    window.Await(promotion);
+
+    Fennick::ShowDetached<LockScreenAccessDialog>();
+    ASSERT_TRUE(window.Shows("Up to date in the background"));
+    EXPECT_EQ(window.Find("btnLockScreenAccess"), nullptr);
+    window.Click("btnClose");
+    ASSERT_TRUE(window.Hides("Up to date in the background"));
+
+    Fennick::ShowDetached<ContactDialog>();
+    ASSERT_TRUE(window.Shows("This copy of Quillon names no support addresses."));
+    EXPECT_EQ(home.Launches().size(), launches);
+    EXPECT_TRUE(home.ErrorReports().empty());
+}
+
+TEST_F(StartupDialogTest, SetAddressesAreOpenedAndTheDialogStays)
+{
+    home.SetDeploymentSetting("Store/ArdelleUrl", "https://store.example/ardelle");
+    home.SetDeploymentSetting("Desktop/LockScreenUrl", "settings://notifications");
+    LaunchPast();
+    Page().GetDestinations().ShowArdellePromotion();
+    ASSERT_TRUE(window.Shows("Your tasks beside your appointments"));
+    window.Screenshot("ardelle");
+    window.Click("btnDownloadApp");
+    EXPECT_EQ(LastLaunch(), "xdg-open https://store.example/ardelle");
+    EXPECT_TRUE(window.Shows("Your tasks beside your appointments"));
+    window.Click("btnClose");
+    ASSERT_TRUE(window.Hides("Your tasks beside your appointments"));
+
+    auto denied = std::make_unique<BackgroundSyncPermissionDialog>();
+    auto waiting = denied->ShowAndWait();
+    ASSERT_TRUE(window.Shows("Not synchronised in the background"));
+    window.Screenshot("background-denied");
+    window.Click("btnLockScreenAccess");
+    EXPECT_EQ(LastLaunch(), "xdg-open settings://notifications");
+    window.Click("btnClose");
+    window.Await(waiting);
+}
+
+TEST_F(StartupDialogTest, SixteenthSavedAppointmentAsksForAReview)
+{
+    ApplicationSettings::Instance().AppointmentOpenCount.Set(15);
+    LaunchWithAccount();
+    window.Click("btnAdd");
+    window.Click(Localizer::GetString("AddAppointment"));
+    window.Item("appointmentEditor");
+    window.Type("Retro");
+    window.Press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(window.Hides("appointmentEditor"));
+    EXPECT_EQ(ApplicationSettings::Instance().AppointmentOpenCount(), 16);
+    ASSERT_TRUE(window.Shows("Do you like Quillon?"));
+    window.Click("lnkPromoDialogSettings");
+    EXPECT_TRUE(window.Hides("Do you like Quillon?"));
+}
+
+TEST_F(StartupDialogTest, SecondStartExplainsTheBackgroundHelper)
+{
+    ApplicationSettings::Instance().ApplicationStartCount.Set(1);
+    Launch();
+    ASSERT_TRUE(window.Shows("Up to date in the background"));
+    window.Screenshot("lock-screen");
+    window.Click("btnClose");
+    EXPECT_TRUE(window.Shows("Add an account"));
+}
+
+} // namespace
+} // namespace Brevant
