@@ -108,8 +108,6 @@ public:
         WaitForWorkers();
     }
 
-private:
-public:
     void DrawFrame()
     {
         QCoreApplication::sendPostedEvents();
@@ -256,8 +254,10 @@ void SavedEditDuringFirstSync(benchmark::State& state)
     bench.Open();
     Bench::Rest();
     int edits = 0;
+    int frames = 0;
     double longest = 0;
     bool saving = false;
+    QObject::connect(&bench.Host().Window(), &QQuickWindow::frameSwapped, [&] { ++frames; });
     for (auto _ : state) {
         std::atomic<bool> synced = false;
         PostToWorker([&] {
@@ -280,7 +280,6 @@ void SavedEditDuringFirstSync(benchmark::State& state)
                     PostToGui([&] { saving = false; });
                 });
             }
-            bench.DrawFrame();
             sinceTick.restart();
         });
         tick.start(5);
@@ -290,6 +289,7 @@ void SavedEditDuringFirstSync(benchmark::State& state)
     QCoreApplication::sendPostedEvents();
     state.counters["longest_stall_ms"] = longest;
     state.counters["edits"] = edits;
+    state.counters["frames"] = frames;
 }
 
 constexpr int kDay = int(ApplicationViewType::Day);
