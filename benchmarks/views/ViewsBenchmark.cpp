@@ -230,7 +230,7 @@ void Search(benchmark::State& state)
 
 /// The month stays open while the large feed has its first synchronisation on a worker, and an appointment of another
 /// account is saved as the editor saves it, again as soon as it is stored. Gives the longest time for which the
-/// window's thread did not come round to its events.
+/// window's thread did not come round to its events, the frames that it draws meanwhile included.
 void SavedEditDuringFirstSync(benchmark::State& state)
 {
     Model& model = BrevantApplication::Instance().GetModel();
@@ -258,10 +258,12 @@ void SavedEditDuringFirstSync(benchmark::State& state)
     double longest = 0;
     bool saving = false;
     QObject::connect(&bench.Host().Window(), &QQuickWindow::frameSwapped, [&] { ++frames; });
+    int added = 0;
     for (auto _ : state) {
         std::atomic<bool> synced = false;
         PostToWorker([&] {
-            model.Sync({}, SyncParam::ForAccount(feed));
+            if (const auto results = model.Sync({}, SyncParam::ForAccount(feed)); results && !results->HasErrors())
+                added = results->Added;
             synced = true;
         });
         QElapsedTimer sinceTick;
@@ -287,6 +289,8 @@ void SavedEditDuringFirstSync(benchmark::State& state)
     }
     WaitForWorkers();
     QCoreApplication::sendPostedEvents();
+    if (added != kAppointments)
+        state.SkipWithError("The feed was not received");
     state.counters["longest_stall_ms"] = longest;
     state.counters["edits"] = edits;
     state.counters["frames"] = frames;
