@@ -230,7 +230,8 @@ void Search(benchmark::State& state)
 
 /// The month stays open while the large feed has its first synchronisation on a worker, and an appointment of another
 /// account is saved as the editor saves it, again as soon as it is stored. Gives the longest time for which the
-/// window's thread did not come round to its events, the frames that it draws meanwhile included.
+/// window's thread did not come round to its events, the frames that it draws meanwhile included. Run it with the
+/// render loop that the application chooses, by setting QSG_RENDER_LOOP to "threaded" where it would.
 void SavedEditDuringFirstSync(benchmark::State& state)
 {
     Model& model = BrevantApplication::Instance().GetModel();
@@ -257,7 +258,9 @@ void SavedEditDuringFirstSync(benchmark::State& state)
     int frames = 0;
     double longest = 0;
     bool saving = false;
-    QObject::connect(&bench.Host().Window(), &QQuickWindow::frameSwapped, [&] { ++frames; });
+    QQuickWindow& window = bench.Host().Window();
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [&] { ++frames; }, Qt::QueuedConnection);
     int added = 0;
     for (auto _ : state) {
         std::atomic<bool> synced = false;
@@ -323,8 +326,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
     }
-    // Draws on this thread, where it can be timed.
-    qputenv("QSG_RENDER_LOOP", "basic");
+    // Draws on this thread, where it can be timed. The application's own choice is what the stalls are measured with.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     const QGuiApplication application(argc, argv);
