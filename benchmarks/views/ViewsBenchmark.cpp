@@ -1,10 +1,16 @@
 #include "Startup.h"
 #include "common/async/Worker.h"
+#include "common/settings/ApplicationSettings.h"
 #include "common/time/Clock.h"
+#include "control/AccountFactory.h"
 #include "control/BrevantApplication.h"
 #include "store/Transaction.h"
+#include "support/http/LargeFeed.h"
+#include "support/http/LoopbackServer.h"
+#include "support/memory/MemoryAccount.h"
 #include "ui/calendar/hosts/PagedViewControl.h"
 #include "ui/kit/screens/ScreenHost.h"
+#include "ui/shell/overlays/SearchResultsView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,7 +68,8 @@ double ResidentMegabytes()
 class Bench : IViewNavigator
 {
 public:
-    explicit Bench(const benchmark::State& state) : type_(ApplicationViewType(state.range(0))) {}
+    explicit Bench(const benchmark::State& state) : Bench(ApplicationViewType(state.range(0))) {}
+    explicit Bench(ApplicationViewType type) : type_(type) {}
 
     void Open()
     {
@@ -82,6 +89,7 @@ public:
     BaseViewControl& Control() { return *control_; }
     PagedViewControl& Paged() { return static_cast<PagedViewControl&>(*control_); }
     QQuickItem& Item() { return *item_; }
+    Fennick::ScreenHost& Host() { return host_; }
 
     /// Draws a frame, which asks for the items, and another once they have come.
     void DrawWithItems()
@@ -100,7 +108,6 @@ public:
         WaitForWorkers();
     }
 
-private:
     void DrawFrame()
     {
         QCoreApplication::sendPostedEvents();
@@ -108,6 +115,7 @@ private:
         QCoreApplication::sendEvent(&host_.Window(), &frame);
     }
 
+private:
     void NavigateToView(ApplicationViewType, DateTime) override {}
     QCoro::Task<> NavigateToCalendarItem(UniqueModelID) override { co_return; }
     QCoro::Task<> NavigateToNewAppointment(bool, DateTime) override { co_return; }
@@ -126,6 +134,7 @@ void Measure(benchmark::State& state, const std::function<void(Bench&, int round
     Bench bench(state);
     bench.Open();
     int round = 0;
+    double longest = 0;
     for (auto _ : state) {
         prepare(bench, round);
         Bench::Rest();
@@ -133,8 +142,11 @@ void Measure(benchmark::State& state, const std::function<void(Bench&, int round
         timer.start();
         step(bench, round++);
         bench.DrawWithItems();
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        longest = std::max(longest, seconds * 1000);
     }
+    state.counters["longest_ms"] = longest;
     state.SetLabel(EnumName(bench.Control().ViewType()).toStdString());
 }
 
@@ -181,6 +193,112 @@ void PageThroughFiveYears(benchmark::State& state)
     state.SetLabel(EnumName(bench.Control().ViewType()).toStdString());
 }
 
+struct NoNavigation : IViewNavigator
+{
+    void NavigateToView(ApplicationViewType, DateTime) override {}
+    QCoro::Task<> NavigateToCalendarItem(UniqueModelID) override { co_return; }
+    QCoro::Task<> NavigateToNewAppointment(bool, DateTime) override { co_return; }
+};
+
+/// From a text typed into the search overlay to the frame that shows the results, over the whole calendar.
+void Search(benchmark::State& state)
+{
+    const QStringList texts{"zebra", "Dentist 4", "room 17", "Swim", "Lunch with Anna 38"};
+    NoNavigation navigation;
+    SearchResultsView search(BrevantApplication::Instance().GetModel(), navigation);
+    Bench bench(ApplicationViewType::Month);
+    bench.Host().Create(Fennick::QmlFile("Quillon.Shell", "SearchOverlay"),
+                        {{"viewModel", QVariant::fromValue(&search)},
+                         {"width", bench.Host().Window().width()},
+                         {"height", bench.Host().Window().height()}});
+    int round = 0;
+    double longest = 0;
+    for (auto _ : state) {
+        search.search({}, true);
+        Bench::Rest();
+        QElapsedTimer timer;
+        timer.start();
+        search.search(texts[round++ % texts.size()], true);
+        bench.DrawWithItems();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        longest = std::max(longest, seconds * 1000);
+    }
+    state.counters["longest_ms"] = longest;
+    state.counters["results"] = double(search.Found()->Results().size());
+}
+
+/// The month stays open while the large feed has its first synchronisation on a worker, and an appointment of another
+/// account is saved as the editor saves it, again as soon as it is stored. Gives the longest time for which the
+/// window's thread did not come round to its events, the frames that it draws meanwhile included. Run it with the
+/// render loop that the application chooses, by setting QSG_RENDER_LOOP to "threaded" where it would.
+void SavedEditDuringFirstSync(benchmark::State& state)
+{
+    Model& model = BrevantApplication::Instance().GetModel();
+    ApplicationSettings::Instance().HttpsOnly.Set(false);
+    const LoopbackServer feedServer{
+        [feed = HttpResponse::Text(LargeFeed(kAppointments))](const HttpRequest&) { return feed; }};
+    AccountSecurityInfo subscription;
+    subscription.ServerUrl = feedServer.Url("/feed.ics");
+    const auto feed = AccountFactory::CreateAccount({}, AccountType::WebCal, subscription);
+    model.AddNewAccount(feed);
+
+    const auto service = std::make_shared<MemoryService>();
+    const auto own = MemoryAccountFactory(service).Connect();
+    model.AddNewAccount(own);
+    UniqueModelID id;
+    const QByteArray today = Clock::Today().AddHours(12).ToString("yyyy-MM-dd HH:mm").toUtf8();
+    model.AddAppointment(own->GetCalendars().front(), Appointment("Lunch", today.constData()), id);
+    IAppointment appointment = *model.GetAppointment(id);
+
+    Bench bench(ApplicationViewType::Month);
+    bench.Open();
+    Bench::Rest();
+    int edits = 0;
+    int frames = 0;
+    double longest = 0;
+    bool saving = false;
+    QQuickWindow& window = bench.Host().Window();
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [&] { ++frames; }, Qt::QueuedConnection);
+    int added = 0;
+    for (auto _ : state) {
+        std::atomic<bool> synced = false;
+        PostToWorker([&] {
+            if (const auto results = model.Sync({}, SyncParam::ForAccount(feed)); results && !results->HasErrors())
+                added = results->Added;
+            synced = true;
+        });
+        QElapsedTimer sinceTick;
+        sinceTick.start();
+        QEventLoop loop;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longest = std::max(longest, double(sinceTick.nsecsElapsed()) / 1e6);
+            if (synced)
+                loop.quit();
+            if (!saving) {
+                saving = true;
+                appointment.Subject = "Lunch " + QString::number(++edits);
+                PostToWorker([&, saved = appointment] {
+                    BrevantApplication::Instance().SaveAppointment(saved);
+                    PostToGui([&] { saving = false; });
+                });
+            }
+            sinceTick.restart();
+        });
+        tick.start(5);
+        loop.exec();
+    }
+    WaitForWorkers();
+    QCoreApplication::sendPostedEvents();
+    if (added != kAppointments)
+        state.SkipWithError("The feed was not received");
+    state.counters["longest_stall_ms"] = longest;
+    state.counters["edits"] = edits;
+    state.counters["frames"] = frames;
+}
+
 constexpr int kDay = int(ApplicationViewType::Day);
 constexpr int kMonth = int(ApplicationViewType::Month);
 constexpr int kYear = int(ApplicationViewType::Year);
@@ -189,6 +307,9 @@ BENCHMARK(PageThroughFiveYears)->DenseRange(kDay, kMonth)->Iterations(1)->UseRea
 BENCHMARK(TurnPage)->DenseRange(kDay, kMonth)->Arg(kYear)->Iterations(8)->UseManualTime();
 BENCHMARK(SwitchView)->DenseRange(kDay, kYear)->Iterations(6)->UseManualTime();
 BENCHMARK(OpenViewFirstTime)->DenseRange(kDay, kYear)->Iterations(3)->UseManualTime();
+BENCHMARK(Search)->Iterations(10)->UseManualTime();
+// Last, as it adds the feed to the calendar.
+BENCHMARK(SavedEditDuringFirstSync)->Iterations(1)->UseRealTime();
 
 } // namespace
 } // namespace Brevant
@@ -205,8 +326,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
     }
-    // Draws on this thread, where it can be timed.
-    qputenv("QSG_RENDER_LOOP", "basic");
+    // Draws on this thread, where it can be timed. The application's own choice is what the stalls are measured with.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     const QGuiApplication application(argc, argv);

@@ -100,6 +100,24 @@ TEST_F(Views, AMonthFollowsTheStoreAndTheFilter)
     EXPECT_FALSE(window.Find("+2"));
 }
 
+TEST_F(Views, AMonthShowsAnEditWhereItWas)
+{
+    MemoryEvent lunch = service->Put({Appointment("Lunch", "2024-03-18 12:00")});
+    service->Put({Appointment("Call", "2024-03-18 09:00")});
+    Synchronise();
+    Open(Month);
+    ASSERT_TRUE(window.Shows("Lunch"));
+    const QRectF place = window.Bounds("Lunch");
+
+    lunch.Subject = "Lunch with Anna";
+    service->Put(lunch);
+    Synchronise();
+    EXPECT_TRUE(window.Shows("Lunch with Anna"));
+    EXPECT_TRUE(window.Hides("Lunch"));
+    EXPECT_EQ(window.Bounds("Lunch with Anna"), place);
+    EXPECT_TRUE(window.Find("Call"));
+}
+
 TEST_F(Views, SettingsShapeTheMonth)
 {
     Open(Month);

@@ -3,23 +3,6 @@
 #include <QQmlContext>
 
 namespace Brevant {
-namespace {
-
-void Show(QQuickItem& button, const ViewCalendarItem& item, const QRect& box)
-{
-    button.setPosition(box.topLeft());
-    button.setSize(box.size());
-    button.setProperty("itemId", item.UniqueModelID.ToString());
-    button.setProperty("itemColor", item.Color);
-    button.setProperty("isTask", item.CalendarItemType == CalendarItemType::Task);
-    button.setProperty("time", item.Time);
-    button.setProperty("detail", item.Location.simplified());
-    button.setProperty("subject", item.Subject.simplified());
-    QMetaObject::invokeMethod(&button, "refresh");
-    button.setVisible(true);
-}
-
-} // namespace
 
 CalendarItemPanel::CalendarItemPanel(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -44,13 +27,40 @@ void CalendarItemPanel::updatePolish()
     const std::vector<PlacedItem> placed = PlaceItems();
     for (size_t index = 0; index < placed.size(); ++index) {
         if (index == buttons_.size())
-            buttons_.push_back(CreateCalendarItemElement());
-        Show(*buttons_[index], *placed[index].Item, placed[index].Box);
+            buttons_.push_back({CreateCalendarItemElement()});
+        const ViewCalendarItem& item = *placed[index].Item;
+        Show(buttons_[index], {.Box = placed[index].Box,
+                               .ItemId = item.UniqueModelID.ToString(),
+                               .Color = item.Color,
+                               .IsTask = item.CalendarItemType == CalendarItemType::Task,
+                               .Time = item.Time,
+                               .Detail = item.Location.simplified(),
+                               .Subject = item.Subject.simplified()});
     }
-    for (QQuickItem* spare : std::span(buttons_).subspan(placed.size())) {
-        spare->setFocus(false);
-        spare->setVisible(false);
+    for (Button& spare : std::span(buttons_).subspan(placed.size())) {
+        spare.Element->setFocus(false);
+        spare.Element->setVisible(false);
+        spare.Showing.reset();
     }
+}
+
+void CalendarItemPanel::Show(Button& button, Shown shown)
+{
+    // A saved edit refills the whole page: a button that shows what it showed before keeps its laid-out texts.
+    if (button.Showing == shown)
+        return;
+    QQuickItem& element = *button.Element;
+    element.setPosition(shown.Box.topLeft());
+    element.setSize(shown.Box.size());
+    element.setProperty("itemId", shown.ItemId);
+    element.setProperty("itemColor", shown.Color);
+    element.setProperty("isTask", shown.IsTask);
+    element.setProperty("time", shown.Time);
+    element.setProperty("detail", shown.Detail);
+    element.setProperty("subject", shown.Subject);
+    QMetaObject::invokeMethod(&element, "refresh");
+    element.setVisible(true);
+    button.Showing = std::move(shown);
 }
 
 QQuickItem* CalendarItemPanel::CreateCalendarItemElement()

@@ -5,6 +5,7 @@
 
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <optional>
 #include <vector>
 
 namespace Brevant {
@@ -42,13 +43,33 @@ protected:
     virtual std::vector<PlacedItem> PlaceItems() = 0;
 
 private:
+    /// What a button was last given.
+    struct Shown
+    {
+        QRect Box;
+        QString ItemId;
+        QColor Color;
+        bool IsTask = false;
+        QString Time;
+        QString Detail;
+        QString Subject;
+
+        bool operator==(const Shown&) const = default;
+    };
+    struct Button
+    {
+        QQuickItem* Element;
+        std::optional<Shown> Showing;
+    };
+
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void updatePolish() override;
     QQuickItem* CreateCalendarItemElement();
+    static void Show(Button& button, Shown shown);
 
     WatchedPage page_{*this};
     QQmlComponent* delegate_ = nullptr;
-    std::vector<QQuickItem*> buttons_;
+    std::vector<Button> buttons_;
 };
 
 } // namespace Brevant
