@@ -21,7 +21,7 @@ void CheckAddress(const QUrl& url, bool allowPlainHttp = false)
     if (!url.isValid() || url.isRelative())
         throw FormatException("The address is not valid");
     if (url.scheme() != "https" && !allowPlainHttp && ApplicationSettings::Instance().HttpsOnly())
-        throw Exception(Localizer::GetString("HttpsOnlyMessage"));
+        throw InsecureAddressException(Localizer::GetString("HttpsOnlyMessage"));
     if ((url.scheme() != "https" && url.scheme() != "http") || url.host().isEmpty())
         throw FormatException("The address is not a web address: " + MaskSecrets(url.toDisplayString()));
 }

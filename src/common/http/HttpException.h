@@ -31,4 +31,10 @@ struct HttpException : Exception
     QStringList WwwAuthenticate;
 };
 
+/// A plain http address refused, with nothing sent, while the setting "HttpsOnly" is on.
+struct InsecureAddressException : Exception
+{
+    using Exception::Exception;
+};
+
 } // namespace Brevant

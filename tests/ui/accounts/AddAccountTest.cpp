@@ -106,6 +106,15 @@ TEST_F(AddAccount, EveryFailureSaysWhatToDoAndKeepsTheInput)
     window.Click("OK");
     EXPECT_TRUE(window.Shows("Could not connect to CalDAV: Not authorized"));
     window.Screenshot("accounts-refused");
+
+    // Refused before sending: the advice names the switch, and no small print repeats it.
+    ApplicationSettings::Instance().HttpsOnly.Set(true);
+    const auto requests = nothing.Requests().size();
+    ConnectTo(nothing.Url());
+    EXPECT_TRUE(ShowsPart("turn off \"Allow only secure connections (https)\" in Settings, Options, Security"));
+    EXPECT_EQ(window.Item("txtStatus").property("detail").toString(), "");
+    EXPECT_EQ(nothing.Requests().size(), requests);
+    window.Screenshot("accounts-https-only");
     EXPECT_THAT(GetModel().Accounts(), IsEmpty());
 }
 

@@ -44,7 +44,7 @@ TEST_F(SyncStatus, ErrorsAreCountedListedAndCopied)
             service->Requests.Fail(QString("receive ") + calendar);
         Synchronise();
     }
-    EXPECT_TRUE(window.Shows("Synchronised, with errors: 3"));
+    EXPECT_TRUE(window.Shows("Errors while synchronising: 3"));
 
     window.Click("View");
     ASSERT_TRUE(window.Shows("btnViewDetails"));

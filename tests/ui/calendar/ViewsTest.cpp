@@ -244,6 +244,17 @@ TEST_F(Views, AWideDayViewShowsTwoDays)
     EXPECT_EQ(window.FindAll("hours").size(), 2);
 }
 
+TEST_F(Views, ANarrowTitleLeavesOutTheWeekBeforeItShrinks)
+{
+    Open(Day, "2024-03-13", {360, 640});
+    ASSERT_TRUE(window.Shows("March"));
+    EXPECT_FALSE(window.Find("Week 11"));
+    window.Screenshot("day-narrow");
+
+    Open(Day, "2024-03-13", {1100, 780});
+    EXPECT_TRUE(window.Shows("Week 11"));
+}
+
 TEST_F(Views, ZoomingOutPicksADayAWeekOrAMonth)
 {
     const std::pair<ApplicationViewType, const char*> cases[] = {

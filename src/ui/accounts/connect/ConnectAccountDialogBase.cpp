@@ -78,7 +78,7 @@ void ConnectAccountDialogBase::ShowConnectError(const std::exception_ptr& error)
     if (const QString advice = GetAdvice(error); advice.isEmpty())
         SetStatus(GetConnectErrorString(error));
     else
-        SetStatus(advice, GetConnectErrorString(error));
+        SetStatus(advice, IsRefusedBeforeSending(error) ? QString() : GetConnectErrorString(error));
 }
 
 QString ConnectAccountDialogBase::GetConnectErrorString(const std::exception_ptr& error) const

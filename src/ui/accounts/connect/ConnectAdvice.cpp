@@ -45,8 +45,15 @@ QString AdviseOnAnswer(HttpStatusCode status, AccountAuthorizationMode mode)
 
 } // namespace
 
+bool IsRefusedBeforeSending(const std::exception_ptr& error)
+{
+    return FindCause<InsecureAddressException>(error) != nullptr;
+}
+
 QString GetConnectAdvice(const std::exception_ptr& error, AccountAuthorizationMode mode)
 {
+    if (IsRefusedBeforeSending(error))
+        return Localizer::GetString("AdviceHttpsOnly");
     if (FindCause<HttpTransport::CertificateException>(error))
         return Localizer::GetString("AdviceCertificate");
     if (FindCause<HttpTransport::TransportException>(error))

@@ -7,7 +7,7 @@ ClickArea {
 
     property bool plain: false
     property bool strong: false
-    /// Set off from the title as a small tag.
+    /// Set off from the title as a small tag, and left out where the title does not fit.
     property bool tag: false
 
     height: Theme.controlHeight
@@ -16,7 +16,7 @@ ClickArea {
     rightInset: leftInset
     topInset: tag ? Theme.spaceXs + 2 : 0
     bottomInset: topInset
-    visible: text !== ""
+    visible: text !== "" && !(tag && (parent?.crowded ?? false))
     enabled: !plain
     opacity: 1
     ink: strong ? Theme.headerText : Theme.headerTextSecondary

@@ -21,13 +21,29 @@ ListView {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     model: themingVM.standardThemes
-    currentIndex: themingVM.checkedTheme
+    // One stop for Tab, as a group of radio buttons: the arrows move among the themes, Space or Enter chooses one.
+    // The delegates take no focus, for only those in sight exist.
+    activeFocusOnTab: true
+    currentIndex: Math.max(0, themingVM.checkedTheme)
     highlightFollowsCurrentItem: false
     keyNavigationEnabled: false
     Accessible.role: Accessible.List
     Accessible.name: Localizer.text("txtStandardThemes.Text")
     ScrollBar.horizontal: ScrollBar {}
-    Component.onCompleted: positionViewAtIndex(Math.max(0, themingVM.checkedTheme), ListView.Contain)
+    Component.onCompleted: positionViewAtIndex(currentIndex, ListView.Contain)
+    onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
+    onActiveFocusChanged: if (activeFocus) positionViewAtIndex(currentIndex, ListView.Contain)
+    Keys.onLeftPressed: currentIndex = Math.max(0, currentIndex - 1)
+    Keys.onRightPressed: currentIndex = Math.min(count - 1, currentIndex + 1)
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
+            currentIndex = event.key === Qt.Key_Home ? 0 : count - 1;
+            event.accepted = true;
+        } else if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            themingVM.chooseStandardTheme(currentIndex);
+            event.accepted = true;
+        }
+    }
 
     WheelHandler {
         // A wheel without a horizontal axis still moves along the row.
@@ -45,16 +61,20 @@ ListView {
         y: Theme.spaceS
         implicitWidth: preview.implicitWidth
         implicitHeight: preview.implicitHeight
+        readonly property bool keyboardCurrent: root.activeFocus && ListView.isCurrentItem
+
         checked: index === root.themingVM.checkedTheme
+        focusPolicy: Qt.NoFocus
         hoverEnabled: true
         text: Localizer.text("StandardThemeName", [index + 1])
         Accessible.role: Accessible.RadioButton
         Accessible.name: text
         Accessible.checkable: true
         Accessible.checked: checked
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
-        onClicked: root.themingVM.chooseStandardTheme(index)
+        onClicked: {
+            root.currentIndex = index;
+            root.themingVM.chooseStandardTheme(index);
+        }
 
         contentItem: QuillonThemePreview {
             id: preview
@@ -65,8 +85,9 @@ ListView {
             anchors.margins: -3
             radius: Theme.radiusS + 3
             color: "transparent"
-            border.width: item.checked || item.visualFocus ? 3 : item.hovered ? 2 : 0
-            border.color: item.checked ? Theme.accent : item.visualFocus ? Theme.accent : Theme.fieldBorder
+            // The keyboard's place is drawn in the text colour, so that it stands out from the accent of the chosen one.
+            border.width: item.checked || item.keyboardCurrent ? 3 : item.hovered ? 2 : 0
+            border.color: item.keyboardCurrent ? Theme.text : item.checked ? Theme.accent : Theme.fieldBorder
         }
         Rectangle {
             visible: item.checked

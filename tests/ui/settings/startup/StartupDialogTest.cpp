@@ -45,6 +45,34 @@ TEST_F(StartupDialogTest, FirstStartWelcomesWithTheThemesAndThenOffersAnAccount)
     QuillonColors::InitializeThemeColors({});
 }
 
+TEST_F(StartupDialogTest, TheThemesAreOneTabStopWhoseArrowsReachEveryTheme)
+{
+    ApplicationSettings::Instance().ApplicationStartCount.Set(0);
+    Launch();
+    ASSERT_TRUE(window.Shows("Welcome to Quillon"));
+    window.Press(Qt::Key_Tab);
+    QQuickItem& picker = window.Item("standardThemePicker");
+    EXPECT_TRUE(picker.hasActiveFocus());
+
+    // The one the keyboard is on is scrolled into sight, even far out of it.
+    const int last = int(Fennick::StandardThemes().size()) - 1;
+    window.Press(Qt::Key_End);
+    window.Press(Qt::Key_Left);
+    window.Settle();
+    const QString wanted = "standardTheme" + QString::number(last - 1);
+    ASSERT_TRUE(window.Shows(wanted));
+    EXPECT_TRUE(window.Bounds("standardThemePicker").contains(window.Bounds(wanted)));
+    window.Screenshot("first-start-keyboard");
+    window.Press(Qt::Key_Space);
+    ASSERT_TRUE(WaitUntil([&] { return QuillonColors::Theme() == Fennick::StandardThemes()[last - 1].Colors; }));
+
+    window.Press(Qt::Key_Tab);
+    EXPECT_EQ(window.Window().activeFocusItem(), &window.Item("btnNext"));
+    window.Press(Qt::Key_Return);
+    EXPECT_TRUE(window.Shows("Add an account"));
+    QuillonColors::InitializeThemeColors({});
+}
+
 TEST_F(StartupDialogTest, LinkClosesThePromotionBeforeItLeadsToTheSettings)
 {
     LaunchPast();
