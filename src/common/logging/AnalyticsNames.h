@@ -55,7 +55,7 @@ enum class AnalyticsViewName {
     SelectEmojiDialog, SearchView, InboxView, TodayView, OverdueView, NextDaysView, TaskListView, WindowsFeedbackTool,
     RemindersSettings, FacebookLikeDialog, PrintDialog, ConnectOAuthSecureAccountDialog, ConnectICloudAccountDialog,
     OtherPlatformsDialog, ShareStoreLink, EmojiPicker, SynchronisationSettings, ViewSettings, AppointmentSettings,
-    SecuritySettings
+    SecuritySettings, HalvernIntegrationDialog
 };
 QUILLON_ENUM_NAMES(AnalyticsViewName,
     YearView, MonthView, WeekView, DayView, ListView, AppointmentView, BirthdayView, AboutSettings, SupportSettings,
@@ -68,7 +68,7 @@ QUILLON_ENUM_NAMES(AnalyticsViewName,
     SelectEmojiDialog, SearchView, InboxView, TodayView, OverdueView, NextDaysView, TaskListView, WindowsFeedbackTool,
     RemindersSettings, FacebookLikeDialog, PrintDialog, ConnectOAuthSecureAccountDialog, ConnectICloudAccountDialog,
     OtherPlatformsDialog, ShareStoreLink, EmojiPicker, SynchronisationSettings, ViewSettings, AppointmentSettings,
-    SecuritySettings)
+    SecuritySettings, HalvernIntegrationDialog)
 // clang-format on
 
 } // namespace Brevant
