@@ -13,14 +13,23 @@ T.Popup {
 
     x: Math.round((parent.width - width) / 2)
     y: Math.round((parent.height - height) / 2)
-    modal: true
+    // Modal only while nothing covers it: see PopupStack.
+    modal: !PopupStack.covers(root, PopupStack.top)
+    dim: true
     focus: true
     closePolicy: T.Popup.NoAutoClose
     background: Card { radius: Theme.radiusXl; elevation: 8 }
+    onAboutToShow: PopupStack.opening(root)
+    onAboutToHide: PopupStack.closing(root)
 
-    T.Overlay.modal: Rectangle {
+    // The same scrim either way. It only fades in: the popup makes a new one each time it stops or starts being
+    // modal, and a Behavior on a scrim that is gone takes the application down in Qt 6.4.
+    T.Overlay.modal: Scrim {}
+    T.Overlay.modeless: Scrim {}
+
+    component Scrim: Rectangle {
         color: Theme.scrim
-        Behavior on opacity { NumberAnimation { duration: root.duration } }
+        NumberAnimation on opacity { from: 0; to: 1; duration: root.duration }
     }
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: root.duration }
