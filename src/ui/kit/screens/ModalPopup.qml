@@ -15,22 +15,27 @@ T.Popup {
     y: Math.round((parent.height - height) / 2)
     // Modal only while nothing covers it: see PopupStack.
     modal: !PopupStack.covers(root, PopupStack.top)
-    dim: true
+    // The scrim is drawn by the popup itself, so that it always lies just beneath it and fades with it.
+    dim: false
     focus: true
     closePolicy: T.Popup.NoAutoClose
-    background: Card { radius: Theme.radiusXl; elevation: 8 }
+    background: Item {
+        Rectangle {
+            x: -root.x
+            y: -root.y
+            width: root.parent?.width ?? 0
+            height: root.parent?.height ?? 0
+            color: Theme.scrim
+        }
+        Card {
+            anchors.fill: parent
+            radius: Theme.radiusXl
+            elevation: 8
+        }
+    }
     onAboutToShow: PopupStack.opening(root)
     onAboutToHide: PopupStack.closing(root)
 
-    // The same scrim either way. It only fades in: the popup makes a new one each time it stops or starts being
-    // modal, and a Behavior on a scrim that is gone takes the application down in Qt 6.4.
-    T.Overlay.modal: Scrim {}
-    T.Overlay.modeless: Scrim {}
-
-    component Scrim: Rectangle {
-        color: Theme.scrim
-        NumberAnimation on opacity { from: 0; to: 1; duration: root.duration }
-    }
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: root.duration }
         NumberAnimation {
