@@ -36,7 +36,8 @@ QUILLON_NAMED_ENUM(AnalyticsViewName,
     StoreRateAndReview, ConnectWebCalAccountDialog, DebugSettings, EmojiOptionsDialog, SelectEmojiDialog, SearchView,
     InboxView, TodayView, OverdueView, NextDaysView, TaskListView, WindowsFeedbackTool, RemindersSettings,
     FacebookLikeDialog, PrintDialog, ConnectOAuthSecureAccountDialog, ConnectICloudAccountDialog, OtherPlatformsDialog,
-    ShareStoreLink, EmojiPicker, SynchronisationSettings, ViewSettings, AppointmentSettings, SecuritySettings)
+    ShareStoreLink, EmojiPicker, SynchronisationSettings, ViewSettings, AppointmentSettings, SecuritySettings,
+    HalvernIntegrationDialog)
 // clang-format on
 
 } // namespace Brevant

@@ -119,6 +119,16 @@ TEST_F(SideBarsTest, OneReminderChangedKeepsTheOtherTwoReschedulesAndStays)
     EXPECT_EQ(Shown("cboBirthdayReminders"), "6 Hours");
     window.Screenshot("settings-reminders");
 
+    // The wheel scrolls an open list of choices.
+    window.Click("cboDefaultReminderTime");
+    QQuickItem& choices = window.Item("cboDefaultReminderTimeList");
+    const qreal top = choices.property("contentY").toReal();
+    window.Wheel(window.Bounds("cboDefaultReminderTimeList").center().toPoint(), -2);
+    EXPECT_TRUE(WaitUntil([&] { return choices.property("contentY").toReal() > top; }));
+    window.Press(Qt::Key_Escape);
+    ASSERT_TRUE(window.Hides("cboDefaultReminderTimeList"));
+    EXPECT_TRUE(window.Shows("cboBirthdayReminders"));
+
     Choose("cboBirthdayReminders", "None");
     EXPECT_EQ(settings.Reminders(), (Reminders{15, 720, std::nullopt}));
     EXPECT_TRUE(WaitUntil([&] { return !IsTileStale(); }));

@@ -52,18 +52,28 @@ T.ComboBox {
         highlighted: root.highlightedIndex === index
     }
     popup: T.Popup {
+        id: choices
+
+        // Modal, so that a press beside it only closes it; see PopupStack for why it says when it opens.
+        modal: true
+        dim: false
         y: root.height + Theme.spaceXs
         width: Math.max(root.width, 160)
         height: Math.min(root.count, 8.5) * Theme.controlHeight + topPadding + bottomPadding
         margins: Theme.spaceS
         padding: Theme.spaceXs + 2
         enter: FadeTransition {}
-        onAboutToShow: Qt.callLater(() => list.positionViewAtIndex(root.currentIndex, ListView.Center)) // qmllint disable type
+        onAboutToShow: {
+            PopupStack.opening(choices)
+            Qt.callLater(() => list.positionViewAtIndex(root.currentIndex, ListView.Center)) // qmllint disable type
+        }
+        onAboutToHide: PopupStack.closing(choices)
 
         background: Card { radius: Theme.radiusM + 2 }
         contentItem: ListView {
             id: list
 
+            objectName: root.objectName + "List"
             model: root.delegateModel
             currentIndex: root.highlightedIndex
             highlightMoveDuration: 0

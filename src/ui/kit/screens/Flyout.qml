@@ -24,13 +24,18 @@ T.Popup {
     implicitWidth: Math.min(contentWidth + leftPadding + rightPadding, windowSize.width - 10)
     implicitHeight: Math.min(contentHeight + topPadding + bottomPadding, windowSize.height - 10)
     padding: Theme.spaceL
-    modal: true
+    readonly property bool covered: PopupStack.covers(root, PopupStack.top)
+
+    // Modal only while nothing covers it (see PopupStack), and then it waits for what covers it.
+    modal: !covered
     dim: false
     focus: true
+    closePolicy: covered ? T.Popup.NoAutoClose : T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
     enter: FadeTransition {}
     background: Card {}
 
-    onAboutToShow: place()
+    onAboutToShow: { PopupStack.opening(root); place() }
+    onAboutToHide: PopupStack.closing(root)
     onWidthChanged: if (visible) place()
     onHeightChanged: if (visible) place()
     onWindowSizeChanged: close()

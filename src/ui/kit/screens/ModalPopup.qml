@@ -13,15 +13,29 @@ T.Popup {
 
     x: Math.round((parent.width - width) / 2)
     y: Math.round((parent.height - height) / 2)
-    modal: true
+    // Modal only while nothing covers it: see PopupStack.
+    modal: !PopupStack.covers(root, PopupStack.top)
+    // The scrim is drawn by the popup itself, so that it always lies just beneath it and fades with it.
+    dim: false
     focus: true
     closePolicy: T.Popup.NoAutoClose
-    background: Card { radius: Theme.radiusXl; elevation: 8 }
-
-    T.Overlay.modal: Rectangle {
-        color: Theme.scrim
-        Behavior on opacity { NumberAnimation { duration: root.duration } }
+    background: Item {
+        Rectangle {
+            x: -root.x
+            y: -root.y
+            width: root.parent?.width ?? 0
+            height: root.parent?.height ?? 0
+            color: Theme.scrim
+        }
+        Card {
+            anchors.fill: parent
+            radius: Theme.radiusXl
+            elevation: 8
+        }
     }
+    onAboutToShow: PopupStack.opening(root)
+    onAboutToHide: PopupStack.closing(root)
+
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: root.duration }
         NumberAnimation {

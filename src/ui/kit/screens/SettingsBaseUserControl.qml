@@ -22,9 +22,15 @@ T.Popup {
     width: 346
     height: parent.height
     topPadding: Theme.spaceM
-    modal: true
+    readonly property bool covered: PopupStack.covers(root, PopupStack.top)
+
+    // Modal only while nothing covers it (see PopupStack), and then it waits for what covers it.
+    modal: !covered
     dim: false
     focus: true
+    closePolicy: covered ? T.Popup.NoAutoClose : T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+    onAboutToShow: PopupStack.opening(root)
+    onAboutToHide: PopupStack.closing(root)
     background: Card { radius: 0; elevation: 8 }
     onWindowActiveChanged: if (!windowActive) close()
 

@@ -19,10 +19,13 @@ T.Popup {
 
     width: parent.width
     height: parent.height - OnScreenKeyboard.height
-    modal: true
+    // Modal only while nothing covers it: see PopupStack.
+    modal: !PopupStack.covers(root, PopupStack.top)
     dim: false
     focus: true
     closePolicy: T.Popup.NoAutoClose
+    onAboutToShow: PopupStack.opening(root)
+    onAboutToHide: PopupStack.closing(root)
 
     enter: Transition {
         NumberAnimation { property: "slide"; from: 1; to: 0; duration: Theme.duration; easing.type: Easing.OutCubic }

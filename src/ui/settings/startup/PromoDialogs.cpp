@@ -102,7 +102,8 @@ void ReviewApplicationDialog::closeDialog(bool dontAskAgain)
 }
 
 HalvernIntegrationDialog::HalvernIntegrationDialog(std::function<void()> startupDialogSettingsClicked)
-    : PromoDialogBaseControl("HalvernIntegrationDialogView", std::nullopt, std::move(startupDialogSettingsClicked))
+    : PromoDialogBaseControl("HalvernIntegrationDialogView", AnalyticsViewName::HalvernIntegrationDialog,
+                             std::move(startupDialogSettingsClicked))
 {
 }
 

@@ -51,6 +51,17 @@ QColor TextBrush(TextTheme theme)
     return theme == TextTheme::Light ? QColor(Qt::white) : QColor(Qt::black);
 }
 
+/// The colour table by hue, each colour once: some have two names there.
+std::vector<QColor> DistinctColors()
+{
+    std::vector<QColor> colors;
+    for (const QColor& color : QuillonColors::GetSortedColorsByHue()) {
+        if (std::ranges::find(colors, color.rgba(), &QColor::rgba) == colors.end())
+            colors.push_back(color);
+    }
+    return colors;
+}
+
 QString ColorLine(const QString& name, const QColor& color)
 {
     return QString("%1 = Color.FromArgb(255, %2, %3, %4),")
@@ -63,7 +74,7 @@ QString ColorLine(const QString& name, const QColor& color)
 } // namespace
 
 ThemingVM::ThemingVM(Fennick::IMainPageHelper& mainPage, QObject* parent)
-    : QObject(parent), helper_(mainPage), colors_(QuillonColors::GetSortedColorsByHue())
+    : QObject(parent), helper_(mainPage), colors_(DistinctColors())
 {
     refresh();
 }
@@ -170,8 +181,9 @@ QVariantList ThemingVM::Colors() const
 QStringList ThemingVM::ColorCodes() const
 {
     QStringList codes;
+    // A code leaves out the alpha, so the transparent one would read as white.
     for (const QColor& color : colors_)
-        codes << color.name().toUpper();
+        codes << (color.alpha() == 0 ? Localizer::GetString("ColorTransparent") : color.name().toUpper());
     return codes;
 }
 

@@ -122,6 +122,10 @@ TEST_F(EmojiTest, DialogPicksEmojiAndRebuildsTheViewsOnlyForTheBirthday)
     ASSERT_TRUE(window.Shows("Choose an emoji"));
     window.Click("emojiGroupAnimalsAndNature");
     window.Screenshot("emoji-picker");
+    QQuickItem& grid = window.Item("emojiGrid");
+    window.Wheel(window.Bounds("emojiGrid").center().toPoint(), -3);
+    EXPECT_TRUE(WaitUntil([&] { return grid.property("contentY").toReal() > 0; }));
+    grid.setProperty("contentY", 0);
     window.Resize(360, 720);
     window.Screenshot("emoji-picker-narrow");
     EXPECT_LE(window.Bounds("emojiGroupFlags").right(), 360);
@@ -171,6 +175,11 @@ TEST_F(EmojiTest, OptionsLeadToTheThemingAndEmojiDialogs)
     Page().GetDestinations().Settings().ShowOptionsSettings();
     window.Click("btnTheming");
     ASSERT_TRUE(window.Shows("Colours and picture"));
+    // Over the side bar, the wheel still moves along the row of themes.
+    QQuickItem& themes = window.Item("standardThemePicker");
+    const qreal start = themes.property("contentX").toReal();
+    window.Wheel(window.Bounds("standardThemePicker").center().toPoint(), -2);
+    EXPECT_TRUE(WaitUntil([&] { return themes.property("contentX").toReal() != start; }));
     window.Click("btnClose");
     ASSERT_TRUE(window.Hides("Colours and picture"));
     window.Click("btnEmojiOptions");

@@ -171,6 +171,10 @@ TEST_F(StartupDialogTest, SetAddressesAreOpenedAndTheDialogStays)
     Page().GetDestinations().ShowArdellePromotion();
     ASSERT_TRUE(window.Shows("Your tasks beside your appointments"));
     window.Screenshot("ardelle");
+    const auto reports = home.UsageEvents();
+    EXPECT_TRUE(std::ranges::any_of(reports, [](const Report& report) {
+        return report.Name == "View" && report.Property("ViewName") == "HalvernIntegrationDialog";
+    }));
     window.Click("btnDownloadApp");
     EXPECT_EQ(LastLaunch(), "xdg-open https://store.example/ardelle");
     EXPECT_TRUE(window.Shows("Your tasks beside your appointments"));

@@ -27,10 +27,15 @@ class ThemingTest : public ApplicationTest
 protected:
     ~ThemingTest() override { QuillonColors::InitializeThemeColors({}); }
 
+    /// Where the dialog offers a colour: in the table by hue, counting a colour of two names once.
     int IndexOf(const QColor& color) const
     {
-        const auto colors = QuillonColors::GetSortedColorsByHue();
-        return int(std::ranges::find(colors, color.rgba(), &QColor::rgba) - colors.begin());
+        std::vector<QRgb> offered;
+        for (const QColor& known : QuillonColors::GetSortedColorsByHue()) {
+            if (std::ranges::count(offered, known.rgba()) == 0)
+                offered.push_back(known.rgba());
+        }
+        return int(std::ranges::find(offered, color.rgba()) - offered.begin());
     }
 
     CountingPage page;
@@ -43,6 +48,12 @@ TEST_F(ThemingTest, FreshInstallationShowsTheFourthThemeAndOneChangeWritesOneSlo
     EXPECT_EQ(vm.property("backgroundPictures").toList().size(), 15);
     EXPECT_EQ(vm.property("backgroundPictures").toList()[0].toMap()["uri"].toUrl(), QUrl());
     EXPECT_EQ(vm.property("checkedTheme").toInt(), 3);
+    // Each colour is offered once, and the transparent one does not pass for white.
+    const QStringList codes = vm.property("colorCodes").toStringList();
+    EXPECT_EQ(codes.count("#FFFFFF"), 1);
+    EXPECT_EQ(codes.count("#00FFFF"), 1); // "aqua" and "cyan"
+    EXPECT_EQ(codes.count("Transparent"), 1);
+    EXPECT_EQ(QSet(codes.begin(), codes.end()).size(), codes.size());
     const QList<int> selection = vm.property("selection").value<QList<int>>();
     ASSERT_EQ(selection.size(), 8);
     EXPECT_EQ(selection[ThemingVM::ChromeBackgroundColor], IndexOf("#c0c0c0"));
