@@ -138,7 +138,8 @@ QCoro::Task<> App::Start(TimeoutLogger& steps)
     steps.AddMessage("RegisterSyncTask");
     Logger::LogInfo("Application succesfully launched");
 
-    ShowStartupDialogs(std::bind_front(&Destinations::ShowStartupDialog, &page_->GetDestinations()));
+    ShowStartupDialogs(&page_->GetDestinations(),
+                       std::bind_front(&Destinations::ShowStartupDialog, &page_->GetDestinations()));
     steps.AddMessage("ShowDialogs");
 
     auto updateBadges = OnWorker(this, [&application] { application.UpdateBadges(); });

@@ -105,13 +105,30 @@ TEST_F(LaunchTest, StartupDialogsComeAtTheirStarts)
         settings.ApplicationStartCount.Set(start);
         if (start == 4)
             settings.ApplicationSettingsVersion.Set("2020.0101");
-        window.Await(ShowStartupDialogs([&](StartupDialog dialog) -> QCoro::Task<> {
+        const QObject owner;
+        window.Await(ShowStartupDialogs(&owner, [&](StartupDialog dialog) -> QCoro::Task<> {
             shown.emplace_back(start, dialog);
             co_return;
         }));
     }
     EXPECT_THAT(shown, ElementsAre(std::pair(1, FirstStartup), std::pair(2, LockScreenAccess),
                                    std::pair(4, NewFeatures), std::pair(7, ArdelleIntegration)));
+}
+
+TEST_F(LaunchTest, ClosingTheWindowDuringADialogEndsTheSequence)
+{
+    auto& settings = ApplicationSettings::Instance();
+    settings.ApplicationStartCount.Set(1);
+    settings.ApplicationSettingsVersion.Set("2020.0101");
+
+    auto owner = std::make_unique<QObject>();
+    std::vector<StartupDialog> shown;
+    window.Await(ShowStartupDialogs(owner.get(), [&](StartupDialog dialog) -> QCoro::Task<> {
+        shown.push_back(dialog);
+        owner.reset();
+        co_return;
+    }));
+    EXPECT_THAT(shown, ElementsAre(StartupDialog::NewFeatures));
 }
 
 TEST_F(LaunchTest, WatchdogReportsOnlyALaunchThatIsStillRunning)

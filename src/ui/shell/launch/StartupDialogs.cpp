@@ -9,6 +9,8 @@
 #include "control/background/BackgroundTaskRegistrator.h"
 #include "ui/kit/screens/QuillonMessageDialog.h"
 
+#include <QPointer>
+
 namespace Brevant {
 namespace {
 
@@ -71,13 +73,19 @@ QCoro::Task<bool> ShowMessage(MessageViewModel message)
 
 } // namespace
 
-QCoro::Task<> ShowStartupDialogs(std::function<QCoro::Task<>(StartupDialog)> show)
+QCoro::Task<> ShowStartupDialogs(const QObject* owner, std::function<QCoro::Task<>(StartupDialog)> show)
 {
+    // Closing the window ends a dialog too, and the steps after it must not run over what is gone.
+    const QPointer<const QObject> alive(owner);
     try {
         for (const Step& step : kSteps) {
+            if (!alive)
+                co_return;
             if (step.IsDue())
                 co_await show(step.Dialog);
         }
+        if (!alive)
+            co_return;
         auto message = StartupMessageService().ShowIfNecessary(ShowMessage);
         co_await message;
     } catch (...) {

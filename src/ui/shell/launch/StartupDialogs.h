@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QObject>
 #include <functional>
 
 namespace Brevant {
@@ -15,7 +16,8 @@ enum class StartupDialog {
 };
 
 /// Shows the dialogs that are due at this start, each after the one before has closed, and then the maker's message if
-/// there is one. An error is reported quietly and skips the rest.
-QCoro::Task<> ShowStartupDialogs(std::function<QCoro::Task<>(StartupDialog)> show);
+/// there is one. An error is reported quietly and skips the rest, and so does the end of `owner`, whose window the
+/// dialogs were shown over.
+QCoro::Task<> ShowStartupDialogs(const QObject* owner, std::function<QCoro::Task<>(StartupDialog)> show);
 
 } // namespace Brevant
