@@ -1,0 +1,130 @@
+#include "EditScript.h"
+#include "support/base/Testing.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <csignal>
+
+namespace Brevant {
+namespace {
+
+/// A synchronisation that is killed part way, and the one after it, which must leave the profile, the server and a
+/// newly connected profile alike, with no edit lost and none doubled.
+struct KillTest : testing::Test
+{
+    Radicale server;
+    DriveProxy proxy{server};
+    DriveProfile profile;
+    EditScript script{profile, server, 20261228};
+
+    void SetUp() override
+    {
+        profile.Drive({"connect", "caldav", proxy.Url(), DavServer::kUser, DavServer::kPassword});
+        // Some appointments to rename, move and delete.
+        for (int i = 0; i < 5; ++i)
+            script.EditProfile(1);
+        profile.Drive({"sync"});
+        script.Settle();
+    }
+
+    /// A synchronisation that `kill` may end, then one that must converge. Returns the requests of the first.
+    int SyncAndConverge(const std::function<void(qint64)>& kill, const std::string& where)
+    {
+        SCOPED_TRACE(where);
+        proxy.TakeCount();
+        const DriveProfile::Outcome killed = profile.Run({"sync"}, kill);
+        proxy.StopKilling();
+        const int requests = proxy.TakeCount();
+        if (!killed.Crashed) {
+            EXPECT_EQ(killed.ExitCode, 0) << killed.Errors.toStdString();
+        }
+
+        profile.Drive({"sync"});
+        EXPECT_EQ(profile.Shown(script.Month), script.Expected());
+        EXPECT_EQ(SubjectsOn(server, server.CalendarPath()), script.ExpectedSubjects());
+        script.Settle();
+        return requests;
+    }
+
+    void ExpectAFreshProfileAgrees()
+    {
+        const DriveProfile other;
+        other.Drive({"connect", "caldav", proxy.Url(), DavServer::kUser, DavServer::kPassword});
+        other.Drive({"sync"});
+        EXPECT_EQ(other.Shown(script.Month), profile.Shown(script.Month));
+    }
+};
+
+TEST_F(KillTest, KilledAtAnyRequestTheNextSynchronisationConverges)
+{
+    // Rounds differ a little in their requests; one without a kill tells about how many there are.
+    script.EditBoth();
+    const int requests = SyncAndConverge({}, "unharmed");
+    ASSERT_GT(requests, 6);
+
+    int kills = 0;
+    for (int request = 1; request <= requests; ++request) {
+        for (const bool afterServer : {false, true}) {
+            script.EditBoth();
+            SyncAndConverge(
+                [&](qint64 pid) {
+                    proxy.KillAt(
+                        pid, [&](int number, const HttpRequest&) { return number == request; }, afterServer);
+                },
+                "request " + std::to_string(request) + (afterServer ? " after the server had it" : " before"));
+            kills += proxy.Killed();
+        }
+    }
+    EXPECT_GE(kills, requests * 3 / 2);
+    ExpectAFreshProfileAgrees();
+}
+
+TEST_F(KillTest, KilledWhileSendingAnEditTheNextSynchronisationSendsItOnce)
+{
+    for (const bool afterServer : {false, true}) {
+        for (const char* kind : {"add", "rename", "move", "delete"}) {
+            const std::string where = std::string(kind) + (afterServer ? " after the server had it" : " before");
+            if (kind == std::string("add"))
+                script.EditProfile(1);
+            else
+                script.EditOne(kind);
+            SyncAndConverge(
+                [&](qint64 pid) {
+                    proxy.KillAt(
+                        pid,
+                        [](int, const HttpRequest& request) {
+                            return request.Method == "PUT" || request.Method == "DELETE";
+                        },
+                        afterServer);
+                },
+                where);
+            EXPECT_TRUE(proxy.Killed()) << where;
+        }
+    }
+    ExpectAFreshProfileAgrees();
+}
+
+TEST_F(KillTest, KilledAtAnyMomentTheNextSynchronisationConverges)
+{
+    script.EditBoth();
+    QElapsedTimer timer;
+    timer.start();
+    SyncAndConverge({}, "unharmed");
+    const qint64 roundMs = timer.elapsed();
+
+    std::mt19937 random(7);
+    for (int round = 0; round < 12; ++round) {
+        const int delayMs = std::uniform_int_distribution<int>(0, int(roundMs / 3))(random);
+        script.EditBoth();
+        SyncAndConverge(
+            [&](qint64 pid) {
+                QThread::msleep(delayMs);
+                ::kill(pid_t(pid), SIGKILL);
+            },
+            "after " + std::to_string(delayMs) + " ms");
+    }
+    ExpectAFreshProfileAgrees();
+}
+
+} // namespace
+} // namespace Brevant
