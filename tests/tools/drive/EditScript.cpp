@@ -45,11 +45,18 @@ void EditScript::EditBoth()
     AddOnServer();
 }
 
-void EditScript::EditProfile(int edits)
+QString EditScript::Add()
 {
     const QString start = RandomStart();
     const QString subject = "Local " + QString::number(++counter_);
-    local_[profile_.Drive({"add", subject, start, Later(start, 3600)})] = start + u' ' + subject;
+    const QString id = profile_.Drive({"add", subject, start, Later(start, 3600)});
+    local_[id] = start + u' ' + subject;
+    return id;
+}
+
+void EditScript::EditProfile(int edits)
+{
+    Add();
     if (edits > 1)
         EditOne("rename");
     if (edits > 2)
@@ -58,9 +65,10 @@ void EditScript::EditProfile(int edits)
         EditOne("delete");
 }
 
-void EditScript::EditOne(const QString& kind)
+QString EditScript::EditOne(const QString& kind, const QString& id)
 {
-    const auto item = Pick();
+    const auto item = id.isEmpty() ? Pick() : local_.find(id);
+    const QString edited = item->first;
     if (kind == "rename") {
         const QString subject = "Renamed " + QString::number(++counter_);
         profile_.Drive({"rename", item->first, subject});
@@ -73,6 +81,7 @@ void EditScript::EditOne(const QString& kind)
         profile_.Drive({"delete", item->first});
         local_.erase(item);
     }
+    return edited;
 }
 
 void EditScript::AddOnServer()

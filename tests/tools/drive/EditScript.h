@@ -18,8 +18,10 @@ public:
     void EditBoth();
     /// Only in the profile, and each kind of edit once at most.
     void EditProfile(int edits);
-    /// "rename", "move" or "delete" an item of the profile.
-    void EditOne(const QString& kind);
+    /// Adds to the profile, and returns the id.
+    QString Add();
+    /// "rename", "move" or "delete" an item of the profile, this one or any. Returns its id.
+    QString EditOne(const QString& kind, const QString& id = {});
     /// Adds an event on the server as another device would.
     void AddOnServer();
 

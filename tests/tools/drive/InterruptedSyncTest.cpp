@@ -10,7 +10,7 @@ namespace {
 
 /// A synchronisation that is killed part way, and the one after it, which must leave the profile, the server and a
 /// newly connected profile alike, with no edit lost and none doubled.
-struct KillTest : testing::Test
+struct InterruptedSyncTest : testing::Test
 {
     Radicale server;
     DriveProxy proxy{server};
@@ -55,7 +55,7 @@ struct KillTest : testing::Test
     }
 };
 
-TEST_F(KillTest, KilledAtAnyRequestTheNextSynchronisationConverges)
+TEST_F(InterruptedSyncTest, KilledAtAnyRequestTheNextSynchronisationConverges)
 {
     // Rounds differ a little in their requests; one without a kill tells about how many there are.
     script.EditBoth();
@@ -79,7 +79,7 @@ TEST_F(KillTest, KilledAtAnyRequestTheNextSynchronisationConverges)
     ExpectAFreshProfileAgrees();
 }
 
-TEST_F(KillTest, KilledWhileSendingAnEditTheNextSynchronisationSendsItOnce)
+TEST_F(InterruptedSyncTest, KilledWhileSendingAnEditTheNextSynchronisationSendsItOnce)
 {
     for (const bool afterServer : {false, true}) {
         for (const char* kind : {"add", "rename", "move", "delete"}) {
@@ -104,7 +104,25 @@ TEST_F(KillTest, KilledWhileSendingAnEditTheNextSynchronisationSendsItOnce)
     ExpectAFreshProfileAgrees();
 }
 
-TEST_F(KillTest, KilledAtAnyMomentTheNextSynchronisationConverges)
+TEST_F(InterruptedSyncTest, AnEditSavedWhileTheEarlierOneIsSentIsSentNext)
+{
+    for (const char* first : {"add", "rename", "move"}) {
+        for (const char* meanwhile : {"rename", "move", "delete"}) {
+            const QString id = first == std::string("add") ? script.Add() : script.EditOne(first);
+            bool edited = false;
+            proxy.BeforeForward = [&](const HttpRequest& request) {
+                if (request.Method == "PUT" && !std::exchange(edited, true))
+                    script.EditOne(meanwhile, id);
+            };
+            SyncAndConverge({}, std::string(first) + ", then " + meanwhile + " while it is sent");
+            proxy.BeforeForward = nullptr;
+            EXPECT_TRUE(edited);
+        }
+    }
+    ExpectAFreshProfileAgrees();
+}
+
+TEST_F(InterruptedSyncTest, KilledAtAnyMomentTheNextSynchronisationConverges)
 {
     script.EditBoth();
     QElapsedTimer timer;
