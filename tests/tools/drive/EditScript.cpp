@@ -22,8 +22,12 @@ QString StartOf(const QString& line)
 
 } // namespace
 
-EditScript::EditScript(const DriveProfile& profile, const DavServer& server, unsigned seed)
-    : Month(QDate::currentDate().addMonths(1).toString("yyyy-MM-")), profile_(profile), server_(server), random_(seed)
+EditScript::EditScript(const DriveProfile& profile, const DavServer& server, unsigned seed, QString name)
+    : Month(QDate::currentDate().addMonths(1).toString("yyyy-MM-")),
+      profile_(profile),
+      server_(server),
+      random_(seed),
+      name_(std::move(name))
 {
 }
 
@@ -48,7 +52,7 @@ void EditScript::EditBoth()
 QString EditScript::Add()
 {
     const QString start = RandomStart();
-    const QString subject = "Local " + QString::number(++counter_);
+    const QString subject = name_ + "Local " + QString::number(++counter_);
     const QString id = profile_.Drive({"add", subject, start, Later(start, 3600)});
     local_[id] = start + u' ' + subject;
     return id;
@@ -70,7 +74,7 @@ QString EditScript::EditOne(const QString& kind, const QString& id)
     const auto item = id.isEmpty() ? Pick() : local_.find(id);
     const QString edited = item->first;
     if (kind == "rename") {
-        const QString subject = "Renamed " + QString::number(++counter_);
+        const QString subject = name_ + "Renamed " + QString::number(++counter_);
         profile_.Drive({"rename", item->first, subject});
         item->second = StartOf(item->second) + u' ' + subject;
     } else if (kind == "move") {
@@ -86,9 +90,9 @@ QString EditScript::EditOne(const QString& kind, const QString& id)
 
 void EditScript::AddOnServer()
 {
-    const QString uid = "remote-" + QString::number(++counter_);
+    const QString uid = name_.trimmed().toLower() + "remote-" + QString::number(++counter_);
     const QString start = RandomStart();
-    const QString subject = "Remote " + QString::number(counter_);
+    const QString subject = name_ + "Remote " + QString::number(counter_);
     const auto utc = [](const QString& time) { return QString(time).remove(u'-').remove(u':') + u'Z'; };
     const QString end = Later(start, 1800);
     server_.Put(server_.CalendarPath() + uid + ".ics",

@@ -9,7 +9,8 @@ namespace Brevant {
 class EditScript
 {
 public:
-    EditScript(const DriveProfile& profile, const DavServer& server, unsigned seed);
+    /// The subjects that it gives begin with `name`.
+    EditScript(const DriveProfile& profile, const DavServer& server, unsigned seed, QString name = {});
 
     /// "yyyy-MM-" of next month, which the views can show.
     const QString Month;
@@ -28,8 +29,9 @@ public:
     /// The lines that `DriveProfile::Shown` must give once everything has been sent and received.
     QStringList Expected() const;
     QStringList ExpectedSubjects() const;
-    /// Takes the profile's list as the truth from now on, after comparing it.
+    /// Takes the profile's list as the truth from now on.
     void Settle();
+    std::size_t Count() const { return local_.size(); }
 
 private:
     QString RandomStart();
@@ -39,6 +41,7 @@ private:
     const DriveProfile& profile_;
     const DavServer& server_;
     std::mt19937 random_;
+    const QString name_;
     int counter_ = 0;
     /// Lines by id, for what the profile has.
     std::map<QString, QString> local_;

@@ -1,0 +1,78 @@
+#include "EditScript.h"
+#include "support/base/Testing.h"
+
+namespace Brevant {
+namespace {
+
+int FromEnvironment(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+/// Two installations of one user edit the same calendar at random, through a connection that drops or fails a share
+/// of the requests. QUILLON_RANDOM_STEPS makes the run longer, QUILLON_RANDOM_SEED another one.
+TEST(TwoProfilesTest, RandomEditsOverABadConnectionEndWithBothProfilesEqualToTheServer)
+{
+    const int steps = FromEnvironment("QUILLON_RANDOM_STEPS", 60);
+    const auto seed = unsigned(FromEnvironment("QUILLON_RANDOM_SEED", 1228));
+    SCOPED_TRACE("seed " + std::to_string(seed));
+
+    const Radicale server;
+    DriveProxy proxy(server);
+    const DriveProfile profiles[2];
+    EditScript scripts[2]{{profiles[0], server, seed, "A "}, {profiles[1], server, seed + 1, "B "}};
+    for (const DriveProfile& profile : profiles)
+        profile.Drive({"connect", "caldav", proxy.Url(), DavServer::kUser, DavServer::kPassword});
+    for (int i = 0; i < 4; ++i)
+        scripts[0].Add();
+    profiles[0].Drive({"sync"});
+    profiles[1].Drive({"sync"});
+
+    proxy.Disturb(seed, 0.15);
+    std::mt19937 random(seed);
+    int failedSyncs = 0;
+    for (int step = 0; step < steps; ++step) {
+        const int who = std::uniform_int_distribution(0, 1)(random);
+        EditScript& script = scripts[who];
+        script.Settle();
+        switch (std::uniform_int_distribution(0, 5)(random)) {
+        case 0: script.Add(); break;
+        case 1: script.AddOnServer(); break;
+        case 2: script.EditOne("rename"); break;
+        case 3: script.EditOne("move"); break;
+        case 4:
+            if (script.Count() > 3)
+                script.EditOne("delete");
+            break;
+        default: {
+            const DriveProfile::Outcome outcome = profiles[who].Run({"sync"});
+            EXPECT_FALSE(outcome.Crashed) << outcome.Errors.toStdString();
+            failedSyncs += outcome.ExitCode != 0;
+        }
+        }
+    }
+    proxy.StopDisturbing();
+    // The run must have met the faults it is about.
+    EXPECT_GT(failedSyncs, 0);
+
+    // Each receives the other's last edits, and the first those of the second.
+    profiles[0].Drive({"sync"});
+    profiles[1].Drive({"sync"});
+    profiles[0].Drive({"sync"});
+
+    const QStringList shown = profiles[0].Shown(scripts[0].Month);
+    EXPECT_EQ(profiles[1].Shown(scripts[0].Month), shown);
+    QStringList subjects;
+    for (const QString& line : shown)
+        subjects += line.section(u' ', 1);
+    subjects.sort();
+    EXPECT_EQ(SubjectsOn(server, server.CalendarPath()), subjects);
+    // Every subject is given once, so one that appears twice was doubled.
+    EXPECT_EQ(QSet<QString>(subjects.begin(), subjects.end()).size(), subjects.size());
+    EXPECT_GT(subjects.size(), 4);
+}
+
+} // namespace
+} // namespace Brevant
