@@ -15,7 +15,7 @@ DriveProfile::DriveProfile()
 }
 
 DriveProfile::Outcome DriveProfile::Run(const QStringList& arguments, const std::function<void(qint64)>& started,
-                                        const std::function<void()>& limit) const
+                                        const std::function<void()>& limit, const QString& program) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QUILLON_HOME", home_.path());
@@ -24,7 +24,7 @@ DriveProfile::Outcome DriveProfile::Run(const QStringList& arguments, const std:
     process.setProcessEnvironment(environment);
     if (limit)
         process.setChildProcessModifier(limit);
-    process.start(ProgramPath("quillon-drive"), arguments);
+    process.start(ProgramPath(program), arguments);
     EXPECT_TRUE(process.waitForStarted());
     if (started)
         started(process.processId());
@@ -95,6 +95,8 @@ HttpResponse DriveProxy::Handle(const HttpRequest& request)
     if (BeforeForward)
         BeforeForward(request);
     std::unique_lock lock(mutex_);
+    if (const QString authorization = request.Header("Authorization"); !authorization.isEmpty())
+        lastAuthorization_ = authorization;
     const qint64 victim = victim_;
     const bool kills = victim != 0 && killPoint_(number, request);
     const bool afterServer = afterServer_;

@@ -10,6 +10,7 @@
 namespace Brevant {
 
 /// One installation of Quillon in a home of its own, driven by quillon-drive in child processes. Local time is UTC.
+/// It may also run the other programs, such as quillon-background.
 class DriveProfile
 {
 public:
@@ -26,7 +27,7 @@ public:
     /// Waits for the program to end. `started` gets its process id as soon as it runs; `limit` runs in the child
     /// before the program, as to lower a resource limit.
     Outcome Run(const QStringList& arguments, const std::function<void(qint64)>& started = {},
-                const std::function<void()>& limit = {}) const;
+                const std::function<void()>& limit = {}, const QString& program = "quillon-drive") const;
     /// Expects success, and returns the output.
     QString Drive(const QStringList& arguments) const;
 
@@ -84,6 +85,13 @@ public:
     void Disturb(unsigned seed, double share);
     void StopDisturbing() { disturbing_ = false; }
 
+    /// The Authorization header of the last request that had one.
+    QString LastAuthorization() const
+    {
+        const std::scoped_lock lock(mutex_);
+        return lastAuthorization_;
+    }
+
     /// Called with each request before it is passed on, on the proxy's thread.
     std::function<void(const HttpRequest&)> BeforeForward;
 
@@ -91,7 +99,8 @@ private:
     HttpResponse Handle(const HttpRequest& request);
 
     const DavServer& server_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
+    QString lastAuthorization_;
     qint64 victim_ = 0;
     KillPoint killPoint_;
     bool afterServer_ = false;
