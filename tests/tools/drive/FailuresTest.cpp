@@ -153,7 +153,8 @@ TEST_F(FailuresTest, ADamagedDatabaseIsNamedAndLeftAsItIs)
         EXPECT_THAT(said.toStdString(), testing::HasSubstr(database.toStdString()));
         EXPECT_TRUE(Contents(database) == damaged);
     }
-    profile.Run({}, {}, {}, "quillon-background");
+    Fails({}, {}, "quillon-background");
+    EXPECT_THAT(Contents(profile.Path("local/BackgroundTask.log")).toStdString(), testing::HasSubstr("damaged"));
     EXPECT_TRUE(Contents(database) == damaged);
 }
 
@@ -170,7 +171,9 @@ TEST_F(FailuresTest, ADamagedSettingsFileIsNamedAndLeftAsItIs)
         EXPECT_THAT(said.toStdString(), testing::HasSubstr(settings.toStdString()));
         EXPECT_TRUE(Contents(settings) == damaged);
     }
-    profile.Run({}, {}, {}, "quillon-background");
+    Fails({}, {}, "quillon-background");
+    EXPECT_THAT(Contents(profile.Path("local/BackgroundTask.log")).toStdString(),
+                testing::HasSubstr(settings.toStdString()));
     EXPECT_TRUE(Contents(settings) == damaged);
 
     // Put back, it serves as before.
