@@ -100,6 +100,26 @@ void EditScript::AddOnServer()
     remote_ += start + u' ' + subject;
 }
 
+void EditScript::AddSeriesOnServer()
+{
+    const QString uid = name_.trimmed().toLower() + "series-" + QString::number(++counter_);
+    const QString start = Month + "03T10:00:00";
+    const QString subject = name_ + "Series " + QString::number(counter_);
+    const auto utc = [](const QString& time) { return QString(time).remove(u'-').remove(u':') + u'Z'; };
+    server_.Put(server_.CalendarPath() + uid + ".ics",
+                EventResource(uid, "SUMMARY:" + subject + "\nDTSTART:" + utc(start) +
+                                       "\nDTEND:" + utc(Later(start, 1800)) + "\nRRULE:FREQ=DAILY;COUNT=3"));
+    for (int day = 0; day < 3; ++day)
+        remote_ += Later(start, day * 86400) + u' ' + subject;
+}
+
+QString EditScript::IdOf(const QString& subject) const
+{
+    const auto item =
+        std::ranges::find_if(local_, [&](const auto& entry) { return SubjectOf(entry.second).startsWith(subject); });
+    return item == local_.end() ? QString() : item->first;
+}
+
 QStringList EditScript::Expected() const
 {
     QStringList lines = remote_;

@@ -25,6 +25,10 @@ public:
     QString EditOne(const QString& kind, const QString& id = {});
     /// Adds an event on the server as another device would.
     void AddOnServer();
+    /// The same for a series of three days. Its occurrences have one subject, so `ExpectedSubjects` no longer holds.
+    void AddSeriesOnServer();
+    /// The id of an item whose subject begins so.
+    QString IdOf(const QString& subject) const;
 
     /// The lines that `DriveProfile::Shown` must give once everything has been sent and received.
     QStringList Expected() const;

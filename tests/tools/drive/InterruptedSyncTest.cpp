@@ -28,7 +28,7 @@ struct InterruptedSyncTest : testing::Test
     }
 
     /// A synchronisation that `kill` may end, then one that must converge. Returns the requests of the first.
-    int SyncAndConverge(const std::function<void(qint64)>& kill, const std::string& where)
+    int SyncAndConverge(const std::function<void(qint64)>& kill, const std::string& where, bool bySubjects = true)
     {
         SCOPED_TRACE(where);
         proxy.TakeCount();
@@ -41,7 +41,11 @@ struct InterruptedSyncTest : testing::Test
 
         profile.Drive({"sync"});
         EXPECT_EQ(profile.Shown(script.Month), script.Expected());
-        EXPECT_EQ(SubjectsOn(server, server.CalendarPath()), script.ExpectedSubjects());
+        if (bySubjects) {
+            EXPECT_EQ(SubjectsOn(server, server.CalendarPath()), script.ExpectedSubjects());
+        } else {
+            ExpectAFreshProfileAgrees();
+        }
         script.Settle();
         return requests;
     }
@@ -102,6 +106,29 @@ TEST_F(InterruptedSyncTest, KilledWhileSendingAnEditTheNextSynchronisationSendsI
         }
     }
     ExpectAFreshProfileAgrees();
+}
+
+TEST_F(InterruptedSyncTest, KilledWhileSendingAnOccurrenceEditTheNextSynchronisationSendsItOnce)
+{
+    script.AddSeriesOnServer();
+    script.AddSeriesOnServer();
+    profile.Drive({"sync"});
+    script.Settle();
+    for (const bool afterServer : {false, true}) {
+        for (const char* kind : {"rename", "move", "delete"}) {
+            const std::string where = std::string(kind) + (afterServer ? " after the server had it" : " before");
+            const QString occurrence = script.IdOf("Series");
+            ASSERT_FALSE(occurrence.isEmpty()) << where;
+            script.EditOne(kind, occurrence);
+            SyncAndConverge(
+                [&](qint64 pid) {
+                    proxy.KillAt(
+                        pid, [](int, const HttpRequest& request) { return request.Method == "PUT"; }, afterServer);
+                },
+                where, false);
+            EXPECT_TRUE(proxy.Killed()) << where;
+        }
+    }
 }
 
 TEST_F(InterruptedSyncTest, AnEditSavedWhileTheEarlierOneIsSentIsSentNext)

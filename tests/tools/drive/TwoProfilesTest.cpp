@@ -39,7 +39,12 @@ TEST(TwoProfilesTest, RandomEditsOverABadConnectionEndWithBothProfilesEqualToThe
         script.Settle();
         switch (std::uniform_int_distribution(0, 5)(random)) {
         case 0: script.Add(); break;
-        case 1: script.AddOnServer(); break;
+        case 1:
+            if (step % 4 == 0)
+                script.AddSeriesOnServer();
+            else
+                script.AddOnServer();
+            break;
         case 2: script.EditOne("rename"); break;
         case 3: script.EditOne("move"); break;
         case 4:
@@ -64,11 +69,13 @@ TEST(TwoProfilesTest, RandomEditsOverABadConnectionEndWithBothProfilesEqualToThe
 
     const QStringList shown = profiles[0].Shown(scripts[0].Month);
     EXPECT_EQ(profiles[1].Shown(scripts[0].Month), shown);
+    // The occurrences of a series share a subject; the server holds it once, or once more for each that was moved.
     QStringList subjects;
     for (const QString& line : shown)
         subjects += line.section(u' ', 1);
+    subjects = subjects.filter(QRegularExpression("^(?!.*Series)"));
     subjects.sort();
-    EXPECT_EQ(SubjectsOn(server, server.CalendarPath()), subjects);
+    EXPECT_EQ(SubjectsOn(server, server.CalendarPath()).filter(QRegularExpression("^(?!.*Series)")), subjects);
     // Every subject is given once, so one that appears twice was doubled.
     EXPECT_EQ(QSet<QString>(subjects.begin(), subjects.end()).size(), subjects.size());
     EXPECT_GT(subjects.size(), 4);
