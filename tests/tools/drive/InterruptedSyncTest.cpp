@@ -2,6 +2,7 @@
 #include "support/base/Testing.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
 #include <csignal>
 
@@ -147,6 +148,28 @@ TEST_F(InterruptedSyncTest, AnEditSavedWhileTheEarlierOneIsSentIsSentNext)
         }
     }
     ExpectAFreshProfileAgrees();
+}
+
+TEST_F(InterruptedSyncTest, AnEditSavedWhileTheServersChangeToItIsReceivedWins)
+{
+    script.AddOnServer();
+    profile.Drive({"sync"});
+    script.Settle();
+    const QString id = script.IdOf("Remote");
+    const QString path = server.List(server.CalendarPath()).filter("remote-").at(0);
+    const QString start = profile.Shown(script.Month).filter("Remote").at(0).section(u' ', 0, 0);
+    const QString day = QString(start).remove(u'-').remove(u':');
+    server.Put(path, EventResource(QFileInfo(path).baseName(), "SUMMARY:Changed elsewhere\nDTSTART:" + day +
+                                                                   "Z\nDTEND:" + day.left(9) + "235900Z"));
+
+    bool edited = false;
+    proxy.BeforeForward = [&](const HttpRequest& request) {
+        if (request.Text().contains("calendar-multiget") && !std::exchange(edited, true))
+            script.EditOne("rename", id);
+    };
+    SyncAndConverge({}, "rename while receiving");
+    proxy.BeforeForward = nullptr;
+    EXPECT_TRUE(edited);
 }
 
 TEST_F(InterruptedSyncTest, KilledAtAnyMomentTheNextSynchronisationConverges)
