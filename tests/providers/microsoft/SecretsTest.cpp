@@ -6,19 +6,6 @@ namespace {
 using SecretsTest = MicrosoftFixture;
 IN_BOTH_DIALECTS(SecretsTest);
 
-QStringList SecretsLeft(TemporaryHome& home, const QStringList& secrets)
-{
-    QStringList found = SecretsInFiles(home.Path(), secrets);
-    found += SecretsIn(home.LogLines().join(u'\n').toUtf8(), secrets, "log");
-    for (const Report& report : home.ErrorReports()) {
-        QString text = report.Name + u'\n' + report.Details;
-        for (const auto& [name, value] : report.Properties)
-            text += u'\n' + name + u'=' + value;
-        found += SecretsIn(text.toUtf8(), secrets, "report");
-    }
-    return found;
-}
-
 TEST_P(SecretsTest, NoTokenIsLeftInTheFilesLogsOrReportsOfARunThatUsedThem)
 {
     const QString firstToken = "eyJ0eXAi.first-access-7d1c9a";
@@ -47,7 +34,7 @@ TEST_P(SecretsTest, NoTokenIsLeftInTheFilesLogsOrReportsOfARunThatUsedThem)
 
     ASSERT_FALSE(Service.TakeRequests("/token").empty());
     ASSERT_FALSE(Home.LogLines().isEmpty());
-    EXPECT_EQ(SecretsLeft(Home, {firstToken, renewedToken, refreshToken}), QStringList());
+    EXPECT_EQ(Home.SecretsLeft({firstToken, renewedToken, refreshToken}), QStringList());
 }
 
 } // namespace
