@@ -194,5 +194,41 @@ TEST_F(InterruptedSyncTest, KilledAtAnyMomentTheNextSynchronisationConverges)
     ExpectAFreshProfileAgrees();
 }
 
+TEST_F(InterruptedSyncTest, KilledWhileReceivingMuchTheNextSynchronisationConverges)
+{
+    const QString day = QString(script.Month).remove(u'-') + "15";
+    for (int i = 0; i < 600; ++i) {
+        const QString uid = "bulk-" + QString::number(i);
+        server.WriteFile(server.CalendarPath() + uid + ".ics",
+                         EventResource(uid, "SUMMARY:Bulk " + QString::number(i) + "\nDTSTART:" + day +
+                                                "T090000Z\nDTEND:" + day + "T100000Z"));
+    }
+    const QStringList before = profile.Shown(script.Month);
+
+    // How long a first synchronisation of it all takes, to kill at points throughout.
+    const DriveProfile probe;
+    probe.Drive({"connect", "caldav", proxy.Url(), DavServer::kUser, DavServer::kPassword});
+    QElapsedTimer timer;
+    timer.start();
+    probe.Drive({"sync"});
+    const qint64 fullMs = timer.elapsed();
+
+    int kills = 0;
+    for (const double share : {0.4, 0.6, 0.8, 0.95}) {
+        kills += profile
+                     .Run({"sync"},
+                          [&](qint64 pid) {
+                              QThread::msleep(qint64(double(fullMs) * share));
+                              ::kill(pid_t(pid), SIGKILL);
+                          })
+                     .Crashed;
+    }
+    EXPECT_GE(kills, 2);
+    profile.Drive({"sync"});
+    const QStringList shown = profile.Shown(script.Month);
+    EXPECT_EQ(shown.size(), before.size() + 600);
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
+}
+
 } // namespace
 } // namespace Brevant
