@@ -1,12 +1,21 @@
 #include "CalDavFixture.h"
+#include "common/logging/Logger.h"
 
 namespace Brevant {
 namespace {
+
+/// Writes every debug line while it lives.
+struct VerboseLog
+{
+    const unsigned before = Logger::ModulesToLog.exchange(~0U);
+    ~VerboseLog() { Logger::ModulesToLog = before; }
+};
 
 using Secrets = CalDavFixture<Radicale>;
 
 TEST_F(Secrets, NoPasswordIsLeftInTheFilesLogsOrReportsOfARunThatUsedIt)
 {
+    const VerboseLog verbose;
     Connect();
     device.Add(Lunch());
     device.Sync();

@@ -1,13 +1,22 @@
 #include "MicrosoftFixture.h"
+#include "common/logging/Logger.h"
 
 namespace Brevant {
 namespace {
+
+/// Writes every debug line while it lives.
+struct VerboseLog
+{
+    const unsigned before = Logger::ModulesToLog.exchange(~0U);
+    ~VerboseLog() { Logger::ModulesToLog = before; }
+};
 
 using SecretsTest = MicrosoftFixture;
 IN_BOTH_DIALECTS(SecretsTest);
 
 TEST_P(SecretsTest, NoTokenIsLeftInTheFilesLogsOrReportsOfARunThatUsedThem)
 {
+    const VerboseLog verbose;
     const QString firstToken = "eyJ0eXAi.first-access-7d1c9a";
     const QString renewedToken = "eyJ0eXAi.renewed-access-3b8e02";
     const QString refreshToken = "M.R3_BAY.refresh-5e93b7";
