@@ -68,6 +68,19 @@ QStringList DriveProfile::Shown(const QString& month) const
     return lines;
 }
 
+QString Differences(const QStringList& actual, const QStringList& expected)
+{
+    QStringList missing = expected;
+    QStringList extra;
+    for (const QString& line : actual) {
+        if (!missing.removeOne(line))
+            extra += line;
+    }
+    if (missing.isEmpty() && extra.isEmpty())
+        return {};
+    return "missing: " + missing.join(" | ") + "\nextra: " + extra.join(" | ");
+}
+
 QStringList SubjectsOn(const DavServer& server, const QString& collectionPath)
 {
     QStringList subjects;

@@ -48,6 +48,9 @@ private:
     QTemporaryDir home_;
 };
 
+/// The lines that `actual` lacks and those it has beyond `expected`, each counted; empty when they are alike.
+QString Differences(const QStringList& actual, const QStringList& expected);
+
 /// The subjects of the events in a collection, sorted.
 QStringList SubjectsOn(const DavServer& server, const QString& collectionPath);
 

@@ -41,9 +41,9 @@ struct InterruptedSyncTest : testing::Test
         }
 
         profile.Drive({"sync"});
-        EXPECT_EQ(profile.Shown(script.Month), script.Expected());
+        EXPECT_EQ(Differences(profile.Shown(script.Month), script.Expected()), "");
         if (bySubjects) {
-            EXPECT_EQ(SubjectsOn(server, server.CalendarPath()), script.ExpectedSubjects());
+            EXPECT_EQ(Differences(SubjectsOn(server, server.CalendarPath()), script.ExpectedSubjects()), "");
         } else {
             ExpectAFreshProfileAgrees();
         }
@@ -56,7 +56,7 @@ struct InterruptedSyncTest : testing::Test
         const DriveProfile other;
         other.Drive({"connect", "caldav", proxy.Url(), DavServer::kUser, DavServer::kPassword});
         other.Drive({"sync"});
-        EXPECT_EQ(other.Shown(script.Month), profile.Shown(script.Month));
+        EXPECT_EQ(Differences(other.Shown(script.Month), profile.Shown(script.Month)), "");
     }
 };
 

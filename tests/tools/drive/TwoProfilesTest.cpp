@@ -84,18 +84,18 @@ TEST_F(TwoProfilesTest, RandomEditsOfTheirOwnOverABadConnectionAreAllKeptOnce)
     RunEdits(false);
     QStringList expected = scripts[0].Expected() + scripts[1].Expected();
     expected.sort();
-    EXPECT_EQ(Shown(0), expected);
-    EXPECT_EQ(Shown(1), expected);
+    EXPECT_EQ(Differences(Shown(0), expected), "");
+    EXPECT_EQ(Differences(Shown(1), expected), "");
     QStringList subjects = scripts[0].ExpectedSubjects() + scripts[1].ExpectedSubjects();
     subjects.sort();
-    EXPECT_EQ(SubjectsOn(server, server.CalendarPath()), subjects);
+    EXPECT_EQ(Differences(SubjectsOn(server, server.CalendarPath()), subjects), "");
 }
 
 TEST_F(TwoProfilesTest, RandomEditsOfTheSameItemsOverABadConnectionEndWithBothProfilesEqualToTheServer)
 {
     RunEdits(true);
     const QStringList shown = Shown(0);
-    EXPECT_EQ(Shown(1), shown);
+    EXPECT_EQ(Differences(Shown(1), shown), "");
 
     // The occurrences of a series share a subject; the server holds it once, or once more for each that was moved.
     const QRegularExpression single("^(?!.*Series)");
@@ -104,7 +104,7 @@ TEST_F(TwoProfilesTest, RandomEditsOfTheSameItemsOverABadConnectionEndWithBothPr
         subjects += line.section(u' ', 1);
     subjects = subjects.filter(single);
     subjects.sort();
-    EXPECT_EQ(SubjectsOn(server, server.CalendarPath()).filter(single), subjects);
+    EXPECT_EQ(Differences(SubjectsOn(server, server.CalendarPath()).filter(single), subjects), "");
     // Every subject is given once, so one that appears twice was doubled.
     EXPECT_EQ(QSet<QString>(subjects.begin(), subjects.end()).size(), subjects.size());
     EXPECT_GT(subjects.size(), 4);
