@@ -109,6 +109,23 @@ TEST_F(InterruptedSyncTest, KilledWhileSendingAnEditTheNextSynchronisationSendsI
     ExpectAFreshProfileAgrees();
 }
 
+TEST_F(InterruptedSyncTest, AnEditAfterAnAdditionWasCutShortIsSentOnce)
+{
+    for (const char* kind : {"rename", "move", "delete"}) {
+        for (const bool afterServer : {false, true}) {
+            const std::string where = std::string(kind) + (afterServer ? " after the server had it" : " before");
+            const QString id = script.Add();
+            profile.Run({"sync"}, [&](qint64 pid) {
+                proxy.KillAt(
+                    pid, [](int, const HttpRequest& request) { return request.Method == "PUT"; }, afterServer);
+            });
+            EXPECT_TRUE(proxy.Killed()) << where;
+            script.EditOne(kind, id);
+            SyncAndConverge({}, where);
+        }
+    }
+}
+
 TEST_F(InterruptedSyncTest, KilledWhileSendingAnOccurrenceEditTheNextSynchronisationSendsItOnce)
 {
     script.AddSeriesOnServer();
