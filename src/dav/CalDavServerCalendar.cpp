@@ -104,11 +104,15 @@ std::vector<DavResource> CalDavServerCalendar::GetAllEventContent(const QStringL
     return Multiget(CalendarMultiget, Dav::Prop({Getetag, CalendarData}), CalendarData, hrefs);
 }
 
-void CalDavServerCalendar::Add(EventAndModifications& resource, bool writeTimeZones) const
+QString CalDavServerCalendar::PathOf(const QString& uid) const
 {
     const QString folder = url_.path(QUrl::FullyEncoded);
-    resource.Master.HRef =
-        folder + (folder.endsWith(u'/') ? "" : "/") + QUrl::toPercentEncoding(resource.Master.UID.value()) + ".ics";
+    return folder + (folder.endsWith(u'/') ? "" : "/") + QUrl::toPercentEncoding(uid) + ".ics";
+}
+
+void CalDavServerCalendar::Add(EventAndModifications& resource, bool writeTimeZones) const
+{
+    resource.Master.HRef = PathOf(resource.Master.UID.value());
     resource.Master.Sequence = 1;
     try {
         PutEvent(resource, {{"If-None-Match", "*"}}, writeTimeZones);
@@ -127,6 +131,8 @@ void CalDavServerCalendar::Update(EventAndModifications& resource, bool writeTim
 
 void CalDavServerCalendar::Delete(const ICal::Event& event) const
 {
+    if (event.HRef.isEmpty())
+        throw DavException("The event has no path on the server");
     common_.Request({url_.resolved(QUrl(event.HRef)), HttpMethod::Delete});
 }
 

@@ -55,7 +55,10 @@ public:
     /// UID, so that an addition whose answer was lost can be repeated.
     void Add(EventAndModifications& resource, bool writeTimeZones) const;
     void Update(EventAndModifications& resource, bool writeTimeZones) const;
+    /// Refuses an event without a path, which would name the calendar itself.
     void Delete(const ICal::Event& event) const;
+    /// Where `Add` puts the event with this UID.
+    QString PathOf(const QString& uid) const;
 
 private:
     void PutEvent(EventAndModifications& resource, const HttpHeaders& headers, bool writeTimeZones) const;

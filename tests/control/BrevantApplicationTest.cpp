@@ -13,6 +13,7 @@
 #include "store/Database.h"
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
+#include "support/dav/DavServer.h"
 #include "support/memory/MemoryAccount.h"
 
 #include <QFile>
@@ -236,6 +237,30 @@ TEST_F(Controller, APushPayloadNarrowsTheBackgroundRun)
     EXPECT_EQ(target("C=a=b&A=" + account), "account");
     EXPECT_EQ(target("A=somebody&C=home"), "all");
     EXPECT_EQ(SyncTask::CreateSyncParam(model, std::nullopt).SyncReason, SyncReason::BackgroundInterval);
+}
+
+TEST_F(Controller, QuittingWhileAServerNeverAnswersEndsTheSynchronisation)
+{
+    const Radicale server;
+    std::atomic<bool> hangs = false;
+    const LoopbackServer proxy(
+        [&](const HttpRequest& request) { return hangs ? HttpResponse::Stall() : server.Forward(request); });
+    BrevantApplication& application = Start();
+    settings.HttpsOnly.Set(false);
+    AccountSecurityInfo securityInfo;
+    securityInfo.ServerUrl = proxy.Url("/");
+    securityInfo.UserName = DavServer::kUser;
+    securityInfo.Password = DavServer::kPassword;
+    application.AddNewAccount(AccountFactory::CreateAccount({}, AccountType::CalDAV, securityInfo));
+    WaitForWorkers();
+
+    hangs = true;
+    const std::size_t before = proxy.Requests().size();
+    application.StartSync(SyncParam(SyncReason::UserRefresh));
+    ASSERT_TRUE(proxy.WaitForRequests(before + 1));
+    BrevantApplication::Shutdown();
+    // Shutdown gives up on workers after a while; this one must have ended before that.
+    EXPECT_TRUE(WaitForWorkers(0));
 }
 
 } // namespace

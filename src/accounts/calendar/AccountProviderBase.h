@@ -77,6 +77,9 @@ protected:
     virtual void CorrectProviderSpecificRecurrenceInfo(RecurrenceInfo&) const {}
     /// Other stored appointments that the service deletes along with this one.
     virtual std::vector<UniqueModelID> GetSameIdSeries(const CachedAppointment&) const { return {}; }
+    /// Whether the service may hold an addition whose answer never came. An appointment that the user deletes before
+    /// its addition is confirmed must then be deleted there too, by what the appointment alone tells.
+    virtual bool MayHoldUnansweredAdditions() const { return false; }
 
     // Receiving
 

@@ -159,7 +159,7 @@ UpdateRange AccountProviderBase::DeleteAppointment(const UniqueModelID& id)
     if (id.InstanceID) {
         appointment->DeleteOccurence(*id.InstanceID);
         storage_->UpdateAppointmentAndExpanded(transaction, storage_->ToRows(*appointment, transaction));
-    } else if (appointment->Pending.IsAdd()) {
+    } else if (appointment->Pending.IsAdd() && !MayHoldUnansweredAdditions()) {
         storage_->DeleteAppointmentAndExpanded(transaction, id.ID);
     } else {
         appointment->Delete();

@@ -209,13 +209,15 @@ void CalDavAccount::ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifi
                                                   ItemsOf(std::move(resource.Modifications)));
 }
 
-/// The server has taken an addition whose answer was lost. Storing its copy would show the appointment twice.
+/// The server has taken an addition whose answer was lost, and the user may have deleted it since. Storing its copy
+/// would show the appointment twice, or again.
 bool CalDavAccount::IsStillBeingAdded(const ICal::Event& event, const CachedCalendar& calendar) const
 {
     const QUuid id = QUuid::fromString(event.UID.value_or(QString()));
     const auto stored = id.isNull() ? std::nullopt : GetAppointmentByModelId({id, std::nullopt});
-    return stored && stored->SyncOperation == SyncOperation::ToBeAdded &&
-           stored->Calendar.CalendarID == calendar.CalendarID;
+    const bool isUnsettled = stored && (stored->SyncOperation == SyncOperation::ToBeAdded ||
+                                        stored->SyncOperation == SyncOperation::ToBeDeleted);
+    return isUnsettled && stored->Calendar.CalendarID == calendar.CalendarID;
 }
 
 void CalDavAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver)
@@ -258,7 +260,14 @@ ProviderItem CalDavAccount::SyncSendAppointmentUpdateToProvider(CachedAppointmen
 void CalDavAccount::SyncSendAppointmentDeleteFromProvider(CachedAppointment& appointment)
 {
     const Dav::CalDavServerCalendar& collection = CollectionOf(appointment.Calendar);
-    IgnoreNotFound([&] { collection.Delete(appointment.ProviderItem().As<ICal::Event>()); });
+    ICal::Event event;
+    if (!appointment.ProviderItem().ID().isEmpty()) {
+        event = appointment.ProviderItem().As<ICal::Event>();
+    } else {
+        // Deleted before its addition was answered: the server may have it where the addition put it.
+        event.HRef = collection.PathOf(appointment.UniqueModelID.ID.toString(QUuid::WithoutBraces));
+    }
+    IgnoreNotFound([&] { collection.Delete(event); });
 }
 
 void CalDavAccount::SyncSendAppointmentOccurrenceUpdateToProvider(CachedAppointment& series,

@@ -42,6 +42,8 @@ private:
                                                          const Brevant::AccountSecurityInfo& securityInfo);
     const Dav::CalDavServerCalendar& CollectionOf(const CachedCalendar& calendar);
 
+    bool MayHoldUnansweredAdditions() const override { return true; }
+
     void ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifications resource) const;
     bool IsStillBeingAdded(const ICal::Event& event, const CachedCalendar& calendar) const;
     void WriteBack(CachedAppointment& appointment, Dav::EventAndModifications resource);

@@ -100,5 +100,28 @@ TYPED_TEST(BothWays, MakesNoDuplicateWhenTheAnswerToAnAdditionIsLost)
     EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Brunch"));
 }
 
+TYPED_TEST(BothWays, DeletesWhatWasDeletedBeforeItsAdditionWasAnswered)
+{
+    this->Connect();
+    for (const bool answerLost : {true, false}) {
+        const UniqueModelID id = this->device.Add(this->Lunch());
+        if (answerLost) {
+            this->tamper = [](const HttpRequest& request, HttpResponse& response) {
+                if (request.Method == "PUT")
+                    response = HttpResponse::Text("The gateway gave up", 504);
+            };
+            EXPECT_TRUE(this->device.TrySync().HasErrors());
+            this->tamper = nullptr;
+            EXPECT_EQ(this->server.List(this->server.CalendarPath()).size(), 1);
+        }
+        this->device.GetModel().DeleteAppointment(id);
+        EXPECT_THAT(this->March(), IsEmpty());
+
+        this->device.Sync();
+        EXPECT_THAT(this->server.List(this->server.CalendarPath()), IsEmpty()) << answerLost;
+        EXPECT_THAT(this->March(), IsEmpty()) << answerLost;
+    }
+}
+
 } // namespace
 } // namespace Brevant

@@ -11,6 +11,7 @@
 #include "platform/DeploymentSettings.h"
 #include "platform/Launcher.h"
 #include "platform/TextFile.h"
+#include "support/base/Testing.h"
 
 #include <mutex>
 
@@ -103,6 +104,21 @@ QStringList TemporaryHome::LogLines() const
 std::vector<Report> TemporaryHome::ErrorReports() const
 {
     return recording_->Copy(recording_->Errors);
+}
+
+QStringList TemporaryHome::SecretsLeft(const QStringList& secrets) const
+{
+    QStringList found = SecretsInFiles(Path(), secrets);
+    found += SecretsIn(LogLines().join(u'\n').toUtf8(), secrets, "log");
+    std::vector<Report> reports = ErrorReports();
+    std::ranges::move(UsageEvents(), std::back_inserter(reports));
+    for (const Report& report : reports) {
+        QString text = report.Name + u'\n' + report.Details;
+        for (const auto& [name, value] : report.Properties)
+            text += u'\n' + name + u'=' + value;
+        found += SecretsIn(text.toUtf8(), secrets, "report " + report.Name);
+    }
+    return found;
 }
 
 std::vector<Report> TemporaryHome::UsageEvents() const

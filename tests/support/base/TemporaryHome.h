@@ -35,6 +35,8 @@ public:
     QStringList LogLines() const;
     std::vector<Report> ErrorReports() const;
     std::vector<Report> UsageEvents() const;
+    /// Where a secret appears in the home's files, the log or the reports; see `SecretsIn`.
+    QStringList SecretsLeft(const QStringList& secrets) const;
     /// The programs the launcher would have started, each followed by its arguments.
     std::vector<QStringList> Launches() const;
 

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDirIterator>
+#include <QFile>
 #include <QThread>
 
 QT_BEGIN_NAMESPACE
@@ -44,6 +46,35 @@ QString SourcePath(const QString& relativePath)
 QString ProgramPath(const QString& name)
 {
     return QCoreApplication::applicationDirPath() + '/' + name;
+}
+
+QStringList SecretsIn(const QByteArray& text, const QStringList& secrets, const QString& where)
+{
+    QStringList found;
+    for (const QString& secret : secrets) {
+        const QByteArray utf8 = secret.toUtf8();
+        const QByteArray utf16(reinterpret_cast<const char*>(secret.utf16()), secret.size() * 2);
+        for (const QByteArray& form :
+             {utf8, utf16, utf8.toBase64(QByteArray::OmitTrailingEquals), utf8.toPercentEncoding()}) {
+            if (text.contains(form)) {
+                found += where + ": " + secret;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+QStringList SecretsInFiles(const QString& folder, const QStringList& secrets)
+{
+    QStringList found;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly))
+            found += SecretsIn(file.readAll(), secrets, file.fileName());
+    }
+    return found;
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)

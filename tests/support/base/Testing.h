@@ -26,6 +26,11 @@ DateTime At(const char* text);
 QString SourcePath(const QString& relativePath);
 QString ProgramPath(const QString& name);
 
+/// Where a secret appears in a text or in the files below a folder, as UTF-8, UTF-16, Base64 or percent-encoded:
+/// lines of "where: secret". A secret may be a user and password joined by a colon, as HTTP Basic sends them.
+QStringList SecretsIn(const QByteArray& text, const QStringList& secrets, const QString& where);
+QStringList SecretsInFiles(const QString& folder, const QStringList& secrets);
+
 /// Runs the event loop until the condition holds; false when it still does not after the time-out.
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20'000);
 

@@ -1,0 +1,143 @@
+#include "DriveProfile.h"
+
+#include "support/base/Testing.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <csignal>
+
+namespace Brevant {
+
+DriveProfile::DriveProfile()
+{
+    EXPECT_TRUE(home_.isValid());
+}
+
+DriveProfile::Outcome DriveProfile::Run(const QStringList& arguments, const std::function<void(qint64)>& started,
+                                        const std::function<void()>& limit, const QString& program) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QUILLON_HOME", home_.path());
+    environment.insert("TZ", "UTC");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    if (limit)
+        process.setChildProcessModifier(limit);
+    process.start(ProgramPath(program), arguments);
+    EXPECT_TRUE(process.waitForStarted());
+    if (started)
+        started(process.processId());
+    EXPECT_TRUE(process.waitForFinished(120'000)) << arguments.join(' ').toStdString();
+    return {process.exitCode(), process.exitStatus() == QProcess::CrashExit,
+            QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
+            QString::fromUtf8(process.readAllStandardError()).trimmed()};
+}
+
+QString DriveProfile::Drive(const QStringList& arguments) const
+{
+    const Outcome outcome = Run(arguments);
+    EXPECT_FALSE(outcome.Crashed);
+    EXPECT_EQ(outcome.ExitCode, 0) << arguments.join(' ').toStdString() << ": " << outcome.Errors.toStdString();
+    return outcome.Output;
+}
+
+QString DriveProfile::Path(const QString& relative) const
+{
+    return relative.isEmpty() ? home_.path() : home_.filePath(relative);
+}
+
+std::vector<DriveProfile::Item> DriveProfile::Listed(const QString& month) const
+{
+    const QDate first = QDate::fromString(month + "01", "yyyy-MM-dd");
+    std::vector<Item> items;
+    for (const QString& line :
+         Drive({"list", month + "01", first.addMonths(1).toString("yyyy-MM-dd")}).split(u'\n', Qt::SkipEmptyParts)) {
+        const QJsonObject item = QJsonDocument::fromJson(line.toUtf8()).object();
+        items.push_back({item["id"].toString(), item["start"].toString() + u' ' + item["subject"].toString()});
+    }
+    std::ranges::sort(items, {}, &Item::Line);
+    return items;
+}
+
+QStringList DriveProfile::Shown(const QString& month) const
+{
+    QStringList lines;
+    for (const Item& item : Listed(month))
+        lines += item.Line;
+    return lines;
+}
+
+QString Differences(const QStringList& actual, const QStringList& expected)
+{
+    QStringList missing = expected;
+    QStringList extra;
+    for (const QString& line : actual) {
+        if (!missing.removeOne(line))
+            extra += line;
+    }
+    if (missing.isEmpty() && extra.isEmpty())
+        return {};
+    return "missing: " + missing.join(" | ") + "\nextra: " + extra.join(" | ");
+}
+
+QStringList SubjectsOn(const DavServer& server, const QString& collectionPath)
+{
+    QStringList subjects;
+    for (const QString& path : server.List(collectionPath)) {
+        const QString text = server.Get(path).remove(u'\r').remove("\n ");
+        for (const QString& line : text.split(u'\n')) {
+            if (line.startsWith("SUMMARY"))
+                subjects += line.section(u':', 1);
+        }
+    }
+    subjects.sort();
+    return subjects;
+}
+
+void DriveProxy::Disturb(unsigned seed, double share)
+{
+    random_.seed(seed);
+    share_ = share;
+    disturbing_ = true;
+}
+
+HttpResponse DriveProxy::Handle(const HttpRequest& request)
+{
+    const int number = ++seen_;
+    if (BeforeForward)
+        BeforeForward(request);
+    std::unique_lock lock(mutex_);
+    if (const QString authorization = request.Header("Authorization"); !authorization.isEmpty())
+        lastAuthorization_ = authorization;
+    const qint64 victim = victim_;
+    const bool kills = victim != 0 && killPoint_(number, request);
+    const bool afterServer = afterServer_;
+    if (kills)
+        victim_ = 0;
+    lock.unlock();
+    if (kills && !afterServer) {
+        ::kill(pid_t(victim), SIGKILL);
+        killed_ = true;
+        return HttpResponse::Drop();
+    }
+
+    enum { kPass, kDropBefore, kDropAfter, kFail } fate = kPass;
+    if (disturbing_ && std::uniform_real_distribution<>()(random_) < share_)
+        fate = decltype(fate)(std::uniform_int_distribution<>(kDropBefore, kFail)(random_));
+    if (fate == kDropBefore)
+        return HttpResponse::Drop();
+    if (fate == kFail)
+        return HttpResponse::Text("Try again later", 503);
+
+    HttpResponse response = server_.Forward(request);
+    if (kills) {
+        // The server has done it; the sender never learns so.
+        ::kill(pid_t(victim), SIGKILL);
+        killed_ = true;
+        return HttpResponse::Drop();
+    }
+    return fate == kDropAfter ? HttpResponse::Drop() : response;
+}
+
+} // namespace Brevant
