@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -31,6 +32,30 @@ void Write(const QString& fileName, const QByteArray& content)
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         Fail("Cannot write " + fileName);
+}
+
+/// Whether the process itself listens on the port, and not another test's server that took the same free port first.
+bool ListensOn(qint64 pid, quint16 port)
+{
+    QSet<QString> inodes;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile file(table);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            constexpr auto kListen = "0A";
+            if (fields.size() > 9 && fields[3] == kListen &&
+                fields[1].endsWith(':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0')))
+                inodes << "socket:[" + QString(fields[9]) + "]";
+        }
+    }
+    const QDir descriptors(QString("/proc/%1/fd").arg(pid));
+    for (const QString& name : descriptors.entryList(QDir::Files | QDir::System)) {
+        if (inodes.contains(QFile::symLinkTarget(descriptors.filePath(name)).section('/', -1)))
+            return true;
+    }
+    return false;
 }
 
 quint16 FreePort()
@@ -96,7 +121,7 @@ bool DavServer::TryStart(const QString& program, QStringList arguments)
             return false;
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, port_);
-        if (socket.waitForConnected())
+        if (socket.waitForConnected() && ListensOn(process_->processId(), port_))
             return true;
     }
     return false;
