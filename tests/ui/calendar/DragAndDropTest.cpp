@@ -16,7 +16,17 @@ class DragAndDrop : public CalendarWindow
 protected:
     void DragTo(const QString& subject, QPoint target)
     {
-        window.Drag(window.Bounds(subject).center().toPoint(), target);
+        // A list keeps items ready below what it shows: take one that is in sight.
+        QPoint from;
+        ASSERT_TRUE(WaitUntil([&] {
+            for (const QQuickItem* item : window.FindAll(subject)) {
+                from = item->mapRectToScene({{}, item->size()}).center().toPoint();
+                if (QRect({}, window.Window().size()).contains(from))
+                    return true;
+            }
+            return false;
+        }));
+        window.Drag(from, target);
     }
     QPoint MonthCell(int column, int row) { return Cell("monthCells", {7, 5}, column, row); }
     QPoint HourCell(int column, int hour) { return Cell("hourCells", {7, 24}, column, hour, 0.5); }
