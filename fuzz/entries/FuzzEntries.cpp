@@ -32,10 +32,11 @@ bool Accepts(Read read)
     }
 }
 
-void Expect(bool promiseHolds, const char* promise)
+/// `detail` shows what broke the promise.
+void Expect(bool promiseHolds, const char* promise, const QString& detail = {})
 {
     if (!promiseHolds)
-        throw Finding(promise);
+        throw Finding(detail.isEmpty() ? std::string(promise) : (promise + ("\n" + detail)).toStdString());
 }
 
 /// As the accounts expand a series to show it: a year of occurrences, and the end of the series.
@@ -101,10 +102,11 @@ void ReadICalendar(QByteArrayView input)
         const QString written = ICal::Serializer::Serialize(calendar);
         ICal::CalendarCollection again;
         Expect(Accepts<ParseException>([&] { again = ICal::Serializer::Deserialize(written); }),
-               "What is written can be read again");
+               "What is written can be read again", written);
         Expect(again.size() == 1 && again.front().Events.size() == calendar.Events.size(),
-               "What is written again holds the same events");
-        Expect(ICal::Serializer::Serialize(again.front()) == written, "What is written again reads the same");
+               "What is written again holds the same events", written);
+        const QString rewritten = ICal::Serializer::Serialize(again.front());
+        Expect(rewritten == written, "What is written again reads the same", written + "\nbecame\n" + rewritten);
 
         for (const ICal::Event& event : calendar.Events) {
             if (event.IsSeries() && !event.RecurrenceID) {
@@ -165,7 +167,7 @@ void ReadMultistatus(QByteArrayView input)
         for (const DavResponse::PropStat& block : response.PropStats) {
             // What a server sent may go back to it inside a request.
             Expect(Accepts<DavException>([&] { XElement::Parse(block.Prop.ToString()); }),
-                   "What is written is well-formed XML");
+                   "What is written is well-formed XML", block.Prop.ToString());
         }
     }
 }
