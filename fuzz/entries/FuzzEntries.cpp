@@ -1,5 +1,6 @@
 #include "FuzzEntries.h"
 
+#include "common/serialization/Serializers.h"
 #include "common/text/HtmlEntities.h"
 #include "common/text/HtmlToText.h"
 #include "common/time/Clock.h"
@@ -39,6 +40,16 @@ void Expect(bool promiseHolds, const char* promise, const QString& detail = {})
         throw Finding(detail.isEmpty() ? std::string(promise) : (promise + ("\n" + detail)).toStdString());
 }
 
+/// The stored form keeps every character but NUL, so a text with one is not compared.
+template <class Record>
+void ExpectStoredTheSame(const Record& record, const QString& input)
+{
+    if (input.contains(QChar(0)))
+        return;
+    const QString xml = Serializers::SerializeXml(record);
+    Expect(Serializers::DeserializeXml<Record>(xml) == record, "What is stored reads the same", xml);
+}
+
 /// As the accounts expand a series to show it: a year of occurrences, and the end of the series.
 void ExpandSeries(const QStringList& lines, DateTime start, TimeSpan duration, bool isAllDay,
                   const std::optional<QString>& ruleZone)
@@ -50,6 +61,20 @@ void ExpandSeries(const QStringList& lines, DateTime start, TimeSpan duration, b
     const Zone* zone = ruleZone && !isAllDay ? TimeZoneHelper::FindTimeZone(*ruleZone) : nullptr;
     pattern->ExpandRecurrenceStartDates(start, duration, start, start.AddYears(1), zone);
     pattern->GetRecurrenceEndDate(start, duration, zone);
+
+    // An edited series goes to the server as a rule, and comes back from it.
+    if (pattern->PatternType == RecurrencePatternType::Error ||
+        pattern->PatternType == RecurrencePatternType::DatesList)
+        return;
+    const QString rule = InternetCalendarRecurrenceHelper::GetRecurrenceRule(*pattern, isAllDay);
+    std::optional<RecurrencePatternBase> again;
+    Expect(Accepts<ParseException>([&] {
+               again = InternetCalendarRecurrenceHelper({"RRULE:" + rule}).GetRecurrencePattern(start, ruleZone);
+           }),
+           "A rule that is written can be read again", rule);
+    Expect(again->PatternType != RecurrencePatternType::Error, "A rule that is written can be followed", rule);
+    const QString rewritten = InternetCalendarRecurrenceHelper::GetRecurrenceRule(*again, isAllDay);
+    Expect(rewritten == rule, "A rule that is written again reads the same", rule + " became " + rewritten);
 }
 
 /// As a subscription shows one event of its feed.
@@ -94,8 +119,9 @@ const Target kTargets[] = {
 
 void ReadICalendar(QByteArrayView input)
 {
+    const QString text = QString::fromUtf8(input);
     ICal::CalendarCollection calendars;
-    if (!Accepts<ParseException>([&] { calendars = ICal::Serializer::Deserialize(QString::fromUtf8(input)); }))
+    if (!Accepts<ParseException>([&] { calendars = ICal::Serializer::Deserialize(text); }))
         return;
     for (const ICal::Calendar& calendar : calendars) {
         // What is read goes back to the server after an edit: it must read the same then.
@@ -109,6 +135,7 @@ void ReadICalendar(QByteArrayView input)
         Expect(rewritten == written, "What is written again reads the same", written + "\nbecame\n" + rewritten);
 
         for (const ICal::Event& event : calendar.Events) {
+            ExpectStoredTheSame(event, text);
             if (event.IsSeries() && !event.RecurrenceID) {
                 const DateTime start = event.Start.ToLocal();
                 ExpandSeries(event.GetRecurrenceLines(), start, event.End.ToLocal() - start, event.IsAllDay,
@@ -123,13 +150,24 @@ void ReadFeed(QByteArrayView input)
     ICal::VCalendar feed;
     if (!Accepts<ParseException>([&] { feed = ICal::iCalendarParser::ParseBytes(input.toByteArray()); }))
         return;
-    for (const ICal::VEvent& event : feed.Events)
+    const QString text = QString::fromUtf8(input);
+    for (const ICal::VEvent& event : feed.Events) {
+        ExpectStoredTheSame(event, text);
         ShowFeedEvent(event);
+    }
 }
 
 void ReadVCard(QByteArrayView input)
 {
-    Accepts<ParseException>([&] { VCard::Deserialize(QString::fromUtf8(input)); });
+    const QString text = QString::fromUtf8(input);
+    std::optional<VCard> card;
+    if (!Accepts<ParseException>([&] { card = VCard::Deserialize(text); }) || text.contains(QChar(0)))
+        return;
+    const QString xml = Serializers::SerializeXml(*card);
+    const auto stored = Serializers::DeserializeXml<VCard>(xml);
+    Expect(stored.UID == card->UID && stored.Name == card->Name && stored.EMails == card->EMails &&
+               stored.BirthDay == card->BirthDay && stored.LastModified == card->LastModified,
+           "What is stored reads the same", xml);
 }
 
 void ReadRecurrence(QByteArrayView input)
