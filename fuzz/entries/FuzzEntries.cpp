@@ -7,6 +7,8 @@
 #include "common/time/DateTimeExtensions.h"
 #include "common/time/TimeZoneHelper.h"
 #include "dav/CalDavNames.h"
+#include "dav/CalDavServerCalendar.h"
+#include "dav/CardDavServer.h"
 #include "dav/DavException.h"
 #include "dav/Multistatus.h"
 #include "formats/feed/iCalendarParser.h"
@@ -109,6 +111,14 @@ std::optional<DateTime> TakeStart(QStringList& lines, std::optional<QString>& ru
     return start;
 }
 
+/// As a multiget gathers a resource from its answer.
+Dav::DavResource ResourceOf(const Dav::DavResponse& response, Dav::XName data)
+{
+    const Dav::XElement* content = response.Property(data);
+    return {response.HRef, response.Text(Dav::CalDavNames::Getetag),
+            content ? std::optional(content->Text) : std::nullopt};
+}
+
 const Target kTargets[] = {
 #define QUILLON_FUZZ_TARGET(name, entry) {#name, entry},
 #include "FuzzTargets.inc"
@@ -202,6 +212,10 @@ void ReadMultistatus(QByteArrayView input)
         response.Text(CalDavNames::Getetag);
         response.Lacks(CalDavNames::CalendarData);
         response.HasResourceType(CalDavNames::Calendar);
+        // A multiget's answer carries the events and cards themselves.
+        Accepts<DavException>([&] { EventAndModifications::Decode(ResourceOf(response, CalDavNames::CalendarData)); });
+        Accepts<DavException>(
+            [&] { CardDavServerAddressbook::Decode(ResourceOf(response, CalDavNames::AddressData)); });
         for (const DavResponse::PropStat& block : response.PropStats) {
             // What a server sent may go back to it inside a request.
             Expect(Accepts<DavException>([&] { XElement::Parse(block.Prop.ToString()); }),
