@@ -15,6 +15,7 @@ struct Finding
 
 const Finding kFindings[] = {
     {"LineFoldedOntoABlankOne", "icalendar", "BEGIN:VCALENDAR\n\n  :\nEND:VCALENDAR"},
+    {"ParameterNameWithQuote", "icalendar", "BEGIN:VCALENDAR\nE;,\"=\":\nEND:VCALENDAR"},
     {"RuleWithEscape", "icalendar",
      "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20150703\nRRULE:\\\\\nEND:VEVENT\nEND:VCALENDAR"},
 };
