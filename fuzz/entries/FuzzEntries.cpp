@@ -35,11 +35,11 @@ bool Accepts(Read read)
     }
 }
 
-/// `detail` shows what broke the promise.
-void Expect(bool promiseHolds, const char* promise, const QString& detail = {})
+/// `detail` shows what broke the promise; a NUL in it would end the message.
+void Expect(bool promiseHolds, const char* promise, QString detail = {})
 {
     if (!promiseHolds)
-        throw Finding(detail.isEmpty() ? std::string(promise) : (promise + ("\n" + detail)).toStdString());
+        throw Finding((promise + ("\n" + detail.replace(QChar(0), "\\0"))).toStdString());
 }
 
 bool HasControlCharacters(const QString& text)
