@@ -119,6 +119,16 @@ function(quillon_tests name)
         PROPERTIES TIMEOUT 300 LABELS ${name})
 endfunction()
 
+# quillon_fuzzer(<name> <libraries>): the libFuzzer program fuzz-<name>, from the folder's files, which must define
+# LLVMFuzzerTestOneInput. QUILLON_FUZZER_NAME holds the name. Everything else is built with -fsanitize=fuzzer-no-link.
+function(quillon_fuzzer name)
+    add_executable(fuzz-${name})
+    _quillon_add_sources(fuzz-${name} core)
+    target_compile_definitions(fuzz-${name} PRIVATE QUILLON_FUZZER_NAME="${name}")
+    target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(fuzz-${name} PRIVATE ${ARGN})
+endfunction()
+
 # Adds every folder below this one that has a CMakeLists.txt.
 function(quillon_add_folders)
     file(GLOB_RECURSE lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)

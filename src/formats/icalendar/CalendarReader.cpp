@@ -133,7 +133,8 @@ constexpr EventProperty kEventProperties[] = {
     {"DTEND"_L1, [](auto& event, auto& line) { event.GivenEnd = DateTimeOf(line); }},
     {"DURATION"_L1, [](auto& event, auto& line) { event.Duration = Values::GetDuration(line.RawValue()); }},
     {"RECURRENCE-ID"_L1, [](auto& event, auto& line) { event.RecurrenceID = DateTimeOf(line); }},
-    {"RRULE"_L1, [](auto& event, auto& line) { event.Recurrences += TextOf(line); }},
+    // A rule is no text: it is written back as it was read, without escapes.
+    {"RRULE"_L1, [](auto& event, auto& line) { event.Recurrences += line.RawValue().toString(); }},
     {"RDATE"_L1, [](auto& event, auto& line) { event.RDates.AddParsed(line.RawValue(), line.Parameters()); }},
     {"EXDATE"_L1, [](auto& event, auto& line) { event.ExDates.AddParsed(line.RawValue(), line.Parameters()); }},
     {"STATUS"_L1, [](auto& event, auto& line) { event.Status = StatusOf(line); }},
@@ -176,7 +177,7 @@ TimeZoneDetail ReadTimeZoneDetail(ContentLineReader& reader, const QString& type
         else if (line.Is("TZOFFSETTO"_L1))
             detail.OffsetTo = Values::ToOffset(line.RawValue());
         else if (line.Is("RRULE"_L1))
-            detail.Recurrences += TextOf(line);
+            detail.Recurrences += line.RawValue().toString();
     }
     return detail;
 }

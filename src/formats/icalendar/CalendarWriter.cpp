@@ -79,7 +79,8 @@ private:
 
     void Write(const NameValuePairWithParameters& line)
     {
-        if (line.Value && !line.Name.isEmpty())
+        // A line that begins with a blank would be read as the end of the one before it.
+        if (line.Value && !line.Name.isEmpty() && !line.Name.front().isSpace())
             Raw(line.Name, *line.Value, line.Parameters);
     }
 

@@ -30,13 +30,23 @@ QString ParamEncode(QString value)
     return needsQuotes ? u'"' + value + u'"' : value;
 }
 
+/// A name that holds a separator or a quote would change how the rest of the line is read, so it is left out.
+bool IsWritableParameterName(const QString& name)
+{
+    return !name.isEmpty() && std::ranges::none_of(name, [](QChar c) {
+        return QStringView(u"\";:,=").contains(c) || c.category() == QChar::Other_Control;
+    });
+}
+
 } // namespace
 
 QString FormatLine(const QString& name, const QString& value, const XNameValueCollection& parameters)
 {
     QString line = name.toUpper();
-    for (const auto& parameter : parameters.Items)
-        line += u';' + parameter.Key + u'=' + ParamEncode(parameter.Value);
+    for (const auto& parameter : parameters.Items) {
+        if (IsWritableParameterName(parameter.Key))
+            line += u';' + parameter.Key + u'=' + ParamEncode(parameter.Value);
+    }
     line += u':' + value;
     return line.replace("\r\n", "\\n").replace(u'\r', "\\n").replace(u'\n', "\\n");
 }

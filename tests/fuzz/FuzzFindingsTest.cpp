@@ -1,0 +1,69 @@
+#include "FuzzEntries.h"
+#include "support/base/TemporaryHome.h"
+#include "support/base/Testing.h"
+
+namespace Brevant::Fuzz {
+namespace {
+
+/// An input that once broke a reader, as small as it still did.
+struct Finding
+{
+    const char* Name;
+    std::string_view Target;
+    QByteArray Input;
+};
+
+const Finding kFindings[] = {
+    {"LineFoldedOntoABlankOne", "icalendar", "BEGIN:VCALENDAR\n\n  :\nEND:VCALENDAR"},
+    {"ParameterNameWithQuote", "icalendar", "BEGIN:VCALENDAR\nE;,\"=\":\nEND:VCALENDAR"},
+    {"RuleWithEscape", "icalendar",
+     "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20150703\nRRULE:\\\\\nEND:VEVENT\nEND:VCALENDAR"},
+};
+
+void PrintTo(const Finding& finding, std::ostream* out)
+{
+    *out << finding.Target << ' ' << finding.Name;
+}
+
+class FuzzFindings : public testing::TestWithParam<Finding>
+{
+protected:
+    const TemporaryHome home_;
+};
+
+TEST_P(FuzzFindings, AreReadOrRefusedAsTheReaderPromises)
+{
+    Prepare();
+    EXPECT_NO_THROW(FindTarget(GetParam().Target).Read(GetParam().Input));
+}
+
+/// Ordinary inputs keep every promise that the entries check, so that what a fuzzer reports is a fault of the reader.
+TEST(FuzzEntries, TakeOrdinaryInputs)
+{
+    const TemporaryHome home;
+    Prepare();
+    const std::pair<std::string_view, QByteArray> inputs[] = {
+        {"icalendar", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:1\r\nDTSTART;TZID=Europe/Berlin:20240315T093000\r\n"
+                      "DURATION:PT1H\r\nSUMMARY:a\\, b\r\nRRULE:FREQ=WEEKLY;BYDAY=MO,FR;COUNT=9\r\n"
+                      "EXDATE;TZID=Europe/Berlin:20240318T093000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"},
+        {"feed", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20240315\nRRULE:FREQ=YEARLY\nEND:VEVENT\nEND:VCALENDAR\n"},
+        {"vcard", "BEGIN:VCARD\nFN:A\nBDAY:1990-05-17\nEND:VCARD\n"},
+        {"rrule",
+         "DTSTART;TZID=Europe/Berlin:20240131T093000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=31\nEXDATE:20240331T073000Z"},
+        {"html", "<html><body><p>a &amp; b</p><script>if (a < b) {}</script></body></html>"},
+        {"multistatus", R"(<d:multistatus xmlns:d="DAV:"><d:response><d:href>/a%20b/</d:href><d:propstat><d:prop>)"
+                        R"(<d:getetag>"1"</d:getetag></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat>)"
+                        R"(</d:response></d:multistatus>)"},
+    };
+    for (const auto& [target, input] : inputs) {
+        EXPECT_NO_THROW(FindTarget(target).Read(input)) << target;
+        EXPECT_NO_THROW(FindTarget(target).Read("")) << target;
+    }
+    EXPECT_EQ(Targets().size(), std::size(inputs)) << "every fuzzer is tried here";
+}
+
+INSTANTIATE_TEST_SUITE_P(, FuzzFindings, testing::ValuesIn(kFindings),
+                         [](const auto& info) { return std::string(info.param.Target) + "_" + info.param.Name; });
+
+} // namespace
+} // namespace Brevant::Fuzz
