@@ -17,12 +17,34 @@ struct CalDavFixture : testing::Test
     ScopedClock clock{"Europe/Berlin", "2024-03-01 12:00"};
     Device device;
     Server server;
-    /// May change the server's answer on its way back. Set it between synchronisations only.
-    std::function<void(const HttpRequest&, HttpResponse&)> tamper;
+    /// May change the server's answer on its way back. The test sets it while the proxy's threads read it.
+    class Tamper
+    {
+    public:
+        using Change = std::function<void(const HttpRequest&, HttpResponse&)>;
+        Tamper& operator=(Change change)
+        {
+            const std::scoped_lock lock(mutex_);
+            change_ = std::move(change);
+            return *this;
+        }
+        void operator()(const HttpRequest& request, HttpResponse& response) const
+        {
+            const Change change = [this] {
+                const std::scoped_lock lock(mutex_);
+                return change_;
+            }();
+            if (change)
+                change(request, response);
+        }
+
+    private:
+        mutable std::mutex mutex_;
+        Change change_;
+    } tamper;
     LoopbackServer proxy{[this](const HttpRequest& request) {
         HttpResponse response = server.Forward(request);
-        if (tamper)
-            tamper(request, response);
+        tamper(request, response);
         return response;
     }};
 

@@ -41,6 +41,7 @@ QCoro::Task<> ApplicationTest::StartLaunch(const QStringList& arguments)
 void ApplicationTest::Quit()
 {
     app.reset();
+    FinishPendingWork();
     home.Restart();
 }
 

@@ -1,5 +1,6 @@
 #include "support/base/Testing.h"
 
+#include "common/async/Worker.h"
 #include "common/time/Clock.h"
 
 #include <QCoreApplication>
@@ -111,6 +112,20 @@ void ScopedClock::Set(DateTime now)
 void ScopedClock::Advance(TimeSpan span)
 {
     Clock::OverrideNow(Clock::UtcNow() + span);
+}
+
+} // namespace Brevant
+
+namespace Brevant {
+
+void FinishPendingWork()
+{
+    // What is heard of may start more, and a deletion may be posted in turn.
+    for (int round = 0; round < 3; ++round) {
+        WaitForWorkers();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace Brevant

@@ -33,6 +33,9 @@ QStringList SecretsInFiles(const QString& folder, const QStringList& secrets);
 
 /// Runs the event loop until the condition holds; false when it still does not after the time-out.
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20'000);
+/// Lets the work on pool threads finish and the GUI thread hear of it, so that no coroutine is left waiting for an
+/// answer that never comes. Windows tests do this after each test: a frame left waiting would outlive it.
+void FinishPendingWork();
 
 /// Moves the device to an IANA zone, and stops the clock at a local time there if one is given, while it lives.
 class ScopedClock

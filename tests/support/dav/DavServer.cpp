@@ -1,12 +1,14 @@
 #include "support/dav/DavServer.h"
 
-#include <sys/prctl.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTcpServer>
@@ -14,6 +16,10 @@
 #include <QUrl>
 #include <csignal>
 #include <stdexcept>
+#include <thread>
+#include <vector>
+
+extern char** environ;
 
 namespace Brevant {
 namespace {
@@ -90,10 +96,48 @@ DavServer::DavServer(QString calendarPath) : calendarPath_(std::move(calendarPat
 
 DavServer::~DavServer()
 {
-    if (process_) {
-        process_->kill();
-        process_->waitForFinished();
+    Stop();
+}
+
+void DavServer::Stop()
+{
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = 0;
     }
+}
+
+// Not QProcess: it starts the child with vfork semantics, after which the thread sanitizer no longer sees the locks of
+// the thread that started it and reports races that are none. setpriv ends the server when the test process dies.
+bool DavServer::Spawn(const QString& program, const QStringList& arguments)
+{
+    QList<QByteArray> words{"setpriv", "--pdeathsig", "KILL", "--", program.toLocal8Bit()};
+    for (const QString& argument : arguments)
+        words << argument.toLocal8Bit();
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    const QByteArray log = folder_.filePath("server.log").toLocal8Bit();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    const int error = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        pid_ = 0;
+    return error == 0;
+}
+
+bool DavServer::HasExited()
+{
+    if (pid_ <= 0 || ::waitpid(pid_, nullptr, WNOHANG) == 0)
+        return pid_ <= 0;
+    pid_ = 0;
+    return true;
 }
 
 void DavServer::Start(const QString& program, const QStringList& arguments)
@@ -109,19 +153,18 @@ void DavServer::Start(const QString& program, const QStringList& arguments)
 
 bool DavServer::TryStart(const QString& program, QStringList arguments)
 {
+    Stop();
     port_ = FreePort();
-    process_ = std::make_unique<QProcess>();
-    process_->setProcessChannelMode(QProcess::MergedChannels);
-    process_->setStandardOutputFile(folder_.filePath("server.log"));
-    process_->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    process_->start(program, arguments.replaceInStrings("{port}", QString::number(port_)));
+    if (!Spawn(program, arguments.replaceInStrings("{port}", QString::number(port_))))
+        return false;
 
     for (const QDeadlineTimer deadline(kTimeoutMs); !deadline.hasExpired();) {
-        if (process_->waitForFinished(20) || process_->state() == QProcess::NotRunning)
+        if (HasExited())
             return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, port_);
-        if (socket.waitForConnected() && ListensOn(process_->processId(), port_))
+        if (socket.waitForConnected() && ListensOn(pid_, port_))
             return true;
     }
     return false;

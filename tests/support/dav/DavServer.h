@@ -2,11 +2,10 @@
 
 #include "support/http/LoopbackServer.h"
 
+#include <sys/types.h>
+
 #include <QStringList>
 #include <QTemporaryDir>
-#include <memory>
-
-QT_FORWARD_DECLARE_CLASS(QProcess)
 
 namespace Brevant {
 
@@ -47,9 +46,12 @@ protected:
 
 private:
     bool TryStart(const QString& program, QStringList arguments);
+    bool Spawn(const QString& program, const QStringList& arguments);
+    bool HasExited();
+    void Stop();
 
     const QString calendarPath_;
-    std::unique_ptr<QProcess> process_;
+    pid_t pid_ = 0;
     quint16 port_ = 0;
 };
 

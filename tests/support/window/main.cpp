@@ -1,6 +1,17 @@
+#include "support/base/Testing.h"
+
 #include <gmock/gmock.h>
 
 #include <QApplication>
+
+namespace {
+
+struct FinishWorkAfterEachTest : testing::EmptyTestEventListener
+{
+    void OnTestEnd(const testing::TestInfo&) override { Brevant::FinishPendingWork(); }
+};
+
+} // namespace
 
 // Windows open off screen, drawn without a graphics card; set QUILLON_TEST_PLATFORM=xcb to watch them.
 int main(int argc, char** argv)
@@ -11,5 +22,6 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QApplication application(argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FinishWorkAfterEachTest);
     return RUN_ALL_TESTS();
 }
