@@ -18,6 +18,10 @@ const Finding kFindings[] = {
     {"ParameterNameWithQuote", "icalendar", "BEGIN:VCALENDAR\nE;,\"=\":\nEND:VCALENDAR"},
     {"RuleWithEscape", "icalendar",
      "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20150703\nRRULE:\\\\\nEND:VEVENT\nEND:VCALENDAR"},
+    {"ElementWithTwoPrefixes", "ews",
+     "<s:Envelope><s:Body><m:GetItemResponse><m:ResponseMessages><m:GetItemResponseMessage><m:Items><t:CalendarItem>"
+     "<t::ItemId Id=\"S\" /></t:CalendarItem></m:Items></m:GetItemResponseMessage></m:ResponseMessages>"
+     "</m:GetItemResponse></s:Body></s:Envelope>"},
 };
 
 void PrintTo(const Finding& finding, std::ostream* out)
