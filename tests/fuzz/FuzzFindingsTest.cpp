@@ -22,6 +22,10 @@ const Finding kFindings[] = {
      "<s:Envelope><s:Body><m:GetItemResponse><m:ResponseMessages><m:GetItemResponseMessage><m:Items><t:CalendarItem>"
      "<t::ItemId Id=\"S\" /></t:CalendarItem></m:Items></m:GetItemResponseMessage></m:ResponseMessages>"
      "</m:GetItemResponse></s:Body></s:Envelope>"},
+    {"NameStartingWithDigitAfterPrefix", "ews",
+     "<s:Envelope><s:Body><m:GetItemResponse><m:ResponseMessages><m:GetItemResponseMessage><m:Items><t:CalendarItem>"
+     "<t:2temId Id=\"S\" /></t:CalendarItem></m:Items></m:GetItemResponseMessage></m:ResponseMessages>"
+     "</m:GetItemResponse></s:Body></s:Envelope>"},
 };
 
 void PrintTo(const Finding& finding, std::ostream* out)
