@@ -17,6 +17,11 @@
 #include "formats/lines/ContentLine.h"
 #include "formats/lines/ParseException.h"
 #include "formats/vcard/VCard.h"
+#include "providers/exchange/CachedExchangeAppointment.h"
+#include "providers/exchange/autodiscovery/Autodiscover.h"
+#include "providers/exchange/ews/EwsClient.h"
+#include "providers/exchange/ews/ReceivedXml.h"
+#include "common/errors/ExceptionCreator.h"
 
 #include <algorithm>
 
@@ -125,6 +130,66 @@ Dav::DavResource ResourceOf(const Dav::DavResponse& response, Dav::XName data)
             content ? std::optional(content->Text) : std::nullopt};
 }
 
+/// A mailbox's item is refused when it is malformed or names what the provider has no form of.
+template <class Read>
+bool AcceptsItem(Read read)
+{
+    try {
+        read();
+        return true;
+    } catch (const FormatException&) {
+        return false;
+    } catch (const NotImplementedException&) {
+        return false;
+    }
+}
+
+/// As the provider takes an item from the server: stored with its appointment, and shown with its occurrences.
+void ReceiveCalendarItem(Ews::CalendarItemType item, const QString& input)
+{
+    using namespace Exchange;
+    Ews::RemoveTypesPrefix(item);
+    const ProviderItem received(item);
+    const QString stored = received.ToXml();
+    if (!input.contains(QChar(0))) {
+        std::optional<ProviderItem> back;
+        Expect(AcceptsItem([&] { back = ProviderItem::FromXml(ProviderItemType::Of<Ews::CalendarItemType>(), stored); }),
+               "What is stored can be read again", stored);
+        Expect(back->ToXml() == stored, "What is stored reads the same", stored + "\nbecame\n" + back->ToXml());
+    }
+
+    CachedExchangeAppointment appointment;
+    appointment.SetProviderItem(received);
+    CachedAppointmentFields fields;
+    if (!AcceptsItem([&] { fields = appointment.ProviderFieldValues(); }))
+        return;
+    AcceptsItem([&] {
+        appointment.GetModifiedOccurrences();
+        appointment.GetDeletedOccurrences();
+    });
+    appointment.GetRecurrenceDebugData();
+    if (fields.RecurrenceType != RecurrenceType::Series)
+        return;
+    AcceptsItem([&] {
+        const DateTime start = fields.StartDateTime;
+        const auto occurrences = appointment.ExpandReccurence(start, start.AddYears(1));
+        appointment.RecurrenceEndDate();
+        if (!occurrences.empty())
+            appointment.GetOccurrenceItemId(occurrences.front().OriginalStartDateTime);
+    });
+}
+
+template <class Answer>
+void ReceiveItems(const std::optional<Answer>& answer, const QString& input)
+{
+    if (!answer || !answer->ResponseMessages)
+        return;
+    for (const auto& message : answer->ResponseMessages->Items) {
+        for (const Ews::CalendarItemType& item : message.Items.CalendarItem)
+            ReceiveCalendarItem(item, input);
+    }
+}
+
 const Target kTargets[] = {
 #define QUILLON_FUZZ_TARGET(name, entry) {#name, entry},
 #include "FuzzTargets.inc"
@@ -228,6 +293,45 @@ void ReadMultistatus(QByteArrayView input)
             // What a server sent may go back to it inside a request.
             Expect(Accepts<DavException>([&] { XElement::Parse(block.Prop.ToString()); }),
                    "What is written is well-formed XML", block.Prop.ToString());
+        }
+    }
+}
+
+void ReadEws(QByteArrayView input)
+{
+    const QString text = QString::fromUtf8(input);
+    // The same answer as autodiscover's, whose address and sign-in the account then keeps.
+    std::optional<Exchange::AutodiscoverResponseXml> discovered;
+    if (Accepts<FormatException>(
+            [&] { discovered = Serializers::DeserializeXml<Exchange::AutodiscoverResponseXml>(input.toByteArray()); }) &&
+        discovered->IsOutlookDataReturned() && discovered->Response->Account) {
+        for (const Exchange::ProtocolXml& protocol : discovered->Response->Account->Protocol)
+            Exchange::Autodiscover::GetAuthenticationMethod(protocol.AuthPackage);
+    }
+
+    std::optional<Ews::EwsSoapResponse> answer;
+    if (!Accepts<FormatException>(
+            [&] { answer = Serializers::DeserializeXml<Ews::EwsSoapResponse>(input.toByteArray()); }) ||
+        !answer->Body)
+        return;
+    const Ews::EwsSoapResponseBody& body = *answer->Body;
+    // An error message is written into the report of the failure.
+    if (!text.contains(QChar(0))) {
+        const QString written = Serializers::SerializeXmlElement(body, "Body");
+        Expect(Accepts<FormatException>([&] { Serializers::DeserializeXml<Ews::EwsSoapResponseBody>(written); }),
+               "What is written can be read again", written);
+    }
+    ReceiveItems(body.GetItemResponse, text);
+    ReceiveItems(body.CreateItemResponse, text);
+    ReceiveItems(body.UpdateItemResponse, text);
+    if (body.SyncFolderItemsResponse && body.SyncFolderItemsResponse->ResponseMessages) {
+        for (const auto& message : body.SyncFolderItemsResponse->ResponseMessages->Items) {
+            for (const auto* changes : {&message.Changes.Create, &message.Changes.Update}) {
+                for (const auto& change : *changes) {
+                    if (change.CalendarItem)
+                        ReceiveCalendarItem(*change.CalendarItem, text);
+                }
+            }
         }
     }
 }

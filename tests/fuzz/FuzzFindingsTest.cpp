@@ -18,6 +18,14 @@ const Finding kFindings[] = {
     {"ParameterNameWithQuote", "icalendar", "BEGIN:VCALENDAR\nE;,\"=\":\nEND:VCALENDAR"},
     {"RuleWithEscape", "icalendar",
      "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20150703\nRRULE:\\\\\nEND:VEVENT\nEND:VCALENDAR"},
+    {"ElementWithTwoPrefixes", "ews",
+     "<s:Envelope><s:Body><m:GetItemResponse><m:ResponseMessages><m:GetItemResponseMessage><m:Items><t:CalendarItem>"
+     "<t::ItemId Id=\"S\" /></t:CalendarItem></m:Items></m:GetItemResponseMessage></m:ResponseMessages>"
+     "</m:GetItemResponse></s:Body></s:Envelope>"},
+    {"NameStartingWithDigitAfterPrefix", "ews",
+     "<s:Envelope><s:Body><m:GetItemResponse><m:ResponseMessages><m:GetItemResponseMessage><m:Items><t:CalendarItem>"
+     "<t:2temId Id=\"S\" /></t:CalendarItem></m:Items></m:GetItemResponseMessage></m:ResponseMessages>"
+     "</m:GetItemResponse></s:Body></s:Envelope>"},
 };
 
 void PrintTo(const Finding& finding, std::ostream* out)
@@ -54,6 +62,23 @@ TEST(FuzzEntries, TakeOrdinaryInputs)
         {"multistatus", R"(<d:multistatus xmlns:d="DAV:"><d:response><d:href>/a%20b/</d:href><d:propstat><d:prop>)"
                         R"(<d:getetag>"1"</d:getetag></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat>)"
                         R"(</d:response></d:multistatus>)"},
+        {"ews", R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body )"
+                R"(xmlns:m="http://schemas.microsoft.com/exchange/services/2006/messages" )"
+                R"(xmlns:t="http://schemas.microsoft.com/exchange/services/2006/types"><m:GetItemResponse>)"
+                R"(<m:ResponseMessages><m:GetItemResponseMessage ResponseClass="Success"><m:ResponseCode>NoError)"
+                R"(</m:ResponseCode><m:Items><t:CalendarItem><t:ItemId Id="S" ChangeKey="1" /><t:Subject>a</t:Subject>)"
+                R"(<t:Start>2024-03-04T08:30:00Z</t:Start><t:End>2024-03-04T09:30:00Z</t:End><t:IsMeeting>true)"
+                R"(</t:IsMeeting><t:CalendarItemType>RecurringMaster</t:CalendarItemType><t:RequiredAttendees>)"
+                R"(<t:Attendee><t:Mailbox><t:EmailAddress>b@example.org</t:EmailAddress></t:Mailbox></t:Attendee>)"
+                R"(</t:RequiredAttendees><t:Recurrence><t:WeeklyRecurrence><t:Interval>1</t:Interval>)"
+                R"(<t:DaysOfWeek>Monday</t:DaysOfWeek></t:WeeklyRecurrence><t:NumberedRecurrence><t:StartDate>)"
+                R"(2024-03-04</t:StartDate><t:NumberOfOccurrences>5</t:NumberOfOccurrences></t:NumberedRecurrence>)"
+                R"(</t:Recurrence><t:ModifiedOccurrences><t:Occurrence><t:ItemId Id="O" /><t:Start>)"
+                R"(2024-03-11T10:00:00Z</t:Start><t:End>2024-03-11T11:00:00Z</t:End><t:OriginalStart>)"
+                R"(2024-03-11T08:30:00Z</t:OriginalStart></t:Occurrence></t:ModifiedOccurrences>)"
+                R"(<t:DeletedOccurrences><t:DeletedOccurrence><t:Start>2024-03-18T08:30:00Z</t:Start>)"
+                R"(</t:DeletedOccurrence></t:DeletedOccurrences></t:CalendarItem></m:Items>)"
+                R"(</m:GetItemResponseMessage></m:ResponseMessages></m:GetItemResponse></s:Body></s:Envelope>)"},
     };
     for (const auto& [target, input] : inputs) {
         EXPECT_NO_THROW(FindTarget(target).Read(input)) << target;

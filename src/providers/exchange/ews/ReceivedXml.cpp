@@ -7,12 +7,22 @@ namespace {
 
 constexpr std::string_view kTypesPrefix = "t:";
 
+bool IsNameStart(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+
 void Rename(pugi::xml_node node)
 {
     if (node.type() != pugi::node_element)
         return;
-    if (const std::string_view name = node.name(); name.starts_with(kTypesPrefix))
-        node.set_name(std::string(name.substr(kTypesPrefix.size())).c_str());
+    // Only a prefix before a plain name: what remains of "t::Id" would be read as the element "Id", and "2d" is no
+    // name at all.
+    if (const std::string_view name = node.name(); name.starts_with(kTypesPrefix)) {
+        const std::string_view local = name.substr(kTypesPrefix.size());
+        if (!local.empty() && IsNameStart(local.front()) && local.find(':') == std::string_view::npos)
+            node.set_name(std::string(local).c_str());
+    }
     for (const pugi::xml_node child : node.children())
         Rename(child);
 }
