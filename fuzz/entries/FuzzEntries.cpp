@@ -1,5 +1,6 @@
 #include "FuzzEntries.h"
 
+#include "common/errors/ExceptionCreator.h"
 #include "common/serialization/Serializers.h"
 #include "common/text/HtmlEntities.h"
 #include "common/text/HtmlToText.h"
@@ -21,7 +22,6 @@
 #include "providers/exchange/autodiscovery/Autodiscover.h"
 #include "providers/exchange/ews/EwsClient.h"
 #include "providers/exchange/ews/ReceivedXml.h"
-#include "common/errors/ExceptionCreator.h"
 
 #include <algorithm>
 
@@ -153,8 +153,9 @@ void ReceiveCalendarItem(Ews::CalendarItemType item, const QString& input)
     const QString stored = received.ToXml();
     if (!input.contains(QChar(0))) {
         std::optional<ProviderItem> back;
-        Expect(AcceptsItem([&] { back = ProviderItem::FromXml(ProviderItemType::Of<Ews::CalendarItemType>(), stored); }),
-               "What is stored can be read again", stored);
+        Expect(
+            AcceptsItem([&] { back = ProviderItem::FromXml(ProviderItemType::Of<Ews::CalendarItemType>(), stored); }),
+            "What is stored can be read again", stored);
         Expect(back->ToXml() == stored, "What is stored reads the same", stored + "\nbecame\n" + back->ToXml());
     }
 
@@ -302,8 +303,9 @@ void ReadEws(QByteArrayView input)
     const QString text = QString::fromUtf8(input);
     // The same answer as autodiscover's, whose address and sign-in the account then keeps.
     std::optional<Exchange::AutodiscoverResponseXml> discovered;
-    if (Accepts<FormatException>(
-            [&] { discovered = Serializers::DeserializeXml<Exchange::AutodiscoverResponseXml>(input.toByteArray()); }) &&
+    if (Accepts<FormatException>([&] {
+            discovered = Serializers::DeserializeXml<Exchange::AutodiscoverResponseXml>(input.toByteArray());
+        }) &&
         discovered->IsOutlookDataReturned() && discovered->Response->Account) {
         for (const Exchange::ProtocolXml& protocol : discovered->Response->Account->Protocol)
             Exchange::Autodiscover::GetAuthenticationMethod(protocol.AuthPackage);
