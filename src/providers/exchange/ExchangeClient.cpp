@@ -72,6 +72,17 @@ Message ExchangeClient::First(std::vector<Message> messages, const QString& requ
     return std::move(messages.front());
 }
 
+template <class Answer, class Request>
+typename Answer::MessageType ExchangeClient::CallOne(const Request& request, const char* operation,
+                                                     std::optional<Answer> (EwsClient::*send)(const Request&)
+                                                         const) const
+{
+    const QString requestData = FormatAsXml(request, operation);
+    auto message = First(Call(request, operation, send), requestData);
+    Check(message, requestData, (QString(operation) + "ResponseMessage").toUtf8().constData());
+    return message;
+}
+
 void ExchangeClient::HandleWebserviceError(const std::exception_ptr& failure, const QString& requestData) const
 {
     // A cancellation must end the synchronisation, not be recorded as the account's error.
@@ -126,18 +137,12 @@ ResponseMessageType ExchangeClient::GetUserOofSettingsAsync(const GetUserOofSett
 
 FindFolderResponseMessageType ExchangeClient::FindFolderAsync(const FindFolderType& request) const
 {
-    const QString requestData = FormatAsXml(request, "FindFolder");
-    auto message = First(Call(request, "FindFolder", &EwsClient::FindFolder), requestData);
-    Check(message, requestData, "FindFolderResponseMessage");
-    return message;
+    return CallOne(request, "FindFolder", &EwsClient::FindFolder);
 }
 
 SyncFolderItemsResponseMessageType ExchangeClient::SyncFolderItemsAsync(const SyncFolderItemsType& request) const
 {
-    const QString requestData = FormatAsXml(request, "SyncFolderItems");
-    auto message = First(Call(request, "SyncFolderItems", &EwsClient::SyncFolderItems), requestData);
-    Check(message, requestData, "SyncFolderItemsResponseMessage");
-    return message;
+    return CallOne(request, "SyncFolderItems", &EwsClient::SyncFolderItems);
 }
 
 std::vector<ItemInfoResponseMessageType> ExchangeClient::GetItemAsync(const GetItemType& request) const
@@ -151,10 +156,7 @@ std::vector<ItemInfoResponseMessageType> ExchangeClient::GetItemAsync(const GetI
 
 ItemInfoResponseMessageType ExchangeClient::CreateItemAsync(const CreateItemType& request) const
 {
-    const QString requestData = FormatAsXml(request, "CreateItem");
-    auto message = First(Call(request, "CreateItem", &EwsClient::CreateItem), requestData);
-    Check(message, requestData, "CreateItemResponseMessage");
-    return message;
+    return CallOne(request, "CreateItem", &EwsClient::CreateItem);
 }
 
 std::optional<ItemInfoResponseMessageType> ExchangeClient::UpdateItemAsync(UpdateItemType request) const
@@ -174,34 +176,22 @@ std::optional<ItemInfoResponseMessageType> ExchangeClient::UpdateItemAsync(Updat
 
 ResponseMessageType ExchangeClient::DeleteItemAsync(const DeleteItemType& request) const
 {
-    const QString requestData = FormatAsXml(request, "DeleteItem");
-    auto message = First(Call(request, "DeleteItem", &EwsClient::DeleteItem), requestData);
-    Check(message, requestData, "DeleteItemResponseMessage");
-    return message;
+    return CallOne(request, "DeleteItem", &EwsClient::DeleteItem);
 }
 
 SubscribeResponseMessageType ExchangeClient::SubscribeAsync(const SubscribeType& request) const
 {
-    const QString requestData = FormatAsXml(request, "Subscribe");
-    auto message = First(Call(request, "Subscribe", &EwsClient::Subscribe), requestData);
-    Check(message, requestData, "SubscribeResponseMessage");
-    return message;
+    return CallOne(request, "Subscribe", &EwsClient::Subscribe);
 }
 
 ResponseMessageType ExchangeClient::UnsubsribeAsync(const UnsubscribeType& request) const
 {
-    const QString requestData = FormatAsXml(request, "Unsubscribe");
-    auto message = First(Call(request, "Unsubscribe", &EwsClient::Unsubscribe), requestData);
-    Check(message, requestData, "UnsubscribeResponseMessage");
-    return message;
+    return CallOne(request, "Unsubscribe", &EwsClient::Unsubscribe);
 }
 
 ResolveNamesResponseMessageType ExchangeClient::ResolveNamesAsync(const ResolveNamesType& request) const
 {
-    const QString requestData = FormatAsXml(request, "ResolveNames");
-    auto message = First(Call(request, "ResolveNames", &EwsClient::ResolveNames), requestData);
-    Check(message, requestData, "ResolveNamesResponseMessage");
-    return message;
+    return CallOne(request, "ResolveNames", &EwsClient::ResolveNames);
 }
 
 } // namespace Brevant::Exchange

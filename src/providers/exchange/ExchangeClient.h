@@ -72,6 +72,10 @@ private:
     std::vector<typename Answer::MessageType> Call(const Request& request, const char* operation,
                                                    std::optional<Answer> (Ews::EwsClient::*send)(const Request&) const,
                                                    bool log = true) const;
+    /// The one response message of a call, checked for an error.
+    template <class Answer, class Request>
+    typename Answer::MessageType CallOne(const Request& request, const char* operation,
+                                         std::optional<Answer> (Ews::EwsClient::*send)(const Request&) const) const;
     [[noreturn]] void HandleWebserviceError(const std::exception_ptr& failure, const QString& requestData) const;
     template <class Message>
     Message First(std::vector<Message> messages, const QString& requestData) const;
