@@ -3,6 +3,8 @@
 #include "accounts/AccountExceptions.h"
 #include "accounts/web/RelaySubscription.h"
 #include "common/logging/Logger.h"
+#include "common/settings/ApplicationSettings.h"
+#include "common/time/Clock.h"
 #include "common/time/TimeZoneHelper.h"
 #include "common/web/NotificationServerClient.h"
 #include "providers/exchange/CachedExchangeAppointment.h"
@@ -72,6 +74,12 @@ const ItemIdType& StoredId(const CachedAppointment& appointment)
     if (!item.ItemId)
         throw FormatException("The stored appointment has no item id.");
     return *item.ItemId;
+}
+
+/// Stored appointments that end before it are neither received nor deleted.
+DateTime HistoryStart()
+{
+    return Clock::Now().AddMonths(-ApplicationSettings::Instance().MaxHistoryDataInMonths());
 }
 
 bool IsInvitation(const CachedAppointmentFields& fields)
@@ -250,6 +258,7 @@ void ExchangeAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver
         .MaxChangesReturned = kMaxChangesReturned};
     // Then every item comes as a creation, also those that are stored already.
     const bool isFromTheBeginning = calendar.SyncState.isEmpty();
+    QSet<QString> listed;
     for (bool isMore = true; isMore;) {
         if (!calendar.SyncState.isEmpty())
             request.SyncState = calendar.SyncState;
@@ -289,6 +298,8 @@ void ExchangeAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver
                     receiver.SyncReceiveAppointmentDelete(id);
                     continue;
                 }
+                if (isFromTheBeginning)
+                    listed.insert(id);
                 if (changes == &answer.Changes.Update || isFromTheBeginning)
                     updated.insert(id);
                 kept.push_back(item);
@@ -314,10 +325,14 @@ void ExchangeAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver
         }
         for (CalendarItemType& item : items)
             receiver.SyncReceiveAppointmentCreateOrUpdate(std::move(item));
-        calendar.SyncState = answer.SyncState;
-        receiver.Commit();
 
         isMore = count == size_t(kMaxChangesReturned) || (count > 0 && answer.IncludesLastItemInRange == false);
+        // A listing from the beginning names every item: what it leaves out was deleted on the server meanwhile. The
+        // deletions go with the last state, so that a run broken off before it lists everything again.
+        if (isFromTheBeginning && !isMore)
+            receiver.DeleteAllExcept(listed, HistoryStart());
+        calendar.SyncState = answer.SyncState;
+        receiver.Commit();
     }
 }
 
