@@ -284,7 +284,8 @@ bool AccountProviderBase::IsReceiveDue(const QString& subject, SyncReason syncRe
     if (syncReason != SyncReason::BackgroundInterval)
         return true;
     const std::optional<int> interval = BackgroundSyncIntervalInMinutes();
-    if (interval && !WithinMinutes(lastAttempt, *interval))
+    // 0 asks to hear of every change. No push reaches this computer, so every interval run is the nearest to that.
+    if (interval == 0 || (interval && !WithinMinutes(lastAttempt, *interval)))
         return true;
     LogSyncSkipped(subject, syncReason, lastAttempt, interval);
     return false;
