@@ -2,8 +2,10 @@
 
 #include "accounts/AccountExceptions.h"
 #include "accounts/web/RelaySubscription.h"
+#include "common/errors/GlobalExceptionHandler.h"
 #include "common/logging/Logger.h"
 #include "common/settings/ApplicationSettings.h"
+#include "common/text/Localizer.h"
 #include "common/time/Clock.h"
 #include "common/time/TimeZoneHelper.h"
 #include "common/web/NotificationServerClient.h"
@@ -447,13 +449,14 @@ void ExchangeAccount::SyncSendAppointmentDeleteFromProvider(CachedAppointment& a
     DeleteItem(GetExchangeServiceClient(), IdOf(StoredId(appointment)));
 }
 
-OccurrenceItemIdType ExchangeAccount::OccurrenceId(const CachedExchangeAppointment& series,
-                                                   DateTime originalStart) const
+OccurrenceItemIdType ExchangeAccount::OccurrenceId(const CachedExchangeAppointment& series, DateTime originalStart,
+                                                   const char* caller) const
 {
     const auto id = series.GetOccurrenceItemId(originalStart);
     if (!id) {
+        GlobalExceptionHandler::LogExceptionToServerAndAnalytics(Exception(kNoOccurrenceIndex), false, caller);
         // Thrown, so that the edit stays pending and the result shows it.
-        throw Exception(kNoOccurrenceIndex);
+        throw Exception(Localizer::GetString("OccurrenceNotInServerSeries"));
     }
     return *id;
 }
@@ -462,7 +465,8 @@ void ExchangeAccount::SyncSendAppointmentOccurrenceDeleteFromProvider(
     CachedAppointment& series, const CachedAppointmentOccurrenceFields& occurrence)
 {
     auto& exchangeSeries = AsExchange(series);
-    const OccurrenceItemIdType id = OccurrenceId(exchangeSeries, occurrence.OriginalStartDateTime);
+    const OccurrenceItemIdType id = OccurrenceId(exchangeSeries, occurrence.OriginalStartDateTime,
+                                                 "SyncSendAppointmentOccurrenceDeleteFromProvider");
     if (DeleteItem(GetExchangeServiceClient(), IdOf(id)))
         exchangeSeries.UpdateDeletedOccurrences({ToWire(occurrence.OriginalStartDateTime)});
 }
@@ -471,7 +475,8 @@ void ExchangeAccount::SyncSendAppointmentOccurrenceUpdateToProvider(CachedAppoin
                                                                     const CachedAppointmentOccurrenceFields& occurrence)
 {
     auto& exchangeSeries = AsExchange(series);
-    const OccurrenceItemIdType occurrenceId = OccurrenceId(exchangeSeries, occurrence.OriginalStartDateTime);
+    const OccurrenceItemIdType occurrenceId = OccurrenceId(exchangeSeries, occurrence.OriginalStartDateTime,
+                                                           "SyncSendAppointmentOccurrenceUpdateToProvider");
     const ExchangeClient client = GetExchangeServiceClient();
     const BaseItemId id = IdOf(occurrenceId);
     if (SendMeetingResponse(client, id, occurrence))
