@@ -195,6 +195,18 @@ void AccountProviderBase::SetSyncBirthdays(bool syncBirthdays)
     syncContactsBirthdays_ = syncBirthdays;
 }
 
+void AccountProviderBase::RewriteBirthdays()
+{
+    const std::lock_guard writing(storeMutex_);
+    if (IsNew())
+        return;
+    UnitOfWork unitOfWork("RewriteBirthdays");
+    Transaction transaction(unitOfWork);
+    unitOfWork.CIExpanded.DeleteContactsForAccount(AccountID());
+    storage_->ExpandContacts(transaction, storage_->GetExpandedCurrentRange(unitOfWork));
+    transaction.Commit();
+}
+
 void AccountProviderBase::ResetHistory()
 {
     UnitOfWork unitOfWork("ResetHistory");

@@ -56,6 +56,7 @@ public:
     void SetCalendarCategoryID(const QUuid& calendarID, int categoryID) final;
     void SetCalendarHideOnLiveTile(const QUuid& calendarID, bool hideOnLiveTile) final;
     void SetSyncBirthdays(bool syncBirthdays) final;
+    void RewriteBirthdays() final;
 
     void ResetHistory() final;
     void DeleteContactsForAccount() final;
