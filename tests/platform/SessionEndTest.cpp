@@ -131,6 +131,20 @@ TEST_F(SessionEndTest, TheSessionEndsWhenItClosesOrIsGoneOrTheMachineShutsDown)
     }
 }
 
+TEST_F(SessionEndTest, ASessionThatClosesSoonAfterIsWaitedFor)
+{
+    LoginManager manager(address);
+    const auto session = Session();
+    auto answer = std::async(std::launch::async, [&] { return session->IsEnding(std::chrono::seconds(10)); });
+    EXPECT_FALSE(WaitUntil([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 300));
+    manager.State = "closing";
+    EXPECT_TRUE(WaitUntil([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    EXPECT_TRUE(answer.get());
+
+    manager.State = "active";
+    EXPECT_FALSE(Asked([&] { return session->IsEnding(std::chrono::milliseconds(300)); }));
+}
+
 TEST_F(SessionEndTest, WithoutASessionOnlyAShutdownCounts)
 {
     LoginManager manager(address);

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
 
     const QStringList arguments = QCoreApplication::arguments();
     const auto payload = arguments.size() > 1 ? std::optional(arguments[1]) : std::nullopt;
-    SyncTask task([&] { return CancellationReasonOf(received, session.IsEnding()); });
+    SyncTask task([&] { return CancellationReasonOf(received, session.IsEnding(std::chrono::seconds(2))); });
     const bool succeeded = task.Run(payload, cancellation.get_token());
     BrevantApplication::Shutdown();
     return succeeded ? 0 : 1;

@@ -129,9 +129,9 @@ SyncParam SyncTask::CreateSyncParam(const Model& model, const std::optional<QStr
 
 void SyncTask::OnCanceled()
 {
+    BrevantApplication::Instance().CancelAllOperations();
     const TaskCancellationReason reason =
         reasonOfCancellation_ ? reasonOfCancellation_() : TaskCancellationReason::Terminating;
-    BrevantApplication::Instance().CancelAllOperations();
     // Every log-out ends a run that is under way; that is no fault.
     if (reason != TaskCancellationReason::LoggingOff) {
         const Exception error("Cancelled SyncTask: " + EnumName(reason));

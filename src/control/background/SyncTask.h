@@ -27,7 +27,7 @@ TaskCancellationReason CancellationReasonOf(int signal, bool isSessionEnding);
 class SyncTask
 {
 public:
-    /// `reasonOfCancellation` is asked when the run is cancelled; without it, the reason is `Terminating`.
+    /// `reasonOfCancellation` is asked once the run has been cancelled; without it, the reason is `Terminating`.
     explicit SyncTask(std::function<TaskCancellationReason()> reasonOfCancellation = {});
     ~SyncTask();
 

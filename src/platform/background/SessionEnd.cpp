@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <thread>
 
 namespace Brevant {
 namespace {
@@ -70,10 +71,22 @@ SessionEnd::SessionEnd(QDBusConnection bus, qint64 processId) : bus_(std::move(b
         session_ = FindSession(bus_, uint(processId < 0 ? QCoreApplication::applicationPid() : processId));
 }
 
-bool SessionEnd::IsEnding() const
+bool SessionEnd::IsEnding(std::chrono::milliseconds patience) const
 {
+    constexpr auto kPause = std::chrono::milliseconds(100);
     if (!bus_.isConnected())
         return false;
+    const auto until = std::chrono::steady_clock::now() + patience;
+    while (!IsEndingNow()) {
+        if (std::chrono::steady_clock::now() + kPause > until)
+            return false;
+        std::this_thread::sleep_for(kPause);
+    }
+    return true;
+}
+
+bool SessionEnd::IsEndingNow() const
+{
     if (ValueOf(GetProperty(bus_, kManagerPath, kManager, "PreparingForShutdown")).toBool())
         return true;
     if (session_.isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QString>
+#include <chrono>
 
 namespace Brevant {
 
@@ -14,10 +15,13 @@ public:
     /// starts its programs outside the session.
     explicit SessionEnd(QDBusConnection bus = QDBusConnection::systemBus(), qint64 processId = -1);
 
-    /// Asks the login manager now, which takes at most a few seconds. Safe on any thread.
-    bool IsEnding() const;
+    /// Asks the login manager, and again for as long as `patience` allows while the answer is no: a desktop may end
+    /// its programs just before the session closes. Blocks; safe on any thread.
+    bool IsEnding(std::chrono::milliseconds patience = {}) const;
 
 private:
+    bool IsEndingNow() const;
+
     QDBusConnection bus_;
     /// The login manager's object of that session; empty when there is none.
     QString session_;
