@@ -39,7 +39,8 @@ private:
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
-        const QString property = message.arguments().value(0).toString() + ' ' + message.arguments().value(1).toString();
+        const QString property =
+            message.arguments().value(0).toString() + ' ' + message.arguments().value(1).toString();
         QDBusMessage reply = message.createErrorReply("org.freedesktop.DBus.Error.UnknownMethod", "unknown");
         if (message.member() == "GetSessionByPID") {
             reply = IsInSession ? message.createReply(QVariant::fromValue(QDBusObjectPath(kSession)))

@@ -39,7 +39,8 @@ std::optional<QString> GetRawNotificationKeyValue(const QString& notification, c
 TaskCancellationReason CancellationReasonOf(int signal, bool isSessionEnding)
 {
     const bool isSessionSignal = signal == SIGTERM || signal == SIGHUP;
-    return isSessionSignal && isSessionEnding ? TaskCancellationReason::LoggingOff : TaskCancellationReason::Terminating;
+    return isSessionSignal && isSessionEnding ? TaskCancellationReason::LoggingOff
+                                              : TaskCancellationReason::Terminating;
 }
 
 SyncTask::SyncTask(std::function<TaskCancellationReason()> reasonOfCancellation)

@@ -24,8 +24,7 @@ QDBusMessage Call(const QDBusConnection& bus, const QString& path, const QString
     return bus.call(call, QDBus::Block, kTimeoutMs);
 }
 
-QDBusMessage GetProperty(const QDBusConnection& bus, const QString& path, const QString& interface,
-                         const QString& name)
+QDBusMessage GetProperty(const QDBusConnection& bus, const QString& path, const QString& interface, const QString& name)
 {
     return Call(bus, path, "org.freedesktop.DBus.Properties", "Get", {interface, name});
 }

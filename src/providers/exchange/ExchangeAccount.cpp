@@ -475,8 +475,8 @@ void ExchangeAccount::SyncSendAppointmentOccurrenceUpdateToProvider(CachedAppoin
                                                                     const CachedAppointmentOccurrenceFields& occurrence)
 {
     auto& exchangeSeries = AsExchange(series);
-    const OccurrenceItemIdType occurrenceId = OccurrenceId(exchangeSeries, occurrence.OriginalStartDateTime,
-                                                           "SyncSendAppointmentOccurrenceUpdateToProvider");
+    const OccurrenceItemIdType occurrenceId =
+        OccurrenceId(exchangeSeries, occurrence.OriginalStartDateTime, "SyncSendAppointmentOccurrenceUpdateToProvider");
     const ExchangeClient client = GetExchangeServiceClient();
     const BaseItemId id = IdOf(occurrenceId);
     if (SendMeetingResponse(client, id, occurrence))

@@ -264,9 +264,8 @@ TEST_F(SendTest, AnOccurrenceThatTheSeriesNoLongerHasStaysPending)
     EXPECT_EQ(errors[0].ErrorMessage, Localizer::GetString("OccurrenceNotInServerSeries"));
     EXPECT_FALSE(errors[0].Details.contains("Occurrenceindex"));
     const auto reports = Home.ErrorReports();
-    EXPECT_TRUE(std::ranges::any_of(reports, [](const auto& report) {
-        return report.Name == "Kan geen EWS Occurrenceindex bepalen";
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        reports, [](const auto& report) { return report.Name == "Kan geen EWS Occurrenceindex bepalen"; }));
     EXPECT_THAT(Service.TakeRequests("DeleteItem"), IsEmpty());
     EXPECT_EQ(CountsOf(results), "0,0,0");
 }
