@@ -165,6 +165,18 @@ TEST_F(Controller, TheTileIsOrderedByDayAndRemindersIgnoreWhatIsHidden)
     EXPECT_TRUE(Reminders().isEmpty());
 }
 
+TEST_F(Controller, RemindersAlsoListWhatEndedWithinTheDayBeforeForThoseNotShownYet)
+{
+    service->Put({WithReminder("Yesterday", "2024-03-04 09:00")});
+    service->Put({WithReminder("Before", "2024-03-04 06:00")});
+    service->Put({WithReminder("Today", "2024-03-05 09:00")});
+    const Model& model = StartConnected().GetModel();
+    QStringList subjects;
+    for (const auto& item : SchedulerViewModelManager(model).GetToastReminderViewModel(At("2024-03-05 08:00")))
+        subjects << item.Subject;
+    EXPECT_THAT(subjects, ElementsAre("Yesterday", "Today"));
+}
+
 TEST_F(Controller, SuspendingWaitsForTheSynchronisationAndRebuildsNoReminders)
 {
     BrevantApplication& application = StartConnected();

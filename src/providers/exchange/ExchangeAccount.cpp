@@ -330,7 +330,7 @@ void ExchangeAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver
 
         isMore = count == size_t(kMaxChangesReturned) || (count > 0 && answer.IncludesLastItemInRange == false);
         // A listing from the beginning names every item: what it leaves out was deleted on the server meanwhile. The
-        // deletions go with the last state, so that a run broken off before it lists everything again.
+        // deletions are stored with the state of its last page.
         if (isFromTheBeginning && !isMore)
             receiver.DeleteAllExcept(listed, HistoryStart());
         calendar.SyncState = answer.SyncState;
