@@ -158,10 +158,10 @@ TEST_F(SessionEndTest, WithoutASessionOnlyAShutdownCounts)
     EXPECT_TRUE(IsEnding(*session));
 }
 
-TEST_F(SessionEndTest, WithoutALoginManagerNothingEnds)
+TEST_F(SessionEndTest, WithoutALoginManagerNothingEndsAndNothingIsWaitedFor)
 {
     const auto session = Session();
-    EXPECT_FALSE(IsEnding(*session));
+    EXPECT_FALSE(Asked([&] { return session->IsEnding(std::chrono::hours(1)); }));
 }
 
 } // namespace

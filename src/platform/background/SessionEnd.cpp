@@ -73,20 +73,26 @@ SessionEnd::SessionEnd(QDBusConnection bus, qint64 processId) : bus_(std::move(b
 bool SessionEnd::IsEnding(std::chrono::milliseconds patience) const
 {
     constexpr auto kPause = std::chrono::milliseconds(100);
-    if (!bus_.isConnected())
-        return false;
     const auto until = std::chrono::steady_clock::now() + patience;
-    while (!IsEndingNow()) {
+    for (;;) {
+        const std::optional<bool> isEnding = IsEndingNow();
+        // Without a login manager no answer changes.
+        if (!isEnding || *isEnding)
+            return isEnding.value_or(false);
         if (std::chrono::steady_clock::now() + kPause > until)
             return false;
         std::this_thread::sleep_for(kPause);
     }
-    return true;
 }
 
-bool SessionEnd::IsEndingNow() const
+std::optional<bool> SessionEnd::IsEndingNow() const
 {
-    if (ValueOf(GetProperty(bus_, kManagerPath, kManager, "PreparingForShutdown")).toBool())
+    if (!bus_.isConnected())
+        return std::nullopt;
+    const QDBusMessage shutdown = GetProperty(bus_, kManagerPath, kManager, "PreparingForShutdown");
+    if (shutdown.type() == QDBusMessage::ErrorMessage)
+        return std::nullopt;
+    if (ValueOf(shutdown).toBool())
         return true;
     if (session_.isEmpty())
         return false;

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QString>
 #include <chrono>
+#include <optional>
 
 namespace Brevant {
 
@@ -20,7 +21,8 @@ public:
     bool IsEnding(std::chrono::milliseconds patience = {}) const;
 
 private:
-    bool IsEndingNow() const;
+    /// None when no login manager answers.
+    std::optional<bool> IsEndingNow() const;
 
     QDBusConnection bus_;
     /// The login manager's object of that session; empty when there is none.
