@@ -74,6 +74,8 @@ public:
     void SetCalendarCategoryID(const QUuid& calendarID, int categoryID);
     void SetCalendarHideOnLiveTile(const QUuid& calendarID, bool hideOnLiveTile);
     void SetSyncBirthdays(const QUuid& accountID, bool syncBirthdays);
+    /// After a change of the birthday reminder: the stored birthdays carry the reminder they were written with.
+    void RewriteBirthdays();
     /// Makes the next synchronisation read everything again.
     void ResetHistory();
     /// Announces that the colours have changed.

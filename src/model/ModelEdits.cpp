@@ -99,6 +99,14 @@ void Model::SetSyncBirthdays(const QUuid& accountID, bool syncBirthdays)
     });
 }
 
+void Model::RewriteBirthdays()
+{
+    RunSyncLockCode([&] {
+        for (const auto& account : CalendarAccounts())
+            account->RewriteBirthdays();
+    });
+}
+
 void Model::ResetHistory()
 {
     RunSyncLockCode([&] {

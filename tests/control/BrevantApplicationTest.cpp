@@ -17,6 +17,7 @@
 #include "support/memory/MemoryAccount.h"
 
 #include <QFile>
+#include <csignal>
 #include <latch>
 
 namespace Brevant {
@@ -164,6 +165,18 @@ TEST_F(Controller, TheTileIsOrderedByDayAndRemindersIgnoreWhatIsHidden)
     EXPECT_TRUE(Reminders().isEmpty());
 }
 
+TEST_F(Controller, RemindersAlsoListWhatEndedWithinTheDayBeforeForThoseNotShownYet)
+{
+    service->Put({WithReminder("Yesterday", "2024-03-04 09:00")});
+    service->Put({WithReminder("Before", "2024-03-04 06:00")});
+    service->Put({WithReminder("Today", "2024-03-05 09:00")});
+    const Model& model = StartConnected().GetModel();
+    QStringList subjects;
+    for (const auto& item : SchedulerViewModelManager(model).GetToastReminderViewModel(At("2024-03-05 08:00")))
+        subjects << item.Subject;
+    EXPECT_THAT(subjects, ElementsAre("Yesterday", "Today"));
+}
+
 TEST_F(Controller, SuspendingWaitsForTheSynchronisationAndRebuildsNoReminders)
 {
     BrevantApplication& application = StartConnected();
@@ -237,6 +250,34 @@ TEST_F(Controller, APushPayloadNarrowsTheBackgroundRun)
     EXPECT_EQ(target("C=a=b&A=" + account), "account");
     EXPECT_EQ(target("A=somebody&C=home"), "all");
     EXPECT_EQ(SyncTask::CreateSyncParam(model, std::nullopt).SyncReason, SyncReason::BackgroundInterval);
+}
+
+TEST_F(Controller, ALogOutEndsABackgroundRunWithoutAnErrorReport)
+{
+    using enum TaskCancellationReason;
+    const std::tuple<int, bool, TaskCancellationReason> signals[] = {
+        {SIGTERM, true, LoggingOff},   {SIGHUP, true, LoggingOff},   {SIGINT, true, Terminating},
+        {SIGTERM, false, Terminating}, {SIGHUP, false, Terminating},
+    };
+    for (const auto& [signal, isSessionEnding, reason] : signals)
+        EXPECT_EQ(CancellationReasonOf(signal, isSessionEnding), reason) << signal << ' ' << isSessionEnding;
+
+    // The foreground makes the database.
+    Start();
+    BrevantApplication::Shutdown();
+    const auto runCancelledBy = [&](TaskCancellationReason reason) {
+        std::stop_source cancel;
+        cancel.request_stop();
+        SyncTask([reason] { return reason; }).Run(std::nullopt, cancel.get_token());
+        BrevantApplication::Shutdown();
+        QStringList reported;
+        for (const Report& report : home.ErrorReports())
+            reported << report.Name;
+        return reported;
+    };
+    EXPECT_THAT(runCancelledBy(LoggingOff), testing::IsEmpty());
+    EXPECT_EQ(home.LogLines().filter("SyncTask TaskCancelled: LoggingOff").size(), 1);
+    EXPECT_THAT(runCancelledBy(Terminating), ElementsAre("Cancelled SyncTask: Terminating"));
 }
 
 TEST_F(Controller, QuittingWhileAServerNeverAnswersEndsTheSynchronisation)

@@ -125,18 +125,25 @@ TEST_F(Schedules, AToastNamesItsItemAndLeavesOutWhatIsBlank)
     EXPECT_EQ(ToastContent::FromXml(ToastNotificationScheduler::CreateXmlForReminder(item)).Body, "Birthday");
 }
 
-TEST_F(Schedules, RebuildingReplacesComingRemindersButKeepsOneThatIsDueAndNotShownYet)
+TEST_F(Schedules, RebuildingReplacesComingRemindersButKeepsADueOneWhileItsItemStillTakesPlace)
 {
     const auto at = [](const char* subject, const char* reminder) {
         return Reminded(Item("2024-03-05 12:00", "2024-03-05 13:00", subject), reminder);
     };
+    UpcomingAppointment soon = at("soon", "2024-03-05 08:00:01");
+    UpcomingAppointment moved = at("moved", "2024-03-05 08:30");
+    const UpcomingAppointment deleted = at("deleted", "2024-03-05 08:40");
     ToastNotificationScheduler::CreateSchedule(
-        {at("past", "2024-03-05 07:59"), at("soon", "2024-03-05 08:00:01"), at("cancelled", "2024-03-05 11:00")});
-    EXPECT_THAT(ToastTitles(), ElementsAre("soon", "cancelled"));
+        {at("past", "2024-03-05 07:59"), soon, moved, deleted, at("cancelled", "2024-03-05 11:00")});
+    EXPECT_THAT(ToastTitles(), ElementsAre("soon", "moved", "deleted", "cancelled"));
 
+    // After a sleep, before the agent has shown what fell due meanwhile.
     clock.Set(At("2024-03-05 09:00"));
-    ToastNotificationScheduler::CreateSchedule({at("soon", "2024-03-05 08:00:01"), at("new", "2024-03-05 10:00")});
-    EXPECT_THAT(ToastTitles(), ElementsAre("soon", "new"));
+    soon.Subject = "soon, renamed";
+    moved.StartDateTime = At("2024-03-05 12:15");
+    moved.ReminderTime = At("2024-03-05 08:45");
+    ToastNotificationScheduler::CreateSchedule({soon, moved, at("new", "2024-03-05 10:00")});
+    EXPECT_THAT(ToastTitles(), ElementsAre("soon, renamed", "new"));
 }
 
 TEST_F(Schedules, TheBadgeHoldsTheLastCount)

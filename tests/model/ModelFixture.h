@@ -20,6 +20,7 @@ struct CalendarAccountMock : ScriptedAccount<ICalendarAccount>
     AccountSupportsFeatures SupportedFeatures() const override { return {}; }
     bool SyncContactsBirthdays() const override { return true; }
     void DeleteContactsForAccount() override {}
+    void RewriteBirthdays() override {}
 
     MOCK_METHOD(std::optional<CalendarItemDetails>, GetCalendarItem, (const UniqueModelID&), (const, override));
     MOCK_METHOD(std::optional<IAppointment>, GetAppointmentByModelId, (const UniqueModelID&), (const, override));

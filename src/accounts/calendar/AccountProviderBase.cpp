@@ -195,6 +195,18 @@ void AccountProviderBase::SetSyncBirthdays(bool syncBirthdays)
     syncContactsBirthdays_ = syncBirthdays;
 }
 
+void AccountProviderBase::RewriteBirthdays()
+{
+    const std::lock_guard writing(storeMutex_);
+    if (IsNew())
+        return;
+    UnitOfWork unitOfWork("RewriteBirthdays");
+    Transaction transaction(unitOfWork);
+    unitOfWork.CIExpanded.DeleteContactsForAccount(AccountID());
+    storage_->ExpandContacts(transaction, storage_->GetExpandedCurrentRange(unitOfWork));
+    transaction.Commit();
+}
+
 void AccountProviderBase::ResetHistory()
 {
     UnitOfWork unitOfWork("ResetHistory");
@@ -284,7 +296,8 @@ bool AccountProviderBase::IsReceiveDue(const QString& subject, SyncReason syncRe
     if (syncReason != SyncReason::BackgroundInterval)
         return true;
     const std::optional<int> interval = BackgroundSyncIntervalInMinutes();
-    if (interval && !WithinMinutes(lastAttempt, *interval))
+    // 0 asks to hear of every change. No push reaches this computer, so every interval run is the nearest to that.
+    if (interval == 0 || (interval && !WithinMinutes(lastAttempt, *interval)))
         return true;
     LogSyncSkipped(subject, syncReason, lastAttempt, interval);
     return false;

@@ -56,6 +56,7 @@ public:
     void SetCalendarCategoryID(const QUuid& calendarID, int categoryID) final;
     void SetCalendarHideOnLiveTile(const QUuid& calendarID, bool hideOnLiveTile) final;
     void SetSyncBirthdays(bool syncBirthdays) final;
+    void RewriteBirthdays() final;
 
     void ResetHistory() final;
     void DeleteContactsForAccount() final;
@@ -102,9 +103,10 @@ protected:
 
     // When to receive, and push subscriptions
 
-    /// None keeps interval runs from receiving; 0 asks the service to push. By default the user's general setting.
+    /// None keeps interval runs from receiving; 0 asks the service to push, and has every interval run receive. By
+    /// default the user's general setting.
     virtual std::optional<int> BackgroundSyncIntervalInMinutes() const;
-    /// By default always, except that an interval run receives once an interval.
+    /// By default always, except that an interval run receives once an interval, or each time for an interval of 0.
     virtual bool IsSyncReceiveCalendarAllowed(const CachedCalendar& calendar, SyncReason syncReason) const;
     virtual int SubscriptionRenewalDays() const { return 3; }
     virtual void SubscribeAccountNotificationsProvider() {}

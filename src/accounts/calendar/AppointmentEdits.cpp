@@ -122,14 +122,24 @@ UpdateRange AccountProviderBase::Edit(const UniqueModelID& id,
     Transaction transaction(unitOfWork);
     const auto appointment = GetExisting(*storage_, unitOfWork, id);
     const IAppointment target = TargetOf(*appointment, id);
-    if (!IsSet(target.Enabled, Supported::Edit) && !IsSet(target.Enabled, Supported::Respond)) {
+    const auto refuse = [&] {
         ArgumentException error(id.InstanceID ? "No edit of appointment occurrence allowed"
                                               : "No edit of appointment allowed");
         error.AddData("AppointmentDebugData", unitOfWork.AppointmentItems.GetDebugData(id.ID));
         throw error;
-    }
+    };
+    if (!IsSet(target.Enabled, Supported::Edit) && !IsSet(target.Enabled, Supported::Respond))
+        refuse();
 
-    const CachedAppointmentFields fields = CheckRecurrence(newFields(target));
+    const CachedAppointmentFields requested = newFields(target);
+    if (!IsSet(target.Enabled, Supported::Edit)) {
+        // Only the answer is sent, so any other change would be undone by the next synchronisation.
+        CachedAppointmentFields answered = target;
+        answered.RsvpStatus = requested.RsvpStatus;
+        if (requested != answered)
+            refuse();
+    }
+    const CachedAppointmentFields fields = CheckRecurrence(requested);
     if (id.InstanceID)
         appointment->UpdateOccurence(*id.InstanceID, fields);
     else

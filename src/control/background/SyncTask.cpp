@@ -11,14 +11,13 @@
 
 #include <QElapsedTimer>
 #include <QUrl>
+#include <csignal>
 
 namespace Brevant {
 namespace {
 
 constexpr int kMaxLockWaitMs = 5000;
 constexpr auto kCompletedSignalFile = "BackgroundSyncCompleted.sig";
-// A signal does not say why it was sent.
-constexpr auto kCancellationReason = "Terminating";
 
 void Track(AnalyticsEventAction action, const std::optional<QString>& label = std::nullopt)
 {
@@ -37,7 +36,18 @@ std::optional<QString> GetRawNotificationKeyValue(const QString& notification, c
 
 } // namespace
 
-SyncTask::SyncTask() = default;
+TaskCancellationReason CancellationReasonOf(int signal, bool isSessionEnding)
+{
+    const bool isSessionSignal = signal == SIGTERM || signal == SIGHUP;
+    return isSessionSignal && isSessionEnding ? TaskCancellationReason::LoggingOff
+                                              : TaskCancellationReason::Terminating;
+}
+
+SyncTask::SyncTask(std::function<TaskCancellationReason()> reasonOfCancellation)
+    : reasonOfCancellation_(std::move(reasonOfCancellation))
+{
+}
+
 SyncTask::~SyncTask() = default;
 
 bool SyncTask::Run(const std::optional<QString>& rawNotification, std::stop_token cancel)
@@ -121,10 +131,15 @@ SyncParam SyncTask::CreateSyncParam(const Model& model, const std::optional<QStr
 void SyncTask::OnCanceled()
 {
     BrevantApplication::Instance().CancelAllOperations();
-    const Exception error(QString("Cancelled SyncTask: ") + kCancellationReason);
-    GlobalExceptionHandler::LogExceptionToServerAndAnalytics(error, false, "taskInstance_Canceled");
-    Track(AnalyticsEventAction::TaskCancelled, kCancellationReason);
-    LogInfo(QString("SyncTask TaskCancelled: ") + kCancellationReason);
+    const TaskCancellationReason reason =
+        reasonOfCancellation_ ? reasonOfCancellation_() : TaskCancellationReason::Terminating;
+    // Every log-out ends a run that is under way; that is no fault.
+    if (reason != TaskCancellationReason::LoggingOff) {
+        const Exception error("Cancelled SyncTask: " + EnumName(reason));
+        GlobalExceptionHandler::LogExceptionToServerAndAnalytics(error, false, "taskInstance_Canceled");
+    }
+    Track(AnalyticsEventAction::TaskCancelled, EnumName(reason));
+    LogInfo("SyncTask TaskCancelled: " + EnumName(reason));
 }
 
 void SyncTask::InitLogging()

@@ -10,6 +10,8 @@ namespace Brevant {
 namespace {
 
 constexpr TimeSpan kWindow = TimeSpan::FromDays(32);
+/// A reminder that is due waits to be shown for up to a day after its item has ended.
+constexpr TimeSpan kShownLate = TimeSpan::FromDays(1);
 
 UpcomingAppointment ToUpcoming(const ICalendarItem& item)
 {
@@ -52,7 +54,7 @@ std::vector<UpcomingAppointment> SchedulerViewModelManager::GetToastReminderView
 {
     std::vector<UpcomingAppointment> upcoming;
     for (const ICalendarItem& item :
-         model_.GetCalendarItems(currentDate, currentDate + kWindow, ViewSettings(), false)) {
+         model_.GetCalendarItems(currentDate - kShownLate, currentDate + kWindow, ViewSettings(), false)) {
         if (item.ReminderMinutesBeforeStart)
             upcoming.emplace_back(ToUpcoming(item)).ReminderTime =
                 item.StartDateTime.AddMinutes(-*item.ReminderMinutesBeforeStart);

@@ -16,7 +16,8 @@ public:
 
     /// By day; within a day whole-day items, then birthdays, then the rest by time.
     std::vector<UpcomingAppointment> GetLiveTileViewModel(DateTime currentDate) const;
-    /// Those that have a reminder, by its time.
+    /// Those that have a reminder, by its time; also those of the day before, whose reminders may not have been shown
+    /// yet.
     std::vector<UpcomingAppointment> GetToastReminderViewModel(DateTime currentDate) const;
 
 private:

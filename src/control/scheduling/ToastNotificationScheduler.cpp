@@ -6,7 +6,10 @@
 #include "common/time/DateTimeExtensions.h"
 #include "common/time/TimeConfiguration.h"
 #include "control/scheduling/XmlText.h"
+#include "platform/notifications/NotificationContent.h"
 #include "platform/notifications/NotificationStore.h"
+
+#include <QSet>
 
 namespace Brevant::ToastNotificationScheduler {
 namespace {
@@ -23,6 +26,28 @@ QString GetFormattedDay(DateTime day, DateTime reminderDateTime)
     return daysAhead <= 6 ? GetDayName(day.DayOfWeek()) : Culture::Format(day, "m");
 }
 
+QString LaunchArgumentOf(const UpcomingAppointment& appointment)
+{
+    return "toast:" + appointment.UniqueModelID.ToString();
+}
+
+/// A toast's item and moment.
+QString KeyOf(const QString& launchArgument, const QDateTime& due)
+{
+    return launchArgument + ' ' + due.toString(Qt::ISODateWithMs);
+}
+
+/// The toasts that are due and have not been shown yet.
+QSet<QString> Waiting(const std::vector<ScheduledNotification>& stored, const QDateTime& now)
+{
+    QSet<QString> waiting;
+    for (const ScheduledNotification& toast : stored) {
+        if (toast.DeliveryTime <= now)
+            waiting.insert(KeyOf(ToastContent::FromXml(toast.Document).LaunchArgument, toast.DeliveryTime));
+    }
+    return waiting;
+}
+
 QString TextUnlessBlank(const QString& text)
 {
     return text.trimmed().isEmpty() ? QString() : Element("text", {}, XmlText::Escape(text));
@@ -35,17 +60,17 @@ void CreateSchedule(const std::vector<UpcomingAppointment>& notificationAppointm
     NotificationStore store(NotificationKind::Toast);
     const QDateTime now = Clock::UtcNow().ToQDateTime();
 
-    // What is due stays until the agent has shown it: after the machine's sleep this may run before the agent does.
-    std::vector<ScheduledNotification> toasts = store.Read();
-    std::erase_if(toasts, [&](const auto& toast) { return toast.DeliveryTime > now || toast.ExpirationTime < now; });
-
+    // What is due stays until the agent has shown it: after the machine's sleep this may run before the agent does. It
+    // stays only while its item still takes place then, with the texts that the item has now.
+    const QSet<QString> waiting = Waiting(store.Read(), now);
+    std::vector<ScheduledNotification> toasts;
     for (const UpcomingAppointment& appointment : notificationAppointments) {
         if (!appointment.ReminderTime)
             continue;
         const QDateTime due = appointment.ReminderTime->ToQDateTime();
         // Back from a holiday, nobody wants the reminders of all that they have missed.
         const QDateTime stale = std::max(appointment.EndDateTime, *appointment.ReminderTime).AddDays(1).ToQDateTime();
-        if (due > now)
+        if (due > now || (stale >= now && waiting.contains(KeyOf(LaunchArgumentOf(appointment), due))))
             toasts.push_back({CreateXmlForReminder(appointment), due, stale});
     }
     store.Write(toasts);
@@ -61,7 +86,7 @@ QString CreateXmlForReminder(const UpcomingAppointment& appointment)
     const QString dismiss =
         Element("action", {{"activationType", "system"}, {"arguments", "dismiss"}, {"content", ""}});
 
-    return Element("toast", {{"launch", "toast:" + appointment.UniqueModelID.ToString()}, {"scenario", "reminder"}},
+    return Element("toast", {{"launch", LaunchArgumentOf(appointment)}, {"scenario", "reminder"}},
                    Element("visual", {}, Element("binding", {{"template", "ToastGeneric"}}, content)) +
                        Element("actions", {}, dismiss) +
                        Element("audio", {{"src", "ms-winsoundevent:Notification.Reminder"}}));

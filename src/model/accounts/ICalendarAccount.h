@@ -53,6 +53,8 @@ public:
 
     /// Forgets the change markers, so that the next synchronisation reads everything again.
     virtual void ResetHistory() = 0;
+    /// Writes the stored birthdays anew, with the reminder that the settings give now.
+    virtual void RewriteBirthdays() = 0;
     /// Drops the contacts and their birthdays until the next synchronisation has read them afresh.
     virtual void DeleteContactsForAccount() = 0;
     /// Adds the occurrences between the two dates that the index lacks. Safe to repeat.

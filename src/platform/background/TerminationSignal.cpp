@@ -4,18 +4,19 @@
 
 namespace Brevant {
 
-TerminationSignal::TerminationSignal(std::function<void()> received)
+TerminationSignal::TerminationSignal(std::function<void(int signal)> received)
 {
     sigset_t wanted;
     sigemptyset(&wanted);
     sigaddset(&wanted, SIGTERM);
     sigaddset(&wanted, SIGINT);
+    sigaddset(&wanted, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &wanted, nullptr);
     waiter_ = std::jthread([wanted, received = std::move(received)](const std::stop_token& stop) {
         int number = 0;
         sigwait(&wanted, &number);
         if (!stop.stop_requested())
-            received();
+            received(number);
     });
 }
 

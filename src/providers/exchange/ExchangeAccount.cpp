@@ -2,7 +2,11 @@
 
 #include "accounts/AccountExceptions.h"
 #include "accounts/web/RelaySubscription.h"
+#include "common/errors/GlobalExceptionHandler.h"
 #include "common/logging/Logger.h"
+#include "common/settings/ApplicationSettings.h"
+#include "common/text/Localizer.h"
+#include "common/time/Clock.h"
 #include "common/time/TimeZoneHelper.h"
 #include "common/web/NotificationServerClient.h"
 #include "providers/exchange/CachedExchangeAppointment.h"
@@ -72,6 +76,12 @@ const ItemIdType& StoredId(const CachedAppointment& appointment)
     if (!item.ItemId)
         throw FormatException("The stored appointment has no item id.");
     return *item.ItemId;
+}
+
+/// Stored appointments that end before it are neither received nor deleted.
+DateTime HistoryStart()
+{
+    return Clock::Now().AddMonths(-ApplicationSettings::Instance().MaxHistoryDataInMonths());
 }
 
 bool IsInvitation(const CachedAppointmentFields& fields)
@@ -250,6 +260,7 @@ void ExchangeAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver
         .MaxChangesReturned = kMaxChangesReturned};
     // Then every item comes as a creation, also those that are stored already.
     const bool isFromTheBeginning = calendar.SyncState.isEmpty();
+    QSet<QString> listed;
     for (bool isMore = true; isMore;) {
         if (!calendar.SyncState.isEmpty())
             request.SyncState = calendar.SyncState;
@@ -289,6 +300,8 @@ void ExchangeAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver
                     receiver.SyncReceiveAppointmentDelete(id);
                     continue;
                 }
+                if (isFromTheBeginning)
+                    listed.insert(id);
                 if (changes == &answer.Changes.Update || isFromTheBeginning)
                     updated.insert(id);
                 kept.push_back(item);
@@ -314,10 +327,14 @@ void ExchangeAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver
         }
         for (CalendarItemType& item : items)
             receiver.SyncReceiveAppointmentCreateOrUpdate(std::move(item));
-        calendar.SyncState = answer.SyncState;
-        receiver.Commit();
 
         isMore = count == size_t(kMaxChangesReturned) || (count > 0 && answer.IncludesLastItemInRange == false);
+        // A listing from the beginning names every item: what it leaves out was deleted on the server meanwhile. The
+        // deletions are stored with the state of its last page.
+        if (isFromTheBeginning && !isMore)
+            receiver.DeleteAllExcept(listed, HistoryStart());
+        calendar.SyncState = answer.SyncState;
+        receiver.Commit();
     }
 }
 
@@ -432,13 +449,14 @@ void ExchangeAccount::SyncSendAppointmentDeleteFromProvider(CachedAppointment& a
     DeleteItem(GetExchangeServiceClient(), IdOf(StoredId(appointment)));
 }
 
-OccurrenceItemIdType ExchangeAccount::OccurrenceId(const CachedExchangeAppointment& series,
-                                                   DateTime originalStart) const
+OccurrenceItemIdType ExchangeAccount::OccurrenceId(const CachedExchangeAppointment& series, DateTime originalStart,
+                                                   const char* caller) const
 {
     const auto id = series.GetOccurrenceItemId(originalStart);
     if (!id) {
+        GlobalExceptionHandler::LogExceptionToServerAndAnalytics(Exception(kNoOccurrenceIndex), false, caller);
         // Thrown, so that the edit stays pending and the result shows it.
-        throw Exception(kNoOccurrenceIndex);
+        throw Exception(Localizer::GetString("OccurrenceNotInServerSeries"));
     }
     return *id;
 }
@@ -447,7 +465,8 @@ void ExchangeAccount::SyncSendAppointmentOccurrenceDeleteFromProvider(
     CachedAppointment& series, const CachedAppointmentOccurrenceFields& occurrence)
 {
     auto& exchangeSeries = AsExchange(series);
-    const OccurrenceItemIdType id = OccurrenceId(exchangeSeries, occurrence.OriginalStartDateTime);
+    const OccurrenceItemIdType id = OccurrenceId(exchangeSeries, occurrence.OriginalStartDateTime,
+                                                 "SyncSendAppointmentOccurrenceDeleteFromProvider");
     if (DeleteItem(GetExchangeServiceClient(), IdOf(id)))
         exchangeSeries.UpdateDeletedOccurrences({ToWire(occurrence.OriginalStartDateTime)});
 }
@@ -456,7 +475,8 @@ void ExchangeAccount::SyncSendAppointmentOccurrenceUpdateToProvider(CachedAppoin
                                                                     const CachedAppointmentOccurrenceFields& occurrence)
 {
     auto& exchangeSeries = AsExchange(series);
-    const OccurrenceItemIdType occurrenceId = OccurrenceId(exchangeSeries, occurrence.OriginalStartDateTime);
+    const OccurrenceItemIdType occurrenceId =
+        OccurrenceId(exchangeSeries, occurrence.OriginalStartDateTime, "SyncSendAppointmentOccurrenceUpdateToProvider");
     const ExchangeClient client = GetExchangeServiceClient();
     const BaseItemId id = IdOf(occurrenceId);
     if (SendMeetingResponse(client, id, occurrence))

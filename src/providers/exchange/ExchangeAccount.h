@@ -64,8 +64,9 @@ private:
     Ews::ItemIdType GetItemId(const ExchangeClient& client, const Ews::BaseItemId& itemId) const;
     /// False when the server no longer knows the item.
     bool DeleteItem(const ExchangeClient& client, const Ews::BaseItemId& itemId) const;
-    /// Throws when the series has no occurrence at that start.
-    Ews::OccurrenceItemIdType OccurrenceId(const CachedExchangeAppointment& series, DateTime originalStart) const;
+    /// Throws, with a text for the user, when the series has no occurrence at that start; the report names `caller`.
+    Ews::OccurrenceItemIdType OccurrenceId(const CachedExchangeAppointment& series, DateTime originalStart,
+                                           const char* caller) const;
 };
 
 } // namespace Brevant::Exchange

@@ -101,6 +101,10 @@ TEST_F(AppointmentEditsTest, WhatIsNotAllowedIsRefusedAndChangesNothing)
     EXPECT_THAT([&] { Account->DeleteAppointment(second); }, ThrowsWith("No delete of appointment occurence allowed"));
     for (const UniqueModelID& unknown : {UniqueModelID::New(), Occurrence(invitation, "2024-03-19 09:30")})
         EXPECT_THAT([&] { Account->UpdateAppointment(unknown, {}); }, ThrowsWith("Appointment unknown by modelId"));
+    // An invitation takes its answer and nothing else, which is all that would be sent.
+    EXPECT_THAT([&] { Rename(invitation, "Mine"); }, ThrowsWith("No edit of appointment allowed"));
+    EXPECT_THAT([&] { Rename(second, "Mine"); }, ThrowsWith("No edit of appointment occurrence allowed"));
+    EXPECT_THAT(Shown(), ElementsAre("03-18 09:00 Class", "03-19 09:00 Class", "03-20 09:00 Class"));
 
     Service->Calendars[0].IsWritable = false;
     Sync();

@@ -1,5 +1,6 @@
 #include "accounts/calendar/AccountFixture.h"
 #include "accounts/calendar/CachedContact.h"
+#include "common/settings/ApplicationSettings.h"
 
 namespace Brevant {
 namespace {
@@ -40,6 +41,19 @@ TEST_F(BirthdaysTest, ADateOfBirthGivesOneBirthdayAYear)
         EXPECT_EQ(lines, test.Birthdays);
         EXPECT_EQ(Home.ErrorReports().size(), test.Reports);
     }
+}
+
+TEST_F(BirthdaysTest, TheStoredOnesTakeANewReminderWhenRewritten)
+{
+    Service->Contacts = {{Anna(1988, 2, 29), "anna"}};
+    Sync();
+    ASSERT_EQ(Items().at(0).ReminderMinutesBeforeStart, 360);
+
+    auto& settings = ApplicationSettings::Instance();
+    settings.SetReminders({15, 720, std::nullopt});
+    Account->RewriteBirthdays();
+    EXPECT_EQ(Items().at(0).ReminderMinutesBeforeStart, std::nullopt);
+    EXPECT_THAT(Shown(), ElementsAre("02-29 00:00 🎂 Anna (36)"));
 }
 
 TEST_F(BirthdaysTest, TheyFollowTheContactsAndTheSwitch)

@@ -64,6 +64,11 @@ TEST_F(CalendarSyncTest, AnIntervalRunReceivesOnceAnIntervalEvenAfterAFailure)
     EXPECT_THAT(receivesAfter(1), ElementsAre("receive Home", "contacts"));
     interval.Set(std::nullopt);
     EXPECT_THAT(receivesAfter(9999), IsEmpty());
+
+    // Without a push that reaches this computer, "whenever a change is reported" receives at every run.
+    interval.Set(0);
+    for (int run = 0; run < 2; ++run)
+        EXPECT_THAT(receivesAfter(55), testing::IsSupersetOf({"receive Home", "contacts"}));
 }
 
 TEST_F(CalendarSyncTest, ChangesOfTheServiceArriveWithTheirCountsAndDates)

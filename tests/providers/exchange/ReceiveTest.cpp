@@ -1,4 +1,5 @@
 #include "ExchangeFixture.h"
+#include "common/settings/ApplicationSettings.h"
 #include "store/UnitOfWork.h"
 #include "store/managers/DebugDataManager.h"
 
@@ -207,6 +208,32 @@ TEST_F(ReceiveTest, ARefusedSyncStateIsForgottenForGood)
     const auto syncs = Service.TakeRequests("SyncFolderItems");
     EXPECT_THAT(syncs.at(0).Texts("SyncState"), IsEmpty());
     EXPECT_THAT(Shown(), ElementsAre("21 12:00 One"));
+}
+
+TEST_F(ReceiveTest, AListingFromTheBeginningDeletesWhatTheServerDeletedMeanwhile)
+{
+    const QString gone = Service.Put(Single("Gone", 21));
+    Service.Put(Single("Stays", 22));
+    const QString early = Service.Put("<Subject>Early</Subject><Start>2023-03-01T10:00:00Z</Start>"
+                                      "<End>2023-03-01T11:00:00Z</End><CalendarItemType>Single</CalendarItemType>");
+    Start();
+    // Now it lies before the window, which no listing covers.
+    ApplicationSettings::Instance().MaxHistoryDataInMonths.Set(3);
+    Service.Remove(gone);
+    Service.Remove(early);
+    Service.Fail = [](const SentRequest& request) -> std::optional<QString> {
+        if (request.Operation == "CreateItem")
+            return "ErrorServerBusy";
+        return std::nullopt;
+    };
+    Add({{.Subject = "Unsent", .StartDateTime = At("2023-08-23 12:00"), .EndDateTime = At("2023-08-23 13:00")}});
+    Service.ForgetSyncStates();
+    TrySync();
+    EXPECT_THAT(Shown(), ElementsAre("21 12:00 Gone", "22 12:00 Stays", "23 12:00 Unsent"));
+
+    EXPECT_EQ(CountsOf(TrySync()), "0,1,1");
+    EXPECT_THAT(Shown(), ElementsAre("22 12:00 Stays", "23 12:00 Unsent"));
+    EXPECT_THAT(Agenda("2023-03-01", "2023-03-02"), ElementsAre("2023-03-01 11:00 Early"));
 }
 
 TEST_F(ReceiveTest, ReadsElementsInAnyOrderAndKeepsTheUnknown)

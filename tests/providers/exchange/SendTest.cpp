@@ -1,5 +1,6 @@
 #include "ExchangeFixture.h"
 #include "common/settings/ApplicationSettings.h"
+#include "common/text/Localizer.h"
 #include "store/UnitOfWork.h"
 
 namespace Brevant {
@@ -257,7 +258,14 @@ TEST_F(SendTest, AnOccurrenceThatTheSeriesNoLongerHasStaysPending)
     Service.TakeRequests();
 
     const auto results = TrySync();
-    EXPECT_THAT(ErrorsOf(results).join(' ').toStdString(), testing::HasSubstr("Kan geen EWS Occurrenceindex bepalen"));
+    // The user reads why; the report says where.
+    const std::vector<SyncResultError> errors = results.AllErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].ErrorMessage, Localizer::GetString("OccurrenceNotInServerSeries"));
+    EXPECT_FALSE(errors[0].Details.contains("Occurrenceindex"));
+    const auto reports = Home.ErrorReports();
+    EXPECT_TRUE(std::ranges::any_of(
+        reports, [](const auto& report) { return report.Name == "Kan geen EWS Occurrenceindex bepalen"; }));
     EXPECT_THAT(Service.TakeRequests("DeleteItem"), IsEmpty());
     EXPECT_EQ(CountsOf(results), "0,0,0");
 }

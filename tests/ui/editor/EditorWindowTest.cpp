@@ -215,6 +215,11 @@ TEST_F(EditorWindow, AnInvitationIsAnswered)
 
     Open("Budget");
     window.Screenshot("editor-invitation");
+    // Only the answer is sent, so nothing else is offered for editing.
+    for (const char* field : {"txtTitle", "btnSave", "btnSelectColor", "chkWholeDay"})
+        EXPECT_FALSE(window.Find(field) && window.Find(field)->isVisible()) << field;
+    for (const char* field : {"txtLocation", "startDate", "startTime", "endDate", "endTime"})
+        EXPECT_TRUE(window.Item(field).property("readOnly").toBool()) << field;
     window.Click("btnInvitees");
     EXPECT_TRUE(window.Shows("Olga"));
     window.Screenshot("editor-invited");

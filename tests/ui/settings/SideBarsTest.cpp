@@ -112,7 +112,20 @@ TEST_F(SideBarsTest, OpeningThemChangesNothingAndReschedulesNothing)
 
 TEST_F(SideBarsTest, OneReminderChangedKeepsTheOtherTwoReschedulesAndStays)
 {
+    MemoryContact ann;
+    ann.Id = "ann";
+    ann.DisplayName = "Ann";
+    ann.HasBirthDate = true;
+    ann.BirthDateMonth = 3;
+    ann.BirthDateDay = 20;
+    service->Contacts.push_back(ann);
     LaunchWithAccount();
+    const auto birthdayReminders = [] {
+        return std::ranges::count_if(NotificationStore(NotificationKind::Toast).Read(), [](const auto& toast) {
+            return toast.Document.contains(Localizer::GetString("Birthday"));
+        });
+    };
+    EXPECT_EQ(birthdayReminders(), 1);
     MarkTileStale();
     SideBars().ShowReminderSettings();
     ASSERT_TRUE(window.Shows("cboBirthdayReminders"));
@@ -132,6 +145,7 @@ TEST_F(SideBarsTest, OneReminderChangedKeepsTheOtherTwoReschedulesAndStays)
     Choose("cboBirthdayReminders", "None");
     EXPECT_EQ(settings.Reminders(), (Reminders{15, 720, std::nullopt}));
     EXPECT_TRUE(WaitUntil([&] { return !IsTileStale(); }));
+    EXPECT_EQ(birthdayReminders(), 0);
     Quit();
 
     Launch();

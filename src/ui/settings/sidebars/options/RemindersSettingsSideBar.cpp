@@ -43,9 +43,17 @@ RemindersSettingsSideBar::RemindersSettingsSideBar(BrevantApplication& applicati
         auto rescheduled = OnWorker(nullptr, [&application] { application.UpdateScheduling(); });
         co_await rescheduled;
     };
+    // A birthday keeps the reminder that it was stored with.
+    const auto rewriteBirthdays = [&application](int) -> QCoro::Task<> {
+        auto rewritten = OnWorker(nullptr, [&application] {
+            application.GetModel().RewriteBirthdays();
+            application.UpdateScheduling();
+        });
+        co_await rewritten;
+    };
     AddRow(ReminderRow("cboBirthdayReminders", "lblBirthdayReminders\\Text", choices.BirthdayReminders(),
                        &Reminders::BirthdayReminderInMinutes))
-        .ThenAwait(reschedule, false);
+        .ThenAwait(rewriteBirthdays, false);
     AddRow(ReminderRow("cboDefaultReminderTime", "lblDefaultReminderTime\\Text", choices.DefaultReminderTimes(),
                        &Reminders::DefaultAppointmentReminderInMinutes))
         .ThenAwait(reschedule, false);
