@@ -36,8 +36,9 @@ QCoro::Task<> ViewModelManager::RunFills(std::source_location caller)
             if (!nextFill_)
                 store();
         } catch (const std::exception& error) {
+            // Housekeeping: the page keeps what it shows, and the next refill tries again.
             if (alive)
-                GlobalExceptionHandler::HandleUnexpectedError(error, true, caller);
+                GlobalExceptionHandler::HandleUnexpectedError(error, false, caller);
         }
     }
     if (alive)

@@ -29,7 +29,7 @@ protected:
 
     /// Runs `build` on a worker, where it must not touch this manager, and then the `Store` it returns, which may.
     /// The newest fill wins: one runs at a time, and one that another has overtaken stores nothing. An error is
-    /// reported and shown under the caller's name.
+    /// logged and reported under the caller's name, without a message: the view model keeps what it holds.
     void FillInBackground(std::function<Store()> build, std::source_location caller = std::source_location::current());
 
     Model& model_;
