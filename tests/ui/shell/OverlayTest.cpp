@@ -149,6 +149,10 @@ TEST_F(OverlayTest, InvitationWithAnAddressOpensOnlyTheWebAndOneThatIsGoneDoesNo
 
     Invitation invitation{.UniqueModelID = IdOf("Party"), .Url = "file:///etc/passwd"};
     view.accept(invitation);
+    ASSERT_TRUE(window.Shows("This address cannot be opened."));
+    window.Screenshot("invitation-address-not-opened");
+    window.Click("OK");
+    ASSERT_TRUE(window.Hides("This address cannot be opened."));
     invitation.Url = "https://example.org/answer";
     view.accept(invitation);
     view.accept({.UniqueModelID = UniqueModelID::New()});
@@ -156,6 +160,7 @@ TEST_F(OverlayTest, InvitationWithAnAddressOpensOnlyTheWebAndOneThatIsGoneDoesNo
 
     ASSERT_EQ(home.Launches().size(), launchesBefore + 1);
     EXPECT_EQ(home.Launches().back().last(), "https://example.org/answer");
+    EXPECT_FALSE(window.Find("This address cannot be opened."));
     EXPECT_EQ(application.GetModel().GetInvitesUnansweredCount(), 1);
 }
 
