@@ -1,3 +1,4 @@
+#include "common/settings/ApplicationSettings.h"
 #include "control/BrevantApplication.h"
 #include "model/items/InviteData.h"
 #include "support/application/ApplicationTest.h"
@@ -120,6 +121,21 @@ TEST_F(OverlayTest, InvitationsAreCountedAnsweredAndLookedUp)
 
     window.Click("btnInvites");
     EXPECT_TRUE(window.Shows("You have no invitations to answer."));
+}
+
+TEST_F(OverlayTest, InvitationCardsFollowTheRoundedCorners)
+{
+    service->Put(Invite("Kick-off", "2024-04-02 09:00"));
+    ApplicationSettings::Instance().RoundedCorners.Set(false);
+    LaunchWithAccount();
+    window.Click("btnInvites");
+    EXPECT_EQ(window.Item("Kick-off").property("radius").toInt(), 0);
+    window.Screenshot("invitations-square");
+
+    ApplicationSettings::Instance().RoundedCorners.Set(true);
+    Page().RestartAllViewsInstance();
+    window.Click("btnInvites");
+    EXPECT_EQ(window.Item("Kick-off").property("radius").toInt(), 5);
 }
 
 TEST_F(OverlayTest, InvitationsKeepTheirScrollPositionWhenTheyChange)
