@@ -1,5 +1,6 @@
 #include "common/settings/ApplicationSettings.h"
 #include "common/text/Localizer.h"
+#include "platform/Launcher.h"
 #include "support/application/ApplicationTest.h"
 #include "ui/kit/theme/StandardTheme.h"
 #include "ui/settings/startup/AccessDialogs.h"
@@ -189,6 +190,15 @@ TEST_F(StartupDialogTest, SetAddressesAreOpenedAndTheDialogStays)
     EXPECT_EQ(LastLaunch(), "xdg-open settings://notifications");
     window.Click("btnClose");
     window.Await(waiting);
+}
+
+TEST_F(StartupDialogTest, AHelperThatCannotStartIsExplainedAtTheStart)
+{
+    Launcher::ReplaceProgramStarter([](const QString&, const QStringList&) { return false; });
+    Launch();
+    ASSERT_TRUE(window.Shows("Not synchronised in the background"));
+    window.Click("btnClose");
+    EXPECT_TRUE(window.Shows("Add an account"));
 }
 
 TEST_F(StartupDialogTest, SixteenthSavedAppointmentAsksForAReview)
