@@ -23,6 +23,7 @@ CustomDialogBaseControl {
         Button {
             Layout.fillWidth: buttonPanel.stacked
             objectName: "btnFeedback"
+            visible: root.viewModel.canGiveFeedback
             text: Localizer.text("btnFeedback.Content")
             flat: true
             onClicked: root.viewModel.feedback()
