@@ -64,10 +64,13 @@ void BrevantApplication::Init(TimeoutLogger& launchMessages, bool isBackgroundTa
     launchMessages.AddMessage("new BrevantApplication");
 
     auto& settings = ApplicationSettings::Instance();
+    GlobalExceptionHandler::SetApplicationID(settings.ApplicationID());
     InitApplicationSettings(settings);
     launchMessages.AddMessage("InitApplicationSettings");
 
     if (!isBackgroundTask) {
+        // Read at every start, so that the first one stores its day.
+        settings.FirstStartupDateTime();
         CountStart(settings);
         InitColors(settings);
         Database::CreateDatabaseStructure();

@@ -1,6 +1,8 @@
 #include "control/BrevantApplication.h"
 
 #include "common/async/Worker.h"
+#include "common/errors/Exception.h"
+#include "common/errors/GlobalExceptionHandler.h"
 #include "common/locks/AppSignal.h"
 #include "common/settings/ApplicationSettings.h"
 #include "control/AccountFactory.h"
@@ -82,6 +84,21 @@ TEST_F(Controller, OnlyTheFirstStartTurnsTheSafeSettingsOnEvenIfItsDatabaseFails
     EXPECT_EQ(settings.ApplicationStartCount(), 2);
     EXPECT_FALSE(settings.HttpsOnly());
     EXPECT_TRUE(Database::ExistsAndCorrect());
+}
+
+TEST_F(Controller, TheFirstStartStoresItsDayAndErrorReportsNameTheInstallation)
+{
+    Start();
+    EXPECT_EQ(settings.GetSetting<QString>("FirstStartupDateTime", {}), "2024-03-05T00:00:00Z");
+    GlobalExceptionHandler::HandleUnexpectedError(Exception("The disk is full"), false);
+    ASSERT_EQ(home.ErrorReports().size(), 1u);
+    EXPECT_EQ(home.ErrorReports()[0].Property("ApplicationID"), settings.ApplicationID());
+    EXPECT_EQ(QUuid::fromString(settings.ApplicationID()).toString(QUuid::WithoutBraces), settings.ApplicationID());
+
+    clock.Advance(TimeSpan::FromDays(4));
+    home.Restart();
+    Start();
+    EXPECT_EQ(settings.FirstStartupDateTime(), DateTime(2024, 3, 5, 0, 0, 0, DateTimeKind::Utc));
 }
 
 TEST_F(Controller, AnAccountThatCannotBeLoadedDoesNotKeepTheOthersOut)
