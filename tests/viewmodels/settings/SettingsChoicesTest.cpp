@@ -170,8 +170,7 @@ TEST_F(SettingsChoicesTest, RowWhoseFollowUpStoresShowsOnlyWhatIsStored)
     const std::vector<int> months{3, 6, 12};
     auto row = SettingRow::Choice(
         "cboHistory", "History", {"3", "6", "12"},
-        [&] { return int(std::ranges::find(months, settings.MaxHistoryDataInMonths()) - months.begin()); },
-        [](int) {});
+        [&] { return int(std::ranges::find(months, settings.MaxHistoryDataInMonths()) - months.begin()); }, [](int) {});
     std::vector<int> shownWhileStoring;
     bool fails = true;
     row->ThenAwait(
