@@ -50,7 +50,9 @@ CustomDialogBaseControl {
     PromoHero { iconName: "star" }
     Paragraph {
         Layout.topMargin: Theme.spaceXs
-        text: Localizer.text(root.viewModel.canRate ? "txtReview.Text" : "txtReviewNoStore.Text")
+        text: Localizer.text(!root.viewModel.canRate ? "txtReviewNoStore.Text"
+                                                     : root.viewModel.canGiveFeedback ? "txtReview.Text"
+                                                                                      : "txtReviewNoFeedback.Text")
     }
     CheckBox {
         id: chkDontAskAnymore
