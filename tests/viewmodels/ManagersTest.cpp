@@ -123,6 +123,7 @@ TEST_F(Managers, AFailedRefillIsReportedQuietlyAndTheNextOneStores)
         explicit Manager(Model& model) : ViewModelManager(model) {}
         bool IsAffectedBy(const UpdateRange&) const override { return false; }
         void InvalidateCalendarItems() override {}
+        using ViewModelManager::FillAskedFor;
         using ViewModelManager::FillInBackground;
     };
     int shown = 0;
@@ -142,6 +143,12 @@ TEST_F(Managers, AFailedRefillIsReportedQuietlyAndTheNextOneStores)
     manager.FillInBackground([&stored] { return std::function<void()>([&stored] { stored.push_back("filled"); }); });
     Settle();
     EXPECT_THAT(stored, ElementsAre("filled"));
+
+    // What the user asked for, such as a search, says that it failed.
+    manager.FillAskedFor([]() -> std::function<void()> { throw Exception("The search failed"); });
+    Settle();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(home.ErrorReports().back().Property("Fatal"), "True");
 }
 
 TEST_F(Managers, TheListCoversTheWindowAndTakesInNewBirthdays)
