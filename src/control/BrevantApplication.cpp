@@ -2,6 +2,7 @@
 
 #include "common/async/Worker.h"
 #include "common/colors/Category.h"
+#include "common/errors/GlobalExceptionHandler.h"
 #include "common/errors/ReportedStep.h"
 #include "common/locks/AppSignal.h"
 #include "common/logging/QuillonAnalytics.h"
@@ -63,10 +64,13 @@ void BrevantApplication::Init(TimeoutLogger& launchMessages, bool isBackgroundTa
     launchMessages.AddMessage("new BrevantApplication");
 
     auto& settings = ApplicationSettings::Instance();
+    GlobalExceptionHandler::SetApplicationID(settings.ApplicationID());
     InitApplicationSettings(settings);
     launchMessages.AddMessage("InitApplicationSettings");
 
     if (!isBackgroundTask) {
+        // Read at every start, so that the first one stores its day.
+        settings.FirstStartupDateTime();
         CountStart(settings);
         InitColors(settings);
         Database::CreateDatabaseStructure();
@@ -150,9 +154,18 @@ void BrevantApplication::RegisterSyncTask()
 
 std::optional<bool> BrevantApplication::AskLockscreenAccess()
 {
+    // Nothing here grants or denies running in the background: the agent does it, if it runs now and at every log-in.
+    QStringList missing;
+    try {
+        if (!AgentProcess::EnsureRunning())
+            missing << "AgentNotStarted";
+    } catch (const std::exception& error) {
+        GlobalExceptionHandler::HandleUnexpectedError(error, false, "AskLockscreenAccess");
+        missing << "AutostartNotWritten";
+    }
     QuillonAnalytics::TrackEvent(AnalyticsEventCategory::LockScreen, AnalyticsEventAction::Status,
-                                 "AllowedMayUseActiveRealTimeConnectivity");
-    return true;
+                                 missing.isEmpty() ? QString("Allowed") : missing.join(", "));
+    return missing.isEmpty();
 }
 
 std::vector<CalendarView> BrevantApplication::GetCalendars()

@@ -47,7 +47,8 @@ public:
     void RegisterDevice();
     /// Starts the agent, and registers or removes the background tasks as the interval settings ask.
     void RegisterSyncTask();
-    /// Whether the application may run in the background. On Linux it always may. Does not block.
+    /// Whether the application may run in the background: false when its agent cannot be started, or cannot be set to
+    /// start at log-in. Starts the agent and writes its autostart entry, which takes a moment; the answer is reported.
     std::optional<bool> AskLockscreenAccess();
 
     // Synchronisation

@@ -18,9 +18,10 @@ ViewModelManager::ViewModelManager(Model& model) : model_(model)
         subscriptions_.push_back(SubscribeOnGui(*event, this, [this] { InvalidateCalendarItems(); }));
 }
 
-void ViewModelManager::FillInBackground(std::function<Store()> build, std::source_location caller)
+void ViewModelManager::Fill(std::function<Store()> build, bool showErrors, std::source_location caller)
 {
     nextFill_ = std::move(build);
+    nextShowsErrors_ = showErrors;
     if (!filling_)
         RunFills(caller);
 }
@@ -30,14 +31,16 @@ QCoro::Task<> ViewModelManager::RunFills(std::source_location caller)
     const QPointer<QObject> alive = this;
     filling_ = true;
     while (alive && nextFill_) {
+        const bool showErrors = nextShowsErrors_;
         try {
             auto fill = OnWorker(this, std::exchange(nextFill_, nullptr));
             const Store store = co_await fill;
             if (!nextFill_)
                 store();
         } catch (const std::exception& error) {
+            // The page keeps what it shows, and the next refill tries again.
             if (alive)
-                GlobalExceptionHandler::HandleUnexpectedError(error, true, caller);
+                GlobalExceptionHandler::HandleUnexpectedError(error, showErrors, caller);
         }
     }
     if (alive)

@@ -29,15 +29,25 @@ protected:
 
     /// Runs `build` on a worker, where it must not touch this manager, and then the `Store` it returns, which may.
     /// The newest fill wins: one runs at a time, and one that another has overtaken stores nothing. An error is
-    /// reported and shown under the caller's name.
-    void FillInBackground(std::function<Store()> build, std::source_location caller = std::source_location::current());
+    /// logged and reported under the caller's name, and the view model keeps what it holds. Only the error of a fill
+    /// that the user asked for, such as a search, is also shown; a refill is not.
+    void FillInBackground(std::function<Store()> build, std::source_location caller = std::source_location::current())
+    {
+        Fill(std::move(build), false, caller);
+    }
+    void FillAskedFor(std::function<Store()> build, std::source_location caller = std::source_location::current())
+    {
+        Fill(std::move(build), true, caller);
+    }
 
     Model& model_;
 
 private:
+    void Fill(std::function<Store()> build, bool showErrors, std::source_location caller);
     QCoro::Task<> RunFills(std::source_location caller);
 
     std::function<Store()> nextFill_;
+    bool nextShowsErrors_ = false;
     bool filling_ = false;
     std::vector<EventSubscription> subscriptions_;
 };

@@ -1,11 +1,14 @@
 #include "control/BrevantApplication.h"
 
 #include "common/async/Worker.h"
+#include "common/errors/Exception.h"
+#include "common/errors/GlobalExceptionHandler.h"
 #include "common/locks/AppSignal.h"
 #include "common/settings/ApplicationSettings.h"
 #include "control/AccountFactory.h"
 #include "control/background/SyncTask.h"
 #include "control/scheduling/SchedulerViewModelManager.h"
+#include "platform/Launcher.h"
 #include "platform/TextFile.h"
 #include "platform/background/BackgroundTaskRegistry.h"
 #include "platform/notifications/NotificationContent.h"
@@ -16,6 +19,7 @@
 #include "support/dav/DavServer.h"
 #include "support/memory/MemoryAccount.h"
 
+#include <QDir>
 #include <QFile>
 #include <csignal>
 #include <latch>
@@ -81,6 +85,21 @@ TEST_F(Controller, OnlyTheFirstStartTurnsTheSafeSettingsOnEvenIfItsDatabaseFails
     EXPECT_EQ(settings.ApplicationStartCount(), 2);
     EXPECT_FALSE(settings.HttpsOnly());
     EXPECT_TRUE(Database::ExistsAndCorrect());
+}
+
+TEST_F(Controller, TheFirstStartStoresItsDayAndErrorReportsNameTheInstallation)
+{
+    Start();
+    EXPECT_EQ(settings.GetSetting<QString>("FirstStartupDateTime", {}), "2024-03-05T00:00:00Z");
+    GlobalExceptionHandler::HandleUnexpectedError(Exception("The disk is full"), false);
+    ASSERT_EQ(home.ErrorReports().size(), 1u);
+    EXPECT_EQ(home.ErrorReports()[0].Property("ApplicationID"), settings.ApplicationID());
+    EXPECT_EQ(QUuid::fromString(settings.ApplicationID()).toString(QUuid::WithoutBraces), settings.ApplicationID());
+
+    clock.Advance(TimeSpan::FromDays(4));
+    home.Restart();
+    Start();
+    EXPECT_EQ(settings.FirstStartupDateTime(), DateTime(2024, 3, 5, 0, 0, 0, DateTimeKind::Utc));
 }
 
 TEST_F(Controller, AnAccountThatCannotBeLoadedDoesNotKeepTheOthersOut)
@@ -233,6 +252,31 @@ TEST_F(Controller, BackgroundTasksFollowTheIntervalsButTheAgentAlwaysRuns)
     EXPECT_TRUE(BackgroundTaskRegistry::All().empty());
     EXPECT_EQ(home.Launches(), std::vector(2, QStringList(ProgramPath("quillon-agent"))));
     EXPECT_EQ(ReadTextFile(entry), "[Desktop Entry]\nExec=\"" + ProgramPath("quillon-agent") + "\"\nHidden=true\n");
+}
+
+TEST_F(Controller, BackgroundAccessIsDeniedWhenTheAgentCannotRunNowOrAtLogIn)
+{
+    BrevantApplication& application = Start();
+    EXPECT_EQ(application.AskLockscreenAccess(), true);
+
+    Launcher::ReplaceProgramStarter([](const QString&, const QStringList&) { return false; });
+    EXPECT_EQ(application.AskLockscreenAccess(), false);
+
+    // No file can take the place of a folder.
+    Launcher::ReplaceProgramStarter([](const QString&, const QStringList&) { return true; });
+    const QString entry = home.Path("autostart/quillon-agent.desktop");
+    QFile::remove(entry);
+    ASSERT_TRUE(QDir().mkpath(entry));
+    EXPECT_EQ(application.AskLockscreenAccess(), false);
+
+    QStringList found;
+    for (const Report& event : home.UsageEvents()) {
+        if (event.Property("Category") == "LockScreen")
+            found << event.Name + " " + event.Property("Label");
+    }
+    EXPECT_EQ(found, QStringList({"Status Allowed", "Status AgentNotStarted", "Status AutostartNotWritten"}));
+    ASSERT_EQ(home.ErrorReports().size(), 1u);
+    EXPECT_EQ(home.ErrorReports()[0].Property("Caller"), "AskLockscreenAccess");
 }
 
 TEST_F(Controller, APushPayloadNarrowsTheBackgroundRun)

@@ -1,6 +1,8 @@
 #include "common/async/Worker.h"
 #include "common/colors/Category.h"
 #include "common/colors/QuillonColors.h"
+#include "common/errors/Exception.h"
+#include "common/errors/GlobalExceptionHandler.h"
 #include "common/time/ApplicationDates.h"
 #include "model/Model.h"
 #include "store/Database.h"
@@ -112,6 +114,41 @@ TEST_F(Managers, TheNewestFillWinsAndADeadManagerStoresNothing)
     Settle();
     EXPECT_THAT(stored, ElementsAre(3));
     EXPECT_THAT(home.ErrorReports(), testing::IsEmpty());
+}
+
+TEST_F(Managers, AFailedRefillIsReportedQuietlyAndTheNextOneStores)
+{
+    struct Manager : ViewModelManager
+    {
+        explicit Manager(Model& model) : ViewModelManager(model) {}
+        bool IsAffectedBy(const UpdateRange&) const override { return false; }
+        void InvalidateCalendarItems() override {}
+        using ViewModelManager::FillAskedFor;
+        using ViewModelManager::FillInBackground;
+    };
+    int shown = 0;
+    const auto subscription =
+        GlobalExceptionHandler::UnexpectedErrorMessageAvailable.Subscribe([&](const QString&) { ++shown; });
+    std::vector<QString> stored;
+    Manager manager(model);
+
+    manager.FillInBackground([]() -> std::function<void()> { throw Exception("The store is locked"); });
+    Settle();
+    EXPECT_THAT(stored, testing::IsEmpty());
+    EXPECT_EQ(shown, 0);
+    ASSERT_EQ(home.ErrorReports().size(), 1u);
+    EXPECT_EQ(home.ErrorReports()[0].Name, "The store is locked");
+    EXPECT_EQ(home.ErrorReports()[0].Property("Fatal"), "False");
+
+    manager.FillInBackground([&stored] { return std::function<void()>([&stored] { stored.push_back("filled"); }); });
+    Settle();
+    EXPECT_THAT(stored, ElementsAre("filled"));
+
+    // What the user asked for, such as a search, says that it failed.
+    manager.FillAskedFor([]() -> std::function<void()> { throw Exception("The search failed"); });
+    Settle();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(home.ErrorReports().back().Property("Fatal"), "True");
 }
 
 TEST_F(Managers, TheListCoversTheWindowAndTakesInNewBirthdays)

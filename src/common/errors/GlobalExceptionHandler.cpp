@@ -13,6 +13,9 @@ namespace {
 std::mutex lastReportMutex;
 std::optional<QByteArray> lastExceptionMessage;
 
+std::mutex applicationIDMutex;
+QString applicationID;
+
 bool RepeatsLastReport(const std::exception& error)
 {
     const QByteArray message = error.what();
@@ -68,6 +71,18 @@ void GlobalExceptionHandler::ForgetLastReport()
 {
     const std::scoped_lock lock(lastReportMutex);
     lastExceptionMessage.reset();
+}
+
+QString GlobalExceptionHandler::ApplicationID()
+{
+    const std::scoped_lock lock(applicationIDMutex);
+    return applicationID;
+}
+
+void GlobalExceptionHandler::SetApplicationID(const QString& id)
+{
+    const std::scoped_lock lock(applicationIDMutex);
+    applicationID = id;
 }
 
 } // namespace Brevant

@@ -33,6 +33,10 @@ public:
     /// Lets the next report through even when it repeats the last one.
     static void ForgetLastReport();
 
+    /// The installation, which every error report names; empty until the application sets it at its start.
+    static QString ApplicationID();
+    static void SetApplicationID(const QString& id);
+
     /// Carries the text to show; raised on the thread that met the error.
     static inline Event<QString> UnexpectedErrorMessageAvailable;
 };

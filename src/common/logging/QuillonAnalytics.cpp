@@ -1,6 +1,7 @@
 #include "common/logging/QuillonAnalytics.h"
 
 #include "common/errors/Exception.h"
+#include "common/errors/GlobalExceptionHandler.h"
 #include "common/logging/IntelliTrace.h"
 #include "common/logging/Logger.h"
 #include "common/logging/Secrets.h"
@@ -60,13 +61,16 @@ void TrackError(const std::exception& error, bool fatal, const CallSite& site)
         details += "\nEventIntelliTrace: " + IntelliTrace::EventIntelliTrace().ToString();
         details += "SqlIntelliTrace: " + IntelliTrace::SqlIntelliTrace().ToString();
     }
-    Send({.Type = Report::Kind::Error,
-          .Name = error.what(),
-          .Properties = {{"Caller", site.Caller()},
-                         {"File", site.Location.file_name()},
-                         {"LineNumber", QString::number(site.Location.line())},
-                         {"Fatal", fatal ? "True" : "False"}},
-          .Details = details});
+    Report report{.Type = Report::Kind::Error,
+                  .Name = error.what(),
+                  .Properties = {{"Caller", site.Caller()},
+                                 {"File", site.Location.file_name()},
+                                 {"LineNumber", QString::number(site.Location.line())},
+                                 {"Fatal", fatal ? "True" : "False"}},
+                  .Details = details};
+    if (const QString installation = GlobalExceptionHandler::ApplicationID(); !installation.isEmpty())
+        report.Properties.emplace_back("ApplicationID", installation);
+    Send(std::move(report));
 }
 
 } // namespace Brevant::QuillonAnalytics

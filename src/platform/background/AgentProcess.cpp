@@ -47,12 +47,13 @@ std::unique_ptr<NamedMutex> TryLock(std::chrono::milliseconds timeout)
 
 } // namespace
 
-void EnsureRunning()
+bool EnsureRunning()
 {
     const QString program = ProgramPath("quillon-agent");
-    if (const bool isFree = TryLock({}) != nullptr; isFree)
-        Launcher::StartProgram(program, {});
+    const bool isFree = TryLock({}) != nullptr;
+    const bool isRunning = !isFree || Launcher::StartProgram(program, {});
     WriteAutostartEntry(program);
+    return isRunning;
 }
 
 std::unique_ptr<NamedMutex> Claim()

@@ -9,8 +9,9 @@
 /// closed: it runs the background task and shows reminders, the tile and the badge.
 namespace Brevant::AgentProcess {
 
-/// Starts the agent unless it is running, and has the desktop start it at every log-in.
-void EnsureRunning();
+/// Starts the agent unless it is running, and has the desktop start it at every log-in. False when it was not running
+/// and could not be started; `PlatformError` when the autostart entry cannot be written, which is tried either way.
+bool EnsureRunning();
 
 /// Makes the calling process the agent for as long as the result lives; null when there is one already.
 std::unique_ptr<NamedMutex> Claim();

@@ -3,6 +3,7 @@
 #include "common/colors/Category.h"
 #include "common/text/Localizer.h"
 #include "common/time/DateTimeExtensions.h"
+#include "viewmodels/layout/AppointmentBorderConfiguration.h"
 
 namespace Brevant {
 namespace {
@@ -38,6 +39,7 @@ Invitation Invitation::From(const IInviteData& invite)
         .Color = Category::GetColor(invite.CategoryID),
         .IsRecurring = invite.IsRecurrence,
         .IsDeclineEnabled = invite.RsvpStatus != RsvpType::Decline,
+        .BorderCornerRadius = AppointmentBorderConfiguration::DefaultCornerRadius(),
     };
 }
 

@@ -22,6 +22,7 @@ struct Invitation
     Q_PROPERTY(QColor color MEMBER Color CONSTANT)
     Q_PROPERTY(bool isRecurring MEMBER IsRecurring CONSTANT)
     Q_PROPERTY(bool isDeclineEnabled MEMBER IsDeclineEnabled CONSTANT)
+    Q_PROPERTY(int borderCornerRadius MEMBER BorderCornerRadius CONSTANT)
 
 public:
     static Invitation From(const IInviteData& invite);
@@ -38,6 +39,8 @@ public:
     QColor Color;
     bool IsRecurring = false;
     bool IsDeclineEnabled = true;
+    /// That of every item, which the user can square off.
+    int BorderCornerRadius = 0;
 
     bool operator==(const Invitation&) const = default;
 };

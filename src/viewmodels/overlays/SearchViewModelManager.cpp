@@ -15,17 +15,22 @@ void SearchViewModelManager::Search(const QString& searchText, bool future)
 {
     searchText_ = searchText;
     future_ = future;
-    InvalidateCalendarItems();
+    FillAskedFor(BuildSearch());
 }
 
 void SearchViewModelManager::InvalidateCalendarItems()
 {
-    FillInBackground([this, &model = model_, text = searchText_, future = future_]() -> Store {
+    FillInBackground(BuildSearch());
+}
+
+std::function<ViewModelManager::Store()> SearchViewModelManager::BuildSearch()
+{
+    return [this, &model = model_, text = searchText_, future = future_]() -> Store {
         std::optional<std::vector<ICalendarItem>> items;
         if (!text.isEmpty())
             items = model.SearchCalendarItems(text, future, SearchResultsViewModel::MaxResultCount);
         return [this, items] { viewModel_.SetResults(items); };
-    });
+    };
 }
 
 } // namespace Brevant

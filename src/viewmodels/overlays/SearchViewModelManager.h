@@ -20,6 +20,7 @@ public:
 private:
     bool IsAffectedBy(const UpdateRange&) const override { return false; }
     void InvalidateCalendarItems() override;
+    std::function<Store()> BuildSearch();
 
     SearchResultsViewModel viewModel_;
     QString searchText_;

@@ -2,6 +2,8 @@
 
 #include "common/errors/GlobalExceptionHandler.h"
 
+#include <QPointer>
+
 namespace Brevant {
 
 SettingRow::SettingRow(QString name, QString label, bool isSwitch, QStringList choices, Reader read, Writer write)
@@ -95,6 +97,7 @@ QCoro::Task<> SettingRow::Choose(int index)
     // Copied: closing the side bar takes the row with it, while the follow-up may still be running.
     const CallSite site(name_);
     const bool showErrors = showErrors_;
+    const QPointer<SettingRow> alive(this);
     FollowUp followUp;
     try {
         if (index < -1 || index >= (isSwitch_ ? 2 : int(choices_.size())))
@@ -104,7 +107,8 @@ QCoro::Task<> SettingRow::Choose(int index)
             co_return;
         }
         write_(index);
-        SetProperty(currentIndex_, index, &SettingRow::currentIndexChanged);
+        // What is stored, which for a row whose follow-up stores the value is still the old one.
+        SetProperty(currentIndex_, read_(), &SettingRow::currentIndexChanged);
         followUp = followUp_;
     } catch (...) {
         GlobalExceptionHandler::HandleUnexpectedError(std::current_exception(), showErrors, site);
@@ -115,6 +119,13 @@ QCoro::Task<> SettingRow::Choose(int index)
     try {
         if (followUp)
             co_await followUp(index);
+    } catch (...) {
+        GlobalExceptionHandler::HandleUnexpectedError(std::current_exception(), showErrors, site);
+    }
+    // The follow-up may have stored the value, or failed before it could.
+    try {
+        if (alive)
+            Load();
     } catch (...) {
         GlobalExceptionHandler::HandleUnexpectedError(std::current_exception(), showErrors, site);
     }

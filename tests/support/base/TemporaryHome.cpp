@@ -94,6 +94,7 @@ void TemporaryHome::Restart()
     ApplicationSettings::Instance().Reload();
     DeploymentSettings::Reload();
     GlobalExceptionHandler::ForgetLastReport();
+    GlobalExceptionHandler::SetApplicationID({});
 }
 
 QStringList TemporaryHome::LogLines() const

@@ -132,6 +132,29 @@ TEST_F(DragAndDrop, BetweenTheHoursAndTheAllDayRow)
     ExpectStored({"11 08:30 to 11 09:30"});
 }
 
+TEST_F(DragAndDrop, ADropThatIsSkippedEndsOnlyItsOwnTarget)
+{
+    service->Put({Appointment("Dentist", "2024-03-11 09:15")});
+    Synchronise();
+    Open(Week);
+    const QString payload =
+        GetModel().GetCalendarItems(At("2024-03-11"), At("2024-03-12")).at(0).UniqueModelID.ToString();
+    QQuickItem& hours = window.Item("hourCells");
+    QQuickItem& wholeDay = window.Item("wholeDayCells");
+    hours.setProperty("cell", 14 * 7 + 1);
+
+    // The second comes while the item of the first is still being read, and is passed over.
+    QMetaObject::invokeMethod(&hours, "take", Q_ARG(QString, payload));
+    QMetaObject::invokeMethod(&wholeDay, "take", Q_ARG(QString, payload));
+    EXPECT_EQ(wholeDay.property("dropping"), false);
+    ASSERT_TRUE(window.Shows("move 14:15"));
+    EXPECT_EQ(hours.property("dropping"), true);
+
+    window.Click("move 14:15");
+    ExpectStored({"12 14:15 to 12 15:15"});
+    EXPECT_EQ(hours.property("dropping"), false);
+}
+
 TEST_F(DragAndDrop, AnOccurrenceMovesAloneFromTheListAndOffersNoCopy)
 {
     service->Put({Series("Yoga", "2024-03-13 18:00", RecurrencePatternDaily(14, std::nullopt))});

@@ -150,7 +150,7 @@ TEST_F(EditorFields, PeopleAreFoundAndAddedOnce)
     auto& people = *OpenNew().MeetingDetails();
 
     people.SetSearchText(" team ");
-    EXPECT_THAT(Offered(*people.Suggestions()), ElementsAre("Invite team", "C", "B", "A"));
+    EXPECT_THAT(Offered(*people.Suggestions()), ElementsAre("Invite team", "A", "B", "C"));
     people.chooseSuggestion(0);
     EXPECT_THAT(Done(), ElementsAre("\"team\" is not a valid e-mail address."));
     people.chooseSuggestion(2);

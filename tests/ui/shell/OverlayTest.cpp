@@ -1,3 +1,4 @@
+#include "common/settings/ApplicationSettings.h"
 #include "control/BrevantApplication.h"
 #include "model/items/InviteData.h"
 #include "support/application/ApplicationTest.h"
@@ -122,6 +123,21 @@ TEST_F(OverlayTest, InvitationsAreCountedAnsweredAndLookedUp)
     EXPECT_TRUE(window.Shows("You have no invitations to answer."));
 }
 
+TEST_F(OverlayTest, InvitationCardsFollowTheRoundedCorners)
+{
+    service->Put(Invite("Kick-off", "2024-04-02 09:00"));
+    ApplicationSettings::Instance().RoundedCorners.Set(false);
+    LaunchWithAccount();
+    window.Click("btnInvites");
+    EXPECT_EQ(window.Item("Kick-off").property("radius").toInt(), 0);
+    window.Screenshot("invitations-square");
+
+    ApplicationSettings::Instance().RoundedCorners.Set(true);
+    Page().RestartAllViewsInstance();
+    window.Click("btnInvites");
+    EXPECT_EQ(window.Item("Kick-off").property("radius").toInt(), 5);
+}
+
 TEST_F(OverlayTest, InvitationsKeepTheirScrollPositionWhenTheyChange)
 {
     for (int i = 0; i < 20; ++i)
@@ -149,6 +165,10 @@ TEST_F(OverlayTest, InvitationWithAnAddressOpensOnlyTheWebAndOneThatIsGoneDoesNo
 
     Invitation invitation{.UniqueModelID = IdOf("Party"), .Url = "file:///etc/passwd"};
     view.accept(invitation);
+    ASSERT_TRUE(window.Shows("This address cannot be opened."));
+    window.Screenshot("invitation-address-not-opened");
+    window.Click("OK");
+    ASSERT_TRUE(window.Hides("This address cannot be opened."));
     invitation.Url = "https://example.org/answer";
     view.accept(invitation);
     view.accept({.UniqueModelID = UniqueModelID::New()});
@@ -156,6 +176,7 @@ TEST_F(OverlayTest, InvitationWithAnAddressOpensOnlyTheWebAndOneThatIsGoneDoesNo
 
     ASSERT_EQ(home.Launches().size(), launchesBefore + 1);
     EXPECT_EQ(home.Launches().back().last(), "https://example.org/answer");
+    EXPECT_FALSE(window.Find("This address cannot be opened."));
     EXPECT_EQ(application.GetModel().GetInvitesUnansweredCount(), 1);
 }
 

@@ -164,5 +164,38 @@ TEST_F(SettingsChoicesTest, RowThatFailsToStoreShowsTheStoredValueAgain)
     EXPECT_EQ(followUps, 0);
 }
 
+TEST_F(SettingsChoicesTest, RowWhoseFollowUpStoresShowsOnlyWhatIsStored)
+{
+    // As the history, which the application stores as it moves the window of appointments.
+    const std::vector<int> months{3, 6, 12};
+    auto row = SettingRow::Choice(
+        "cboHistory", "History", {"3", "6", "12"},
+        [&] { return int(std::ranges::find(months, settings.MaxHistoryDataInMonths()) - months.begin()); }, [](int) {});
+    std::vector<int> shownWhileStoring;
+    bool fails = true;
+    row->ThenAwait(
+        [&](int index) -> QCoro::Task<> {
+            shownWhileStoring.push_back(row->CurrentIndex());
+            if (fails)
+                throw std::runtime_error("The window cannot move");
+            settings.MaxHistoryDataInMonths.Set(months.at(index));
+            co_return;
+        },
+        false);
+    settings.MaxHistoryDataInMonths.Set(6);
+    row->Load();
+
+    row->choose(2);
+    EXPECT_EQ(settings.MaxHistoryDataInMonths(), 6);
+    EXPECT_EQ(row->CurrentIndex(), 1);
+
+    fails = false;
+    row->choose(2);
+    EXPECT_EQ(settings.MaxHistoryDataInMonths(), 12);
+    EXPECT_EQ(row->CurrentIndex(), 2);
+    EXPECT_THAT(shownWhileStoring, ElementsAre(1, 1));
+    EXPECT_EQ(home.ErrorReports().size(), 1u);
+}
+
 } // namespace
 } // namespace Brevant

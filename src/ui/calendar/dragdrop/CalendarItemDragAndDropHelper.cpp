@@ -80,6 +80,7 @@ void CalendarItemDragAndDropHelper::handleDropOnWholeDay(const QString& payload,
 QCoro::Task<> CalendarItemDragAndDropHelper::HandleDrop(QString payload, Target target, DateTime start)
 {
     const QPointer alive = this;
+    const int number = ++lastDrop_;
     std::optional<IAppointment> appointment;
     auto identify = ReEntryLocker::ExecuteWithExceptionHandlingAsync(
         [&]() -> QCoro::Task<> { appointment = co_await TryGetDraggableAppointment(payload); }, "DropTarget_Drop");
@@ -87,7 +88,7 @@ QCoro::Task<> CalendarItemDragAndDropHelper::HandleDrop(QString payload, Target 
     if (!alive)
         co_return;
     if (!appointment) {
-        Q_EMIT finished();
+        Q_EMIT finished(number);
         co_return;
     }
 
@@ -98,8 +99,12 @@ QCoro::Task<> CalendarItemDragAndDropHelper::HandleDrop(QString payload, Target 
     } else {
         starts.push_back(target == Target::Day ? start + appointment->StartDateTime.TimeOfDay() : start);
     }
-    drop_ = Drop{std::move(*appointment), target, std::move(starts)};
-    Q_EMIT optionsReady();
+    // Only one choice is asked at a time: one that is still open gives way.
+    if (drop_)
+        Q_EMIT finished(std::exchange(drop_, std::nullopt)->Number);
+    drop_ = Drop{number, std::move(*appointment), target, std::move(starts)};
+    Q_EMIT optionsChanged();
+    Q_EMIT optionsReady(number);
 }
 
 QCoro::Task<std::optional<IAppointment>> CalendarItemDragAndDropHelper::TryGetDraggableAppointment(QString payload)
@@ -134,7 +139,7 @@ void CalendarItemDragAndDropHelper::Choose(DropCalendarItemOption option, int su
     if (!drop_ || size_t(suggestion) >= drop_->Starts.size())
         return;
     const Drop drop = *std::exchange(drop_, std::nullopt);
-    Q_EMIT finished();
+    Q_EMIT finished(drop.Number);
 
     const bool wholeDay = drop.On == Target::Day ? drop.Appointment.IsAllDay : drop.On == Target::WholeDay;
     const DateTime start = AsLocalTime(drop.Starts[suggestion]);
@@ -146,8 +151,8 @@ void CalendarItemDragAndDropHelper::Choose(DropCalendarItemOption option, int su
 
 void CalendarItemDragAndDropHelper::cancel()
 {
-    if (std::exchange(drop_, std::nullopt))
-        Q_EMIT finished();
+    if (const auto drop = std::exchange(drop_, std::nullopt))
+        Q_EMIT finished(drop->Number);
 }
 
 QString CalendarItemDragAndDropHelper::MoveText() const

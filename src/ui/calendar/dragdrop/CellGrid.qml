@@ -21,6 +21,8 @@ Item {
     readonly property int row: Math.floor(cell / columns)
     /// From a drop until its flyout has been answered.
     property bool dropping: false
+    /// The number of the drop that it waits for.
+    property int dropNumber: 0
 
     signal activated()
     signal headerActivated()
@@ -32,6 +34,13 @@ Item {
         const cellRow = Math.max(0, Math.min(Math.floor(y * rows / height), rows - 1))
         cell = cellRow * columns + Math.max(0, Math.min(Math.floor(x * columns / width), columns - 1))
         onHeader = y - cellRow * height / rows < headerHeight
+    }
+
+    /// Hands a dropped payload on and waits for the end of that drop.
+    function take(payload: string) {
+        dropNumber = drops.nextDrop()
+        dropping = true
+        dropped(payload)
     }
 
     function step(cells: int, event: var) {
@@ -111,16 +120,19 @@ Item {
         keys: ["text/plain"]
         onEntered: drag => root.pointAt(drag.x, drag.y)
         onPositionChanged: drag => root.pointAt(drag.x, drag.y)
-        onDropped: drop => {
-            root.dropping = true
-            root.dropped(ItemDrag.source ? ItemDrag.payload : drop.text)
-        }
+        onDropped: drop => root.take(ItemDrag.source ? ItemDrag.payload : drop.text)
     }
     Connections {
         target: root.drops
         enabled: root.dropping
 
-        function onOptionsReady() { options.model = 1 }
-        function onFinished() { root.dropping = false }
+        function onOptionsReady(drop: int) {
+            if (drop === root.dropNumber)
+                options.model = 1
+        }
+        function onFinished(drop: int) {
+            if (drop === root.dropNumber)
+                root.dropping = false
+        }
     }
 }

@@ -87,7 +87,7 @@ void AppointmentViewMeetingControlVM::SetSearchText(const QString& text)
         const Model& model = BrevantApplication::Instance().GetModel();
         SuggestionList::Entries entries = typed;
         for (const MeetingPerson& person : model.SearchMeetingContacts(calendarID, text, kMaxFoundPeople))
-            entries.insert(entries.begin() + 1, {NameOf(person), person.EmailAddress});
+            entries.push_back({NameOf(person), person.EmailAddress});
         return entries;
     });
 }

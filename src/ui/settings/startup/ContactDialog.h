@@ -28,6 +28,8 @@ public:
 
     static QString SupportSubject();
     static QString SupportBody();
+    /// Whether the deployment names at least one of the ways.
+    static bool HasSomethingToOffer() { return HasFaq() || HasUservoice() || HasEmail(); }
 
 private:
     static bool HasFaq();

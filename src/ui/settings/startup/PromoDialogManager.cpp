@@ -12,12 +12,16 @@ QCoro::Task<> PromoDialogManager::ShowNewFeaturesDialogAndWait()
 
 QCoro::Task<> PromoDialogManager::ShowHalvernIntegrationDialogAndWait()
 {
+    if (!HalvernIntegrationDialog::HasSomethingToOffer())
+        co_return;
     HalvernIntegrationDialog dialog(showStartupDialogSettings_);
     co_await dialog.ShowAndWait();
 }
 
 QCoro::Task<> PromoDialogManager::ShowReviewApplicationDialogAndWait()
 {
+    if (!ReviewApplicationDialog::HasSomethingToOffer())
+        co_return;
     ReviewApplicationDialog dialog(showStartupDialogSettings_);
     co_await dialog.ShowAndWait();
 }

@@ -14,10 +14,12 @@ public:
     {
     }
 
-    /// Each completes once its dialog has closed.
+    /// Each completes once its dialog has closed. The promotion of Ardelle and the review request, which nobody asked
+    /// for, are not shown when they have nothing to offer in this deployment, and complete at once.
     QCoro::Task<> ShowNewFeaturesDialogAndWait();
     QCoro::Task<> ShowHalvernIntegrationDialogAndWait();
     QCoro::Task<> ShowReviewApplicationDialogAndWait();
+    /// For a user who asked for tasks: it says what would show them, even where it cannot offer a way to get it.
     void ShowHalvernIntegrationDialog();
 
 private:

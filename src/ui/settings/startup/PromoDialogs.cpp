@@ -67,6 +67,11 @@ ReviewApplicationDialog::ReviewApplicationDialog(std::function<void()> startupDi
 {
 }
 
+bool ReviewApplicationDialog::CanGiveFeedback()
+{
+    return ContactDialog::HasSomethingToOffer();
+}
+
 void ReviewApplicationDialog::rateAndReview()
 {
     ReEntryLocker::ExecuteWithExceptionHandling(

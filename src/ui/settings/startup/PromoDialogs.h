@@ -31,6 +31,7 @@ class ReviewApplicationDialog : public Brevant::PromoDialogBaseControl
     QML_ELEMENT
     QML_UNCREATABLE("PromoDialogManager shows it")
     Q_PROPERTY(bool canRate READ CanRate CONSTANT)
+    Q_PROPERTY(bool canGiveFeedback READ CanGiveFeedback CONSTANT)
 
 public:
     explicit ReviewApplicationDialog(std::function<void()> startupDialogSettingsClicked);
@@ -42,6 +43,10 @@ public:
     Q_INVOKABLE void closeDialog(bool dontAskAgain);
 
     static bool CanRate() { return NewFeaturesDialog::CanRate(); }
+    /// Whether the support dialog would offer anything.
+    static bool CanGiveFeedback();
+    /// Without a way to rate or to write, the request is not made.
+    static bool HasSomethingToOffer() { return CanRate() || CanGiveFeedback(); }
 };
 
 /// Offers Ardelle, the maker's task list, whose tasks Quillon can show and add.
@@ -58,6 +63,8 @@ public:
     Q_INVOKABLE void downloadApp();
 
     static bool CanDownload();
+    /// Without a page to get Ardelle from, Quillon does not offer it by itself.
+    static bool HasSomethingToOffer() { return CanDownload(); }
 };
 
 } // namespace Brevant

@@ -23,6 +23,7 @@ CustomDialogBaseControl {
         Button {
             Layout.fillWidth: buttonPanel.stacked
             objectName: "btnFeedback"
+            visible: root.viewModel.canGiveFeedback
             text: Localizer.text("btnFeedback.Content")
             flat: true
             onClicked: root.viewModel.feedback()
@@ -49,7 +50,9 @@ CustomDialogBaseControl {
     PromoHero { iconName: "star" }
     Paragraph {
         Layout.topMargin: Theme.spaceXs
-        text: Localizer.text(root.viewModel.canRate ? "txtReview.Text" : "txtReviewNoStore.Text")
+        text: Localizer.text(!root.viewModel.canRate ? "txtReviewNoStore.Text"
+                                                     : root.viewModel.canGiveFeedback ? "txtReview.Text"
+                                                                                      : "txtReviewNoFeedback.Text")
     }
     CheckBox {
         id: chkDontAskAnymore

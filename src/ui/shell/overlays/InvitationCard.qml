@@ -18,6 +18,7 @@ OverlayCard {
     }
 
     verticalPadding: Theme.spaceL
+    radius: modelData.borderCornerRadius
     text: modelData.subject || Localizer.text("NoSubject")
     itemColor: modelData.color
     onClicked: viewModel.open(modelData)

@@ -2,8 +2,10 @@
 
 #include "common/async/Worker.h"
 #include "common/locks/ReEntryLocker.h"
+#include "common/text/Localizer.h"
 #include "common/web/WebBrowser.h"
 #include "control/BrevantApplication.h"
+#include "ui/kit/screens/QuillonMessageDialog.h"
 
 namespace Brevant {
 
@@ -34,7 +36,9 @@ void InvitationsView::Answer(const Invitation& invitation, RsvpType answer)
 QCoro::Task<> InvitationsView::SetStatus(Invitation invitation, RsvpType answer)
 {
     if (!invitation.Url.isEmpty()) {
-        WebBrowser::OpenWebAddress(invitation.Url);
+        // Not awaited: the message must not hold the answer's guard while it is open.
+        if (!WebBrowser::OpenWebAddress(invitation.Url))
+            Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("AddressNotOpened"));
         co_return;
     }
     auto store = OnWorker(nullptr, [&application = application_, id = invitation.UniqueModelID, answer] {

@@ -25,7 +25,7 @@ ClickArea {
         y: Theme.spaceM
         width: 4
         height: root.height - 2 * y
-        radius: 2
+        radius: Math.min(2, root.radius)
         color: root.itemColor
     }
 }

@@ -1,5 +1,6 @@
 #include "common/settings/ApplicationSettings.h"
 #include "common/text/Localizer.h"
+#include "platform/Launcher.h"
 #include "support/application/ApplicationTest.h"
 #include "ui/kit/theme/StandardTheme.h"
 #include "ui/settings/startup/AccessDialogs.h"
@@ -127,6 +128,30 @@ TEST_F(StartupDialogTest, ReviewOpensTheDeploymentsPageOrLeadsToSupport)
     EXPECT_EQ(ApplicationSettings::Instance().AppointmentOpenCount(), -1000000);
 }
 
+TEST_F(StartupDialogTest, TheReviewRequestOffersOnlyWhatTheDeploymentNames)
+{
+    const struct
+    {
+        const char *ReviewUrl, *SupportEMail;
+        bool CanRate, CanGiveFeedback;
+    } cases[] = {
+        {"https://store.example/quillon/review", "", true, false},
+        {"", "support@example.org", false, true},
+    };
+    LaunchPast();
+    for (const auto& c : cases) {
+        home.SetDeploymentSetting("Store/ReviewUrl", c.ReviewUrl);
+        home.SetDeploymentSetting("Maker/SupportEMail", c.SupportEMail);
+        auto review = promotions.ShowReviewApplicationDialogAndWait();
+        ASSERT_TRUE(window.Shows("Do you like Quillon?")) << c.ReviewUrl;
+        EXPECT_EQ(window.Find("btnRateAndReview") != nullptr, c.CanRate) << c.ReviewUrl;
+        EXPECT_EQ(window.Find("btnFeedback") != nullptr, c.CanGiveFeedback) << c.ReviewUrl;
+        window.Screenshot(QString("review-") + (c.CanRate ? "rate" : "feedback"));
+        window.Click("btnClose");
+        window.Await(review);
+    }
+}
+
 TEST_F(StartupDialogTest, SupportMailCarriesTheFactsBelowTheUsersText)
 {
     const QStringList lines = ContactDialog::SupportBody().split("\r\n");
@@ -143,13 +168,24 @@ TEST_F(StartupDialogTest, SupportMailCarriesTheFactsBelowTheUsersText)
 
 TEST_F(StartupDialogTest, UnsetAddressesOfferNothingAndRaiseNoError)
 {
+    // The promotion of Ardelle is due at this start, but there is no page to get it from.
+    ApplicationSettings::Instance().SetSetting("ApplicationStartCountHalvrnIntegrationMessage", 3);
     LaunchPast();
     const auto launches = home.Launches().size(); // the background helper
     auto promotion = promotions.ShowHalvernIntegrationDialogAndWait();
+    auto review = promotions.ShowReviewApplicationDialogAndWait();
+    EXPECT_TRUE(promotion.isReady());
+    EXPECT_TRUE(review.isReady());
+    window.Settle();
+    EXPECT_EQ(window.Find("Your tasks beside your appointments"), nullptr);
+    EXPECT_EQ(window.Find("Do you like Quillon?"), nullptr);
+
+    // Asked for, it still says what would show the tasks.
+    Page().GetDestinations().ShowArdellePromotion();
     ASSERT_TRUE(window.Shows("Your tasks beside your appointments"));
     EXPECT_EQ(window.Find("btnDownloadApp"), nullptr);
     window.Click("btnClose");
-    window.Await(promotion);
+    ASSERT_TRUE(window.Hides("Your tasks beside your appointments"));
 
     Fennick::ShowDetached<LockScreenAccessDialog>();
     ASSERT_TRUE(window.Shows("Up to date in the background"));
@@ -191,8 +227,18 @@ TEST_F(StartupDialogTest, SetAddressesAreOpenedAndTheDialogStays)
     window.Await(waiting);
 }
 
+TEST_F(StartupDialogTest, AHelperThatCannotStartIsExplainedAtTheStart)
+{
+    Launcher::ReplaceProgramStarter([](const QString&, const QStringList&) { return false; });
+    Launch();
+    ASSERT_TRUE(window.Shows("Not synchronised in the background"));
+    window.Click("btnClose");
+    EXPECT_TRUE(window.Shows("Add an account"));
+}
+
 TEST_F(StartupDialogTest, SixteenthSavedAppointmentAsksForAReview)
 {
+    home.SetDeploymentSetting("Maker/SupportEMail", "support@example.org");
     ApplicationSettings::Instance().AppointmentOpenCount.Set(15);
     LaunchWithAccount();
     window.Click("btnAdd");
