@@ -146,6 +146,14 @@ TEST_F(SerializerTest, LeavesOutValuesThatMeanNothing)
     EXPECT_FALSE(event.Status || event.Sequence || event.LastModified);
 }
 
+TEST_F(SerializerTest, TakesAnEmptyRuleForNone)
+{
+    Calendar calendar;
+    calendar.Events.push_back(ReadEvent("DTSTART:20240315T083000Z\nRRULE:"));
+    EXPECT_FALSE(calendar.Events[0].IsSeries());
+    EXPECT_THAT(Serializer::Serialize(calendar).toStdString(), testing::Not(testing::HasSubstr("RRULE")));
+}
+
 TEST_F(SerializerTest, RefusesWhatItCannotRead)
 {
     const std::pair<const char*, const char*> cases[] = {
