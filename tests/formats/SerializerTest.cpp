@@ -154,6 +154,18 @@ TEST_F(SerializerTest, TakesAnEmptyRuleForNone)
     EXPECT_THAT(Serializer::Serialize(calendar).toStdString(), testing::Not(testing::HasSubstr("RRULE")));
 }
 
+TEST_F(SerializerTest, WritesNoOffsetThatItCouldNotRead)
+{
+    const QString zone = "BEGIN:VTIMEZONE\nTZID:Z\nBEGIN:STANDARD\nDTSTART:18500101T000000\n%1TZOFFSETTO:+0100\n"
+                         "END:STANDARD\nEND:VTIMEZONE\n";
+    for (const QString unreadable : {"-10037", "+5744", "+9999"}) {
+        const Calendar calendar =
+            Serializer::Deserialize(InCalendar(zone.arg("TZOFFSETFROM:" + unreadable + "\n"))).at(0);
+        EXPECT_FALSE(calendar.TimeZones.at(0).Details.at(0).OffsetFrom) << unreadable.toStdString();
+        EXPECT_EQ(Serializer::Serialize(calendar), InCalendar(zone.arg(""))) << unreadable.toStdString();
+    }
+}
+
 TEST_F(SerializerTest, RefusesWhatItCannotRead)
 {
     const std::pair<const char*, const char*> cases[] = {
