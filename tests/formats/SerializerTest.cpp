@@ -131,6 +131,8 @@ TEST_F(SerializerTest, SettlesStartAndEnd)
         {"DTSTART;TZID=America/New_York:20240315T083000Z", "2024-03-15 09:30", "2024-03-15 09:30"},
         {"DTSTART;value=date;TZID=Asia/Tokyo:20240315", "2024-03-15", "2024-03-16", true},
         {"DTSTART;VALUE=DATE:20240315\nDTEND;VALUE=DATE:20240315", "2024-03-15", "2024-03-16", true},
+        {"DTSTART;VALUE=DATE:20240315\nDURATION:PT1H", "2024-03-15", "2024-03-16", true},
+        {"DTSTART;VALUE=DATE:20240315\nDURATION:P2DT12H", "2024-03-15", "2024-03-17", true},
     };
     for (const auto& c : cases) {
         const Event event = ReadEvent(c.Lines);

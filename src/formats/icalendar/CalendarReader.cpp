@@ -99,6 +99,9 @@ struct EventDraft : Event
         Start = *GivenStart;
         IsAllDay = Start.IsDate;
         End = GivenEnd.value_or(CalendarDateTime{Start.IsDate, Start.TimeZone, Start.TZDateTime + Duration});
+        // A date has no time of day, though a duration such as PT1H may give it one.
+        if (End.IsDate)
+            End.TZDateTime = End.TZDateTime.Date();
         if (IsAllDay && End == Start)
             End.TZDateTime = Start.TZDateTime.AddDays(1);
         return std::move(*this);
