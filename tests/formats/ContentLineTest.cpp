@@ -93,6 +93,19 @@ TEST(Values, Durations)
         EXPECT_EQ(Values::FormatDuration(Values::GetSignedDuration(read)), written);
 }
 
+TEST(Values, Offsets)
+{
+    const std::pair<QString, QString> readable[] = {{"+0100", "+0100"},   {"-0530", "-0530"},   {"+05:30", "+0530"},
+                                                    {"+010000", "+0100"}, {"-000115", "-0001"}, {"+01", "+0100"},
+                                                    {"2359", "+2359"},    {" -2300 ", "-2300"}};
+    for (const auto& [read, written] : readable)
+        EXPECT_EQ(Values::FormatOffset(Values::ToOffset(read).value()), written) << read.toStdString();
+    // Another digit or a field out of range would make it another offset.
+    for (const QString text :
+         {"", "+", "+1", "+130", "-10037", "+0100000", "+2400", "+0160", "+010060", "+5744", "+01:0", "+0100Z", "one"})
+        EXPECT_EQ(Values::ToOffset(text), std::nullopt) << text.toStdString();
+}
+
 TEST(Values, TimeStamps)
 {
     for (const QString text : {"20240315T083000Z", "20240315083000z", "2024-03-15T08:30:00Z", "20240315T093000+0100"})

@@ -76,6 +76,23 @@ TEST_F(RecurrenceHelperTest, TakesWhatARuleLeavesOpenFromItsOwnClock)
                 testing::ElementsAre(Thursday));
 }
 
+TEST_F(RecurrenceHelperTest, StartsEvenARuleThatEndsBeforeItsStart)
+{
+    const std::pair<QString, DateTime> cases[] = {
+        {"FREQ=DAILY;UNTIL=20240301T000000Z", start},
+        {"FREQ=WEEKLY;BYDAY=FR;UNTIL=20240315T010000Z", start},
+        {"FREQ=MONTHLY;UNTIL=20240314", At("2024-03-15")},
+    };
+    for (const auto& [rule, first] : cases) {
+        const auto pattern = Helper({"RRULE:" + rule}).GetRecurrencePattern(first);
+        const TimeSpan hour = TimeSpan::FromHours(1);
+        EXPECT_THAT(pattern.ExpandRecurrenceStartDates(first, hour, At("2024-01-01"), At("2025-01-01")),
+                    testing::ElementsAre(first))
+            << rule.toStdString();
+        EXPECT_EQ(pattern.GetRecurrenceEndDate(first, hour), first + hour) << rule.toStdString();
+    }
+}
+
 TEST_F(RecurrenceHelperTest, ReadsDatesAsLocalTimes)
 {
     const auto pattern = Helper({"RDATE:20240320T080000Z,20240321T080000",

@@ -131,6 +131,8 @@ TEST_F(SerializerTest, SettlesStartAndEnd)
         {"DTSTART;TZID=America/New_York:20240315T083000Z", "2024-03-15 09:30", "2024-03-15 09:30"},
         {"DTSTART;value=date;TZID=Asia/Tokyo:20240315", "2024-03-15", "2024-03-16", true},
         {"DTSTART;VALUE=DATE:20240315\nDTEND;VALUE=DATE:20240315", "2024-03-15", "2024-03-16", true},
+        {"DTSTART;VALUE=DATE:20240315\nDURATION:PT1H", "2024-03-15", "2024-03-16", true},
+        {"DTSTART;VALUE=DATE:20240315\nDURATION:P2DT12H", "2024-03-15", "2024-03-17", true},
     };
     for (const auto& c : cases) {
         const Event event = ReadEvent(c.Lines);
@@ -144,6 +146,26 @@ TEST_F(SerializerTest, LeavesOutValuesThatMeanNothing)
 {
     const Event event = ReadEvent("DTSTART:20240315T083000\nSTATUS:MAYBE\nSEQUENCE:x\nLAST-MODIFIED:20249999T000000Z");
     EXPECT_FALSE(event.Status || event.Sequence || event.LastModified);
+}
+
+TEST_F(SerializerTest, TakesAnEmptyRuleForNone)
+{
+    Calendar calendar;
+    calendar.Events.push_back(ReadEvent("DTSTART:20240315T083000Z\nRRULE:"));
+    EXPECT_FALSE(calendar.Events[0].IsSeries());
+    EXPECT_THAT(Serializer::Serialize(calendar).toStdString(), testing::Not(testing::HasSubstr("RRULE")));
+}
+
+TEST_F(SerializerTest, WritesNoOffsetThatItCouldNotRead)
+{
+    const QString zone = "BEGIN:VTIMEZONE\nTZID:Z\nBEGIN:STANDARD\nDTSTART:18500101T000000\n%1TZOFFSETTO:+0100\n"
+                         "END:STANDARD\nEND:VTIMEZONE\n";
+    for (const QString unreadable : {"-10037", "+5744", "+9999"}) {
+        const Calendar calendar =
+            Serializer::Deserialize(InCalendar(zone.arg("TZOFFSETFROM:" + unreadable + "\n"))).at(0);
+        EXPECT_FALSE(calendar.TimeZones.at(0).Details.at(0).OffsetFrom) << unreadable.toStdString();
+        EXPECT_EQ(Serializer::Serialize(calendar), InCalendar(zone.arg(""))) << unreadable.toStdString();
+    }
 }
 
 TEST_F(SerializerTest, RefusesWhatItCannotRead)

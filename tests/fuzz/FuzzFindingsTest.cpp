@@ -18,6 +18,11 @@ const Finding kFindings[] = {
     {"ParameterNameWithQuote", "icalendar", "BEGIN:VCALENDAR\nE;,\"=\":\nEND:VCALENDAR"},
     {"RuleWithEscape", "icalendar",
      "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20150703\nRRULE:\\\\\nEND:VEVENT\nEND:VCALENDAR"},
+    {"OffsetOfMoreThanADay", "icalendar",
+     "BEGIN:VCALENDAR\nBEGIN:VTIMEZONE\nBEGIN:STANDARD\nTZOFFSETFROM:+9999\nEND:STANDARD\nEND:VTIMEZONE\nEND:"
+     "VCALENDAR"},
+    {"DateLastingAnHour", "icalendar",
+     "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20130210\nDURATION:P1H\nEND:VEVENT\nEND:VCALENDAR"},
     {"ElementWithTwoPrefixes", "ews",
      "<s:Envelope><s:Body><m:GetItemResponse><m:ResponseMessages><m:GetItemResponseMessage><m:Items><t:CalendarItem>"
      "<t::ItemId Id=\"S\" /></t:CalendarItem></m:Items></m:GetItemResponseMessage></m:ResponseMessages>"

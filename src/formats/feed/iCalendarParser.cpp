@@ -57,7 +57,12 @@ constexpr EventProperty kEventProperties[] = {
     {"DURATION"_L1, [](auto& event, auto& line) { event.Duration = line.RawValue().toString(); }},
     {"STATUS"_L1, [](auto& event, auto& line) { event.Status = line.RawValue().toString(); }},
     {"URL"_L1, [](auto& event, auto& line) { event.Url = line.RawValue().toString(); }},
-    {"RRULE"_L1, [](auto& event, auto& line) { event.RRuleLine = line.Text().toString(); }},
+    // Some feeds write "RRULE:" on every event, meaning none.
+    {"RRULE"_L1,
+     [](auto& event, auto& line) {
+         if (!line.RawValue().trimmed().isEmpty())
+             event.RRuleLine = line.Text().toString();
+     }},
     {"RDATE"_L1, [](auto& event, auto& line) { event.RDateLines += line.Text().toString(); }},
     {"EXDATE"_L1, [](auto& event, auto& line) { event.ExDateLines += line.Text().toString(); }},
     {"RECURRENCE-ID"_L1, [](auto& event, auto& line) { event.RecurrenceIdLine = line.Text().toString(); }},

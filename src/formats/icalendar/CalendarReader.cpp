@@ -99,6 +99,9 @@ struct EventDraft : Event
         Start = *GivenStart;
         IsAllDay = Start.IsDate;
         End = GivenEnd.value_or(CalendarDateTime{Start.IsDate, Start.TimeZone, Start.TZDateTime + Duration});
+        // A date has no time of day, though a duration such as PT1H may give it one.
+        if (End.IsDate)
+            End.TZDateTime = End.TZDateTime.Date();
         if (IsAllDay && End == Start)
             End.TZDateTime = Start.TZDateTime.AddDays(1);
         return std::move(*this);
@@ -133,8 +136,12 @@ constexpr EventProperty kEventProperties[] = {
     {"DTEND"_L1, [](auto& event, auto& line) { event.GivenEnd = DateTimeOf(line); }},
     {"DURATION"_L1, [](auto& event, auto& line) { event.Duration = Values::GetDuration(line.RawValue()); }},
     {"RECURRENCE-ID"_L1, [](auto& event, auto& line) { event.RecurrenceID = DateTimeOf(line); }},
-    // A rule is no text: it is written back as it was read, without escapes.
-    {"RRULE"_L1, [](auto& event, auto& line) { event.Recurrences += line.RawValue().toString(); }},
+    // A rule is no text: it is written back as it was read, without escapes. An empty one means none.
+    {"RRULE"_L1,
+     [](auto& event, auto& line) {
+         if (!line.RawValue().trimmed().isEmpty())
+             event.Recurrences += line.RawValue().toString();
+     }},
     {"RDATE"_L1, [](auto& event, auto& line) { event.RDates.AddParsed(line.RawValue(), line.Parameters()); }},
     {"EXDATE"_L1, [](auto& event, auto& line) { event.ExDates.AddParsed(line.RawValue(), line.Parameters()); }},
     {"STATUS"_L1, [](auto& event, auto& line) { event.Status = StatusOf(line); }},

@@ -203,6 +203,9 @@ InternetCalendarRecurrenceHelper::GetRecurrencePattern(DateTime startDateTime,
         // DTSTART is an occurrence too (RFC 5545, 3.8.5.2), and here no rule produces it.
         if (frequency_ == FrequencyType::RDate && std::ranges::count(rDatesLocal_, startDateTime) == 0)
             pattern.IncludedDates.insert(pattern.IncludedDates.begin(), startDateTime);
+        // It is the first even of a rule that ends before it.
+        if (pattern.Ending && pattern.Ending->ByDate && *pattern.Ending->ByDate < startDateTime)
+            pattern.Ending->ByDate = startDateTime;
         return pattern;
     } catch (const Refusal& refusal) {
         Report(refusal.Message(), startDateTime);

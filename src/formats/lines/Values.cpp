@@ -2,6 +2,7 @@
 
 #include "formats/lines/ParseException.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <map>
 
@@ -76,15 +77,13 @@ QString FormatDate(DateTime value)
 
 std::optional<TimeSpan> ToOffset(QStringView text)
 {
-    QString digits = text.trimmed().toString().remove(u':');
-    const int sign = digits.startsWith(u'-') ? -1 : 1;
-    if (digits.startsWith(u'-') || digits.startsWith(u'+'))
-        digits.remove(0, 1);
-    if (digits.isEmpty() || CountLeadingDigits(digits) != digits.size())
+    // A digit more or less, or a field beyond its range, would be taken for another offset than the one meant.
+    static const QRegularExpression form(R"(^([+-]?)([01]\d|2[0-3])(?::?([0-5]\d)(?::?[0-5]\d)?)?$)");
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch())
         return std::nullopt;
-    if (digits.size() % 2 == 1)
-        digits.prepend(u'0');
-    return TimeSpan::FromMinutes(sign * (digits.left(2).toInt() * 60 + digits.mid(2, 2).toInt()));
+    const int minutes = match.captured(2).toInt() * 60 + match.captured(3).toInt();
+    return TimeSpan::FromMinutes(match.captured(1) == u"-" ? -minutes : minutes);
 }
 
 QString FormatOffset(TimeSpan offset)

@@ -17,7 +17,7 @@ std::optional<DateTime> ToDateTime(QStringView text);
 /// "yyyyMMddTHHmmss", with a "Z" for a UTC value.
 QString FormatDate(DateTime value);
 
-/// "+0530", "-05:00" or "+01". Seconds are dropped.
+/// "+0530", "-05:00", "+01" or "-000115", in range. Seconds are dropped. Nothing for any other text.
 std::optional<TimeSpan> ToOffset(QStringView text);
 QString FormatOffset(TimeSpan offset);
 

@@ -13,6 +13,9 @@
 #include "support/base/Testing.h"
 #include "support/http/LoopbackServer.h"
 
+#include <QCryptographicHash>
+#include <QRegularExpression>
+
 namespace Brevant {
 namespace {
 
@@ -267,6 +270,37 @@ TEST_F(HttpTest, BasicIsSentOnRequestAndFromThenOnUnasked)
 
     client.ServerCredential.reset();
     EXPECT_NO_THROW(Get(server.Url().replace("://", "://corp%5Cann:p%C3%A4%3Ass@")));
+}
+
+/// As RFC 7616 checks an answer to a challenge with qop "auth" and MD5.
+bool IsDigestOf(const QString& authorization, const QString& method, const QString& password)
+{
+    QHash<QString, QString> field;
+    static const QRegularExpression pair(R"re((\w+)=(?:"([^"]*)"|([^,\s]*)))re");
+    for (const QRegularExpressionMatch& match : pair.globalMatch(authorization))
+        field[match.captured(1)] = match.captured(2) + match.captured(3);
+    const auto md5 = [](const QString& text) {
+        return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex();
+    };
+    const QString secret = md5(field["username"] + ':' + field["realm"] + ':' + password);
+    const QString request = md5(method + ':' + field["uri"]);
+    return authorization.startsWith("Digest ") && field["nonce"] == "n1" &&
+           field["response"] == md5(QStringList{secret, "n1", field["nc"], field["cnonce"], "auth", request}.join(':'));
+}
+
+TEST_F(HttpTest, DigestIsAnsweredWithoutThePassword)
+{
+    const LoopbackServer server([](const HttpRequest& request) {
+        if (IsDigestOf(request.Header("Authorization"), request.Method, "pä:ss"))
+            return HttpResponse::Text("in");
+        return HttpResponse{401, "", {{"WWW-Authenticate", R"(Digest realm="r", nonce="n1", qop="auth")"}}};
+    });
+    EXPECT_EQ(Get(server.Url("/feed.ics").replace("://", "://ann:p%C3%A4%3Ass@")), "in");
+    client.ServerCredential = {"ann", "pä:ss"};
+    EXPECT_EQ(client.ExecuteRequest({}, server.Url("/ews"), HttpMethod::Post, "x").ResponseContent, "in");
+    for (const HttpRequest& request : server.Requests())
+        EXPECT_THAT(request.Header("Authorization").toStdString(),
+                    testing::AnyOf(IsEmpty(), testing::StartsWith("Digest ")));
 }
 
 TEST_F(HttpTest, NtlmSignsInOnceForAllRequestsOfAThread)

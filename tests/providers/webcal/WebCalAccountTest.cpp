@@ -100,6 +100,15 @@ TEST_F(WebCalAccountTest, TellsBlocksOfOneUidOrOfNoneApart)
     EXPECT_THAT(device.Agenda("2024-03-11", "2024-03-20"), ElementsAre("2024-03-11 10:00 S", "2024-03-12 10:00 S"));
 }
 
+TEST_F(WebCalAccountTest, ShowsOnceAtItsStartAnEventWhoseRuleIsEmptyOrEndsBeforeThen)
+{
+    Subscribe({"UID:e|DTSTART:20240307T090000Z|RRULE:|SUMMARY:E",
+               "UID:u|DTSTART:20240308T090000Z|RRULE:FREQ=DAILY;UNTIL=20240301T090000Z|SUMMARY:U",
+               "UID:d|DTSTART;VALUE=DATE:20240309|RRULE:FREQ=WEEKLY;UNTIL=20240302|SUMMARY:D"});
+    EXPECT_THAT(March(), ElementsAre("2024-03-07 10:00 E", "2024-03-08 10:00 U", "2024-03-09 00:00 D"));
+    EXPECT_EQ(device.StartingAt("2024-03-07 10:00").RecurrenceType, RecurrenceType::None);
+}
+
 TEST_F(WebCalAccountTest, KeepsTheStoredCopyOfWhatItCannotReadAndGoesOn)
 {
     Subscribe({a, b});
