@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/errors/CallSite.h"
+
+#include <QCoroTask>
+#include <exception>
+
+namespace Brevant {
+
+namespace detail {
+void ReportDetachedError(const std::exception_ptr& error, const CallSite& site);
+
+template <class T>
+QCoro::Task<> AwaitDetached(QCoro::Task<T> task, CallSite site)
+{
+    try {
+        co_await task;
+    } catch (...) {
+        ReportDetachedError(std::current_exception(), site);
+    }
+}
+} // namespace detail
+
+/// Lets a task that has been started run on with nobody awaiting it: the one way to do so, since a task's error would
+/// otherwise be dropped with it. An error that escapes the task goes to `GlobalExceptionHandler`, which shows it when it
+/// met the task on the GUI thread, and reports it only elsewhere; a cancellation, when the task's owner went away while
+/// it waited, is no error.
+///
+///     Q_INVOKABLE void save() { StartDetached(SaveAndClose()); }
+template <class T>
+void StartDetached(QCoro::Task<T> task, CallSite site = std::source_location::current())
+{
+    // The watching task ends with the one it watches, and catches whatever that throws.
+    [[maybe_unused]] const auto watching = detail::AwaitDetached(std::move(task), std::move(site));
+}
+
+} // namespace Brevant
