@@ -1,5 +1,6 @@
 #include "viewmodels/ViewModelManager.h"
 
+#include "common/async/Detached.h"
 #include "common/async/Worker.h"
 #include "common/colors/Category.h"
 #include "common/errors/GlobalExceptionHandler.h"
@@ -22,7 +23,7 @@ void ViewModelManager::FillInBackground(std::function<Store()> build, std::sourc
 {
     nextFill_ = std::move(build);
     if (!filling_)
-        RunFills(caller);
+        StartDetached(RunFills(caller));
 }
 
 QCoro::Task<> ViewModelManager::RunFills(std::source_location caller)

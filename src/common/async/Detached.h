@@ -22,9 +22,9 @@ QCoro::Task<> AwaitDetached(QCoro::Task<T> task, CallSite site)
 } // namespace detail
 
 /// Lets a task that has been started run on with nobody awaiting it: the one way to do so, since a task's error would
-/// otherwise be dropped with it. An error that escapes the task goes to `GlobalExceptionHandler`, which shows it when it
-/// met the task on the GUI thread, and reports it only elsewhere; a cancellation, when the task's owner went away while
-/// it waited, is no error.
+/// otherwise be dropped with it. An error that escapes the task goes to `GlobalExceptionHandler`, which shows it when
+/// it met the task on the GUI thread, and reports it only elsewhere; a cancellation, when the task's owner went away
+/// while it waited, is no error.
 ///
 ///     Q_INVOKABLE void save() { StartDetached(SaveAndClose()); }
 template <class T>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/async/Detached.h"
 #include "ui/kit/pickers/DateField.h"
 #include "ui/kit/screens/Screen.h"
 #include "viewmodels/ApplicationViewType.h"
@@ -24,7 +25,7 @@ public:
     Fennick::DateField* DatePickerFrom() { return from_; }
     Fennick::DateField* DatePickerTo() { return to_; }
 
-    Q_INVOKABLE void printPreview() { PrintPreview(); }
+    Q_INVOKABLE void printPreview() { StartDetached(PrintPreview()); }
 
 Q_SIGNALS:
     void changed();
