@@ -26,7 +26,10 @@ QCoro::Task<> AwaitDetached(QCoro::Task<T> task, CallSite site)
 /// it met the task on the GUI thread, and reports it only elsewhere; a cancellation, when the task's owner went away
 /// while it waited, is no error.
 ///
-///     Q_INVOKABLE void save() { StartDetached(SaveAndClose()); }
+///     void AppointmentEditor::save() { StartDetached(SaveAndClose()); }
+///
+/// Call it in a source file, not in a header: the call's location goes into the report, and moc reaches a header
+/// through a path inside the build folder, which the program should not name.
 template <class T>
 void StartDetached(QCoro::Task<T> task, CallSite site = std::source_location::current())
 {

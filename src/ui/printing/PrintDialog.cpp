@@ -30,6 +30,11 @@ PrintDialog::PrintDialog(ApplicationViewType view, DateTime start, DateTime end)
     QuillonAnalytics::TrackView(AnalyticsViewName::PrintDialog);
 }
 
+void PrintDialog::printPreview()
+{
+    StartDetached(PrintPreview());
+}
+
 QCoro::Task<> PrintDialog::PrintPreview()
 {
     QuillonAnalytics::TrackEvent(AnalyticsEventCategory::UserInterface, AnalyticsEventAction::PrintPreview);

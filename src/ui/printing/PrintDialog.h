@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/async/Detached.h"
 #include "ui/kit/pickers/DateField.h"
 #include "ui/kit/screens/Screen.h"
 #include "viewmodels/ApplicationViewType.h"
@@ -25,7 +24,7 @@ public:
     Fennick::DateField* DatePickerFrom() { return from_; }
     Fennick::DateField* DatePickerTo() { return to_; }
 
-    Q_INVOKABLE void printPreview() { StartDetached(PrintPreview()); }
+    Q_INVOKABLE void printPreview();
 
 Q_SIGNALS:
     void changed();
