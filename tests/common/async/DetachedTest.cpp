@@ -11,17 +11,18 @@
 namespace Brevant {
 namespace {
 
-/// Resumes the waiting coroutine on a thread of its own, once `go` has been counted down.
+/// Resumes the waiting coroutine on `thread`, once `go` has been counted down.
 struct ResumeElsewhere
 {
+    std::thread& thread;
     std::latch& go;
     bool await_ready() const { return false; }
     void await_suspend(std::coroutine_handle<> waiter)
     {
-        std::thread([this, waiter] {
+        thread = std::thread([&go = go, waiter] {
             go.wait();
             waiter.resume();
-        }).detach();
+        });
     }
     void await_resume() const {}
 };
@@ -39,9 +40,9 @@ QCoro::Task<int> FailAfterWorker()
     throw Exception("after a worker");
 }
 
-QCoro::Task<> FailOnAnotherThread(std::latch& go)
+QCoro::Task<> FailOnAnotherThread(std::thread& thread, std::latch& go)
 {
-    co_await ResumeElsewhere{go};
+    co_await ResumeElsewhere{thread, go};
     throw Exception("on another thread");
 }
 
@@ -88,10 +89,11 @@ TEST_F(DetachedTest, AnEscapedErrorIsLoggedReportedAndShownOnTheGuiThread)
 
 TEST_F(DetachedTest, AnErrorMetOnAnotherThreadIsReportedButNotShown)
 {
+    std::thread thread;
     std::latch go(1);
-    StartDetached(FailOnAnotherThread(go));
+    StartDetached(FailOnAnotherThread(thread, go));
     go.count_down();
-    ASSERT_TRUE(WaitUntil([&] { return !home.ErrorReports().empty(); }));
+    thread.join();
 
     const auto reports = home.ErrorReports();
     ASSERT_EQ(reports.size(), 1);
