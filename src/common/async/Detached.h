@@ -22,9 +22,9 @@ QCoro::Task<> AwaitDetached(QCoro::Task<T> task, CallSite site)
 } // namespace detail
 
 /// Lets a task that has been started run on with nobody awaiting it: the one way to do so, since a task's error would
-/// otherwise be dropped with it. An error that escapes the task goes to `GlobalExceptionHandler`, which shows it when
-/// it met the task on the GUI thread, and reports it only elsewhere; a cancellation, when the task's owner went away
-/// while it waited, is no error.
+/// otherwise be dropped with it. An error that escapes the task is unexpected, whichever thread it met the task on: it
+/// is logged, reported under the name of the function that started the task, and shown. A cancellation, when the
+/// task's owner went away while it waited, is no error.
 ///
 ///     void AppointmentEditor::save() { StartDetached(SaveAndClose()); }
 ///

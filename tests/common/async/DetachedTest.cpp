@@ -67,7 +67,7 @@ struct DetachedTest : testing::Test
         GlobalExceptionHandler::UnexpectedErrorMessageAvailable.Subscribe([this](auto&) { ++shown; });
 };
 
-TEST_F(DetachedTest, AnEscapedErrorIsLoggedReportedAndShownOnTheGuiThread)
+TEST_F(DetachedTest, AnEscapedErrorIsLoggedReportedAndShown)
 {
     const int line = __LINE__ + 1;
     StartDetached(FailAtOnce());
@@ -79,7 +79,7 @@ TEST_F(DetachedTest, AnEscapedErrorIsLoggedReportedAndShownOnTheGuiThread)
     EXPECT_EQ(reports[0].Name, "at once");
     EXPECT_EQ(reports[1].Name, "after a worker");
     for (const Report& report : reports) {
-        EXPECT_EQ(report.Property("Caller"), "TestBody");
+        EXPECT_EQ(report.Property("Caller"), "HandleUnobservedTaskException+TestBody");
         EXPECT_EQ(report.Property("Fatal"), "True");
     }
     EXPECT_EQ(reports[0].Property("LineNumber").toInt(), line);
@@ -87,7 +87,7 @@ TEST_F(DetachedTest, AnEscapedErrorIsLoggedReportedAndShownOnTheGuiThread)
     EXPECT_EQ(shown, 2);
 }
 
-TEST_F(DetachedTest, AnErrorMetOnAnotherThreadIsReportedButNotShown)
+TEST_F(DetachedTest, AnErrorMetOnAnotherThreadIsHandledAlike)
 {
     std::thread thread;
     std::latch go(1);
@@ -98,9 +98,9 @@ TEST_F(DetachedTest, AnErrorMetOnAnotherThreadIsReportedButNotShown)
     const auto reports = home.ErrorReports();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].Name, "on another thread");
-    EXPECT_EQ(reports[0].Property("Fatal"), "False");
+    EXPECT_EQ(reports[0].Property("Fatal"), "True");
     EXPECT_EQ(home.LogLines().filter("Unexpected error occured").size(), 1);
-    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(DetachedTest, ACancelledOrFinishedTaskIsNoError)
