@@ -1,5 +1,6 @@
 #include "viewmodels/ViewModelManager.h"
 
+#include "common/async/Detached.h"
 #include "common/async/Worker.h"
 #include "common/colors/Category.h"
 #include "common/errors/GlobalExceptionHandler.h"
@@ -23,7 +24,7 @@ void ViewModelManager::Fill(std::function<Store()> build, bool showErrors, std::
     nextFill_ = std::move(build);
     nextShowsErrors_ = showErrors;
     if (!filling_)
-        RunFills(caller);
+        StartDetached(RunFills(caller));
 }
 
 QCoro::Task<> ViewModelManager::RunFills(std::source_location caller)

@@ -1,3 +1,4 @@
+#include "common/async/Detached.h"
 #include "platform/ReportSink.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemSleep.h"
@@ -25,11 +26,13 @@ int Run()
 
     ReportSink::Start();
     App app([] { QApplication::exit(1); });
-    instance.Listen([&app](const auto& arguments) { app.OnAppLaunched(LaunchParameters::FromArguments(arguments)); });
-    app.OnAppLaunched(parameters);
+    instance.Listen([&app](const auto& arguments) {
+        StartDetached(app.OnAppLaunched(LaunchParameters::FromArguments(arguments)));
+    });
+    StartDetached(app.OnAppLaunched(parameters));
 
     SystemSleep sleep;
-    QObject::connect(&sleep, &SystemSleep::Suspending, [&] { PrepareForSleep(app, sleep); });
+    QObject::connect(&sleep, &SystemSleep::Suspending, [&] { StartDetached(PrepareForSleep(app, sleep)); });
     QObject::connect(&sleep, &SystemSleep::Resuming, &app, &App::OnAppResuming);
 
     const int status = QApplication::exec();

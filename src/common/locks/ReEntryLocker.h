@@ -25,7 +25,8 @@ private:
 };
 
 /// Guards user actions by name, so that a second click while the first is still being handled does
-/// nothing. The `WithExceptionHandling` forms also report an error instead of passing it on.
+/// nothing. The `WithExceptionHandling` forms also report an error instead of passing it on, so their task never fails
+/// and may be left unawaited.
 class ReEntryLocker
 {
 public:

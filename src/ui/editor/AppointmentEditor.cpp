@@ -1,5 +1,6 @@
 #include "ui/editor/AppointmentEditor.h"
 
+#include "common/async/Detached.h"
 #include "common/async/Worker.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/locks/ReEntryLocker.h"
@@ -127,12 +128,12 @@ QCoro::Task<> AppointmentEditor::Run(std::function<QCoro::Task<>()> command, QSt
 
 void AppointmentEditor::save()
 {
-    Run([this] { return SaveAndClose(); }, "SaveAppointment");
+    StartDetached(Run([this] { return SaveAndClose(); }, "SaveAppointment"));
 }
 
 void AppointmentEditor::back()
 {
-    Leave();
+    StartDetached(Leave());
 }
 
 QCoro::Task<bool> AppointmentEditor::Leave()
@@ -145,27 +146,27 @@ QCoro::Task<bool> AppointmentEditor::Leave()
 
 void AppointmentEditor::deleteAppointment(RecurrencyDeleteType type)
 {
-    Run([this, type] { return Delete(type); }, "DeleteAppointment");
+    StartDetached(Run([this, type] { return Delete(type); }, "DeleteAppointment"));
 }
 
 void AppointmentEditor::openSeries()
 {
-    Run([this] { return OpenSeries(); }, "OpenSeries");
+    StartDetached(Run([this] { return OpenSeries(); }, "OpenSeries"));
 }
 
 void AppointmentEditor::openCopy()
 {
-    Run([this] { return OpenCopy(); }, "OpenCopy");
+    StartDetached(Run([this] { return OpenCopy(); }, "OpenCopy"));
 }
 
 void AppointmentEditor::share()
 {
-    Run([this] { return Share(); }, "ShareAppointment");
+    StartDetached(Run([this] { return Share(); }, "ShareAppointment"));
 }
 
 void AppointmentEditor::respond(AppointmentViewAppointment::Answer answer)
 {
-    Run([this, answer] { return RespondToInvitation(RsvpType(answer)); }, "RespondToInvitation");
+    StartDetached(Run([this, answer] { return RespondToInvitation(RsvpType(answer)); }, "RespondToInvitation"));
 }
 
 void AppointmentEditor::mailDebugData()

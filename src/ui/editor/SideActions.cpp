@@ -1,5 +1,6 @@
 #include "ui/editor/SideActions.h"
 
+#include "common/async/Detached.h"
 #include "common/async/Worker.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/locks/ReEntryLocker.h"
@@ -54,14 +55,14 @@ bool SideActions::openWebAddress(const QString& address)
 {
     const bool opened = WebBrowser::OpenWebAddress(address);
     if (!opened)
-        prompts_.Tell(Localizer::GetString("AddressNotOpened"));
+        StartDetached(prompts_.Tell(Localizer::GetString("AddressNotOpened")));
     return opened;
 }
 
 void SideActions::Open(const QString& address)
 {
     if (!WebBrowser::OpenUrl(address))
-        prompts_.Tell(Localizer::GetString("AddressNotOpened"));
+        StartDetached(prompts_.Tell(Localizer::GetString("AddressNotOpened")));
 }
 
 void SideActions::copyText(const QString& text)
@@ -128,7 +129,7 @@ QCoro::Task<> SideActions::SaveFile(QString fileName, QByteArray data)
         if (!path.isEmpty())
             WriteFile(path, data);
     } catch (const std::exception& error) {
-        prompts_.Tell(Localizer::GetString("FileNotSaved", QString(error.what())));
+        StartDetached(prompts_.Tell(Localizer::GetString("FileNotSaved", QString(error.what()))));
     }
 }
 

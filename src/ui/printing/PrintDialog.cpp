@@ -1,5 +1,6 @@
 #include "ui/printing/PrintDialog.h"
 
+#include "common/async/Detached.h"
 #include "common/async/Worker.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/logging/QuillonAnalytics.h"
@@ -29,11 +30,16 @@ PrintDialog::PrintDialog(ApplicationViewType view, DateTime start, DateTime end)
     QuillonAnalytics::TrackView(AnalyticsViewName::PrintDialog);
 }
 
+void PrintDialog::printPreview()
+{
+    StartDetached(PrintPreview());
+}
+
 QCoro::Task<> PrintDialog::PrintPreview()
 {
     QuillonAnalytics::TrackEvent(AnalyticsEventCategory::UserInterface, AnalyticsEventAction::PrintPreview);
     if (from_->SelectedDate() > to_->SelectedDate()) {
-        ShowOKDialog(Localizer::GetString("PrintStartDateMustBeBeforeEndDate"));
+        StartDetached(ShowOKDialog(Localizer::GetString("PrintStartDateMustBeBeforeEndDate")));
         co_return;
     }
 
@@ -44,7 +50,7 @@ QCoro::Task<> PrintDialog::PrintPreview()
     } catch (const OperationCanceledException&) {
     } catch (const std::exception& error) {
         GlobalExceptionHandler::HandleUnexpectedError(error, false, "btnPrintPreview_Click");
-        ShowOKDialog(error.what(), Localizer::GetString("PrintError"));
+        StartDetached(ShowOKDialog(error.what(), Localizer::GetString("PrintError")));
     }
     if (alive)
         SetPreparing(false);
@@ -59,7 +65,7 @@ QCoro::Task<> PrintDialog::OpenPrintWindow()
     if (!IsOpen())
         co_return;
     if (document->IsEmpty()) {
-        ShowOKDialog(Localizer::GetString("PrintNothingToPrint"));
+        StartDetached(ShowOKDialog(Localizer::GetString("PrintNothingToPrint")));
         co_return;
     }
     PrintWindow::Show(std::move(document));

@@ -24,7 +24,7 @@ public:
     Fennick::DateField* DatePickerFrom() { return from_; }
     Fennick::DateField* DatePickerTo() { return to_; }
 
-    Q_INVOKABLE void printPreview() { PrintPreview(); }
+    Q_INVOKABLE void printPreview();
 
 Q_SIGNALS:
     void changed();

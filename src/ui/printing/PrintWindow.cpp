@@ -1,5 +1,6 @@
 #include "ui/printing/PrintWindow.h"
 
+#include "common/async/Detached.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/text/Localizer.h"
 #include "ui/kit/screens/QuillonMessageDialog.h"
@@ -40,8 +41,8 @@ void PrintWindow::OnPaintRequested()
     } catch (const std::exception& error) {
         GlobalExceptionHandler::HandleUnexpectedError(error, false);
     }
-    Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("PrintFailure"),
-                                                Localizer::GetString("PrintError"));
+    StartDetached(Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("PrintFailure"),
+                                                              Localizer::GetString("PrintError")));
 }
 
 } // namespace Brevant

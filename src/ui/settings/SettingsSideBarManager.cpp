@@ -1,5 +1,6 @@
 #include "ui/settings/SettingsSideBarManager.h"
 
+#include "common/async/Detached.h"
 #include "common/logging/QuillonAnalytics.h"
 #include "control/BrevantApplication.h"
 #include "ui/accounts/AccountDialogs.h"
@@ -61,9 +62,9 @@ void SettingsSideBarManager::ShowAccountSettings()
     auto sideBar =
         std::make_unique<AccountsSettingsSideBar>(application_.GetModel().CalendarAccounts(), accountDialogs_);
     connect(sideBar.get(), &AccountsSettingsSideBar::AccountAddRequested, this,
-            [this] { accountDialogs_.ShowChooseAccountType(); });
+            [this] { StartDetached(accountDialogs_.ShowChooseAccountType()); });
     connect(sideBar.get(), &AccountsSettingsSideBar::AccountClicked, this,
-            [this](const auto& account) { accountDialogs_.ShowAccountSettings(account); });
+            [this](const auto& account) { StartDetached(accountDialogs_.ShowAccountSettings(account)); });
     Open(std::move(sideBar), &Manager::ShowMainSettings, AccountSettings);
 }
 
@@ -133,7 +134,7 @@ void SettingsSideBarManager::Open(std::unique_ptr<SettingsSideBar> sideBar, void
     connect(&shown, &Fennick::Screen::BackButtonClicked, this, back);
     Fennick::ShowDetached(std::move(sideBar));
     ++openSideBars_;
-    shown.LoadShowingErrors();
+    StartDetached(shown.LoadShowingErrors());
     if (view)
         QuillonAnalytics::TrackView(*view);
 }

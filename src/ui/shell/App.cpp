@@ -1,5 +1,6 @@
 #include "ui/shell/App.h"
 
+#include "common/async/Detached.h"
 #include "common/async/Worker.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/logging/IntelliTrace.h"
@@ -82,7 +83,7 @@ QCoro::Task<> App::OnAppLaunched(LaunchParameters parameters)
 void App::ReportFailedLaunch(const std::exception_ptr& error)
 {
     if (ErrorAs<StoreException>(error) || ErrorAs<PlatformError>(error))
-        exceptionHandling_.ShowAndEnd(MessageOf(error));
+        StartDetached(exceptionHandling_.ShowAndEnd(MessageOf(error)));
     GlobalExceptionHandler::HandleUnexpectedError(error, true, "OnAppLaunched");
 }
 
@@ -138,8 +139,8 @@ QCoro::Task<> App::Start(TimeoutLogger& steps)
     steps.AddMessage("RegisterSyncTask");
     Logger::LogInfo("Application succesfully launched");
 
-    ShowStartupDialogs(&page_->GetDestinations(),
-                       std::bind_front(&Destinations::ShowStartupDialog, &page_->GetDestinations()));
+    StartDetached(ShowStartupDialogs(&page_->GetDestinations(),
+                                     std::bind_front(&Destinations::ShowStartupDialog, &page_->GetDestinations())));
     steps.AddMessage("ShowDialogs");
 
     auto updateBadges = OnWorker(this, [&application] { application.UpdateBadges(); });

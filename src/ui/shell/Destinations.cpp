@@ -1,5 +1,6 @@
 #include "ui/shell/Destinations.h"
 
+#include "common/async/Detached.h"
 #include "control/BrevantApplication.h"
 #include "ui/editor/AppointmentEditControl.h"
 #include "ui/printing/PrintDialog.h"
@@ -33,7 +34,7 @@ Destinations::Destinations(Fennick::IMainPageHelper& mainPage)
     AppointmentEditor* editor = editControl_->Editor();
     connect(editor, &AppointmentEditor::EmojiOptionsRequested, this, [this] { ShowEmojiSettingsDialog(false); });
     connect(editor, &AppointmentEditor::ReviewDue, this, [this] {
-        PromoDialogManager([this] { ShowStartupDialogSettings(); }).ShowReviewApplicationDialogAndWait();
+        StartDetached(PromoDialogManager([this] { ShowStartupDialogSettings(); }).ShowReviewApplicationDialogAndWait());
     });
 }
 

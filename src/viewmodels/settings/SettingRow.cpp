@@ -1,5 +1,6 @@
 #include "viewmodels/settings/SettingRow.h"
 
+#include "common/async/Detached.h"
 #include "common/errors/GlobalExceptionHandler.h"
 
 #include <QPointer>
@@ -89,7 +90,7 @@ void SettingRow::SetSwatches(QVariantList swatches)
 
 void SettingRow::choose(int index)
 {
-    Choose(index);
+    StartDetached(Choose(index));
 }
 
 QCoro::Task<> SettingRow::Choose(int index)

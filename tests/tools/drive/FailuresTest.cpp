@@ -108,7 +108,13 @@ void FailuresTest::ExpectAFullDiskLosesNothing(const std::function<void()>& full
     const QString said = Fails({"sync"}, fullDisk);
     EXPECT_THAT(said.toStdString(), testing::HasSubstr(says));
     EXPECT_THAT(said.toStdString(), testing::HasSubstr(database.toStdString()));
-    EXPECT_EQ(profile.Shown(month), edited);
+    // The items of the feed that were stored in a batch before the one that failed stay, and how many those are
+    // depends on the speed of the build. Apart from them, what is shown is what was shown before.
+    QStringList shown = profile.Shown(month);
+    const qsizetype stored =
+        shown.removeIf([](const QString& line) { return line.section(u' ', 1).startsWith("Bulk "); });
+    EXPECT_EQ(shown, edited);
+    EXPECT_LT(stored, 300);
 
     free();
     profile.Drive({"sync"});

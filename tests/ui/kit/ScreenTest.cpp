@@ -1,7 +1,9 @@
 #include "ui/kit/screens/Screen.h"
 
+#include "common/async/Detached.h"
 #include "common/errors/Exception.h"
 #include "common/errors/GlobalExceptionHandler.h"
+#include "common/text/Localizer.h"
 #include "support/base/TemporaryHome.h"
 #include "support/window/WindowDriver.h"
 #include "ui/kit/application/ApplicationExceptionHandling.h"
@@ -16,6 +18,14 @@ namespace {
 
 using namespace Brevant;
 using namespace QuillonMessageDialog;
+
+/// Fails once the user has read what it said, as a handler does whose step after a dialog goes wrong.
+QCoro::Task<> FailAfterTelling()
+{
+    auto told = ShowOKDialog("The appointment has been saved.");
+    co_await told;
+    throw Exception("The editor is gone");
+}
 
 QUrl Fixture(const QString& name)
 {
@@ -142,6 +152,22 @@ TEST_F(ScreenTest, UnexpectedErrorsShowOneBoxThatEndsTheApplication)
     window.Click("OK");
     EXPECT_TRUE(WaitUntil([&] { return ended == 1; }));
     EXPECT_FALSE(window.Find("Error"));
+}
+
+TEST_F(ScreenTest, AnErrorThatEscapesATaskNobodyAwaitsShowsTheBoxThatEndsTheApplication)
+{
+    window.AllowUnexpectedErrors();
+    int ended = 0;
+    const ApplicationExceptionHandling handling([&] { ++ended; });
+    StartDetached(FailAfterTelling());
+    window.Click("OK");
+
+    ASSERT_TRUE(window.Shows("Error"));
+    EXPECT_TRUE(window.Texts().contains(Localizer::GetString("UnexpectedErrorOccured") + ' ' +
+                                        Localizer::GetString("RestartApplicationHint")));
+    EXPECT_EQ(home.LogLines().filter("The editor is gone").size(), 1);
+    window.Click("OK");
+    EXPECT_TRUE(WaitUntil([&] { return ended == 1; }));
 }
 
 TEST(FlyoutPlacementTest, CentresFlipsAndKeepsClearOfTheEdges)

@@ -1,5 +1,6 @@
 #include "ui/accounts/choose/ChooseAccountTypeDialog.h"
 
+#include "common/async/Detached.h"
 #include "common/async/Worker.h"
 #include "common/http/NetworkConnection.h"
 #include "common/settings/ApplicationSettings.h"
@@ -22,7 +23,7 @@ ChooseAccountTypeDialog::ChooseAccountTypeDialog()
 void ChooseAccountTypeDialog::choose(int accountType)
 {
     if (!isChoosing_)
-        ChooseAccountType(static_cast<AccountType>(accountType));
+        StartDetached(ChooseAccountType(static_cast<AccountType>(accountType)));
 }
 
 QCoro::Task<> ChooseAccountTypeDialog::ChooseAccountType(AccountType type)
@@ -35,9 +36,10 @@ QCoro::Task<> ChooseAccountTypeDialog::ChooseAccountType(AccountType type)
     if (!IsOpen())
         co_return;
     if (!isOnline) {
-        Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("AddAccountImpossibleNoInternet"));
+        StartDetached(
+            Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("AddAccountImpossibleNoInternet")));
     } else if (type == AccountType::Facebook && !ApplicationSettings::Instance().DebugIsOn()) {
-        Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("FacebookDisabled"));
+        StartDetached(Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("FacebookDisabled")));
     } else {
         MakeWay();
         Q_EMIT AccountTypeChosen(type);

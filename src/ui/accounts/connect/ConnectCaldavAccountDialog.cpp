@@ -1,6 +1,7 @@
 #include "ui/accounts/connect/ConnectCaldavAccountDialog.h"
 
 #include "accounts/AccountExceptions.h"
+#include "common/async/Detached.h"
 #include "common/logging/Logger.h"
 #include "common/text/Localizer.h"
 #include "common/web/QuillonUrl.h"
@@ -101,7 +102,7 @@ void ConnectCaldavAccountDialog::OnConnectFailed(const std::exception_ptr& error
 
     const auto* refusal = ErrorAs<AccountAuthorizationException>(error);
     if (refusal && refusal->ErrorCode == AccountAuthorizationErrorCode::Unknown && !IsSelfHosted(Type()))
-        ShowTwoFactorHint(HelpUrl());
+        StartDetached(ShowTwoFactorHint(HelpUrl()));
 }
 
 } // namespace Brevant

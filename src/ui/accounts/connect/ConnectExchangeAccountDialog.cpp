@@ -1,6 +1,7 @@
 #include "ui/accounts/connect/ConnectExchangeAccountDialog.h"
 
 #include "accounts/AccountExceptions.h"
+#include "common/async/Detached.h"
 #include "common/async/Worker.h"
 #include "common/logging/Logger.h"
 #include "common/text/Localizer.h"
@@ -14,9 +15,10 @@ ConnectExchangeAccountDialog::ConnectExchangeAccountDialog(AccountType type,
                                                            const std::shared_ptr<IAccount>& reconnectAccount)
     : ConnectFormDialog("ConnectExchangeView", AnalyticsViewName::ConnectExchangeAccountDialog, type, reconnectAccount,
                         {.AutoDiscover = true, .AccountSecurityStatus = AccountSecurityStatus::UnableToDetermine}),
-      redirectQuestions_(SubscribeOnGui(
-          RedirectConsent::Asked(), this,
-          [](const std::shared_ptr<const RedirectConsent::Question>& question) { AskAboutRedirect(question); }))
+      redirectQuestions_(SubscribeOnGui(RedirectConsent::Asked(), this,
+                                        [](const std::shared_ptr<const RedirectConsent::Question>& question) {
+                                            StartDetached(AskAboutRedirect(question));
+                                        }))
 {
 }
 

@@ -1,5 +1,6 @@
 #include "ui/accounts/connect/ConnectFormDialog.h"
 
+#include "common/async/Detached.h"
 #include "common/text/Localizer.h"
 
 namespace Brevant {
@@ -26,7 +27,7 @@ void ConnectFormDialog::connectAccount()
     const QString inputError = isInputMissing_ ? Localizer::GetString("Dialog_InvalidUserInput") : GetInputError();
     SetStatus(inputError);
     if (inputError.isEmpty())
-        Connect();
+        StartDetached(Connect());
 }
 
 QCoro::Task<> ConnectFormDialog::Connect()

@@ -1,5 +1,6 @@
 #include "ui/accounts/setup/SetupAccountDialog.h"
 
+#include "common/async/Detached.h"
 #include "common/async/Worker.h"
 #include "common/colors/Category.h"
 #include "common/locks/ReEntryLocker.h"
@@ -87,8 +88,8 @@ void SetupAccountDialog::WarnOfTimezoneMismatch() const
         return !calendar.WindowsTimezoneId.isEmpty() && calendar.WindowsTimezoneId != here;
     };
     if (std::ranges::any_of(calendars_, isElsewhere)) {
-        Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("dlgTimeZoneMismatch\\Content"),
-                                                    Localizer::GetString("dlgTimeZoneMismatch\\Title"));
+        StartDetached(Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("dlgTimeZoneMismatch\\Content"),
+                                                                  Localizer::GetString("dlgTimeZoneMismatch\\Title")));
     }
 }
 
@@ -99,8 +100,8 @@ void SetupAccountDialog::setDisplay(int calendar, bool display)
 
 void SetupAccountDialog::finish()
 {
-    StoreAndClose(std::bind_front(isNewAccount_ ? ProcessNewAccount : ProcessExistingAccount, account_, calendars_,
-                                  syncContactsBirthdays_));
+    StartDetached(StoreAndClose(std::bind_front(isNewAccount_ ? ProcessNewAccount : ProcessExistingAccount, account_,
+                                                calendars_, syncContactsBirthdays_)));
 }
 
 void SetupAccountDialog::removeAccount()
@@ -137,7 +138,7 @@ QCoro::Task<> SetupAccountDialog::ConfirmAndRemove()
                                     Localizer::GetString("btnRemoveAccount\\Content"));
     const DialogResult answer = co_await question;
     if (alive && answer == DialogResult::Yes)
-        StoreAndClose([account = account_] { BrevantApplication::Instance().RemoveAccount(account); });
+        StartDetached(StoreAndClose([account = account_] { BrevantApplication::Instance().RemoveAccount(account); }));
 }
 
 QCoro::Task<> SetupAccountDialog::StoreAndClose(std::function<void()> work)

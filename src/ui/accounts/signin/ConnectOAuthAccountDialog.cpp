@@ -1,5 +1,6 @@
 #include "ui/accounts/signin/ConnectOAuthAccountDialog.h"
 
+#include "common/async/Detached.h"
 #include "common/async/Worker.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/http/HttpException.h"
@@ -130,7 +131,7 @@ bool ConnectOAuthAccountDialog::TakeRedirect(const QString& url)
     if (!oauth_->IsRedirect(url))
         return false;
     if (IsOpen() && !std::exchange(tokenFound_, true))
-        AddAccount(url);
+        StartDetached(AddAccount(url));
     return true;
 }
 
@@ -191,7 +192,8 @@ void ConnectOAuthAccountDialog::NavigationTimeout()
     LogAction("NavigationTimeout");
     SetLoading(false);
     SetStatus(Localizer::GetString("SignInPageFailed"));
-    Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("ErrorNavigationTimeout", Kind().Title()));
+    StartDetached(
+        Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("ErrorNavigationTimeout", Kind().Title())));
 
     Exception timeout("NavigationTimeout");
     navigationTrace_.AddDataToException(timeout);

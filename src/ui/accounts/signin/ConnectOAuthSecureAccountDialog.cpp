@@ -1,5 +1,6 @@
 #include "ui/accounts/signin/ConnectOAuthSecureAccountDialog.h"
 
+#include "common/async/Detached.h"
 #include "common/text/Localizer.h"
 #include "common/web/WebBrowser.h"
 #include "ui/kit/screens/QuillonMessageDialog.h"
@@ -34,7 +35,7 @@ void ConnectOAuthSecureAccountDialog::OAuthUriSchemendOpened(const QString& uri)
 void ConnectOAuthSecureAccountDialog::OnSignInFailed(const std::exception_ptr& error)
 {
     CloseWebView();
-    ShowErrorAndClose((GetAdvice(error) + "\n\n" + GetConnectErrorString(error)).trimmed());
+    StartDetached(ShowErrorAndClose((GetAdvice(error) + "\n\n" + GetConnectErrorString(error)).trimmed()));
 }
 
 QCoro::Task<> ConnectOAuthSecureAccountDialog::ShowErrorAndClose(QString message)

@@ -1,5 +1,6 @@
 #include "ui/accounts/status/SyncProgress.h"
 
+#include "common/async/Detached.h"
 #include "common/async/Worker.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/locks/ReEntryLocker.h"
@@ -135,7 +136,7 @@ void SyncProgress::CountDeprecatedAccountSync()
     const Setting<int>& count = ApplicationSettings::Instance().ShowMSDeprecatedAPI;
     count.Set(count() + 1);
     if (count() % kSyncsPerDeprecationNotice == 0)
-        ShowDeprecationNotice();
+        StartDetached(ShowDeprecationNotice());
 }
 
 } // namespace Brevant

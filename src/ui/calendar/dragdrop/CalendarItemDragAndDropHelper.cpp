@@ -1,5 +1,6 @@
 #include "ui/calendar/dragdrop/CalendarItemDragAndDropHelper.h"
 
+#include "common/async/Detached.h"
 #include "common/async/Worker.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/locks/ReEntryLocker.h"
@@ -64,17 +65,17 @@ std::vector<TimeSpan> CalendarItemDragAndDropHelper::TimeOptions(int hour, int m
 
 void CalendarItemDragAndDropHelper::handleDropOnDay(const QString& payload, ManagedViewModel* page, int day)
 {
-    HandleDrop(payload, Target::Day, page->Day(day));
+    StartDetached(HandleDrop(payload, Target::Day, page->Day(day)));
 }
 
 void CalendarItemDragAndDropHelper::handleDropOnHour(const QString& payload, ManagedViewModel* page, int day, int hour)
 {
-    HandleDrop(payload, Target::Hour, page->Day(day).AddHours(hour));
+    StartDetached(HandleDrop(payload, Target::Hour, page->Day(day).AddHours(hour)));
 }
 
 void CalendarItemDragAndDropHelper::handleDropOnWholeDay(const QString& payload, ManagedViewModel* page, int day)
 {
-    HandleDrop(payload, Target::WholeDay, page->Day(day));
+    StartDetached(HandleDrop(payload, Target::WholeDay, page->Day(day)));
 }
 
 QCoro::Task<> CalendarItemDragAndDropHelper::HandleDrop(QString payload, Target target, DateTime start)

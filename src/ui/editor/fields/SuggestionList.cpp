@@ -1,5 +1,6 @@
 #include "ui/editor/fields/SuggestionList.h"
 
+#include "common/async/Detached.h"
 #include "common/async/Worker.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/settings/ApplicationSettings.h"
@@ -31,7 +32,7 @@ void SuggestionList::SuggestTexts(const QString& typed, std::function<QStringLis
 {
     if (typed.trimmed().isEmpty() || !ApplicationSettings::Instance().Suggestions())
         return clear();
-    Search(entries_, [typed, find = std::move(find)] {
+    StartDetached(Search(entries_, [typed, find = std::move(find)] {
         QStringList texts = find(typed);
         if (!texts.isEmpty() && !texts.contains(typed))
             texts.prepend(typed);
@@ -39,7 +40,7 @@ void SuggestionList::SuggestTexts(const QString& typed, std::function<QStringLis
         for (const QString& text : texts.mid(0, kMaxTexts))
             entries.push_back({text});
         return entries;
-    });
+    }));
 }
 
 void SuggestionList::clear()

@@ -1,5 +1,6 @@
 #include "ui/editor/location/RouteDialog.h"
 
+#include "common/async/Detached.h"
 #include "common/logging/QuillonAnalytics.h"
 #include "common/settings/ApplicationSettings.h"
 #include "common/text/Localizer.h"
@@ -45,7 +46,7 @@ void RouteDialog::Route(const QString& from)
     if (WebBrowser::OpenUrl(MapAddresses::Route(from, toAddress_)))
         close();
     else
-        Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("AddressNotOpened"));
+        StartDetached(Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("AddressNotOpened")));
 }
 
 void RouteDialog::RememberAddresses() const

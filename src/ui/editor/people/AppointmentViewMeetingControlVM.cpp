@@ -1,5 +1,6 @@
 #include "ui/editor/people/AppointmentViewMeetingControlVM.h"
 
+#include "common/async/Detached.h"
 #include "common/locks/ReEntryLocker.h"
 #include "common/logging/QuillonAnalytics.h"
 #include "common/text/Localizer.h"
@@ -83,13 +84,14 @@ void AppointmentViewMeetingControlVM::SetSearchText(const QString& text)
         return suggestions_.clear();
 
     const SuggestionList::Entries typed{{Localizer::GetString("AddByEmailAddress", text.trimmed())}};
-    suggestions_.Search(typed, [typed, text = text.trimmed(), calendarID = calendarID_] {
+    auto searching = suggestions_.Search(typed, [typed, text = text.trimmed(), calendarID = calendarID_] {
         const Model& model = BrevantApplication::Instance().GetModel();
         SuggestionList::Entries entries = typed;
         for (const MeetingPerson& person : model.SearchMeetingContacts(calendarID, text, kMaxFoundPeople))
             entries.push_back({NameOf(person), person.EmailAddress});
         return entries;
     });
+    StartDetached(std::move(searching));
 }
 
 void AppointmentViewMeetingControlVM::chooseSuggestion(int index)
@@ -99,7 +101,7 @@ void AppointmentViewMeetingControlVM::chooseSuggestion(int index)
         const Suggestion& found = suggestions_.Current()[index];
         person = {found.Text, found.Detail};
     } else if (!EMail::IsValidEMail(person.EmailAddress)) {
-        prompts_.Tell(Localizer::GetString("EMailNotValid", person.EmailAddress));
+        StartDetached(prompts_.Tell(Localizer::GetString("EMailNotValid", person.EmailAddress)));
         return;
     }
 

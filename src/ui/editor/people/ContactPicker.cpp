@@ -1,5 +1,6 @@
 #include "ui/editor/people/ContactPicker.h"
 
+#include "common/async/Detached.h"
 #include "control/BrevantApplication.h"
 #include "ui/kit/screens/ScreenHost.h"
 
@@ -26,7 +27,7 @@ QStringList ContactPicker::TickedAddresses() const
 
 void ContactPicker::search(const QString& text)
 {
-    contacts_.Search(contacts_.Current(), [text, calendarID = preferredCalendarID_] {
+    auto searching = contacts_.Search(contacts_.Current(), [text, calendarID = preferredCalendarID_] {
         const Model& model = BrevantApplication::Instance().GetModel();
         SuggestionList::Entries entries;
         for (const MeetingPerson& person : model.SearchMeetingContacts(calendarID, text.trimmed(), kMaxContacts))
@@ -36,6 +37,7 @@ void ContactPicker::search(const QString& text)
         });
         return entries;
     });
+    StartDetached(std::move(searching));
 }
 
 void ContactPicker::toggle(int index)

@@ -1,5 +1,6 @@
 #include "ui/kit/application/ApplicationExceptionHandling.h"
 
+#include "common/async/Detached.h"
 #include "common/async/Worker.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/text/Localizer.h"
@@ -14,8 +15,9 @@ using Brevant::GlobalExceptionHandler;
 
 ApplicationExceptionHandling::ApplicationExceptionHandling(std::function<void()> endApplication)
     : endApplication_(std::move(endApplication)),
-      subscription_(Brevant::SubscribeOnGui(GlobalExceptionHandler::UnexpectedErrorMessageAvailable, this,
-                                            [this](const QString& message) { ShowAndEnd(message); }))
+      subscription_(
+          Brevant::SubscribeOnGui(GlobalExceptionHandler::UnexpectedErrorMessageAvailable, this,
+                                  [this](const QString& message) { Brevant::StartDetached(ShowAndEnd(message)); }))
 {
     GlobalExceptionHandler::InstallUnhandledExceptionHandler();
 }

@@ -1,5 +1,6 @@
 #include "ui/settings/theming/ThemingVM.h"
 
+#include "common/async/Detached.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/locks/ReEntryLocker.h"
 #include "common/text/Localizer.h"
@@ -120,6 +121,11 @@ void ThemingVM::Apply(const StandardTheme& theme)
         },
         "ChangeTheme");
     Q_EMIT Changed();
+}
+
+void ThemingVM::chooseStandardTheme(int index)
+{
+    StartDetached(ChangeStandardTheme(index));
 }
 
 QCoro::Task<> ThemingVM::ChangeStandardTheme(int index)

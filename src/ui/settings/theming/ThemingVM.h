@@ -53,7 +53,7 @@ public:
     Q_INVOKABLE void chooseBackgroundPicture(int index);
     /// Completes when the theme has been applied; a second one asked for meanwhile is dropped.
     QCoro::Task<> ChangeStandardTheme(int index);
-    Q_INVOKABLE void chooseStandardTheme(int index) { ChangeStandardTheme(index); }
+    Q_INVOKABLE void chooseStandardTheme(int index);
     /// Puts `ExportText` of the current theme on the clipboard.
     Q_INVOKABLE void exportTheme() const;
     /// Sends the usage event of the theme in use.

@@ -1,5 +1,6 @@
 #include "ui/settings/sidebars/menus/AccountsSettingsSideBar.h"
 
+#include "common/async/Detached.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/text/Localizer.h"
 #include "ui/accounts/AccountDialogs.h"
@@ -56,7 +57,7 @@ bool AccountsSettingsSideBar::CloseForAccountDialog()
     close();
     if (!dialogs_.IsAnyAccountDialogOpen())
         return true;
-    Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("AccountDialogAlreadyOpen"));
+    StartDetached(Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("AccountDialogAlreadyOpen")));
     return false;
 }
 
