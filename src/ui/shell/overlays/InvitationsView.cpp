@@ -1,5 +1,6 @@
 #include "ui/shell/overlays/InvitationsView.h"
 
+#include "common/async/Detached.h"
 #include "common/async/Worker.h"
 #include "common/locks/ReEntryLocker.h"
 #include "common/text/Localizer.h"
@@ -38,7 +39,7 @@ QCoro::Task<> InvitationsView::SetStatus(Invitation invitation, RsvpType answer)
     if (!invitation.Url.isEmpty()) {
         // Not awaited: the message must not hold the answer's guard while it is open.
         if (!WebBrowser::OpenWebAddress(invitation.Url))
-            Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("AddressNotOpened"));
+            StartDetached(Fennick::QuillonMessageDialog::ShowOKDialog(Localizer::GetString("AddressNotOpened")));
         co_return;
     }
     auto store = OnWorker(nullptr, [&application = application_, id = invitation.UniqueModelID, answer] {
