@@ -15,7 +15,8 @@ namespace {
 QString BerlinAs(const QString& tzid)
 {
     return R"(BEGIN:VTIMEZONE
-TZID:)" + tzid + R"(
+TZID:)" + tzid +
+           R"(
 BEGIN:STANDARD
 DTSTART:16010101T030000
 TZOFFSETFROM:+0200
@@ -90,7 +91,8 @@ struct TimeZoneRulesTest : testing::Test
 TEST_F(TimeZoneRulesTest, ConvertsAZoneThatOnlyTheCalendarDefinesByItsRules)
 {
     const QString zones = BerlinAs("Customized Time Zone") + BerlinAs("(UTC+01:00) Amsterdam\\, Berlin\\, Rome") +
-                          BerlinAs("Europe/Berlin").replace("+0100", "+0500") + kMonthly;
+                          BerlinAs("Europe/Berlin").replace("+0100", "+0500") + kMonthly +
+                          BerlinAs("Notes").replace(";BYMONTH=", ";BYMINUTE=0;BYHOUR=2;BYMONTH=");
     const struct
     {
         const char *Start, *Local;
@@ -100,6 +102,7 @@ TEST_F(TimeZoneRulesTest, ConvertsAZoneThatOnlyTheCalendarDefinesByItsRules)
         // New York has summer time from 14 March, Berlin from 28 March.
         {"Customized Time Zone:20270320T100000", "2027-03-20 05:00"},
         {"\"(UTC+01:00) Amsterdam, Berlin, Rome\":20270708T100000", "2027-07-08 04:00"},
+        {"Notes:20270708T100000", "2027-07-08 04:00"},
         // Names that the system knows keep its rules, whatever the calendar says.
         {"Europe/Berlin:20270115T100000", "2027-01-15 04:00"},
         {"W. Europe Standard Time:20270708T100000", "2027-07-08 04:00"},
@@ -126,9 +129,8 @@ TEST_F(TimeZoneRulesTest, FollowsRulesThatChangeOverTheYears)
     const Zone* zone = DefinedZone("Old Eastern", {TimeZone::FromStored(kOldEastern)});
     ASSERT_TRUE(zone);
     const std::pair<const char*, int> cases[] = {
-        {"2006-03-13 12:00Z", -5}, {"2006-04-03 12:00Z", -4}, {"2006-10-30 12:00Z", -5},
-        {"2007-03-12 12:00Z", -4}, {"2007-10-30 12:00Z", -4}, {"2007-11-05 12:00Z", -5},
-        {"1960-07-01 12:00Z", -4}, {"2150-07-01 12:00Z", -4},
+        {"2006-03-13 12:00Z", -5}, {"2006-04-03 12:00Z", -4}, {"2006-10-30 12:00Z", -5}, {"2007-03-12 12:00Z", -4},
+        {"2007-10-30 12:00Z", -4}, {"2007-11-05 12:00Z", -5}, {"1960-07-01 12:00Z", -4}, {"2150-07-01 12:00Z", -4},
     };
     for (const auto& [utc, hours] : cases)
         EXPECT_EQ(zone->OffsetAt(At(utc)), TimeSpan::FromHours(hours)) << utc;
@@ -146,12 +148,12 @@ TEST_F(TimeZoneRulesTest, WritesAndReadsTimesByTheRules)
 TEST_F(TimeZoneRulesTest, KeepsOnlyTheDefinitionsOfZonesThatTheSystemDoesNotKnow)
 {
     const QString zones = BerlinAs("Customized Time Zone") + BerlinAs("Other") + BerlinAs("Europe/Berlin");
-    const Event custom = Serializer::Deserialize(Calendar(zones, "Customized Time Zone:20270708T100000"))
-                             .at(0)
-                             .Events.at(0);
+    const Event custom =
+        Serializer::Deserialize(Calendar(zones, "Customized Time Zone:20270708T100000")).at(0).Events.at(0);
     ASSERT_EQ(custom.TimeZones.size(), 1u);
     EXPECT_EQ(custom.TimeZones[0].TZID, "Customized Time Zone");
-    EXPECT_TRUE(Serializer::Deserialize(Calendar(zones, "Europe/Berlin:20270708T100000")).at(0).Events.at(0).TimeZones.empty());
+    EXPECT_TRUE(
+        Serializer::Deserialize(Calendar(zones, "Europe/Berlin:20270708T100000")).at(0).Events.at(0).TimeZones.empty());
 }
 
 TEST(DescribeZone, WritesTheCurrentRulesOfTheSystem)

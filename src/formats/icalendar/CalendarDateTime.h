@@ -29,7 +29,10 @@ struct CalendarDateTime
     /// A local time in the form of this value, as RECURRENCE-ID and EXDATE must follow DTSTART.
     CalendarDateTime InSameForm(DateTime local, const std::vector<ICal::TimeZone>& definitions = {}) const;
     /// The date that the value names as it is written, on its own clock: 20270708T000000Z names 8 July.
-    CalendarDateTime DateAsWritten() const { return {true, std::nullopt, TZDateTime.Date().WithKind(DateTimeKind::Unspecified)}; }
+    CalendarDateTime DateAsWritten() const
+    {
+        return {true, std::nullopt, TZDateTime.Date().WithKind(DateTimeKind::Unspecified)};
+    }
     /// The zone whose clock a series that starts here runs on; none for a date or a floating time.
     std::optional<QString> RuleZone() const;
 

@@ -196,8 +196,9 @@ InternetCalendarRecurrenceHelper::GetRecurrencePattern(DateTime startDateTime,
                                                        const std::optional<QString>& ruleZone) const
 {
     try {
-        RecurrencePatternBase pattern = CreatePattern(
-            ruleZone ? ICal::NewCalendarDateTime(startDateTime, false, ruleZone, definitions_).TZDateTime : startDateTime);
+        RecurrencePatternBase pattern =
+            CreatePattern(ruleZone ? ICal::NewCalendarDateTime(startDateTime, false, ruleZone, definitions_).TZDateTime
+                                   : startDateTime);
         pattern.FirstDayOfWeek = weekStart_;
         pattern.IncludedDates = rDatesLocal_;
         pattern.ExcludedDates = exDatesLocal_;

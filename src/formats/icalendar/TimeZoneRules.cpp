@@ -13,6 +13,7 @@ namespace Brevant::ICal {
 namespace {
 
 constexpr QStringView kDayNames[] = {u"SU", u"MO", u"TU", u"WE", u"TH", u"FR", u"SA"};
+constexpr QStringView kTimeKeys[] = {u"BYHOUR", u"BYMINUTE", u"BYSECOND"};
 
 // ---- Reading a definition -------------------------------------------------------------------------------------------
 
@@ -22,8 +23,8 @@ constexpr int kLastFollowedYear = 2200;
 /// A calendar is outside input: it may hold any number of definitions, and each costs a table.
 constexpr size_t kMaxDefinedZones = 256;
 
-/// The yearly rule of a STANDARD or DAYLIGHT block, as zones write it: "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU", or the
-/// older "FREQ=YEARLY;BYMONTH=4;BYMONTHDAY=1,2,3,4,5,6,7;BYDAY=SU".
+/// The yearly rule of a STANDARD or DAYLIGHT block, as zones write it: "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU", the older
+/// "FREQ=YEARLY;BYMONTH=4;BYMONTHDAY=1,2,3,4,5,6,7;BYDAY=SU", or with the time of the change: ";BYHOUR=2;BYMINUTE=0".
 struct YearlyRule
 {
     int Interval = 1;
@@ -33,8 +34,10 @@ struct YearlyRule
     std::vector<int> MonthDays;
     /// The weekday, and which of them in the month: 2 the second, -1 the last, 0 every one.
     std::vector<std::pair<int, DayOfWeek>> Days;
+    /// Hour, minute and second of the change, each where it is given instead of the start's.
+    std::optional<int> Time[3];
 
-    /// None for a rule that is not yearly or that counts by hours, weeks or days of the year.
+    /// None for a rule that is not yearly or that counts by weeks or days of the year.
     static std::optional<YearlyRule> Read(QStringView text)
     {
         YearlyRule rule;
@@ -58,6 +61,8 @@ struct YearlyRule
                 isRead = ReadNumbers(value, rule.MonthDays, -31, 31);
             else if (key == u"BYDAY")
                 isRead = ReadDays(value, rule.Days);
+            else if (const auto part = std::ranges::find(kTimeKeys, key); part != std::end(kTimeKeys))
+                isRead = ReadTime(value, rule.Time[part - std::begin(kTimeKeys)], part == kTimeKeys ? 23 : 59);
             else
                 isRead = key == u"WKST";
             if (!isRead)
@@ -67,11 +72,19 @@ struct YearlyRule
         return isYearly ? std::optional(rule) : std::nullopt;
     }
 
+    TimeSpan TimeOfDay(DateTime start) const
+    {
+        return TimeSpan::FromHours(Time[0].value_or(start.Hour())) +
+               TimeSpan::FromMinutes(Time[1].value_or(start.Minute())) +
+               TimeSpan::FromSeconds(Time[2].value_or(start.Second()));
+    }
+
     bool Takes(DateTime date) const
     {
         const int day = date.Day();
         const int last = DateTime::DaysInMonth(date.Year(), date.Month());
-        if (!MonthDays.empty() && std::ranges::none_of(MonthDays, [&](int d) { return d == day || last + 1 + d == day; }))
+        if (!MonthDays.empty() &&
+            std::ranges::none_of(MonthDays, [&](int d) { return d == day || last + 1 + d == day; }))
             return false;
         return Days.empty() || std::ranges::any_of(Days, [&](const auto& entry) {
                    const auto [which, weekday] = entry;
@@ -86,6 +99,12 @@ private:
         const auto read = Values::ToInt(text);
         number = read.value_or(0);
         return read.has_value();
+    }
+
+    static bool ReadTime(QStringView text, std::optional<int>& part, int highest)
+    {
+        part = Values::ToInt(text);
+        return part && *part >= 0 && *part <= highest;
     }
 
     static bool ReadNumbers(QStringView text, std::vector<int>& numbers, int lowest, int highest)
@@ -126,8 +145,9 @@ std::optional<std::vector<Onset>> OnsetsOf(const TimeZoneDetail& detail)
         return std::nullopt;
     const TimeSpan from = detail.OffsetFrom.value_or(*detail.OffsetTo);
     // DTSTART is on the clock before the change; some write it in UTC all the same.
-    const DateTime start =
-        detail.Start->Kind() == DateTimeKind::Utc ? *detail.Start + from : detail.Start->WithKind(DateTimeKind::Unspecified);
+    const DateTime start = detail.Start->Kind() == DateTimeKind::Utc
+                               ? *detail.Start + from
+                               : detail.Start->WithKind(DateTimeKind::Unspecified);
     const auto onset = [&](DateTime wallTime) {
         return Onset{DateTime::FromTicks((wallTime - from).Ticks(), DateTimeKind::Utc), from, *detail.OffsetTo};
     };
@@ -149,7 +169,7 @@ std::optional<std::vector<Onset>> OnsetsOf(const TimeZoneDetail& detail)
          year += rule->Interval) {
         for (const int month : rule->Months) {
             for (int day = 1; day <= DateTime::DaysInMonth(year, month); ++day) {
-                const DateTime wallTime = DateTime(year, month, day) + start.TimeOfDay();
+                const DateTime wallTime = DateTime(year, month, day) + rule->TimeOfDay(start);
                 if (wallTime < start || !rule->Takes(wallTime))
                     continue;
                 const Onset next = onset(wallTime);
@@ -223,8 +243,13 @@ struct Change
 
     TimeZoneDetail Block(const QStringList& rules = {}) const
     {
-        return {IsDaylight ? "DAYLIGHT" : "STANDARD", Name.isEmpty() ? std::nullopt : std::optional(Name),
-                std::nullopt, WallTime, From, To, rules};
+        return {IsDaylight ? "DAYLIGHT" : "STANDARD",
+                Name.isEmpty() ? std::nullopt : std::optional(Name),
+                std::nullopt,
+                WallTime,
+                From,
+                To,
+                rules};
     }
 };
 
@@ -317,8 +342,9 @@ std::vector<TimeZone> UnknownZones(const std::vector<TimeZone>& definitions)
 std::vector<TimeZone> NamedIn(const QStringList& tzids, const std::vector<TimeZone>& definitions)
 {
     std::vector<TimeZone> named;
-    std::ranges::copy_if(definitions, std::back_inserter(named),
-                         [&](const TimeZone& definition) { return tzids.contains(definition.TZID.value_or(QString())); });
+    std::ranges::copy_if(definitions, std::back_inserter(named), [&](const TimeZone& definition) {
+        return tzids.contains(definition.TZID.value_or(QString()));
+    });
     return named;
 }
 
@@ -337,9 +363,8 @@ std::optional<TimeZone> DescribeZone(const QString& tzid, int firstYear, int las
     const std::vector<Change> changes = ChangesOf(zone, from, to);
     if (changes.empty()) {
         const TimeSpan offset = WholeMinutes(zone.offsetFromUtc(from));
-        definition.Details.push_back(Change{DateTime(1970, 1, 1), offset, offset, false,
-                                            zone.abbreviation(from)}
-                                         .Block());
+        definition.Details.push_back(
+            Change{DateTime(1970, 1, 1), offset, offset, false, zone.abbreviation(from)}.Block());
     } else if (auto blocks = YearlyBlocks(changes, years)) {
         definition.Details = std::move(*blocks);
     } else {

@@ -30,7 +30,8 @@ std::vector<ModifiedAppointmentOccurence> CachedWebCalAppointment::GetModifiedOc
     std::vector<ModifiedAppointmentOccurence> occurrences;
     for (const Brevant::ProviderItem& item : ModifiedOrDeletedOccurences) {
         if (const auto& event = item.As<FeedEvent>(); !event.IsCancelled())
-            occurrences.push_back({ProviderItem().As<FeedEvent>().OccurrenceStart(event), MapToAppointmentFieldValues(item)});
+            occurrences.push_back(
+                {ProviderItem().As<FeedEvent>().OccurrenceStart(event), MapToAppointmentFieldValues(item)});
     }
     return occurrences;
 }

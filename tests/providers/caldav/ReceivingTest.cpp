@@ -84,7 +84,8 @@ TEST_F(Receiving, NamesTheOccurrencesOfAnAllDaySeriesByTheDatesWritten)
     const QString next = "\nEND:VEVENT\nBEGIN:VEVENT\nUID:d\n";
     Put("d", "DTSTART;VALUE=DATE:20240305\nRRULE:FREQ=DAILY;COUNT=5\nSUMMARY:Day\n"
              "EXDATE;TZID=America/New_York:20240308T000000" +
-                 next + "RECURRENCE-ID;TZID=America/New_York:20240306T000000\nDTSTART;VALUE=DATE:20240312\nSUMMARY:Moved" +
+                 next +
+                 "RECURRENCE-ID;TZID=America/New_York:20240306T000000\nDTSTART;VALUE=DATE:20240312\nSUMMARY:Moved" +
                  next + "RECURRENCE-ID:20240307T000000Z\nDTSTART;VALUE=DATE:20240307\nSTATUS:CANCELLED");
     Connect();
     EXPECT_THAT(March(), ElementsAre("2024-03-05 00:00 Day", "2024-03-09 00:00 Day", "2024-03-12 00:00 Moved"));
