@@ -203,19 +203,38 @@ std::unique_ptr<const Zone> ZoneFromRules(const TimeZone& definition)
     return Zone::Defined(definition.TZID.value_or(QString()), std::move(periods));
 }
 
-/// One zone for each distinct definition, made once: the same text gives the same zone.
+size_t HashOf(const TimeZone& definition)
+{
+    const auto ticks = [](const auto& value) { return value ? value->Ticks() : 0; };
+    size_t seed = qHash(definition.TZID.value_or(QString()));
+    for (const TimeZoneDetail& detail : definition.Details) {
+        seed = qHashMulti(seed, detail.Type, ticks(detail.Start), ticks(detail.OffsetFrom), ticks(detail.OffsetTo),
+                          detail.Recurrences);
+    }
+    return seed;
+}
+
+/// One zone for each distinct definition, made once; null for one that names a zone the system knows.
 const Zone* ZoneDefinedBy(const TimeZone& definition)
 {
+    struct Defined
+    {
+        TimeZone Definition;
+        std::unique_ptr<const Brevant::Zone> Rules;
+    };
     static std::mutex mutex;
     // Never destroyed: worker threads may still convert while the process ends.
-    static auto* zones = new std::unordered_map<QString, std::unique_ptr<const Zone>>;
-    const QString key = definition.ToStored();
+    static auto* zones = new std::unordered_multimap<size_t, Defined>;
+    const size_t hash = HashOf(definition);
     const std::scoped_lock lock(mutex);
-    if (const auto known = zones->find(key); known != zones->end())
-        return known->second.get();
+    for (auto [entry, end] = zones->equal_range(hash); entry != end; ++entry) {
+        if (entry->second.Definition == definition)
+            return entry->second.Rules.get();
+    }
     if (zones->size() >= kMaxDefinedZones)
         return nullptr;
-    return zones->emplace(key, ZoneFromRules(definition)).first->second.get();
+    const bool isKnown = TimeZoneHelper::FindTimeZone(definition.TZID.value_or(QString()));
+    return zones->emplace(hash, Defined{definition, isKnown ? nullptr : ZoneFromRules(definition)})->second.Rules.get();
 }
 
 // ---- Writing a definition -------------------------------------------------------------------------------------------
@@ -323,9 +342,7 @@ const Zone* FindZone(const QString& tzid, const std::vector<TimeZone>& definitio
 const Zone* DefinedZone(const QString& tzid, const std::vector<TimeZone>& definitions)
 {
     const auto definition = std::ranges::find(definitions, std::optional(tzid), &TimeZone::TZID);
-    if (definition == definitions.end() || TimeZoneHelper::FindTimeZone(tzid))
-        return nullptr;
-    return ZoneDefinedBy(*definition);
+    return definition == definitions.end() ? nullptr : ZoneDefinedBy(*definition);
 }
 
 std::vector<TimeZone> UnknownZones(const std::vector<TimeZone>& definitions)
