@@ -63,12 +63,21 @@ END:STANDARD
 END:VTIMEZONE
 )";
 
-/// A rule that no zone keeps.
-constexpr auto kMonthly = R"(BEGIN:VTIMEZONE
+/// Rules that no zone keeps: one that is not yearly, and one that changes every day of three centuries.
+constexpr auto kUnzonelike = R"(BEGIN:VTIMEZONE
 TZID:Monthly
 BEGIN:STANDARD
 DTSTART:20000101T000000
 RRULE:FREQ=MONTHLY
+TZOFFSETFROM:+0000
+TZOFFSETTO:+0300
+END:STANDARD
+END:VTIMEZONE
+BEGIN:VTIMEZONE
+TZID:Daily
+BEGIN:STANDARD
+DTSTART:19000101T000000
+RRULE:FREQ=YEARLY;BYMONTH=1,2,3,4,5,6,7,8,9,10,11,12;BYDAY=SU,MO,TU,WE,TH,FR,SA
 TZOFFSETFROM:+0000
 TZOFFSETTO:+0300
 END:STANDARD
@@ -91,7 +100,7 @@ struct TimeZoneRulesTest : testing::Test
 TEST_F(TimeZoneRulesTest, ConvertsAZoneThatOnlyTheCalendarDefinesByItsRules)
 {
     const QString zones = BerlinAs("Customized Time Zone") + BerlinAs("(UTC+01:00) Amsterdam\\, Berlin\\, Rome") +
-                          BerlinAs("Europe/Berlin").replace("+0100", "+0500") + kMonthly +
+                          BerlinAs("Europe/Berlin").replace("+0100", "+0500") + kUnzonelike +
                           BerlinAs("Notes").replace(";BYMONTH=", ";BYMINUTE=0;BYHOUR=2;BYMONTH=");
     const struct
     {
@@ -108,6 +117,7 @@ TEST_F(TimeZoneRulesTest, ConvertsAZoneThatOnlyTheCalendarDefinesByItsRules)
         {"W. Europe Standard Time:20270708T100000", "2027-07-08 04:00"},
         // Without a definition that can be followed, the time stays as it is written.
         {"Monthly:20270708T100000", "2027-07-08 10:00"},
+        {"Daily:20270708T100000", "2027-07-08 10:00"},
         {"Mars/Olympus:20270708T100000", "2027-07-08 10:00"},
     };
     for (const auto& c : cases) {

@@ -20,8 +20,11 @@ constexpr QStringView kTimeKeys[] = {u"BYHOUR", u"BYMINUTE", u"BYSECOND"};
 /// Rules that begin in a distant past are followed from here on: nothing that a calendar shows lies before it.
 constexpr int kFirstFollowedYear = 1900;
 constexpr int kLastFollowedYear = 2200;
-/// A calendar is outside input: it may hold any number of definitions, and each costs a table.
+/// A calendar is outside input: it may hold any number of definitions, and each costs a table. The full history of a
+/// zone takes a few dozen blocks and a few hundred changes.
 constexpr size_t kMaxDefinedZones = 256;
+constexpr size_t kMaxBlocks = 200;
+constexpr size_t kMaxOnsets = 10'000;
 
 /// The yearly rule of a STANDARD or DAYLIGHT block, as zones write it: "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU", the older
 /// "FREQ=YEARLY;BYMONTH=4;BYMONTHDAY=1,2,3,4,5,6,7;BYDAY=SU", or with the time of the change: ";BYHOUR=2;BYMINUTE=0".
@@ -179,6 +182,8 @@ std::optional<std::vector<Onset>> OnsetsOf(const TimeZoneDetail& detail)
                 onsets.push_back(next);
                 if (rule->Count && int(onsets.size()) >= *rule->Count)
                     return onsets;
+                if (onsets.size() > kMaxOnsets)
+                    return std::nullopt;
             }
         }
     }
@@ -187,6 +192,8 @@ std::optional<std::vector<Onset>> OnsetsOf(const TimeZoneDetail& detail)
 
 std::unique_ptr<const Zone> ZoneFromRules(const TimeZone& definition)
 {
+    if (definition.Details.size() > kMaxBlocks)
+        return nullptr;
     std::vector<Onset> onsets;
     for (const TimeZoneDetail& detail : definition.Details) {
         const auto ofDetail = OnsetsOf(detail);
@@ -194,7 +201,7 @@ std::unique_ptr<const Zone> ZoneFromRules(const TimeZone& definition)
             return nullptr;
         onsets.insert(onsets.end(), ofDetail->begin(), ofDetail->end());
     }
-    if (onsets.empty())
+    if (onsets.empty() || onsets.size() > kMaxOnsets)
         return nullptr;
     std::ranges::stable_sort(onsets, {}, &Onset::Utc);
     std::vector<Zone::Period> periods{{DateTime::MinValue(), onsets.front().From}};
