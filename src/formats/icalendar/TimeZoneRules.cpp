@@ -378,6 +378,9 @@ std::optional<TimeZone> DescribeZone(const QString& tzid, int firstYear, int las
     if (!known)
         return std::nullopt;
     const QTimeZone zone(known->Id().toUtf8());
+    // Times beyond these are placeholders or damage; the first block's offset covers those before them.
+    firstYear = std::clamp(firstYear, kFirstFollowedYear + 1, kLastFollowedYear - 1);
+    lastYear = std::clamp(lastYear, firstYear, std::min(firstYear + 50, kLastFollowedYear - 1));
     // A year on each side, so that every time of the years asked for follows a change that the blocks name.
     const int years = lastYear - firstYear + 3;
     const QDateTime from(QDate(firstYear - 1, 1, 1), QTime(0, 0), Qt::UTC);
