@@ -175,7 +175,7 @@ const Command kCommands[] = {
     {{"connect", "caldav"},
      {"URL", "USER", "PASSWORD"},
      ConnectCalDav,
-     "add an account; an http URL turns HttpsOnly off; --time-zones sends the definitions of zones with each event",
+     "add an account; an http URL turns HttpsOnly off; --time-zones sends zone definitions",
      {"--time-zones"}},
     {{"connect", "webcal"}, {"URL"}, ConnectWebCal, "subscribe to a feed; likewise"},
     {{"sync"}, {}, Sync, "synchronise all accounts"},
@@ -193,7 +193,7 @@ QString Usage()
         QStringList options;
         for (const QString& option : command.Options)
             options += '[' + option + ']';
-        lines += "  quillon-drive " + (command.Words + command.Operands + options).join(u' ').leftJustified(35) +
+        lines += "  quillon-drive " + (command.Words + command.Operands + options).join(u' ').leftJustified(48) +
                  command.Help;
     }
     lines +=
