@@ -136,7 +136,7 @@ TEST_F(TimeZoneRulesTest, ConvertsAZoneThatOnlyTheCalendarDefinesByItsRules)
 
 TEST_F(TimeZoneRulesTest, FollowsRulesThatChangeOverTheYears)
 {
-    const Zone* zone = DefinedZone("Old Eastern", {TimeZone::FromStored(kOldEastern)});
+    const Zone* zone = DefinedZone("Old Eastern", {TimeZone::Parse(kOldEastern)});
     ASSERT_TRUE(zone);
     const std::pair<const char*, int> cases[] = {
         {"2006-03-13 12:00Z", -5}, {"2006-04-03 12:00Z", -4}, {"2006-10-30 12:00Z", -5}, {"2007-03-12 12:00Z", -4},
@@ -148,7 +148,7 @@ TEST_F(TimeZoneRulesTest, FollowsRulesThatChangeOverTheYears)
 
 TEST_F(TimeZoneRulesTest, WritesAndReadsTimesByTheRules)
 {
-    const std::vector zones{TimeZone::FromStored(BerlinAs("Customized Time Zone"))};
+    const std::vector zones{TimeZone::Parse(BerlinAs("Customized Time Zone"))};
     const CalendarDateTime written = NewCalendarDateTime(At("2027-03-20 05:00"), false, "Customized Time Zone", zones);
     EXPECT_EQ(written.FormatValue(), "20270320T100000");
     EXPECT_EQ(written.ToLocal(zones), At("2027-03-20 05:00"));
@@ -157,18 +157,20 @@ TEST_F(TimeZoneRulesTest, WritesAndReadsTimesByTheRules)
 
 TEST_F(TimeZoneRulesTest, KeepsOnlyTheDefinitionsOfZonesThatTheSystemDoesNotKnow)
 {
-    const QString zones = BerlinAs("Customized Time Zone") + BerlinAs("Other") + BerlinAs("Europe/Berlin");
+    const QString zones = BerlinAs("Customized Time Zone").replace("BEGIN:STANDARD", "begin:Standard") +
+                          BerlinAs("Other") + BerlinAs("Europe/Berlin");
     const Event custom =
         Serializer::Deserialize(Calendar(zones, "Customized Time Zone:20270708T100000")).at(0).Events.at(0);
     ASSERT_EQ(custom.TimeZones.size(), 1u);
     EXPECT_EQ(custom.TimeZones[0].TZID, "Customized Time Zone");
+    EXPECT_EQ(Serializers::DeserializeXml<Event>(Serializers::SerializeXml(custom)), custom) << "stored as read";
     EXPECT_TRUE(
         Serializer::Deserialize(Calendar(zones, "Europe/Berlin:20270708T100000")).at(0).Events.at(0).TimeZones.empty());
 }
 
 TEST(DescribeZone, WritesTheCurrentRulesOfTheSystem)
 {
-    EXPECT_EQ(DescribeZone("Europe/Berlin", 2024, 2024)->ToStored().replace("\r\n", "\n"), R"(BEGIN:VTIMEZONE
+    EXPECT_EQ(DescribeZone("Europe/Berlin", 2024, 2024)->Text().replace("\r\n", "\n"), R"(BEGIN:VTIMEZONE
 TZID:Europe/Berlin
 BEGIN:STANDARD
 TZNAME:CET
@@ -186,7 +188,7 @@ TZOFFSETTO:+0200
 END:DAYLIGHT
 END:VTIMEZONE
 )");
-    EXPECT_EQ(DescribeZone("Asia/Kolkata", 2024, 2030)->ToStored().replace("\r\n", "\n"), R"(BEGIN:VTIMEZONE
+    EXPECT_EQ(DescribeZone("Asia/Kolkata", 2024, 2030)->Text().replace("\r\n", "\n"), R"(BEGIN:VTIMEZONE
 TZID:Asia/Kolkata
 BEGIN:STANDARD
 TZNAME:IST
@@ -223,7 +225,7 @@ TEST(DescribeZone, GivesTheSystemsOffsetsAtEveryHourOfTheYearsAsked)
                  utc = utc.AddHours(1))
                 wrongHours += copy->OffsetAt(utc) != system->OffsetAt(utc);
             EXPECT_EQ(wrongHours, 0) << id << " in " << firstYear << " to " << lastYear << ":\n"
-                                     << definition.ToStored().toStdString();
+                                     << definition.Text().toStdString();
         }
     }
 }

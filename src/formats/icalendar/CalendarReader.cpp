@@ -226,7 +226,7 @@ TimeZone TimeZone::Read(ContentLineReader& reader)
     return ReadTimeZone(reader);
 }
 
-TimeZone TimeZone::FromStored(const QString& text)
+TimeZone TimeZone::Parse(const QString& text)
 {
     ContentLineReader reader(text);
     if (const auto line = reader.Next(); line && line->Begins("VTIMEZONE"_L1))

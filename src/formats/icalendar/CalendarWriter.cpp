@@ -150,7 +150,7 @@ private:
 
 } // namespace
 
-QString TimeZone::ToStored() const
+QString TimeZone::Text() const
 {
     CalendarWriter writer;
     writer.WriteDefinition(*this);

@@ -24,7 +24,7 @@ public:
         Add(event.IsCancelled() ? event.Status : QString());
         // Nothing for most events, whose digests thus stay as they were before definitions were kept.
         for (const ICal::TimeZone& zone : event.TimeZones)
-            Add(zone.ToStored());
+            Add(zone.Text());
         return *this;
     }
 
