@@ -4,6 +4,7 @@
 #include "common/settings/ApplicationSettings.h"
 #include "control/AccountFactory.h"
 #include "control/BrevantApplication.h"
+#include "providers/caldav/CaldavAccountOptions.h"
 
 #include <algorithm>
 #include <iostream>
@@ -52,11 +53,12 @@ IAppointment Find(const Model& model, const QString& id)
     throw ArgumentException("There is no appointment " + id);
 }
 
-void Connect(Model& model, AccountType type, const AccountSecurityInfo& securityInfo)
+void Connect(Model& model, AccountType type, const AccountSecurityInfo& securityInfo,
+             const IAccountOptions& options = {})
 {
     if (securityInfo.ServerUrl.startsWith("http://", Qt::CaseInsensitive))
         ApplicationSettings::Instance().HttpsOnly.Set(false);
-    const auto account = AccountFactory::CreateAccount({}, type, securityInfo);
+    const auto account = AccountFactory::CreateAccount({}, type, securityInfo, options);
     model.AddNewAccount(account);
 
     // Colours far enough apart to tell the calendars of a demonstration from each other.
@@ -76,7 +78,9 @@ void ConnectCalDav(Model& model, const QStringList& operands)
     securityInfo.ServerUrl = operands[0];
     securityInfo.UserName = operands[1];
     securityInfo.Password = operands[2];
-    Connect(model, AccountType::CalDAV, securityInfo);
+    CaldavAccountOptions options;
+    options.WriteTimeZones = operands.contains("--time-zones");
+    Connect(model, AccountType::CalDAV, securityInfo, options);
 }
 
 void ConnectWebCal(Model& model, const QStringList& operands)
@@ -155,13 +159,24 @@ struct Command
     QStringList Operands;
     void (*Run)(Model& model, const QStringList& operands);
     const char* Help;
+    /// Options that may follow the operands; `Run` finds those given after the operands.
+    QStringList Options = {};
+
+    bool Takes(const QStringList& arguments) const
+    {
+        const qsizetype fixed = Words.size() + Operands.size();
+        const QStringList options = arguments.mid(fixed);
+        return arguments.size() >= fixed && arguments.first(Words.size()) == Words &&
+               std::ranges::all_of(options, [&](const QString& option) { return Options.contains(option); });
+    }
 };
 
 const Command kCommands[] = {
     {{"connect", "caldav"},
      {"URL", "USER", "PASSWORD"},
      ConnectCalDav,
-     "add an account; an http URL turns HttpsOnly off"},
+     "add an account; an http URL turns HttpsOnly off; --time-zones sends zone definitions",
+     {"--time-zones"}},
     {{"connect", "webcal"}, {"URL"}, ConnectWebCal, "subscribe to a feed; likewise"},
     {{"sync"}, {}, Sync, "synchronise all accounts"},
     {{"list"}, {"FROM", "TO"}, List, "a JSON object a line; TO is exclusive"},
@@ -174,8 +189,13 @@ const Command kCommands[] = {
 QString Usage()
 {
     QStringList lines{"Usage:"};
-    for (const Command& command : kCommands)
-        lines += "  quillon-drive " + (command.Words + command.Operands).join(u' ').leftJustified(35) + command.Help;
+    for (const Command& command : kCommands) {
+        QStringList options;
+        for (const QString& option : command.Options)
+            options += '[' + option + ']';
+        lines += "  quillon-drive " + (command.Words + command.Operands + options).join(u' ').leftJustified(48) +
+                 command.Help;
+    }
     lines +=
         "Dates are " + kDateFormat + " and times " + kTimeFormat + ", both local. Edits are only stored until sync.";
     return lines.join(u'\n');
@@ -185,10 +205,8 @@ QString Usage()
 
 void Run(const QStringList& arguments)
 {
-    const auto command = std::ranges::find_if(kCommands, [&](const Command& candidate) {
-        const qsizetype words = candidate.Words.size();
-        return arguments.size() == words + candidate.Operands.size() && arguments.first(words) == candidate.Words;
-    });
+    const auto command =
+        std::ranges::find_if(kCommands, [&](const Command& candidate) { return candidate.Takes(arguments); });
     if (command == std::end(kCommands))
         throw ArgumentException(Usage());
 

@@ -156,6 +156,11 @@ const Zone* CachedAppointment::RuleZone() const
     // The user enters a pattern on the device's clock.
     if (Pending.HasValues() || CurrentFieldValues().IsAllDay)
         return nullptr;
+    return StartZone();
+}
+
+const Zone* CachedAppointment::StartZone() const
+{
     const QString zoneId = StartTimeZoneId();
     return zoneId.isEmpty() ? nullptr : TimeZoneHelper::FindTimeZone(zoneId);
 }

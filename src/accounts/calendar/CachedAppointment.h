@@ -131,6 +131,8 @@ protected:
     /// The zone that the provider item names for its start ("UTC" included); empty when it names none. The pattern of
     /// a timed series runs on that zone's clock.
     virtual QString StartTimeZoneId() const { return {}; }
+    /// The zone of `StartTimeZoneId`; by default the system's zone of that name, null when it has none.
+    virtual const Zone* StartZone() const;
     /// The `ByDate` that drops this occurrence and all later ones; by default 23:59 of the day before.
     virtual DateTime SeriesEndBefore(DateTime firstOccurrenceToExclude) const;
     /// A copy of the series' or an occurrence's record without texts and people. By default reports leave records out.

@@ -1,5 +1,7 @@
 #include "common/time/Zone.h"
 
+#include "common/errors/Exception.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -74,6 +76,15 @@ Zone::Zone(const QTimeZone& zone) : zone_(zone), id_(zone.id())
     }
 }
 
+std::unique_ptr<const Zone> Zone::Defined(QString id, std::vector<Period> periods)
+{
+    if (periods.empty())
+        throw ArgumentException("A zone needs an offset");
+    return std::unique_ptr<const Zone>(new Zone(std::move(id), std::move(periods)));
+}
+
+Zone::Zone(QString id, std::vector<Period> periods) : id_(std::move(id)), periods_(std::move(periods)) {}
+
 TimeSpan Zone::AskDatabase(DateTime utc) const
 {
     return WholeMinutes(zone_.offsetFromUtc(ToInstant(utc)));
@@ -81,9 +92,11 @@ TimeSpan Zone::AskDatabase(DateTime utc) const
 
 TimeSpan Zone::OffsetAt(DateTime utc) const
 {
-    if (utc < kTableStart || utc >= kTableEnd)
+    const bool isDefined = !zone_.isValid();
+    if (!isDefined && (utc < kTableStart || utc >= kTableEnd))
         return AskDatabase(utc);
-    return std::prev(std::ranges::upper_bound(periods_, utc, {}, &Period::StartUtc))->Offset;
+    const auto next = std::ranges::upper_bound(periods_, utc, {}, &Period::StartUtc);
+    return next == periods_.begin() ? next->Offset : std::prev(next)->Offset;
 }
 
 TimeSpan Zone::OffsetOfWallTime(DateTime wallTime) const

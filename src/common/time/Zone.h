@@ -3,6 +3,7 @@
 #include "common/time/DateTime.h"
 
 #include <QTimeZone>
+#include <memory>
 #include <vector>
 
 namespace Brevant {
@@ -11,9 +12,19 @@ namespace Brevant {
 class Zone
 {
 public:
+    /// From this instant on, the zone's clock runs at this offset.
+    struct Period
+    {
+        DateTime StartUtc;
+        TimeSpan Offset;
+    };
+
     /// Null when the database has no zone of that IANA id.
     static const Zone* Find(const QString& ianaId);
     static const Zone& Of(const QTimeZone& zone);
+    /// A zone that the database does not have, such as one that a calendar defines by its own rules. The periods are
+    /// in order, and the first also holds for all time before it. `Find` does not know it: its owner keeps it alive.
+    static std::unique_ptr<const Zone> Defined(QString id, std::vector<Period> periods);
 
     const QString& Id() const { return id_; }
 
@@ -27,13 +38,8 @@ public:
     DateTime FromUtc(DateTime utc, DateTimeKind kind = DateTimeKind::Unspecified) const;
 
 private:
-    struct Period
-    {
-        DateTime StartUtc;
-        TimeSpan Offset;
-    };
-
     explicit Zone(const QTimeZone& zone);
+    Zone(QString id, std::vector<Period> periods);
     TimeSpan AskDatabase(DateTime utc) const;
 
     QTimeZone zone_;

@@ -23,6 +23,7 @@ struct VCalendar
     QString CalScale;
     std::vector<VEvent> Events;
     std::vector<UnreadableEvent> UnreadableEvents;
+    std::vector<TimeZone> TimeZones;
 
     static constexpr auto kXmlName = "VCalendar";
     static void Describe(FieldList<VCalendar>& field)

@@ -20,19 +20,47 @@ DateTime VEvent::GetStartDateTime() const
 {
     if (DtStartLine.isEmpty())
         throw ParseException("The event has no start");
-    return ValueOf(DtStartLine).ToLocal();
+    return ValueOf(DtStartLine).ToLocal(TimeZones);
 }
 
 DateTime VEvent::GetEndDateTime() const
 {
     if (!DtEndLine.isEmpty())
-        return ValueOf(DtEndLine).ToLocal();
+        return ValueOf(DtEndLine).ToLocal(TimeZones);
     return GetStartDateTime() + (Duration.isEmpty() ? TimeSpan::FromDays(1) : Values::GetDuration(Duration));
 }
 
 DateTime VEvent::GetRecurrenceId() const
 {
-    return ValueOf(RecurrenceIdLine).ToLocal();
+    return ValueOf(RecurrenceIdLine).ToLocal(TimeZones);
+}
+
+DateTime VEvent::OccurrenceStart(const VEvent& occurrence) const
+{
+    const CalendarDateTime id = ValueOf(occurrence.RecurrenceIdLine);
+    return IsAllDay() && !id.IsDate ? id.DateAsWritten().ToLocal() : id.ToLocal(occurrence.TimeZones);
+}
+
+QStringList VEvent::ZoneIds() const
+{
+    QStringList ids;
+    for (const QStringList& lines : {QStringList{DtStartLine, DtEndLine, RecurrenceIdLine}, RDateLines, ExDateLines}) {
+        for (const QString& line : lines) {
+            try {
+                const QString id = ContentLine(line).Parameters().Get(u"TZID");
+                if (!id.isEmpty() && !ids.contains(id))
+                    ids += id;
+            } catch (const ParseException&) {
+                // Its times cannot be read either.
+            }
+        }
+    }
+    return ids;
+}
+
+bool VEvent::IsAllDay() const
+{
+    return !DtStartLine.isEmpty() && ValueOf(DtStartLine).IsDate;
 }
 
 std::optional<QString> VEvent::GetRuleZone() const
@@ -42,7 +70,28 @@ std::optional<QString> VEvent::GetRuleZone() const
 
 QStringList VEvent::GetRecurrenceLines() const
 {
-    return (RRuleLine.isEmpty() ? QStringList() : QStringList(RRuleLine)) + ExDateLines + RDateLines;
+    return (RRuleLine.isEmpty() ? QStringList() : QStringList(RRuleLine)) + Exclusions() + RDateLines;
+}
+
+QStringList VEvent::Exclusions() const
+{
+    QStringList lines;
+    for (const QString& line : ExDateLines) {
+        try {
+            if (!IsAllDay())
+                return ExDateLines;
+            const ContentLine exclusion(line);
+            CalendarDateTimes dates;
+            dates.AddParsed(exclusion.RawValue(), exclusion.Parameters());
+            CalendarDateTimes asDates;
+            for (const CalendarDateTime& date : dates.TZDateTimes)
+                asDates.Add(date.DateAsWritten());
+            lines += dates.IsDate ? QStringList(line) : asDates.SerializeToString("EXDATE");
+        } catch (const ParseException&) {
+            lines += line;
+        }
+    }
+    return lines;
 }
 
 } // namespace Brevant::ICal

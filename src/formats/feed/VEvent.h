@@ -2,6 +2,7 @@
 
 #include "common/serialization/Fields.h"
 #include "common/time/DateTime.h"
+#include "formats/icalendar/TimeZone.h"
 
 #include <QStringList>
 #include <optional>
@@ -27,6 +28,8 @@ struct VEvent
     QString Status;
     QStringList AttendeeLines;
     QString RecurrenceIdLine;
+    /// The VTIMEZONEs of the feed for the zones that the event names and that the system does not know.
+    std::vector<TimeZone> TimeZones;
 
     /// These give local times, and throw `ParseException` for a line that is missing or cannot be read.
     DateTime GetStartDateTime() const;
@@ -34,13 +37,21 @@ struct VEvent
     DateTime GetEndDateTime() const;
     /// For a changed occurrence: the start that its series gives it.
     DateTime GetRecurrenceId() const;
+    /// The start on the device's clock of an occurrence of this series. Of an all-day series the date of the
+    /// occurrence's RECURRENCE-ID names it, as written, even where that is a time.
+    DateTime OccurrenceStart(const VEvent& occurrence) const;
+    /// The TZIDs of its times, each once.
+    QStringList ZoneIds() const;
     /// See `CalendarDateTime::RuleZone`.
     std::optional<QString> GetRuleZone() const;
 
-    /// The RRULE, EXDATE and RDATE lines, as `InternetCalendarRecurrenceHelper` takes them.
+    /// The RRULE, EXDATE and RDATE lines, as `InternetCalendarRecurrenceHelper` takes them. The EXDATEs of an all-day
+    /// series are dates.
     QStringList GetRecurrenceLines() const;
     bool IsSeries() const { return RecurrenceIdLine.isEmpty() && !GetRecurrenceLines().isEmpty(); }
     bool IsCancelled() const { return Status == QLatin1String("CANCELLED"); }
+    /// DTSTART is a date. Throws `ParseException` when it cannot be read.
+    bool IsAllDay() const;
 
     bool operator==(const VEvent&) const = default;
     static constexpr auto kXmlName = "VEvent";
@@ -61,7 +72,11 @@ struct VEvent
         field("Status", &VEvent::Status).OmitEmpty();
         field("AttendeeLines", &VEvent::AttendeeLines).Items("string");
         field("RecurrenceIdLine", &VEvent::RecurrenceIdLine).OmitEmpty();
+        field("TimeZones", &VEvent::TimeZones).Items("TimeZone");
     }
+
+private:
+    QStringList Exclusions() const;
 };
 
 } // namespace Brevant::ICal

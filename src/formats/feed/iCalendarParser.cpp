@@ -1,5 +1,6 @@
 #include "formats/feed/iCalendarParser.h"
 
+#include "formats/icalendar/TimeZoneRules.h"
 #include "formats/lines/ContentLine.h"
 #include "formats/lines/ParseException.h"
 
@@ -106,6 +107,16 @@ bool ReadEvent(ContentLineReader& reader, VCalendar& calendar)
     return runsIntoNext;
 }
 
+/// A definition that cannot be read is skipped, as before: its remaining lines are then read as calendar lines.
+void ReadTimeZone(ContentLineReader& reader, VCalendar& calendar)
+{
+    try {
+        calendar.TimeZones.push_back(TimeZone::Read(reader));
+    } catch (const ParseException&) {
+        return;
+    }
+}
+
 } // namespace
 
 VCalendar iCalendarParser::Parse(QStringView text)
@@ -129,6 +140,8 @@ VCalendar iCalendarParser::Parse(QStringView text)
         if (line.Begins("VEVENT"_L1))
             while (ReadEvent(reader, calendar))
                 continue;
+        else if (line.Begins("VTIMEZONE"_L1))
+            ReadTimeZone(reader, calendar);
         else if (line.Is("X-WR-CALNAME"_L1))
             calendar.CalName = line.RawValue().toString();
         else if (line.Is("PRODID"_L1))
@@ -137,6 +150,10 @@ VCalendar iCalendarParser::Parse(QStringView text)
             calendar.Version = line.RawValue().toString();
         else if (line.Is("CALSCALE"_L1))
             calendar.CalScale = line.RawValue().toString();
+    }
+    if (const auto unknown = UnknownZones(calendar.TimeZones); !unknown.empty()) {
+        for (VEvent& event : calendar.Events)
+            event.TimeZones = NamedIn(event.ZoneIds(), unknown);
     }
     return calendar;
 }

@@ -1,27 +1,9 @@
 #pragma once
 
 #include "formats/icalendar/Event.h"
+#include "formats/icalendar/TimeZone.h"
 
 namespace Brevant::ICal {
-
-/// One STANDARD or DAYLIGHT rule of a zone.
-struct TimeZoneDetail
-{
-    QString Type;
-    std::optional<QString> Name;
-    std::optional<QString> ID;
-    std::optional<DateTime> Start;
-    std::optional<TimeSpan> OffsetFrom;
-    std::optional<TimeSpan> OffsetTo;
-    QStringList Recurrences;
-};
-
-/// A VTIMEZONE. Times are converted by the system's database, not by these rules.
-struct TimeZone
-{
-    std::optional<QString> TZID;
-    std::vector<TimeZoneDetail> Details;
-};
 
 /// A VCALENDAR.
 struct Calendar

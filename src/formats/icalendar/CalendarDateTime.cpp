@@ -1,6 +1,8 @@
 #include "formats/icalendar/CalendarDateTime.h"
 
 #include "common/time/TimeZoneHelper.h"
+#include "common/time/Zone.h"
+#include "formats/icalendar/TimeZoneRules.h"
 #include "formats/lines/ContentLineWriter.h"
 #include "formats/lines/ParseException.h"
 #include "formats/lines/Values.h"
@@ -22,18 +24,20 @@ CalendarDateTime CalendarDateTime::Parse(QStringView value, const XNameValueColl
     return {false, isInZone ? std::optional(zone) : std::nullopt, *parsed};
 }
 
-DateTime CalendarDateTime::ToLocal() const
+DateTime CalendarDateTime::ToLocal(const std::vector<ICal::TimeZone>& definitions) const
 {
+    if (const Zone* defined = TimeZone ? DefinedZone(*TimeZone, definitions) : nullptr)
+        return defined->ToUtc(TZDateTime).ToLocalTime();
     if (TimeZone)
         return TimeZoneHelper::ConvertTZDateTimeToLocal(*TimeZone, TZDateTime);
     return TZDateTime.Kind() == DateTimeKind::Utc ? TZDateTime.ToLocalTime() : TZDateTime.WithKind(DateTimeKind::Local);
 }
 
-CalendarDateTime CalendarDateTime::InSameForm(DateTime local) const
+CalendarDateTime CalendarDateTime::InSameForm(DateTime local, const std::vector<ICal::TimeZone>& definitions) const
 {
     if (!IsDate && !RuleZone())
         return {false, std::nullopt, local.WithKind(DateTimeKind::Unspecified)};
-    return NewCalendarDateTime(local, IsDate, TimeZone);
+    return NewCalendarDateTime(local, IsDate, TimeZone, definitions);
 }
 
 std::optional<QString> CalendarDateTime::RuleZone() const
@@ -63,10 +67,13 @@ void CalendarDateTime::Describe(FieldList<CalendarDateTime>& field)
     field("TZDateTime", &CalendarDateTime::TZDateTime);
 }
 
-CalendarDateTime NewCalendarDateTime(DateTime local, bool isDate, const std::optional<QString>& timeZone)
+CalendarDateTime NewCalendarDateTime(DateTime local, bool isDate, const std::optional<QString>& timeZone,
+                                     const std::vector<ICal::TimeZone>& definitions)
 {
     if (isDate)
         return {true, std::nullopt, local.Date().WithKind(DateTimeKind::Unspecified)};
+    if (const Zone* defined = timeZone ? DefinedZone(*timeZone, definitions) : nullptr)
+        return {false, timeZone, defined->FromUtc(local.ToUniversalTime())};
     if (timeZone)
         return {false, timeZone, TimeZoneHelper::ConvertDateTimeToTZ(*timeZone, local)};
     return {false, std::nullopt, local.ToUniversalTime()};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/time/DateTime.h"
+#include "formats/icalendar/TimeZone.h"
 #include "formats/lines/XNameValueCollection.h"
 
 #include <QStringList>
@@ -22,10 +23,16 @@ struct CalendarDateTime
     /// Throws `ParseException`.
     static CalendarDateTime Parse(QStringView value, const XNameValueCollection& parameters);
 
-    /// On the device's clock. An unknown zone is reported and taken for the device's own.
-    DateTime ToLocal() const;
+    /// On the device's clock. A zone that the system does not know is converted by its definition among
+    /// `definitions`; without one it is reported and taken for the device's own.
+    DateTime ToLocal(const std::vector<ICal::TimeZone>& definitions = {}) const;
     /// A local time in the form of this value, as RECURRENCE-ID and EXDATE must follow DTSTART.
-    CalendarDateTime InSameForm(DateTime local) const;
+    CalendarDateTime InSameForm(DateTime local, const std::vector<ICal::TimeZone>& definitions = {}) const;
+    /// The date that the value names as it is written, on its own clock: 20270708T000000Z names 8 July.
+    CalendarDateTime DateAsWritten() const
+    {
+        return {true, std::nullopt, TZDateTime.Date().WithKind(DateTimeKind::Unspecified)};
+    }
     /// The zone whose clock a series that starts here runs on; none for a date or a floating time.
     std::optional<QString> RuleZone() const;
 
@@ -37,8 +44,9 @@ struct CalendarDateTime
     static void Describe(FieldList<CalendarDateTime>& field);
 };
 
-/// A local time as a date, on the clock of a zone or, without either, in UTC.
-CalendarDateTime NewCalendarDateTime(DateTime local, bool isDate, const std::optional<QString>& timeZone);
+/// A local time as a date, on the clock of a zone or, without either, in UTC. See `ToLocal` for `definitions`.
+CalendarDateTime NewCalendarDateTime(DateTime local, bool isDate, const std::optional<QString>& timeZone,
+                                     const std::vector<ICal::TimeZone>& definitions = {});
 
 /// The values of an event's RDATE or EXDATE lines: all dates, or all date-times.
 struct CalendarDateTimes

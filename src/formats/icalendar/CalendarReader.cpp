@@ -1,4 +1,5 @@
 #include "formats/icalendar/Serializer.h"
+#include "formats/icalendar/TimeZoneRules.h"
 #include "formats/lines/ContentLine.h"
 #include "formats/lines/ParseException.h"
 #include "formats/lines/Values.h"
@@ -218,10 +219,27 @@ Calendar ReadCalendar(ContentLineReader& reader)
         else
             KeepForeign(line, reader, calendar.Properties);
     });
+    if (const auto unknown = UnknownZones(calendar.TimeZones); !unknown.empty()) {
+        for (Event& event : calendar.Events)
+            event.TimeZones = NamedIn(event.ZoneIds(), unknown);
+    }
     return calendar;
 }
 
 } // namespace
+
+TimeZone TimeZone::Read(ContentLineReader& reader)
+{
+    return ReadTimeZone(reader);
+}
+
+TimeZone TimeZone::Parse(const QString& text)
+{
+    ContentLineReader reader(text);
+    if (const auto line = reader.Next(); line && line->Begins("VTIMEZONE"_L1))
+        return ReadTimeZone(reader);
+    throw ParseException("No time zone in " + text.left(80));
+}
 
 CalendarCollection Serializer::Deserialize(QStringView text)
 {

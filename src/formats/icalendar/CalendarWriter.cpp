@@ -21,6 +21,8 @@ public:
         EndBlock("VCALENDAR");
     }
 
+    void WriteDefinition(const TimeZone& zone) { Write(zone); }
+
 private:
     void Write(const Event& event)
     {
@@ -70,7 +72,9 @@ private:
         BeginBlock(detail.Type);
         Property("TZID", detail.ID);
         Property("TZNAME", detail.Name);
-        Property("DTSTART", detail.Start);
+        // A block needs its start, and programs date their rules back to 1601.
+        if (detail.Start)
+            Raw("DTSTART", Values::FormatDate(*detail.Start));
         Rules(detail.Recurrences);
         Property("TZOFFSETFROM", detail.OffsetFrom);
         Property("TZOFFSETTO", detail.OffsetTo);
@@ -145,6 +149,13 @@ private:
 };
 
 } // namespace
+
+QString TimeZone::Text() const
+{
+    CalendarWriter writer;
+    writer.WriteDefinition(*this);
+    return writer.Result();
+}
 
 QString Serializer::Serialize(const Calendar& calendar)
 {

@@ -3,6 +3,8 @@
 #include "common/time/Clock.h"
 #include "formats/lines/Values.h"
 
+#include <algorithm>
+
 namespace Brevant::ICal {
 
 QStringList Event::GetRecurrenceLines() const
@@ -10,7 +12,31 @@ QStringList Event::GetRecurrenceLines() const
     QStringList lines;
     for (const QString& rule : Recurrences)
         lines += "RRULE:" + rule;
-    return lines + RDates.SerializeToString("RDATE") + ExDates.SerializeToString("EXDATE");
+    CalendarDateTimes exclusions;
+    for (const CalendarDateTime& date : ExDates.TZDateTimes)
+        exclusions.Add(IsAllDay && !date.IsDate ? date.DateAsWritten() : date);
+    return lines + RDates.SerializeToString("RDATE") + exclusions.SerializeToString("EXDATE");
+}
+
+DateTime Event::OccurrenceStart(const CalendarDateTime& occurrence) const
+{
+    return (IsAllDay && !occurrence.IsDate ? occurrence.DateAsWritten() : occurrence).ToLocal(TimeZones);
+}
+
+QStringList Event::ZoneIds() const
+{
+    QStringList ids;
+    const auto add = [&](const CalendarDateTime& value) {
+        if (value.TimeZone && !ids.contains(*value.TimeZone))
+            ids += *value.TimeZone;
+    };
+    add(Start);
+    add(End);
+    if (RecurrenceID)
+        add(*RecurrenceID);
+    for (const CalendarDateTimes* dates : {&RDates, &ExDates})
+        std::ranges::for_each(dates->TZDateTimes, add);
+    return ids;
 }
 
 void Event::Stamp()
@@ -46,6 +72,7 @@ void Event::Describe(FieldList<Event>& field)
     field("DescriptionParameters", &Event::DescriptionParameters);
     field("LocationParameters", &Event::LocationParameters);
     field("AccountEmail", &Event::AccountEmail).OmitEmpty();
+    field("TimeZones", &Event::TimeZones).Items("TimeZone");
 }
 
 } // namespace Brevant::ICal

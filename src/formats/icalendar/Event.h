@@ -49,13 +49,22 @@ struct Event
     std::optional<XNameValueCollection> LocationParameters;
     /// Every other line, those of unknown sub-components included.
     std::vector<NameValuePairWithParameters> Properties;
+    /// The VTIMEZONEs that came with the event for the zones that it names and that the system does not know. They
+    /// are not part of the event's own text.
+    std::vector<TimeZone> TimeZones;
 
     /// The address of the account that holds the event, by which the user is found among the attendees.
     QString AccountEmail;
 
     bool IsSeries() const { return !Recurrences.isEmpty() || !RDates.TZDateTimes.empty(); }
-    /// The RRULE, RDATE and EXDATE lines, as `InternetCalendarRecurrenceHelper` takes them.
+    /// The RRULE, RDATE and EXDATE lines, as `InternetCalendarRecurrenceHelper` takes them. The EXDATEs of an all-day
+    /// series are dates.
     QStringList GetRecurrenceLines() const;
+    /// The start on the device's clock of the occurrence of this series that a RECURRENCE-ID or EXDATE names. Of an
+    /// all-day series the date names it, as written, even where the value is a time.
+    DateTime OccurrenceStart(const CalendarDateTime& occurrence) const;
+    /// The TZIDs of its times, each once.
+    QStringList ZoneIds() const;
     /// Sets `DtStamp` to the present.
     void Stamp();
 

@@ -1,7 +1,6 @@
 #include "formats/icalendar/InternetCalendarRecurrenceHelper.h"
 
 #include "common/errors/GlobalExceptionHandler.h"
-#include "common/time/TimeZoneHelper.h"
 #include "formats/icalendar/CalendarDateTime.h"
 #include "formats/lines/ContentLine.h"
 #include "formats/lines/ParseException.h"
@@ -71,12 +70,13 @@ int ReadNumber(QStringView key, QStringView value)
     throw ParseException(QString("Unknown recurrence %1: %2").arg(key, value));
 }
 
-void ReadDates(const ContentLine& line, std::vector<DateTime>& localDates)
+void ReadDates(const ContentLine& line, const std::vector<ICal::TimeZone>& definitions,
+               std::vector<DateTime>& localDates)
 {
     const XNameValueCollection parameters = line.Parameters();
     for (const QStringView value : line.RawValue().tokenize(u',', Qt::SkipEmptyParts)) {
         try {
-            localDates.push_back(ICal::CalendarDateTime::Parse(value, parameters).ToLocal());
+            localDates.push_back(ICal::CalendarDateTime::Parse(value, parameters).ToLocal(definitions));
         } catch (const ParseException&) {
             throw ParseException("Unknown recurrence EXDATE date: " + value.toString());
         }
@@ -118,8 +118,9 @@ QStringList InternetCalendarRecurrenceHelper::GetRecurrenceListFromPattern(const
     return {"RRULE:" + GetRecurrenceRule(pattern, isAllDay)};
 }
 
-InternetCalendarRecurrenceHelper::InternetCalendarRecurrenceHelper(const QStringList& recurrenceList)
-    : lines_(recurrenceList)
+InternetCalendarRecurrenceHelper::InternetCalendarRecurrenceHelper(const QStringList& recurrenceList,
+                                                                   std::vector<ICal::TimeZone> definitions)
+    : lines_(recurrenceList), definitions_(std::move(definitions))
 {
     for (const QString& line : recurrenceList)
         ReadLine(line);
@@ -141,10 +142,10 @@ void InternetCalendarRecurrenceHelper::ReadLine(const QString& text)
             ReadRulePart(part.first(equals), part.sliced(equals + 1));
         }
     } else if (line.Is("RDATE"_L1)) {
-        ReadDates(line, rDatesLocal_);
+        ReadDates(line, definitions_, rDatesLocal_);
         frequency_ = frequency_.value_or(FrequencyType::RDate);
     } else if (line.Is("EXDATE"_L1)) {
-        ReadDates(line, exDatesLocal_);
+        ReadDates(line, definitions_, exDatesLocal_);
     } else {
         throw ParseException("Unknown recurrence type");
     }
@@ -196,7 +197,8 @@ InternetCalendarRecurrenceHelper::GetRecurrencePattern(DateTime startDateTime,
 {
     try {
         RecurrencePatternBase pattern =
-            CreatePattern(ruleZone ? TimeZoneHelper::ConvertDateTimeToTZ(*ruleZone, startDateTime) : startDateTime);
+            CreatePattern(ruleZone ? ICal::NewCalendarDateTime(startDateTime, false, ruleZone, definitions_).TZDateTime
+                                   : startDateTime);
         pattern.FirstDayOfWeek = weekStart_;
         pattern.IncludedDates = rDatesLocal_;
         pattern.ExcludedDates = exDatesLocal_;

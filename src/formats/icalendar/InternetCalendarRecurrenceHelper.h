@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/icalendar/TimeZone.h"
 #include "model/recurrence/RecurrencePattern.h"
 
 #include <QStringList>
@@ -19,7 +20,9 @@ public:
     static QStringList GetRecurrenceListFromPattern(const RecurrencePatternBase& pattern, bool isAllDay);
 
     /// Reads the whole lines of one event. Throws `ParseException` for what it cannot read or has no field for.
-    explicit InternetCalendarRecurrenceHelper(const QStringList& recurrenceList);
+    /// `definitions` are those of zones that the system does not know (see `CalendarDateTime::ToLocal`).
+    explicit InternetCalendarRecurrenceHelper(const QStringList& recurrenceList,
+                                              std::vector<ICal::TimeZone> definitions = {});
 
     /// The pattern of a series that starts at that local time. A rule that no pattern expresses is reported and gives
     /// the error pattern.
@@ -58,6 +61,7 @@ private:
                 std::source_location where = std::source_location::current()) const;
 
     QStringList lines_;
+    std::vector<ICal::TimeZone> definitions_;
     std::optional<FrequencyType> frequency_;
     int interval_ = 1;
     std::optional<int> count_;

@@ -2,6 +2,7 @@
 
 #include "common/colors/Category.h"
 #include "formats/icalendar/InternetCalendarRecurrenceHelper.h"
+#include "formats/icalendar/TimeZoneRules.h"
 #include "providers/caldav/CalDavRecords.h"
 
 #include <algorithm>
@@ -62,8 +63,8 @@ CachedAppointmentFields CachedCalDavAppointment::MapToAppointmentFieldValues(con
 {
     const auto& event = item.As<ICal::Event>();
     CachedAppointmentFields fields;
-    fields.StartDateTime = event.Start.ToLocal();
-    fields.EndDateTime = event.End.ToLocal();
+    fields.StartDateTime = event.Start.ToLocal(event.TimeZones);
+    fields.EndDateTime = event.End.ToLocal(event.TimeZones);
     fields.IsAllDay = event.IsAllDay;
     fields.Subject = event.Summary.value_or(QString());
     fields.Location = event.Location.value_or(QString());
@@ -74,7 +75,7 @@ CachedAppointmentFields CachedCalDavAppointment::MapToAppointmentFieldValues(con
     if (!event.Attendees.empty())
         MapMeeting(event, Calendar, fields);
     if (event.IsSeries() && !event.RecurrenceID) {
-        const InternetCalendarRecurrenceHelper rule(event.GetRecurrenceLines());
+        const InternetCalendarRecurrenceHelper rule(event.GetRecurrenceLines(), event.TimeZones);
         fields.RecurrenceType = RecurrenceType::Series;
         fields.RecurrenceInfo.emplace(rule.GetRecurrencePattern(fields.StartDateTime, event.Start.RuleZone()));
     }
@@ -103,16 +104,23 @@ std::vector<DateTime> CachedCalDavAppointment::GetDeletedOccurrences() const
 
 DateTime CachedCalDavAppointment::OriginalStartOf(const ICal::Event& occurrence) const
 {
-    const DateTime start = occurrence.RecurrenceID.value().ToLocal();
+    const auto& series = ProviderItem().As<ICal::Event>();
+    const DateTime start = series.OccurrenceStart(occurrence.RecurrenceID.value());
     if (!Pending.HasValues())
         return start;
-    const DateTime seriesStart = ProviderItem().As<ICal::Event>().Start.ToLocal();
+    const DateTime seriesStart = series.Start.ToLocal(series.TimeZones);
     return start + (Pending.Values->StartDateTime.TimeOfDay() - seriesStart.TimeOfDay());
 }
 
 QString CachedCalDavAppointment::StartTimeZoneId() const
 {
     return ProviderItem().As<ICal::Event>().Start.RuleZone().value_or(QString());
+}
+
+const Zone* CachedCalDavAppointment::StartZone() const
+{
+    const QString zoneId = StartTimeZoneId();
+    return zoneId.isEmpty() ? nullptr : ICal::FindZone(zoneId, ProviderItem().As<ICal::Event>().TimeZones);
 }
 
 DateTime CachedCalDavAppointment::SeriesEndBefore(DateTime firstOccurrenceToExclude) const

@@ -20,6 +20,7 @@ private:
     DateTime OriginalStartOf(const ICal::Event& occurrence) const;
 
     QString StartTimeZoneId() const override;
+    const Zone* StartZone() const override;
     DateTime SeriesEndBefore(DateTime firstOccurrenceToExclude) const override;
     Brevant::ProviderItem Anonymise(const Brevant::ProviderItem& item, bool isOccurrence) const override;
 };

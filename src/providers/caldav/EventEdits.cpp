@@ -55,11 +55,11 @@ void PatchTimes(ICal::Event& event, const Fields& before, const Fields& after)
     const bool movesStart = after.StartDateTime != before.StartDateTime || after.IsAllDay != before.IsAllDay;
     if (movesStart) {
         const auto zone = event.Start.TimeZone ? event.Start.TimeZone : TimeZoneHelper::GetCurrentOlsonId();
-        event.Start = ICal::NewCalendarDateTime(after.StartDateTime, after.IsAllDay, zone);
+        event.Start = ICal::NewCalendarDateTime(after.StartDateTime, after.IsAllDay, zone, event.TimeZones);
         event.IsAllDay = after.IsAllDay;
     }
     if (movesStart || after.EndDateTime != before.EndDateTime)
-        event.End = event.Start.InSameForm(after.EndDateTime);
+        event.End = event.Start.InSameForm(after.EndDateTime, event.TimeZones);
 }
 
 void PatchReminder(ICal::Event& event, const Fields& before, const Fields& after)
@@ -160,7 +160,7 @@ void PatchRecurrence(EventAndModifications& resource, const Fields& before, cons
 
     if (const auto& ending = after.RecurrenceInfo->Pattern->Ending; ending && ending->ByDate) {
         std::erase_if(resource.Modifications, [&](const ICal::Event& occurrence) {
-            return occurrence.RecurrenceID->ToLocal() > *ending->ByDate;
+            return master.OccurrenceStart(*occurrence.RecurrenceID) > *ending->ByDate;
         });
     }
 }
@@ -173,7 +173,7 @@ void MoveExceptions(EventAndModifications& resource, const Fields& before, const
         return;
     ICal::Event& master = resource.Master;
     const auto moved = [&](const ICal::CalendarDateTime& start) {
-        return master.Start.InSameForm(start.ToLocal() + shift);
+        return master.Start.InSameForm(start.ToLocal(master.TimeZones) + shift, master.TimeZones);
     };
     if (master.ExDates.IsDate == before.IsAllDay) {
         for (const ICal::CalendarDateTime& date : std::exchange(master.ExDates, {}).TZDateTimes)
@@ -191,8 +191,10 @@ ICal::Event NewOverride(const ICal::Event& master, DateTime originalStart)
     occurrence.RDates = occurrence.ExDates = {};
     if (master.Sequence)
         occurrence.Sequence = std::max(*master.Sequence, 1) - 1;
-    occurrence.RecurrenceID = occurrence.Start = master.Start.InSameForm(originalStart);
-    occurrence.End = master.Start.InSameForm(originalStart + (master.End.ToLocal() - master.Start.ToLocal()));
+    const auto& zones = master.TimeZones;
+    occurrence.RecurrenceID = occurrence.Start = master.Start.InSameForm(originalStart, zones);
+    occurrence.End =
+        master.Start.InSameForm(originalStart + (master.End.ToLocal(zones) - master.Start.ToLocal(zones)), zones);
     return occurrence;
 }
 
@@ -200,10 +202,12 @@ ICal::Event NewOverride(const ICal::Event& master, DateTime originalStart)
 void DropExcludedOverrides(EventAndModifications& resource)
 {
     QSet<DateTime> excluded;
-    for (const ICal::CalendarDateTime& date : resource.Master.ExDates.TZDateTimes)
-        excluded += date.ToLocal();
-    std::erase_if(resource.Modifications,
-                  [&](const ICal::Event& occurrence) { return excluded.contains(occurrence.RecurrenceID->ToLocal()); });
+    const ICal::Event& master = resource.Master;
+    for (const ICal::CalendarDateTime& date : master.ExDates.TZDateTimes)
+        excluded += master.OccurrenceStart(date);
+    std::erase_if(resource.Modifications, [&](const ICal::Event& occurrence) {
+        return excluded.contains(master.OccurrenceStart(*occurrence.RecurrenceID));
+    });
 }
 
 } // namespace
@@ -237,8 +241,9 @@ EventAndModifications WithChangedOccurrence(const CachedAppointment& series,
 {
     EventAndModifications resource = CreateClonedEvent(series);
     auto& overrides = resource.Modifications;
-    auto event = std::ranges::find(overrides, occurrence.OriginalStartDateTime,
-                                   [](const ICal::Event& candidate) { return candidate.RecurrenceID->ToLocal(); });
+    auto event = std::ranges::find(overrides, occurrence.OriginalStartDateTime, [&](const ICal::Event& candidate) {
+        return resource.Master.OccurrenceStart(*candidate.RecurrenceID);
+    });
     if (event == overrides.end())
         event = overrides.insert(event, NewOverride(resource.Master, occurrence.OriginalStartDateTime));
 
@@ -257,9 +262,10 @@ EventAndModifications WithoutOccurrence(const CachedAppointment& series, DateTim
     if (master.ExDates.IsDate != master.Start.IsDate) {
         // Dates and times cannot share the list, as they would after the series has become all-day or ceased to be.
         for (const ICal::CalendarDateTime& date : std::exchange(master.ExDates, {}).TZDateTimes)
-            master.ExDates.Add(master.Start.InSameForm(date.ToLocal().Date() + originalStartDateTime.TimeOfDay()));
+            master.ExDates.Add(master.Start.InSameForm(
+                master.OccurrenceStart(date).Date() + originalStartDateTime.TimeOfDay(), master.TimeZones));
     }
-    master.ExDates.Add(master.Start.InSameForm(originalStartDateTime));
+    master.ExDates.Add(master.Start.InSameForm(originalStartDateTime, master.TimeZones));
     DropExcludedOverrides(resource);
     return resource;
 }

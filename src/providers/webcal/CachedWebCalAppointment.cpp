@@ -2,6 +2,7 @@
 
 #include "common/time/DateTimeExtensions.h"
 #include "formats/icalendar/InternetCalendarRecurrenceHelper.h"
+#include "formats/icalendar/TimeZoneRules.h"
 #include "providers/webcal/FeedAppointments.h"
 
 namespace Brevant {
@@ -17,7 +18,7 @@ CachedAppointmentFields CachedWebCalAppointment::MapToAppointmentFieldValues(con
     fields.EndDateTime = event.GetEndDateTime();
     fields.IsAllDay = IsWholeDay(fields.StartDateTime) && IsWholeDay(fields.EndDateTime);
     if (event.IsSeries()) {
-        const InternetCalendarRecurrenceHelper rule(event.GetRecurrenceLines());
+        const InternetCalendarRecurrenceHelper rule(event.GetRecurrenceLines(), event.TimeZones);
         fields.RecurrenceType = RecurrenceType::Series;
         fields.RecurrenceInfo.emplace(rule.GetRecurrencePattern(fields.StartDateTime, event.GetRuleZone()));
     }
@@ -29,7 +30,8 @@ std::vector<ModifiedAppointmentOccurence> CachedWebCalAppointment::GetModifiedOc
     std::vector<ModifiedAppointmentOccurence> occurrences;
     for (const Brevant::ProviderItem& item : ModifiedOrDeletedOccurences) {
         if (const auto& event = item.As<FeedEvent>(); !event.IsCancelled())
-            occurrences.push_back({event.GetRecurrenceId(), MapToAppointmentFieldValues(item)});
+            occurrences.push_back(
+                {ProviderItem().As<FeedEvent>().OccurrenceStart(event), MapToAppointmentFieldValues(item)});
     }
     return occurrences;
 }
@@ -39,7 +41,7 @@ std::vector<DateTime> CachedWebCalAppointment::GetDeletedOccurrences() const
     std::vector<DateTime> starts;
     for (const Brevant::ProviderItem& item : ModifiedOrDeletedOccurences) {
         if (const auto& event = item.As<FeedEvent>(); event.IsCancelled())
-            starts.push_back(event.GetRecurrenceId());
+            starts.push_back(ProviderItem().As<FeedEvent>().OccurrenceStart(event));
     }
     return starts;
 }
@@ -47,6 +49,12 @@ std::vector<DateTime> CachedWebCalAppointment::GetDeletedOccurrences() const
 QString CachedWebCalAppointment::StartTimeZoneId() const
 {
     return ProviderItem().As<FeedEvent>().GetRuleZone().value_or(QString());
+}
+
+const Zone* CachedWebCalAppointment::StartZone() const
+{
+    const QString zoneId = StartTimeZoneId();
+    return zoneId.isEmpty() ? nullptr : ICal::FindZone(zoneId, ProviderItem().As<FeedEvent>().TimeZones);
 }
 
 } // namespace Brevant

@@ -14,6 +14,7 @@ public:
 
 private:
     QString StartTimeZoneId() const override;
+    const Zone* StartZone() const override;
 };
 
 } // namespace Brevant

@@ -22,6 +22,9 @@ public:
         for (const QStringList* lines : {&event.RDateLines, &event.ExDateLines, &event.AttendeeLines})
             Add(lines->join(u'\n'));
         Add(event.IsCancelled() ? event.Status : QString());
+        // Nothing for most events, whose digests thus stay as they were before definitions were kept.
+        for (const ICal::TimeZone& zone : event.TimeZones)
+            Add(zone.Text());
         return *this;
     }
 

@@ -6,6 +6,7 @@
 #include "providers/caldav/CalDavRecords.h"
 #include "providers/caldav/CaldavAccountOptions.h"
 
+#include <QProcess>
 #include <QUrlQuery>
 
 namespace Brevant {
@@ -50,10 +51,26 @@ TEST_F(Connecting, TakesOneCalendarByItsAddressAndKeepsItsOptions)
     EXPECT_EQ(March().size(), 1) << "the server spells the address with %40";
 }
 
-/// Xandikos, because Radicale refuses a VTIMEZONE without rules.
-using Kinds = CalDavFixture<Xandikos>;
+/// Radicale, which refuses a VTIMEZONE without rules.
+using SendingZones = CalDavFixture<Radicale>;
 
-TEST_F(Kinds, OnlySynologyNamesItsZonesUnasked)
+/// The start in UTC and the subject of each event of a calendar text, as another program reads them: vobject, with
+/// which Radicale reads, follows the VTIMEZONE of a zone whose name it does not know.
+QStringList ReadElsewhere(const QString& text)
+{
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", "import datetime, sys, vobject\n"
+                                            "for event in vobject.readOne(sys.stdin.read()).vevent_list:\n"
+                                            "    start = event.dtstart.value.astimezone(datetime.timezone.utc)\n"
+                                            "    print(start.strftime('%Y-%m-%d %H:%M'), event.summary.value)"});
+    python.write(text.toUtf8());
+    python.closeWriteChannel();
+    python.waitForFinished(60'000);
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+TEST_F(SendingZones, OnlySynologyNamesItsZonesUnasked)
 {
     CaldavAccountOptions writeZones;
     writeZones.WriteTimeZones = true;
@@ -64,12 +81,35 @@ TEST_F(Kinds, OnlySynologyNamesItsZonesUnasked)
     for (const auto& [kind, options, writesZones] : cases) {
         device.Connect(std::make_shared<CalDavAccountFactory>(kind), Credentials(), options);
         device.Add(Lunch());
-        device.TrySync();
-        EXPECT_EQ(LastPut().join(u' ').contains("BEGIN:VTIMEZONE TZID:Europe/Berlin END:VTIMEZONE"), writesZones)
+        EXPECT_EQ(device.TrySync().AllSyncResultCode, AllSyncResultCode::Succes) << EnumName(kind).toStdString();
+        EXPECT_EQ(LastPut().join(u' ').contains("BEGIN:VTIMEZONE TZID:Europe/Berlin BEGIN:STANDARD"), writesZones)
             << EnumName(kind).toStdString();
         device.GetModel().RemoveAccount(device.GetModel().Accounts().at(0));
     }
+    EXPECT_EQ(server.List(server.CalendarPath()).size(), 4) << "the server has stored every event";
 }
+
+TEST_F(SendingZones, WritesZonesThatAnotherProgramReadsAlike)
+{
+    CaldavAccountOptions writeZones;
+    writeZones.WriteTimeZones = true;
+    device.Connect(std::make_shared<CalDavAccountFactory>(AccountType::CalDAV), Credentials(), writeZones);
+    device.Add(Lunch());
+    IAppointmentFields picnic = Lunch();
+    picnic.Subject = "Picnic";
+    picnic.StartDateTime = At("2024-07-05 12:00");
+    picnic.EndDateTime = At("2024-07-05 15:00");
+    device.Add(picnic);
+    device.Sync();
+
+    QStringList read;
+    for (const QString& path : server.List(server.CalendarPath()))
+        read += ReadElsewhere(server.Get(path).replace("Europe/Berlin", "Zone Of Its Own"));
+    read.sort();
+    EXPECT_THAT(read, testing::ElementsAre("2024-03-05 11:00 Lunch", "2024-07-05 10:00 Picnic"));
+}
+
+using Kinds = CalDavFixture<Xandikos>;
 
 TEST_F(Kinds, GoogleSignsInWithOAuth)
 {

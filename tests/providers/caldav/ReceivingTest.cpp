@@ -78,6 +78,53 @@ TEST_F(Receiving, FollowsChangedAndCancelledOccurrences)
                 ElementsAre("2024-03-05 09:00 S", "2024-03-06 09:00 S", "2024-03-07 09:00 S"));
 }
 
+TEST_F(Receiving, NamesTheOccurrencesOfAnAllDaySeriesByTheDatesWritten)
+{
+    // Midnight in New York or in UTC is not midnight here: the dates as written name the occurrences all the same.
+    const QString next = "\nEND:VEVENT\nBEGIN:VEVENT\nUID:d\n";
+    Put("d", "DTSTART;VALUE=DATE:20240305\nRRULE:FREQ=DAILY;COUNT=5\nSUMMARY:Day\n"
+             "EXDATE;TZID=America/New_York:20240308T000000" +
+                 next +
+                 "RECURRENCE-ID;TZID=America/New_York:20240306T000000\nDTSTART;VALUE=DATE:20240312\nSUMMARY:Moved" +
+                 next + "RECURRENCE-ID:20240307T000000Z\nDTSTART;VALUE=DATE:20240307\nSTATUS:CANCELLED");
+    Connect();
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 00:00 Day", "2024-03-09 00:00 Day", "2024-03-12 00:00 Moved"));
+
+    device.Save(Renamed(device.StartingAt("2024-03-12"), "Moved again"));
+    device.Sync();
+    EXPECT_EQ(server.Get(PathOf("d")).count("RECURRENCE-ID"), 2) << "the change went to the occurrence's own block";
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 00:00 Day", "2024-03-09 00:00 Day", "2024-03-12 00:00 Moved again"));
+}
+
+TEST_F(Receiving, FollowsTheRulesOfAZoneThatOnlyTheCalendarDefines)
+{
+    const ScopedClock newYork("America/New_York", "2024-03-01 06:00");
+    const QString zone = "BEGIN:VTIMEZONE\nTZID:Customized Time Zone\n"
+                         "BEGIN:STANDARD\nDTSTART:16010101T030000\nTZOFFSETFROM:+0200\nTZOFFSETTO:+0100\n"
+                         "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\nEND:STANDARD\n"
+                         "BEGIN:DAYLIGHT\nDTSTART:16010101T020000\nTZOFFSETFROM:+0100\nTZOFFSETTO:+0200\n"
+                         "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\nEND:DAYLIGHT\nEND:VTIMEZONE\nBEGIN:VEVENT";
+    const auto put = [&](const QString& uid, const QString& lines) {
+        server.Put(PathOf(uid), EventResource(uid, lines).replace("BEGIN:VEVENT", zone));
+    };
+    put("w", "DTSTART;TZID=Customized Time Zone:20240302T020000\nDTEND;TZID=Customized Time Zone:20240302T030000\n"
+             "RRULE:FREQ=WEEKLY;BYDAY=SA;COUNT=6\nSUMMARY:Weekly");
+    put("o", "DTSTART;TZID=Customized Time Zone:20240320T100000\nDTEND;TZID=Customized Time Zone:20240320T110000\n"
+             "SUMMARY:Once");
+    Connect();
+    // Saturdays at two in the morning there are Fridays here, and the two switch to summer time on other days.
+    EXPECT_THAT(device.Agenda("2024-03-01", "2024-04-07"),
+                ElementsAre("2024-03-01 20:00 Weekly", "2024-03-08 20:00 Weekly", "2024-03-15 21:00 Weekly",
+                            "2024-03-20 05:00 Once", "2024-03-22 21:00 Weekly", "2024-03-29 21:00 Weekly",
+                            "2024-04-05 20:00 Weekly"));
+
+    device.Save(Moved(device.StartingAt("2024-03-20 05:00"), "2024-03-20 06:00"));
+    device.Sync();
+    const QString stored = server.Get(PathOf("o"));
+    EXPECT_TRUE(stored.contains("DTSTART;TZID=Customized Time Zone:20240320T110000")) << stored.toStdString();
+    EXPECT_TRUE(stored.contains("BEGIN:VTIMEZONE\r\nTZID:Customized Time Zone")) << stored.toStdString();
+}
+
 TEST_F(Receiving, KeepsTheStoredCopyOfWhatItCannotReadAndGoesOn)
 {
     Put("rule", "DTSTART:20240305T090000Z\nSUMMARY:Rule");

@@ -169,6 +169,26 @@ TEST_F(WebCalAccountTest, WorksOutItsTimesAnewInAnotherZone)
     EXPECT_THAT(March(), ElementsAre("2024-03-06 18:00 B"));
 }
 
+TEST_F(WebCalAccountTest, FollowsTheZonesOfTheFeedAndNamesAllDayOccurrencesByTheirDates)
+{
+    const QString newYorkRules = "BEGIN:VTIMEZONE|TZID:Customized Time Zone|"
+                                 "BEGIN:DAYLIGHT|DTSTART:20070311T020000|RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU|"
+                                 "TZOFFSETFROM:-0500|TZOFFSETTO:-0400|END:DAYLIGHT|"
+                                 "BEGIN:STANDARD|DTSTART:20071104T020000|RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU|"
+                                 "TZOFFSETFROM:-0400|TZOFFSETTO:-0500|END:STANDARD|END:VTIMEZONE";
+    answer =
+        Feed({"UID:o|DTSTART;TZID=Customized Time Zone:20240320T100000|DURATION:PT1H|SUMMARY:Once",
+              "UID:d|DTSTART;VALUE=DATE:20240305|RRULE:FREQ=DAILY;COUNT=5|SUMMARY:Day|"
+              "EXDATE;TZID=America/New_York:20240308T000000",
+              "UID:d|RECURRENCE-ID;TZID=America/New_York:20240306T000000|DTSTART;VALUE=DATE:20240312|SUMMARY:Moved",
+              "UID:d|RECURRENCE-ID:20240307T000000Z|STATUS:CANCELLED"},
+             newYorkRules);
+    Connect(server.Url("/feed.ics"));
+    device.Sync();
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 00:00 Day", "2024-03-09 00:00 Day", "2024-03-12 00:00 Moved",
+                                     "2024-03-20 15:00 Once"));
+}
+
 TEST_F(WebCalAccountTest, UnderstandsAddresses)
 {
     EXPECT_THROW(Connect("ftp://example.org/feed.ics"), AccountConnectionException);

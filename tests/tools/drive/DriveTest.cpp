@@ -59,9 +59,22 @@ TEST_F(DriveTest, EditsAndSynchronises)
     EXPECT_TRUE(server.Get(seriesPath).contains("EXDATE"));
 }
 
+TEST_F(DriveTest, ConnectsAnAccountThatSendsTimeZones)
+{
+    Drive({"connect", "caldav", server.Url(), DavServer::kUser, DavServer::kPassword, "--time-zones"});
+    const QString id = Drive({"add", "Lunch", month + "10T12:00:00", month + "10T13:00:00"});
+    Drive({"sync"});
+    const QString stored = server.Get(server.CalendarPath() + id + ".ics");
+    EXPECT_TRUE(stored.contains("BEGIN:VTIMEZONE\r\nTZID:Asia/Tokyo\r\nBEGIN:STANDARD\r\n") &&
+                stored.contains("TZOFFSETTO:+0900"))
+        << stored.toStdString();
+}
+
 TEST_F(DriveTest, SaysWhyItFails)
 {
     EXPECT_TRUE(Drive({"list"}, 1).startsWith("Usage:"));
+    EXPECT_TRUE(Drive({"connect", "caldav", server.Url(), DavServer::kUser, DavServer::kPassword, "--zones"}, 1)
+                    .startsWith("Usage:"));
     EXPECT_EQ(Drive({"connect", "caldav", server.Url(), DavServer::kUser, "wrong"}, 1), "Not authorized");
     EXPECT_EQ(Drive({"add", "A", month + "10T12:00:00", month + "10T13:00:00"}, 1),
               "No calendar takes new appointments");
