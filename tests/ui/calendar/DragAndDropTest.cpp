@@ -155,6 +155,27 @@ TEST_F(DragAndDrop, ADropThatIsSkippedEndsOnlyItsOwnTarget)
     EXPECT_EQ(hours.property("dropping"), false);
 }
 
+TEST_F(DragAndDrop, ADropThatIsSkippedOnTheSameTargetLeavesTheFirstWaiting)
+{
+    // All the days of a month are one target.
+    service->Put({Appointment("Dentist", "2024-03-11 09:15")});
+    Synchronise();
+    Open(Month);
+    const QString payload =
+        GetModel().GetCalendarItems(At("2024-03-11"), At("2024-03-12")).at(0).UniqueModelID.ToString();
+    QQuickItem& days = window.Item("monthCells");
+    days.setProperty("cell", 16);
+
+    QMetaObject::invokeMethod(&days, "take", Q_ARG(QString, payload));
+    QMetaObject::invokeMethod(&days, "take", Q_ARG(QString, payload));
+    ASSERT_TRUE(window.Shows("Move here"));
+    EXPECT_EQ(days.property("dropping"), true);
+
+    window.Click("Move here");
+    ExpectStored({"13 09:15 to 13 10:15"});
+    EXPECT_EQ(days.property("dropping"), false);
+}
+
 TEST_F(DragAndDrop, AnOccurrenceMovesAloneFromTheListAndOffersNoCopy)
 {
     service->Put({Series("Yoga", "2024-03-13 18:00", RecurrencePatternDaily(14, std::nullopt))});

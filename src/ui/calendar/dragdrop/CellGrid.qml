@@ -19,10 +19,10 @@ Item {
     property bool onHeader: false
     readonly property int column: cell % columns
     readonly property int row: Math.floor(cell / columns)
+    /// The numbers of the drops that it waits for: a second may come while the item of the first is still read.
+    property var awaitedDrops: []
     /// From a drop until its flyout has been answered.
-    property bool dropping: false
-    /// The number of the drop that it waits for.
-    property int dropNumber: 0
+    readonly property bool dropping: awaitedDrops.length > 0
 
     signal activated()
     signal headerActivated()
@@ -38,8 +38,7 @@ Item {
 
     /// Hands a dropped payload on and waits for the end of that drop.
     function take(payload: string) {
-        dropNumber = drops.nextDrop()
-        dropping = true
+        awaitedDrops = awaitedDrops.concat([drops.nextDrop()])
         dropped(payload)
     }
 
@@ -127,12 +126,11 @@ Item {
         enabled: root.dropping
 
         function onOptionsReady(drop: int) {
-            if (drop === root.dropNumber)
+            if (root.awaitedDrops.includes(drop))
                 options.model = 1
         }
         function onFinished(drop: int) {
-            if (drop === root.dropNumber)
-                root.dropping = false
+            root.awaitedDrops = root.awaitedDrops.filter(awaited => awaited !== drop)
         }
     }
 }
