@@ -150,6 +150,37 @@ TEST_F(TransactionTest, OnlyWhatWasCommittedIsSeenAndStays)
     EXPECT_THAT(Committed(), ElementsAre("kept"));
 }
 
+TEST_F(TransactionTest, OnlyARefetchableTransactionSkipsTheSyncAndItsConnectionIsFullyDurableAgain)
+{
+    const auto synchronous = [&] { return store.DbConnection().Scalar<int>("PRAGMA synchronous"); };
+    constexpr int kNormal = 1, kFull = 2;
+    {
+        const Transaction received(store, "Received", Durability::Refetchable);
+        EXPECT_EQ(synchronous(), kNormal);
+    }
+    EXPECT_EQ(synchronous(), kFull);
+    {
+        Transaction received(store, "Received", Durability::Refetchable);
+        Add("received");
+        received.Commit();
+        EXPECT_EQ(synchronous(), kFull);
+    }
+    {
+        const Transaction edit(store);
+        EXPECT_EQ(synchronous(), kFull);
+    }
+
+    // Nor does a failed start leave it lowered.
+    Connection otherProcess(Database::Name(), false);
+    otherProcess.Begin();
+    store.ExecuteSql("PRAGMA busy_timeout = 10");
+    EXPECT_THAT([&] { Transaction(store, "Received", Durability::Refetchable); }, FailsWith(StoreFailure::Busy));
+    EXPECT_EQ(synchronous(), kFull);
+    EXPECT_TRUE(store.DbConnection().IsDurable());
+    otherProcess.Rollback();
+    EXPECT_THAT(Committed(), ElementsAre("received"));
+}
+
 TEST_F(TransactionTest, WritersOnSeveralThreadsLoseNoUpdate)
 {
     const QUuid id = NewId();

@@ -32,8 +32,10 @@ void ChangeReceiver::Flush()
         std::rethrow_exception(storeFailure_);
     const std::vector<Change> changes = std::exchange(queue_, {});
     try {
-        WriteInBatches(result_.SyncResultName, changes.size(),
-                       [&](Transaction& transaction, size_t index) { changes[index](transaction); });
+        // Only what the service sent: a lost batch takes the marker after it along, and is received again.
+        WriteInBatches(
+            result_.SyncResultName, changes.size(),
+            [&](Transaction& transaction, size_t index) { changes[index](transaction); }, Durability::Refetchable);
     } catch (...) {
         storeFailure_ = std::current_exception();
         throw;

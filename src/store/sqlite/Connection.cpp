@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <QScopeGuard>
 #include <cerrno>
 
 namespace Brevant {
@@ -95,9 +96,15 @@ bool Connection::Has(const QString& schemaObject)
     return Scalar<bool>("SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE", schemaObject);
 }
 
-void Connection::Begin()
+void Connection::Begin(Durability durability)
 {
-    Execute("BEGIN IMMEDIATE");
+    SetDurability(durability);
+    try {
+        Execute("BEGIN IMMEDIATE");
+    } catch (...) {
+        RestoreDurability();
+        throw;
+    }
     transactionBegun_ = true;
 }
 
@@ -105,13 +112,34 @@ void Connection::Commit()
 {
     Execute("COMMIT");
     transactionBegun_ = false;
+    RestoreDurability();
 }
 
 void Connection::Rollback()
 {
     transactionBegun_ = false;
+    const auto restore = qScopeGuard([this] { RestoreDurability(); });
     if (IsInTransaction())
         Execute("ROLLBACK");
+}
+
+void Connection::SetDurability(Durability durability)
+{
+    if (durability == durability_)
+        return;
+    // In WAL mode NORMAL syncs the log only before it is copied into the file. A later full commit syncs the log with
+    // all that came before it, so what a power cut takes is always the last commits, never one in between.
+    Execute(durability == Durability::Full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+    durability_ = durability;
+}
+
+void Connection::RestoreDurability() noexcept
+{
+    try {
+        SetDurability(Durability::Full);
+    } catch (const StoreException&) {
+        // Then the pool closes the connection instead of lending it again.
+    }
 }
 
 bool Connection::IsInTransaction() const

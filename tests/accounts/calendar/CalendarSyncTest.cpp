@@ -116,6 +116,32 @@ TEST_F(CalendarSyncTest, AnUnreadableItemKeepsItsStoredCopyAndStopsNothing)
     EXPECT_THAT(Shown(), ElementsAre("03-18 09:00 Known", "03-18 11:00 Fine"));
 }
 
+TEST_F(CalendarSyncTest, OnlyWhatTheServiceSentIsCommittedWithoutWaitingForTheDisk)
+{
+    // The level of the transaction that wrote each row: 1 is NORMAL, 2 FULL.
+    UnitOfWork store("Test");
+    store.ExecuteSql("CREATE TABLE Written(Subject, Synchronous)");
+    for (const QString change : {"INSERT", "UPDATE"}) {
+        store.ExecuteSql("CREATE TRIGGER Written" + change + " AFTER " + change +
+                         " ON AppointmentItem BEGIN INSERT INTO Written SELECT NEW.Subject, synchronous FROM "
+                         "pragma_synchronous; END");
+    }
+
+    Rename(Receive({Appointment("Received", "2024-03-18 09:00"), "r"}), "Renamed");
+    Add(Appointment("Added", "2024-03-18 10:00"));
+    const std::vector<QString> edits = store.DbConnection().Column<QString>("SELECT Subject || ' ' || Synchronous "
+                                                                            "FROM Written");
+    EXPECT_THAT(Sent(), ElementsAre("update Renamed", "add Added"));
+    Service->Put({Appointment("Changed there", "2024-03-18 09:00"), "r"});
+    Sync();
+
+    EXPECT_THAT(edits, ElementsAre("Received 1", "Renamed 2", "Added 2"));
+    EXPECT_THAT(
+        store.DbConnection().Column<QString>("SELECT Subject || ' ' || Synchronous FROM Written WHERE rowid > 3"),
+        testing::Each(testing::AnyOf("Renamed 2", "Added 2", "Changed there 1")));
+    EXPECT_EQ(store.DbConnection().Scalar<int>("SELECT count(*) FROM Written WHERE Subject = 'Changed there'"), 1);
+}
+
 TEST_F(CalendarSyncTest, AReceiveThatBreaksOffIsCompletedByTheNext)
 {
     // With push on, a later step writes the calendar's row: it must not carry the marker of the failed receive.
