@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 #include <QSet>
+#include <QStringEncoder>
+#include <QVarLengthArray>
 #include <unordered_map>
 
 namespace Brevant {
@@ -28,7 +30,15 @@ public:
     QString Result() const { return hash_.result().toBase64(QByteArray::OmitTrailingEquals); }
 
 private:
-    void Add(const QString& text) { hash_.addData(text.toUtf8().append('\0')); }
+    /// The text in UTF-8 and a NUL, encoded on the stack.
+    void Add(const QString& text)
+    {
+        QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QVarLengthArray<char, 1024> utf8(encoder.requiredSpace(text.size()) + 1);
+        char* const end = encoder.appendToBuffer(utf8.data(), text);
+        *end = '\0';
+        hash_.addData(QByteArrayView(utf8.data(), end + 1 - utf8.data()));
+    }
 
     QCryptographicHash hash_{QCryptographicHash::Sha1};
 };
