@@ -181,6 +181,31 @@ TEST_F(TransactionTest, OnlyARefetchableTransactionSkipsTheSyncAndItsConnectionI
     EXPECT_THAT(Committed(), ElementsAre("received"));
 }
 
+TEST_F(TransactionTest, OneStatementCanBeRunInsideAnotherOfTheSameText)
+{
+    Add("a");
+    Add("b");
+    Connection& connection = store.DbConnection();
+    constexpr auto sql = "SELECT AccountDescription FROM Account ORDER BY 1";
+    const auto next = [](Statement& statement) {
+        QString text;
+        if (statement.Step())
+            statement.Read(text);
+        return text;
+    };
+    Statement outer = connection.Prepare(sql);
+    EXPECT_EQ(next(outer), "a");
+    {
+        Statement inner = connection.Prepare(sql);
+        EXPECT_EQ(next(inner), "a");
+        EXPECT_EQ(next(inner), "b");
+    }
+    EXPECT_EQ(next(outer), "b");
+    EXPECT_EQ(next(outer), "");
+    EXPECT_THAT(connection.Column<QString>(sql), ElementsAre("a", "b"));
+    EXPECT_THAT(connection.Column<QString>(sql), ElementsAre("a", "b"));
+}
+
 TEST_F(TransactionTest, WritersOnSeveralThreadsLoseNoUpdate)
 {
     const QUuid id = NewId();

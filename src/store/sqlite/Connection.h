@@ -98,16 +98,31 @@ private:
     };
     using OwnedStatement = std::unique_ptr<sqlite3_stmt, Finalize>;
 
+    /// A prepared statement, and whether it is on loan.
+    struct CachedStatement
+    {
+        OwnedStatement Handle;
+        bool IsOnLoan = false;
+    };
+    /// Statements differ mostly in their length and their ends, and hashing the whole text took longer than the
+    /// lookup. Statements that hash alike are told apart by their text.
+    struct SqlHash
+    {
+        size_t operator()(std::string_view sql) const noexcept;
+    };
+
     Statement Borrow(std::string_view sql);
+    /// `slot` is null for a statement that is not kept.
+    void GiveBack(sqlite3_stmt* statement, CachedStatement* slot);
     void SetDurability(Durability durability);
     void RestoreDurability() noexcept;
-    void GiveBack(sqlite3_stmt* statement);
     void Check(int resultCode) const;
 
     QString path_;
     std::unique_ptr<sqlite3, Close> handle_;
-    /// The statements not on loan, keyed by SQLite's own copy of their text.
-    std::unordered_map<std::string_view, OwnedStatement> idleStatements_;
+    /// One statement of each text, keyed by SQLite's own copy of it. A second loan of a text gets a statement of its
+    /// own, finalised when it comes back.
+    std::unordered_map<std::string_view, CachedStatement, SqlHash> statements_;
     bool transactionBegun_ = false;
     Durability durability_ = Durability::Full;
 };

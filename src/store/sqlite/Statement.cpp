@@ -12,6 +12,7 @@ namespace Brevant {
 Statement::Statement(Statement&& other) noexcept
     : connection_(other.connection_),
       handle_(std::exchange(other.handle_, nullptr)),
+      slot_(other.slot_),
       nextParameter_(other.nextParameter_),
       nextColumn_(other.nextColumn_)
 {
@@ -20,7 +21,7 @@ Statement::Statement(Statement&& other) noexcept
 Statement::~Statement()
 {
     if (handle_)
-        connection_.GiveBack(handle_);
+        connection_.GiveBack(handle_, static_cast<Connection::CachedStatement*>(slot_));
 }
 
 void Statement::Bind(const QString& text)
