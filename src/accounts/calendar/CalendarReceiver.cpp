@@ -3,6 +3,8 @@
 #include "accounts/calendar/StorageManager.h"
 #include "accounts/sync/OptionalTime.h"
 
+#include <thread>
+
 namespace Brevant {
 namespace {
 
@@ -37,6 +39,29 @@ void CalendarReceiver::SyncReceiveAppointmentCreateOrUpdate(ProviderItem item,
     Receive(std::move(item), std::move(modifiedOrDeletedOccurences));
 }
 
+/// A received item, and the rows made of it before they are written.
+struct CalendarReceiver::Arrival
+{
+    ProviderItem Item;
+    std::function<void(CachedAppointment&)> TakeRecords;
+    std::shared_ptr<CachedAppointment> Received;
+    AppointmentRows Rows;
+    std::exception_ptr Failure;
+    bool IsUnderstood = false;
+
+    /// Also tries the mapping, which the user's pending values would hide in a known appointment.
+    void MakeRows(const StorageManager& storage, const IExpansionRange& window) noexcept
+    {
+        try {
+            RequireID(Item);
+            TakeRecords(*Received);
+            Rows = storage.ToRows(*Received, window);
+        } catch (...) {
+            Failure = std::current_exception();
+        }
+    }
+};
+
 void CalendarReceiver::Receive(ProviderItem item, std::optional<std::vector<ProviderItem>> occurrences)
 {
     const auto takeRecords = [item, occurrences](CachedAppointment& appointment) {
@@ -45,24 +70,18 @@ void CalendarReceiver::Receive(ProviderItem item, std::optional<std::vector<Prov
             appointment.ModifiedOrDeletedOccurences = *occurrences;
     };
 
-    // Its rows are made now, outside the write lock. That also tries the mapping, which the user's pending values
-    // would hide in a known appointment.
-    const std::shared_ptr<CachedAppointment> received = storage_.NewAppointment(calendar_);
-    AppointmentRows rows;
-    const bool isUnderstood = GuardItem([&] {
-        RequireID(item);
-        takeRecords(*received);
-        rows = storage_.ToRows(*received, window_);
-    });
-    if (!isUnderstood)
-        return;
-
-    Enqueue([this, takeRecords, received, rows = std::move(rows)](Transaction& transaction) {
+    // Its rows are made before the flush that writes it, outside the write lock.
+    const auto arrival = std::make_shared<Arrival>(Arrival{item, takeRecords, storage_.NewAppointment(calendar_)});
+    arrivals_.push_back(arrival);
+    Enqueue([this, arrival](Transaction& transaction) {
+        if (!arrival->IsUnderstood)
+            return;
+        const AppointmentRows& rows = arrival->Rows;
         UnitOfWork& store = transaction.UnitOfWork();
         if (const auto known = FindRow(store, rows.Row.ProviderItemID)) {
             Result().Updated += Rewrite(transaction, *known, [&](CachedAppointment& appointment) {
                 appointment.BeforeSyncReceiveAppointmentUpdate();
-                takeRecords(appointment);
+                arrival->TakeRecords(appointment);
             });
             return;
         }
@@ -70,10 +89,38 @@ void CalendarReceiver::Receive(ProviderItem item, std::optional<std::vector<Prov
         if (storage_.GetExpandedCurrentRange(store) == window_)
             storage_.AddAppointmentAndExpanded(transaction, rows);
         else
-            storage_.AddAppointmentAndExpanded(transaction, storage_.ToRows(*received, transaction));
+            storage_.AddAppointmentAndExpanded(transaction, storage_.ToRows(*arrival->Received, transaction));
         Touch(rows);
         ++Result().Added;
     });
+}
+
+void CalendarReceiver::BeforeFlush()
+{
+    // Mapping and expanding an item takes a fifth of the time that storing it does. In a large batch, as of a first
+    // synchronisation, helpers share that work; each item is an object of its own, and the provider's mapping reads
+    // nothing else that changes.
+    constexpr size_t kHelpers = 3;
+    constexpr size_t kItemsWorthHelpers = 200;
+    const std::vector<std::shared_ptr<Arrival>> arrivals = std::exchange(arrivals_, {});
+    const size_t workers = arrivals.size() < kItemsWorthHelpers ? 1 : kHelpers + 1;
+    const auto makeRows = [&](size_t first) {
+        for (size_t i = first; i < arrivals.size(); i += workers)
+            arrivals[i]->MakeRows(storage_, window_);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t first = 1; first < workers; ++first)
+            helpers.emplace_back(makeRows, first);
+        makeRows(0);
+    }
+    // Errors are recorded here, on the synchronisation's thread, in the order in which the items came.
+    for (const auto& arrival : arrivals) {
+        arrival->IsUnderstood = GuardItem([&] {
+            if (arrival->Failure)
+                std::rethrow_exception(arrival->Failure);
+        });
+    }
 }
 
 void CalendarReceiver::SyncReceiveAppointmentDelete(const QString& providerID)

@@ -30,6 +30,7 @@ void ChangeReceiver::Flush()
     // A provider may have caught the error, but no marker must follow changes that were lost.
     if (storeFailure_)
         std::rethrow_exception(storeFailure_);
+    BeforeFlush();
     const std::vector<Change> changes = std::exchange(queue_, {});
     try {
         // Only what the service sent: a lost batch takes the marker after it along, and is received again.

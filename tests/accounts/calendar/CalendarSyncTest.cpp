@@ -116,6 +116,32 @@ TEST_F(CalendarSyncTest, AnUnreadableItemKeepsItsStoredCopyAndStopsNothing)
     EXPECT_THAT(Shown(), ElementsAre("03-18 09:00 Known", "03-18 11:00 Fine"));
 }
 
+TEST_F(CalendarSyncTest, ALargeReceiveMakesItsRowsInSeveralPlacesAndReportsEachUnreadableItem)
+{
+    for (int i = 0; i < 700; ++i) {
+        const QString day = QString("2024-03-%1 09:00").arg(1 + i % 28, 2, 10, QChar('0'));
+        Service->Put({Appointment("Event " + QString::number(i), day.toUtf8().constData()),
+                      QString::number(i),
+                      {},
+                      {},
+                      {},
+                      false,
+                      i % 300 == 7});
+    }
+    Service->Put(
+        {Series("Weekly", "2024-03-04 10:00", RecurrencePatternWeekly(1, {{.ByNumber = 4}}, {DayOfWeek::Monday})),
+         "series"});
+
+    const AccountSyncResult result = Sync();
+
+    EXPECT_THAT(ErrorsOf(result),
+                testing::UnorderedElementsAre("Unreadable event 7", "Unreadable event 307", "Unreadable event 607"));
+    EXPECT_EQ(CountsOf(result)[0], 698);
+    EXPECT_EQ(UnitOfWork("Test").DbConnection().Scalar<int>("SELECT count(*) FROM CIExpanded_data"), 697 + 4);
+    EXPECT_THAT(Shown().filter("Weekly"),
+                ElementsAre("03-04 10:00 Weekly", "03-11 10:00 Weekly", "03-18 10:00 Weekly", "03-25 10:00 Weekly"));
+}
+
 TEST_F(CalendarSyncTest, OnlyWhatTheServiceSentIsCommittedWithoutWaitingForTheDisk)
 {
     // The level of the transaction that wrote each row: 1 is NORMAL, 2 FULL.
