@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringEncoder>
 #include <QVarLengthArray>
+#include <thread>
 #include <unordered_map>
 
 namespace Brevant {
@@ -60,6 +61,25 @@ QString FeedAppointment::Digest() const
     for (const ICal::VEvent* occurrence : Occurrences)
         hasher.Add(*occurrence);
     return hasher.Add(*Event).Result();
+}
+
+std::vector<QString> DigestsOf(const std::vector<FeedAppointment>& appointments)
+{
+    constexpr size_t kThreads = 4;
+    constexpr size_t kWorthThreads = 1000;
+    const size_t threads = appointments.size() < kWorthThreads ? 1 : kThreads;
+    std::vector<QString> digests(appointments.size());
+    const auto digest = [&](size_t first) {
+        for (size_t i = first; i < appointments.size(); i += threads)
+            digests[i] = appointments[i].Digest();
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t first = 1; first < threads; ++first)
+            helpers.emplace_back(digest, first);
+        digest(0);
+    }
+    return digests;
 }
 
 std::vector<FeedAppointment> GatherAppointments(const std::vector<ICal::VEvent>& blocks)
