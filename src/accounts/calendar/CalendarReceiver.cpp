@@ -2,8 +2,7 @@
 
 #include "accounts/calendar/StorageManager.h"
 #include "accounts/sync/OptionalTime.h"
-
-#include <thread>
+#include "common/async/ParallelFor.h"
 
 namespace Brevant {
 namespace {
@@ -100,20 +99,11 @@ void CalendarReceiver::BeforeFlush()
     // Mapping and expanding an item takes a fifth of the time that storing it does. In a large batch, as of a first
     // synchronisation, helpers share that work; each item is an object of its own, and the provider's mapping reads
     // nothing else that changes.
-    constexpr size_t kHelpers = 3;
+    constexpr size_t kThreads = 4;
     constexpr size_t kItemsWorthHelpers = 200;
     const std::vector<std::shared_ptr<Arrival>> arrivals = std::exchange(arrivals_, {});
-    const size_t workers = arrivals.size() < kItemsWorthHelpers ? 1 : kHelpers + 1;
-    const auto makeRows = [&](size_t first) {
-        for (size_t i = first; i < arrivals.size(); i += workers)
-            arrivals[i]->MakeRows(storage_, window_);
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (size_t first = 1; first < workers; ++first)
-            helpers.emplace_back(makeRows, first);
-        makeRows(0);
-    }
+    ParallelFor(arrivals.size(), arrivals.size() < kItemsWorthHelpers ? 1 : kThreads,
+                [&](size_t index) { arrivals[index]->MakeRows(storage_, window_); });
     // Errors are recorded here, on the synchronisation's thread, in the order in which the items came.
     for (const auto& arrival : arrivals) {
         arrival->IsUnderstood = GuardItem([&] {

@@ -1,12 +1,12 @@
 #include "providers/webcal/FeedAppointments.h"
 
+#include "common/async/ParallelFor.h"
 #include "formats/lines/ContentLine.h"
 
 #include <QCryptographicHash>
 #include <QSet>
 #include <QStringEncoder>
 #include <QVarLengthArray>
-#include <thread>
 #include <unordered_map>
 
 namespace Brevant {
@@ -67,18 +67,9 @@ std::vector<QString> DigestsOf(const std::vector<FeedAppointment>& appointments)
 {
     constexpr size_t kThreads = 4;
     constexpr size_t kWorthThreads = 1000;
-    const size_t threads = appointments.size() < kWorthThreads ? 1 : kThreads;
     std::vector<QString> digests(appointments.size());
-    const auto digest = [&](size_t first) {
-        for (size_t i = first; i < appointments.size(); i += threads)
-            digests[i] = appointments[i].Digest();
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (size_t first = 1; first < threads; ++first)
-            helpers.emplace_back(digest, first);
-        digest(0);
-    }
+    ParallelFor(appointments.size(), appointments.size() < kWorthThreads ? 1 : kThreads,
+                [&](size_t index) { digests[index] = appointments[index].Digest(); });
     return digests;
 }
 
