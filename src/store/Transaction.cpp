@@ -21,7 +21,7 @@ thread_local bool threadHoldsWriteLock = false;
 
 } // namespace
 
-Transaction::Transaction(Brevant::UnitOfWork& unitOfWork, QString callerName)
+Transaction::Transaction(Brevant::UnitOfWork& unitOfWork, QString callerName, Durability durability)
     : unitOfWork_(unitOfWork), name_(callerName.isEmpty() ? unitOfWork.Caller() : std::move(callerName))
 {
     if (threadHoldsWriteLock)
@@ -30,7 +30,7 @@ Transaction::Transaction(Brevant::UnitOfWork& unitOfWork, QString callerName)
     Logger::LogDebug(Module::SqlTransaction, "TryStart transaction: " + name_);
     writeLock_ = WriteLock().Lock();
     Logger::LogDebug(Module::SqlTransaction, "Start transaction: " + name_);
-    unitOfWork_.DbConnection().Begin();
+    unitOfWork_.DbConnection().Begin(durability);
     threadHoldsWriteLock = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/locks/AsyncLock.h"
 #include "store/UnitOfWork.h"
+#include "store/sqlite/Connection.h"
 
 namespace Brevant {
 
@@ -14,14 +15,15 @@ class Transaction
 {
 public:
     /// Waits for the write lock. Without a name it takes that of the unit of work.
-    explicit Transaction(Brevant::UnitOfWork& unitOfWork, QString callerName = {});
+    explicit Transaction(Brevant::UnitOfWork& unitOfWork, QString callerName = {},
+                         Durability durability = Durability::Full);
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
 
     Brevant::UnitOfWork& UnitOfWork() const { return unitOfWork_; }
 
-    /// When this returns the changes are on the disk; when it throws none of them is.
+    /// When this returns the changes are on the disk, unless they are `Refetchable`; when it throws none of them is.
     void Commit();
     void Rollback();
 

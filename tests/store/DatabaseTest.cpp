@@ -150,6 +150,62 @@ TEST_F(TransactionTest, OnlyWhatWasCommittedIsSeenAndStays)
     EXPECT_THAT(Committed(), ElementsAre("kept"));
 }
 
+TEST_F(TransactionTest, OnlyARefetchableTransactionSkipsTheSyncAndItsConnectionIsFullyDurableAgain)
+{
+    const auto synchronous = [&] { return store.DbConnection().Scalar<int>("PRAGMA synchronous"); };
+    constexpr int kNormal = 1, kFull = 2;
+    {
+        const Transaction received(store, "Received", Durability::Refetchable);
+        EXPECT_EQ(synchronous(), kNormal);
+    }
+    EXPECT_EQ(synchronous(), kFull);
+    {
+        Transaction received(store, "Received", Durability::Refetchable);
+        Add("received");
+        received.Commit();
+        EXPECT_EQ(synchronous(), kFull);
+    }
+    {
+        const Transaction edit(store);
+        EXPECT_EQ(synchronous(), kFull);
+    }
+
+    // Nor does a failed start leave it lowered.
+    Connection otherProcess(Database::Name(), false);
+    otherProcess.Begin();
+    store.ExecuteSql("PRAGMA busy_timeout = 10");
+    EXPECT_THAT([&] { Transaction(store, "Received", Durability::Refetchable); }, FailsWith(StoreFailure::Busy));
+    EXPECT_EQ(synchronous(), kFull);
+    EXPECT_TRUE(store.DbConnection().IsDurable());
+    otherProcess.Rollback();
+    EXPECT_THAT(Committed(), ElementsAre("received"));
+}
+
+TEST_F(TransactionTest, OneStatementCanBeRunInsideAnotherOfTheSameText)
+{
+    Add("a");
+    Add("b");
+    Connection& connection = store.DbConnection();
+    constexpr auto sql = "SELECT AccountDescription FROM Account ORDER BY 1";
+    const auto next = [](Statement& statement) {
+        QString text;
+        if (statement.Step())
+            statement.Read(text);
+        return text;
+    };
+    Statement outer = connection.Prepare(sql);
+    EXPECT_EQ(next(outer), "a");
+    {
+        Statement inner = connection.Prepare(sql);
+        EXPECT_EQ(next(inner), "a");
+        EXPECT_EQ(next(inner), "b");
+    }
+    EXPECT_EQ(next(outer), "b");
+    EXPECT_EQ(next(outer), "");
+    EXPECT_THAT(connection.Column<QString>(sql), ElementsAre("a", "b"));
+    EXPECT_THAT(connection.Column<QString>(sql), ElementsAre("a", "b"));
+}
+
 TEST_F(TransactionTest, WritersOnSeveralThreadsLoseNoUpdate)
 {
     const QUuid id = NewId();

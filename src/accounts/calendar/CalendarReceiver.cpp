@@ -2,6 +2,7 @@
 
 #include "accounts/calendar/StorageManager.h"
 #include "accounts/sync/OptionalTime.h"
+#include "common/async/ParallelFor.h"
 
 namespace Brevant {
 namespace {
@@ -37,6 +38,29 @@ void CalendarReceiver::SyncReceiveAppointmentCreateOrUpdate(ProviderItem item,
     Receive(std::move(item), std::move(modifiedOrDeletedOccurences));
 }
 
+/// A received item, and the rows made of it before they are written.
+struct CalendarReceiver::Arrival
+{
+    ProviderItem Item;
+    std::function<void(CachedAppointment&)> TakeRecords;
+    std::shared_ptr<CachedAppointment> Received;
+    AppointmentRows Rows;
+    std::exception_ptr Failure;
+    bool IsUnderstood = false;
+
+    /// Also tries the mapping, which the user's pending values would hide in a known appointment.
+    void MakeRows(const StorageManager& storage, const IExpansionRange& window) noexcept
+    {
+        try {
+            RequireID(Item);
+            TakeRecords(*Received);
+            Rows = storage.ToRows(*Received, window);
+        } catch (...) {
+            Failure = std::current_exception();
+        }
+    }
+};
+
 void CalendarReceiver::Receive(ProviderItem item, std::optional<std::vector<ProviderItem>> occurrences)
 {
     const auto takeRecords = [item, occurrences](CachedAppointment& appointment) {
@@ -45,24 +69,18 @@ void CalendarReceiver::Receive(ProviderItem item, std::optional<std::vector<Prov
             appointment.ModifiedOrDeletedOccurences = *occurrences;
     };
 
-    // Its rows are made now, outside the write lock. That also tries the mapping, which the user's pending values
-    // would hide in a known appointment.
-    const std::shared_ptr<CachedAppointment> received = storage_.NewAppointment(calendar_);
-    AppointmentRows rows;
-    const bool isUnderstood = GuardItem([&] {
-        RequireID(item);
-        takeRecords(*received);
-        rows = storage_.ToRows(*received, window_);
-    });
-    if (!isUnderstood)
-        return;
-
-    Enqueue([this, takeRecords, received, rows = std::move(rows)](Transaction& transaction) {
+    // Its rows are made before the flush that writes it, outside the write lock.
+    const auto arrival = std::make_shared<Arrival>(Arrival{item, takeRecords, storage_.NewAppointment(calendar_)});
+    arrivals_.push_back(arrival);
+    Enqueue([this, arrival](Transaction& transaction) {
+        if (!arrival->IsUnderstood)
+            return;
+        const AppointmentRows& rows = arrival->Rows;
         UnitOfWork& store = transaction.UnitOfWork();
         if (const auto known = FindRow(store, rows.Row.ProviderItemID)) {
             Result().Updated += Rewrite(transaction, *known, [&](CachedAppointment& appointment) {
                 appointment.BeforeSyncReceiveAppointmentUpdate();
-                takeRecords(appointment);
+                arrival->TakeRecords(appointment);
             });
             return;
         }
@@ -70,10 +88,29 @@ void CalendarReceiver::Receive(ProviderItem item, std::optional<std::vector<Prov
         if (storage_.GetExpandedCurrentRange(store) == window_)
             storage_.AddAppointmentAndExpanded(transaction, rows);
         else
-            storage_.AddAppointmentAndExpanded(transaction, storage_.ToRows(*received, transaction));
+            storage_.AddAppointmentAndExpanded(transaction, storage_.ToRows(*arrival->Received, transaction));
         Touch(rows);
         ++Result().Added;
     });
+}
+
+void CalendarReceiver::BeforeFlush()
+{
+    // Mapping and expanding an item takes a fifth of the time that storing it does. In a large batch, as of a first
+    // synchronisation, helpers share that work; each item is an object of its own, and the provider's mapping reads
+    // nothing else that changes.
+    constexpr size_t kThreads = 4;
+    constexpr size_t kItemsWorthHelpers = 200;
+    const std::vector<std::shared_ptr<Arrival>> arrivals = std::exchange(arrivals_, {});
+    ParallelFor(arrivals.size(), arrivals.size() < kItemsWorthHelpers ? 1 : kThreads,
+                [&](size_t index) { arrivals[index]->MakeRows(storage_, window_); });
+    // Errors are recorded here, on the synchronisation's thread, in the order in which the items came.
+    for (const auto& arrival : arrivals) {
+        arrival->IsUnderstood = GuardItem([&] {
+            if (arrival->Failure)
+                std::rethrow_exception(arrival->Failure);
+        });
+    }
 }
 
 void CalendarReceiver::SyncReceiveAppointmentDelete(const QString& providerID)

@@ -45,7 +45,11 @@ public:
     std::unique_ptr<const CachedAppointment> GetAppointmentByProviderID(const QString& providerID);
 
 private:
+    struct Arrival;
+
     void Receive(ProviderItem item, std::optional<std::vector<ProviderItem>> occurrences);
+    /// Makes the rows of the items that arrived since the last flush.
+    void BeforeFlush() override;
     /// Changes a stored appointment. False, with nothing written, when it cannot be read or mapped.
     bool Rewrite(Transaction& transaction, const AppointmentItemEntity& row,
                  const std::function<void(CachedAppointment&)>& change);
@@ -59,6 +63,7 @@ private:
     StorageManager& storage_;
     CachedCalendar calendar_;
     IExpansionRange window_;
+    std::vector<std::shared_ptr<Arrival>> arrivals_;
 };
 
 } // namespace Brevant

@@ -30,10 +30,13 @@ void ChangeReceiver::Flush()
     // A provider may have caught the error, but no marker must follow changes that were lost.
     if (storeFailure_)
         std::rethrow_exception(storeFailure_);
+    BeforeFlush();
     const std::vector<Change> changes = std::exchange(queue_, {});
     try {
-        WriteInBatches(result_.SyncResultName, changes.size(),
-                       [&](Transaction& transaction, size_t index) { changes[index](transaction); });
+        // Only what the service sent: a lost batch takes the marker after it along, and is received again.
+        WriteInBatches(
+            result_.SyncResultName, changes.size(),
+            [&](Transaction& transaction, size_t index) { changes[index](transaction); }, Durability::Refetchable);
     } catch (...) {
         storeFailure_ = std::current_exception();
         throw;

@@ -44,6 +44,8 @@ protected:
     static void RequireID(const ProviderItem& item);
 
 private:
+    /// Runs at the start of every flush, on the synchronisation's thread, before any change is written.
+    virtual void BeforeFlush() {}
     virtual void StoreMarker(Transaction& transaction) = 0;
 
     const SyncRun& run_;

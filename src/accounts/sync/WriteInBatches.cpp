@@ -12,11 +12,12 @@ constexpr std::chrono::milliseconds kBatchDuration(50);
 
 } // namespace
 
-void WriteInBatches(const QString& name, size_t count, const std::function<void(Transaction&, size_t)>& write)
+void WriteInBatches(const QString& name, size_t count, const std::function<void(Transaction&, size_t)>& write,
+                    Durability durability)
 {
     for (size_t index = 0; index < count;) {
         UnitOfWork unitOfWork(name);
-        Transaction transaction(unitOfWork);
+        Transaction transaction(unitOfWork, {}, durability);
         const QDeadlineTimer deadline(kBatchDuration);
         do {
             write(transaction, index++);

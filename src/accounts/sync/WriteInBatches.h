@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/sqlite/Connection.h"
+
 #include <QString>
 #include <functional>
 
@@ -9,6 +11,7 @@ class Transaction;
 
 /// Calls `write` for each index below `count`, in as many transactions as it takes to keep each one short. What was
 /// committed before an error stays.
-void WriteInBatches(const QString& name, size_t count, const std::function<void(Transaction&, size_t)>& write);
+void WriteInBatches(const QString& name, size_t count, const std::function<void(Transaction&, size_t)>& write,
+                    Durability durability = Durability::Full);
 
 } // namespace Brevant

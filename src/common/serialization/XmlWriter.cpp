@@ -11,19 +11,29 @@ constexpr QLatin1String kSchemaNamespaces(R"( xmlns:xsd="http://www.w3.org/2001/
 
 void AppendEscaped(QString& out, QStringView text, bool inAttribute)
 {
-    for (const QChar c : text) {
-        if (c == '&')
+    const auto isPlain = [inAttribute](QChar c) {
+        if (c < u' ')
+            return !inAttribute && (c == u'\n' || c == u'\t');
+        return c != u'&' && c != u'<' && c != u'>' && (c != u'"' || !inAttribute);
+    };
+    // Most texts need no escape at all: copy the runs between escapes whole.
+    while (!text.isEmpty()) {
+        const qsizetype plain = std::find_if_not(text.begin(), text.end(), isPlain) - text.begin();
+        out += text.first(plain);
+        if (plain == text.size())
+            return;
+        const QChar c = text[plain];
+        if (c == u'&')
             out += u"&amp;";
-        else if (c == '<')
+        else if (c == u'<')
             out += u"&lt;";
-        else if (c == '>')
+        else if (c == u'>')
             out += u"&gt;";
-        else if (c == '"' && inAttribute)
+        else if (c == u'"')
             out += u"&quot;";
-        else if (c >= ' ' || (!inAttribute && (c == '\n' || c == '\t')))
-            out += c;
         else if (!c.isNull())
             out += "&#x" + QString::number(c.unicode(), 16).toUpper() + ';';
+        text = text.sliced(plain + 1);
     }
 }
 

@@ -174,7 +174,20 @@ QString DateTime::ToString(QStringView pattern, const QLocale& locale) const
 
 QString DateTime::ToIso() const
 {
-    QString text = ToString(u"yyyy-MM-ddTHH:mm:ss");
+    // What ToString(u"yyyy-MM-ddTHH:mm:ss") gives, without reading the pattern: every occurrence's id holds one.
+    QString text;
+    text.reserve(33);
+    AppendNumber(text, Year(), 4);
+    text += u'-';
+    AppendNumber(text, Month(), 2);
+    text += u'-';
+    AppendNumber(text, Day(), 2);
+    text += u'T';
+    AppendNumber(text, Hour(), 2);
+    text += u':';
+    AppendNumber(text, Minute(), 2);
+    text += u':';
+    AppendNumber(text, Second(), 2);
     if (ticks_ % TimeSpan::kTicksPerSecond != 0) {
         text += '.' + FractionDigits(*this);
         while (text.endsWith('0'))

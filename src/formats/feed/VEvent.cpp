@@ -25,9 +25,14 @@ DateTime VEvent::GetStartDateTime() const
 
 DateTime VEvent::GetEndDateTime() const
 {
+    return DtEndLine.isEmpty() ? GetEndDateTime(GetStartDateTime()) : ValueOf(DtEndLine).ToLocal(TimeZones);
+}
+
+DateTime VEvent::GetEndDateTime(DateTime start) const
+{
     if (!DtEndLine.isEmpty())
         return ValueOf(DtEndLine).ToLocal(TimeZones);
-    return GetStartDateTime() + (Duration.isEmpty() ? TimeSpan::FromDays(1) : Values::GetDuration(Duration));
+    return start + (Duration.isEmpty() ? TimeSpan::FromDays(1) : Values::GetDuration(Duration));
 }
 
 DateTime VEvent::GetRecurrenceId() const

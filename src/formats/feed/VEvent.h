@@ -35,6 +35,8 @@ struct VEvent
     DateTime GetStartDateTime() const;
     /// Without DTEND and DURATION an event lasts a day.
     DateTime GetEndDateTime() const;
+    /// The same, for the start that `GetStartDateTime` gave.
+    DateTime GetEndDateTime(DateTime start) const;
     /// For a changed occurrence: the start that its series gives it.
     DateTime GetRecurrenceId() const;
     /// The start on the device's clock of an occurrence of this series. Of an all-day series the date of the

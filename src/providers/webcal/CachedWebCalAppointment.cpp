@@ -15,7 +15,7 @@ CachedAppointmentFields CachedWebCalAppointment::MapToAppointmentFieldValues(con
     fields.Location = event.Location;
     fields.Description = event.Description;
     fields.StartDateTime = event.GetStartDateTime();
-    fields.EndDateTime = event.GetEndDateTime();
+    fields.EndDateTime = event.GetEndDateTime(fields.StartDateTime);
     fields.IsAllDay = IsWholeDay(fields.StartDateTime) && IsWholeDay(fields.EndDateTime);
     if (event.IsSeries()) {
         const InternetCalendarRecurrenceHelper rule(event.GetRecurrenceLines(), event.TimeZones);

@@ -1,9 +1,12 @@
 #include "providers/webcal/FeedAppointments.h"
 
+#include "common/async/ParallelFor.h"
 #include "formats/lines/ContentLine.h"
 
 #include <QCryptographicHash>
 #include <QSet>
+#include <QStringEncoder>
+#include <QVarLengthArray>
 #include <unordered_map>
 
 namespace Brevant {
@@ -31,7 +34,15 @@ public:
     QString Result() const { return hash_.result().toBase64(QByteArray::OmitTrailingEquals); }
 
 private:
-    void Add(const QString& text) { hash_.addData(text.toUtf8().append('\0')); }
+    /// The text in UTF-8 and a NUL, encoded on the stack.
+    void Add(const QString& text)
+    {
+        QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QVarLengthArray<char, 1024> utf8(encoder.requiredSpace(text.size()) + 1);
+        char* const end = encoder.appendToBuffer(utf8.data(), text);
+        *end = '\0';
+        hash_.addData(QByteArrayView(utf8.data(), end + 1 - utf8.data()));
+    }
 
     QCryptographicHash hash_{QCryptographicHash::Sha1};
 };
@@ -53,6 +64,16 @@ QString FeedAppointment::Digest() const
     for (const ICal::VEvent* occurrence : Occurrences)
         hasher.Add(*occurrence);
     return hasher.Add(*Event).Result();
+}
+
+std::vector<QString> DigestsOf(const std::vector<FeedAppointment>& appointments)
+{
+    constexpr size_t kThreads = 4;
+    constexpr size_t kWorthThreads = 1000;
+    std::vector<QString> digests(appointments.size());
+    ParallelFor(appointments.size(), appointments.size() < kWorthThreads ? 1 : kThreads,
+                [&](size_t index) { digests[index] = appointments[index].Digest(); });
+    return digests;
 }
 
 std::vector<FeedAppointment> GatherAppointments(const std::vector<ICal::VEvent>& blocks)

@@ -78,8 +78,11 @@ void WebCalAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
         unmatchedDigests.remove(GetFeedEventID(block));
     }
 
-    for (const FeedAppointment& appointment : GatherAppointments(feed_->Events)) {
-        const QString digest = appointment.Digest();
+    const std::vector<FeedAppointment> appointments = GatherAppointments(feed_->Events);
+    const std::vector<QString> digests = DigestsOf(appointments);
+    for (size_t i = 0; i < appointments.size(); ++i) {
+        const FeedAppointment& appointment = appointments[i];
+        const QString& digest = digests[i];
         const bool hasChanged = unmatchedDigests.take(GetFeedEventID(*appointment.Event)) != digest;
         if ((hasChanged || rewritesAll) && !brokenUIDs.contains(appointment.Event->UID)) {
             std::vector<ProviderItem> occurrences;

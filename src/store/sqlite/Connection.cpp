@@ -6,12 +6,18 @@
 
 #include <sqlite3.h>
 
+#include <QScopeGuard>
 #include <cerrno>
+#include <cstring>
 
 namespace Brevant {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+
+/// Unless told otherwise before its first use, SQLite counts every allocation under a global mutex. Nothing here reads
+/// the count.
+[[maybe_unused]] const bool kAllocationsUncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
 
 constexpr const char* kPragmas[] = {
     // A saved edit must survive a power cut.
@@ -95,9 +101,15 @@ bool Connection::Has(const QString& schemaObject)
     return Scalar<bool>("SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE", schemaObject);
 }
 
-void Connection::Begin()
+void Connection::Begin(Durability durability)
 {
-    Execute("BEGIN IMMEDIATE");
+    SetDurability(durability);
+    try {
+        Execute("BEGIN IMMEDIATE");
+    } catch (...) {
+        RestoreDurability();
+        throw;
+    }
     transactionBegun_ = true;
 }
 
@@ -105,13 +117,34 @@ void Connection::Commit()
 {
     Execute("COMMIT");
     transactionBegun_ = false;
+    RestoreDurability();
 }
 
 void Connection::Rollback()
 {
     transactionBegun_ = false;
+    const auto restore = qScopeGuard([this] { RestoreDurability(); });
     if (IsInTransaction())
         Execute("ROLLBACK");
+}
+
+void Connection::SetDurability(Durability durability)
+{
+    if (durability == durability_)
+        return;
+    // In WAL mode NORMAL syncs the log only before it is copied into the file. A later full commit syncs the log with
+    // all that came before it, so what a power cut takes is always the last commits, never one in between.
+    Execute(durability == Durability::Full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+    durability_ = durability;
+}
+
+void Connection::RestoreDurability() noexcept
+{
+    try {
+        SetDurability(Durability::Full);
+    } catch (const StoreException&) {
+        // Then the pool closes the connection instead of lending it again.
+    }
 }
 
 bool Connection::IsInTransaction() const
@@ -128,19 +161,42 @@ Statement Connection::Borrow(std::string_view sql)
     if (Logger::IsEnabled(Module::SqlQuery))
         Logger::LogDebug(Module::SqlQuery, QString::fromUtf8(sql.data(), qsizetype(sql.size())));
 
-    if (auto idle = idleStatements_.extract(sql))
-        return {*this, idle.mapped().release()};
+    const auto cached = statements_.find(sql);
+    if (cached != statements_.end() && !cached->second.IsOnLoan) {
+        cached->second.IsOnLoan = true;
+        return {*this, cached->second.Handle.get(), &cached->second};
+    }
     sqlite3_stmt* statement = nullptr;
     Check(
         sqlite3_prepare_v3(handle_.get(), sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
-    return {*this, statement};
+    if (cached != statements_.end())
+        return {*this, statement, nullptr};
+    const auto [slot, _] =
+        statements_.try_emplace(sqlite3_sql(statement), CachedStatement{OwnedStatement(statement), true});
+    return {*this, statement, &slot->second};
 }
 
-void Connection::GiveBack(sqlite3_stmt* statement)
+void Connection::GiveBack(sqlite3_stmt* statement, CachedStatement* slot)
 {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    idleStatements_.try_emplace(sqlite3_sql(statement), OwnedStatement(statement));
+    if (slot)
+        slot->IsOnLoan = false;
+    else
+        sqlite3_finalize(statement);
+}
+
+size_t Connection::SqlHash::operator()(std::string_view sql) const noexcept
+{
+    if (sql.size() <= 3 * sizeof(quint64))
+        return std::hash<std::string_view>()(sql);
+    const auto chunk = [&](size_t at) {
+        quint64 bytes = 0;
+        std::memcpy(&bytes, sql.data() + at, sizeof bytes);
+        return bytes;
+    };
+    const size_t last = sql.size() - sizeof(quint64);
+    return qHashMulti(0, sql.size(), chunk(0), chunk(last / 2), chunk(last));
 }
 
 void Connection::Check(int resultCode) const

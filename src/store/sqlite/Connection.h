@@ -10,6 +10,15 @@ struct sqlite3;
 
 namespace Brevant {
 
+/// How sure a write transaction is to survive a power cut once committed.
+enum class Durability {
+    /// It is on the disk when the commit returns.
+    Full,
+    /// The last such commits may be lost, though the file stays sound. Only for what a service sent: since the change
+    /// marker is stored after the changes, what is lost is asked for again.
+    Refetchable,
+};
+
 /// One SQLite connection, for one thread at a time. Every statement is prepared once and kept, so values are always
 /// bound and never written into the text. Every failure is a `StoreException`.
 class Connection
@@ -69,11 +78,13 @@ public:
     bool Has(const QString& schemaObject);
 
     /// Takes SQLite's write lock at once: a transaction that began by reading could not wait for it later.
-    void Begin();
+    void Begin(Durability durability = Durability::Full);
     void Commit();
     /// Does nothing when no transaction is open.
     void Rollback();
     bool IsInTransaction() const;
+    /// False while a transaction that may be lost runs, or when going back to full durability failed.
+    bool IsDurable() const { return durability_ == Durability::Full; }
 
 private:
     friend class Statement;
@@ -87,15 +98,33 @@ private:
     };
     using OwnedStatement = std::unique_ptr<sqlite3_stmt, Finalize>;
 
+    /// A prepared statement, and whether it is on loan.
+    struct CachedStatement
+    {
+        OwnedStatement Handle;
+        bool IsOnLoan = false;
+    };
+    /// Statements differ mostly in their length and their ends, and hashing the whole text took longer than the
+    /// lookup. Statements that hash alike are told apart by their text.
+    struct SqlHash
+    {
+        size_t operator()(std::string_view sql) const noexcept;
+    };
+
     Statement Borrow(std::string_view sql);
-    void GiveBack(sqlite3_stmt* statement);
+    /// `slot` is null for a statement that is not kept.
+    void GiveBack(sqlite3_stmt* statement, CachedStatement* slot);
+    void SetDurability(Durability durability);
+    void RestoreDurability() noexcept;
     void Check(int resultCode) const;
 
     QString path_;
     std::unique_ptr<sqlite3, Close> handle_;
-    /// The statements not on loan, keyed by SQLite's own copy of their text.
-    std::unordered_map<std::string_view, OwnedStatement> idleStatements_;
+    /// One statement of each text, keyed by SQLite's own copy of it. A second loan of a text gets a statement of its
+    /// own, finalised when it comes back.
+    std::unordered_map<std::string_view, CachedStatement, SqlHash> statements_;
     bool transactionBegun_ = false;
+    Durability durability_ = Durability::Full;
 };
 
 } // namespace Brevant

@@ -52,8 +52,9 @@ void GiveBack(std::unique_ptr<Connection> connection)
 {
     Pool& pool = ThePool();
     const std::scoped_lock lock(pool.Mutex);
-    // A connection whose rollback failed is closed instead, which frees its lock for certain.
-    if (pool.Idle.size() < kMaxIdle && !connection->IsInTransaction())
+    // A connection whose rollback failed is closed instead, which frees its lock for certain; so is one that could not
+    // go back to full durability.
+    if (pool.Idle.size() < kMaxIdle && !connection->IsInTransaction() && connection->IsDurable())
         pool.Idle.push_back(std::move(connection));
 }
 

@@ -63,7 +63,10 @@ public:
 
 private:
     friend class Connection;
-    Statement(Connection& connection, sqlite3_stmt* handle) : connection_(connection), handle_(handle) {}
+    Statement(Connection& connection, sqlite3_stmt* handle, void* slot)
+        : connection_(connection), handle_(handle), slot_(slot)
+    {
+    }
 
     void BindInteger(qint64 value);
     qint64 ReadInteger();
@@ -87,6 +90,8 @@ private:
 
     Connection& connection_;
     sqlite3_stmt* handle_;
+    /// Where the connection keeps it, if it does.
+    void* slot_;
     int nextParameter_ = 1;
     int nextColumn_ = 0;
 };

@@ -121,6 +121,58 @@ TEST_F(CalendarSyncTest, AnUnreadableItemKeepsItsStoredCopyAndStopsNothing)
     EXPECT_THAT(Shown(), ElementsAre("03-18 09:00 Known", "03-18 11:00 Fine"));
 }
 
+TEST_F(CalendarSyncTest, ALargeReceiveMakesItsRowsInSeveralPlacesAndReportsEachUnreadableItem)
+{
+    for (int i = 0; i < 700; ++i) {
+        const QString day = QString("2024-03-%1 09:00").arg(1 + i % 28, 2, 10, QChar('0'));
+        Service->Put({Appointment("Event " + QString::number(i), day.toUtf8().constData()),
+                      QString::number(i),
+                      {},
+                      {},
+                      {},
+                      false,
+                      i % 300 == 7});
+    }
+    Service->Put(
+        {Series("Weekly", "2024-03-04 10:00", RecurrencePatternWeekly(1, {{.ByNumber = 4}}, {DayOfWeek::Monday})),
+         "series"});
+
+    const AccountSyncResult result = Sync();
+
+    EXPECT_THAT(ErrorsOf(result),
+                testing::UnorderedElementsAre("Unreadable event 7", "Unreadable event 307", "Unreadable event 607"));
+    EXPECT_EQ(CountsOf(result)[0], 698);
+    EXPECT_EQ(UnitOfWork("Test").DbConnection().Scalar<int>("SELECT count(*) FROM CIExpanded_data"), 697 + 4);
+    EXPECT_THAT(Shown().filter("Weekly"),
+                ElementsAre("03-04 10:00 Weekly", "03-11 10:00 Weekly", "03-18 10:00 Weekly", "03-25 10:00 Weekly"));
+}
+
+TEST_F(CalendarSyncTest, OnlyWhatTheServiceSentIsCommittedWithoutWaitingForTheDisk)
+{
+    // The level of the transaction that wrote each row: 1 is NORMAL, 2 FULL.
+    UnitOfWork store("Test");
+    store.ExecuteSql("CREATE TABLE Written(Subject, Synchronous)");
+    for (const QString change : {"INSERT", "UPDATE"}) {
+        store.ExecuteSql("CREATE TRIGGER Written" + change + " AFTER " + change +
+                         " ON AppointmentItem BEGIN INSERT INTO Written SELECT NEW.Subject, synchronous FROM "
+                         "pragma_synchronous; END");
+    }
+
+    Rename(Receive({Appointment("Received", "2024-03-18 09:00"), "r"}), "Renamed");
+    Add(Appointment("Added", "2024-03-18 10:00"));
+    const std::vector<QString> edits = store.DbConnection().Column<QString>("SELECT Subject || ' ' || Synchronous "
+                                                                            "FROM Written");
+    EXPECT_THAT(Sent(), ElementsAre("update Renamed", "add Added"));
+    Service->Put({Appointment("Changed there", "2024-03-18 09:00"), "r"});
+    Sync();
+
+    EXPECT_THAT(edits, ElementsAre("Received 1", "Renamed 2", "Added 2"));
+    EXPECT_THAT(
+        store.DbConnection().Column<QString>("SELECT Subject || ' ' || Synchronous FROM Written WHERE rowid > 3"),
+        testing::Each(testing::AnyOf("Renamed 2", "Added 2", "Changed there 1")));
+    EXPECT_EQ(store.DbConnection().Scalar<int>("SELECT count(*) FROM Written WHERE Subject = 'Changed there'"), 1);
+}
+
 TEST_F(CalendarSyncTest, AReceiveThatBreaksOffIsCompletedByTheNext)
 {
     // With push on, a later step writes the calendar's row: it must not carry the marker of the failed receive.

@@ -74,6 +74,27 @@ TEST(Fields, AnyTextSurvivesXmlEvenInsideRawContent)
     }
 }
 
+TEST(Fields, XmlEscapesWhatItMustAndKeepsTheRest)
+{
+    // Text, as an element's content, as an attribute.
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"plain text, long enough to be copied whole", "plain text, long enough to be copied whole",
+         "plain text, long enough to be copied whole"},
+        {R"( <&>" )", R"( &lt;&amp;&gt;" )", R"( &lt;&amp;&gt;&quot; )"},
+        {"a\n\tb\x01"
+         "c",
+         "a\n\tb&#x1;c", "a&#xA;&#x9;b&#x1;c"},
+        {QString("x") + QChar(0) + "y\x1F", "xy&#x1F;", "xy&#x1F;"},
+        {"&&", "&amp;&amp;", "&amp;&amp;"},
+        {"🎂 Zoë", "🎂 Zoë", "🎂 Zoë"},
+    };
+    for (const auto& [text, content, attribute] : cases) {
+        EXPECT_EQ(SerializeXmlElement(Note{.Subject = text}),
+                  "<Note><subject>" + content + "</subject><day>Sunday</day></Note>");
+        EXPECT_EQ(EscapeXml(text), attribute);
+    }
+}
+
 TEST(Fields, BadInputIsAnErrorAndEntitiesAreNotExpanded)
 {
     for (const QString& json : QStringList{"", "null", "[]", "{", R"({"color":"red"})", R"({"color":99999999999})",

@@ -80,6 +80,24 @@ TEST_F(WebCalAccountTest, MirrorsTheFeedReadOnly)
     EXPECT_EQ(device.Account().GetCalendars().at(0).Name, "Holidays");
 }
 
+TEST_F(WebCalAccountTest, TellsEachChangedEventOfALargeFeed)
+{
+    QStringList blocks;
+    for (int i = 0; i < 1500; ++i)
+        blocks += QString("UID:e%1|DTSTART:202403%2T090000Z|DURATION:PT1H|SUMMARY:E%1")
+                      .arg(i)
+                      .arg(1 + i % 28, 2, 10, QChar('0'));
+    answer = Feed(blocks);
+    Connect(server.Url("/feed.ics"));
+    EXPECT_EQ(CountsOf(device.Sync()), "1500,0,0");
+    EXPECT_EQ(SyncTo(blocks), "0,0,0");
+
+    for (const int changed : {0, 1, 2, 3, 777, 1499})
+        blocks[changed] += "|LOCATION:Elsewhere";
+    EXPECT_EQ(SyncTo(blocks), "0,6,0");
+    EXPECT_EQ(SyncTo(blocks), "0,0,0");
+}
+
 TEST_F(WebCalAccountTest, TellsBlocksOfOneUidOrOfNoneApart)
 {
     const QStringList others{"UID:alone|RECURRENCE-ID:20240320T090000Z|DTSTART:20240320T090000Z|SUMMARY:O1",

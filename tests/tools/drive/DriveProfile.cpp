@@ -50,9 +50,14 @@ QString DriveProfile::Path(const QString& relative) const
 std::vector<DriveProfile::Item> DriveProfile::Listed(const QString& month) const
 {
     const QDate first = QDate::fromString(month + "01", "yyyy-MM-dd");
+    return Listed(first, first.addMonths(1));
+}
+
+std::vector<DriveProfile::Item> DriveProfile::Listed(QDate from, QDate to) const
+{
     std::vector<Item> items;
-    for (const QString& line :
-         Drive({"list", month + "01", first.addMonths(1).toString("yyyy-MM-dd")}).split(u'\n', Qt::SkipEmptyParts)) {
+    const QStringList arguments{"list", from.toString("yyyy-MM-dd"), to.toString("yyyy-MM-dd")};
+    for (const QString& line : Drive(arguments).split(u'\n', Qt::SkipEmptyParts)) {
         const QJsonObject item = QJsonDocument::fromJson(line.toUtf8()).object();
         items.push_back({item["id"].toString(), item["start"].toString() + u' ' + item["subject"].toString()});
     }
@@ -64,6 +69,14 @@ QStringList DriveProfile::Shown(const QString& month) const
 {
     QStringList lines;
     for (const Item& item : Listed(month))
+        lines += item.Line;
+    return lines;
+}
+
+QStringList DriveProfile::Shown(QDate from, QDate to) const
+{
+    QStringList lines;
+    for (const Item& item : Listed(from, to))
         lines += item.Line;
     return lines;
 }

@@ -2,6 +2,7 @@
 
 #include "support/dav/DavServer.h"
 
+#include <QDate>
 #include <QTemporaryDir>
 #include <atomic>
 #include <mutex>
@@ -40,9 +41,11 @@ public:
         /// "yyyy-MM-ddTHH:mm:ss subject"
         QString Line;
     };
-    /// What `list` shows of a month ("yyyy-MM-"), sorted by line.
+    /// What `list` shows of a month ("yyyy-MM-"), or of the days from `from` to before `to`, sorted by line.
     std::vector<Item> Listed(const QString& month) const;
+    std::vector<Item> Listed(QDate from, QDate to) const;
     QStringList Shown(const QString& month) const;
+    QStringList Shown(QDate from, QDate to) const;
 
 private:
     QTemporaryDir home_;

@@ -1,5 +1,6 @@
 #include "EditScript.h"
 #include "support/base/Testing.h"
+#include "support/http/LargeFeed.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -245,6 +246,48 @@ TEST_F(InterruptedSyncTest, KilledWhileReceivingMuchTheNextSynchronisationConver
     const QStringList shown = profile.Shown(script.Month);
     EXPECT_EQ(shown.size(), before.size() + 600);
     EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
+}
+
+TEST(InterruptedFeedSyncTest, KilledDuringTheFirstReceiveOfAFeedTheNextSynchronisationStoresItAllOnce)
+{
+    constexpr int kAppointments = 5000;
+    const LoopbackServer feed{
+        [text = HttpResponse::Text(LargeFeed(kAppointments))](const HttpRequest&) { return text; }};
+    const QDate today = QDate::currentDate();
+    const auto shown = [&](const DriveProfile& profile) {
+        return profile.Shown(today.addDays(-200), today.addDays(800));
+    };
+
+    // What every profile must show in the end, and how long a first synchronisation takes, to kill at points in it.
+    const DriveProfile unharmed;
+    unharmed.Drive({"connect", "webcal", feed.Url("/feed.ics")});
+    QElapsedTimer timer;
+    timer.start();
+    unharmed.Drive({"sync"});
+    const qint64 fullMs = timer.elapsed();
+    const QStringList expected = shown(unharmed);
+    ASSERT_EQ(expected.size(), 9750);
+
+    int cutShort = 0;
+    for (const double share : {0.2, 0.35, 0.5, 0.65}) {
+        SCOPED_TRACE(share);
+        const DriveProfile profile;
+        profile.Drive({"connect", "webcal", feed.Url("/feed.ics")});
+        const bool killed = profile
+                                .Run({"sync"},
+                                     [&](qint64 pid) {
+                                         QThread::msleep(qint64(double(fullMs) * share));
+                                         ::kill(pid_t(pid), SIGKILL);
+                                     })
+                                .Crashed;
+        const qsizetype stored = shown(profile).size();
+        cutShort += killed && stored > 0 && stored < expected.size();
+
+        profile.Drive({"sync"});
+        EXPECT_EQ(shown(profile), expected);
+    }
+    // Some of the kills came while the appointments were being stored.
+    EXPECT_GE(cutShort, 2);
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace Brevant {
+
+/// Calls `work(i)` for every `i` below `count`, shared among `threads` threads, the calling one among them, and returns
+/// when all calls are done. For work that only reads what it shares; `work` must catch its own errors.
+void ParallelFor(size_t count, size_t threads, const std::function<void(size_t)>& work);
+
+} // namespace Brevant
