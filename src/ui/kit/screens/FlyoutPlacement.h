@@ -1,11 +1,30 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QRectF>
 
 namespace Fennick {
+
+/// Where a flyout stands, and on which side of its target.
+struct FlyoutPosition
+{
+    Q_GADGET
+    QML_VALUE_TYPE(flyoutPosition)
+    Q_PROPERTY(double x MEMBER X)
+    Q_PROPERTY(double y MEMBER Y)
+    Q_PROPERTY(int side MEMBER Side)
+
+public:
+    double X = 0;
+    double Y = 0;
+    /// A `Qt::Edge`: the side it came to, which may be the opposite of the one asked for.
+    int Side = Qt::BottomEdge;
+
+    friend bool operator==(const FlyoutPosition&, const FlyoutPosition&) = default;
+};
 
 /// Where `Flyout.qml` goes.
 class FlyoutPlacement : public QObject
@@ -15,12 +34,14 @@ class FlyoutPlacement : public QObject
     QML_SINGLETON
 
 public:
-    /// The top-left corner, in the window, of a flyout centred on one side of `target`. It takes the opposite side
-    /// when it does not fit and there is more room there, and it keeps 5 pixels from the window's edges.
-    static QPointF Place(const QRectF& target, const QSizeF& flyout, const QSizeF& window, Qt::Edge side);
+    /// The top-left corner, in the window, of a flyout on one side of `target`, and the side. It takes the opposite
+    /// side when it does not fit and there is more room there. Along that side it stands centred on the target when
+    /// it is wholly visible from the target's start, or else aligned with the target's end, or else at the edge of the
+    /// window nearer the target, whichever shows the most of it. It stays inside the window.
+    static FlyoutPosition Place(const QRectF& target, const QSizeF& flyout, const QSizeF& window, Qt::Edge side);
 
-    /// The same in the target's own coordinates.
-    Q_INVOKABLE QPointF beside(QQuickItem* target, const QSizeF& flyout, int side) const;
+    /// The same, in the target's own coordinates, for a window of which the on-screen keyboard covers the bottom.
+    Q_INVOKABLE Fennick::FlyoutPosition beside(QQuickItem* target, const QSizeF& flyout, int side) const;
 };
 
 } // namespace Fennick
