@@ -2,7 +2,7 @@
 
 // The blur of a dialog's backdrop: a Gaussian of standard deviation 2 pixels over a copy of the window at half its
 // resolution, as three by three taps 2.5 pixels apart, each of which the texture's filtering already spreads over
-// several pixels. `strength` takes it from nothing, wholly transparent, to all of the blur, wholly opaque.
+// several pixels.
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -10,8 +10,7 @@ layout(location = 0) out vec4 fragColor;
 layout(std140, binding = 0) uniform buf {
     mat4 qt_Matrix;
     float qt_Opacity;
-    float strength;
-    // The distance between taps at full strength, in texture coordinates.
+    // The distance between taps, in texture coordinates: none leaves the copy as it is.
     vec2 spread;
 };
 
@@ -22,18 +21,12 @@ const float kSide = 0.239;
 
 void main()
 {
-    // While the copy is being taken this draws into it: it must draw nothing, and read nothing.
-    if (strength <= 0.0) {
-        fragColor = vec4(0.0);
-        return;
-    }
-    vec2 step = spread * strength;
     vec4 sum = vec4(0.0);
     for (int i = -1; i <= 1; ++i) {
         for (int j = -1; j <= 1; ++j) {
             float weight = (i == 0 ? kCentre : kSide) * (j == 0 ? kCentre : kSide);
-            sum += weight * texture(source, qt_TexCoord0 + vec2(float(i), float(j)) * step);
+            sum += weight * texture(source, qt_TexCoord0 + vec2(float(i), float(j)) * spread);
         }
     }
-    fragColor = sum * (strength * qt_Opacity);
+    fragColor = sum * qt_Opacity;
 }

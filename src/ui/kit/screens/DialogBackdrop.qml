@@ -22,29 +22,46 @@ Item {
         active: root.blurred && GraphicsInfo.shaderType === GraphicsInfo.RhiShader
 
         sourceComponent: ShaderEffect {
-            id: effect
+            id: shown
 
             property bool ready: false
             readonly property real strength: ready ? root.reveal : 0
-            readonly property size spread: Qt.size(2.5 / Math.max(1, width), 2.5 / Math.max(1, height))
-            // Half the resolution is four times less to draw, and the blur hides it.
-            readonly property ShaderEffectSource source: ShaderEffectSource {
-                parent: effect
+            // Half the resolution is a quarter of the pixels to draw, and the blur hides it.
+            readonly property size copySize: Qt.size(Math.ceil(width / 2), Math.ceil(height / 2))
+            // The window as it was when the dialog opened. The copy holds this effect too, which draws nothing in it.
+            readonly property ShaderEffectSource copy: ShaderEffectSource {
+                parent: shown
                 visible: false
-                sourceItem: effect.Window.contentItem
+                sourceItem: shown.Window.contentItem
                 live: false
-                // The copy holds this effect too, drawing nothing as long as it is not ready.
-                recursive: true
-                textureSize: Qt.size(Math.ceil(effect.width / 2), Math.ceil(effect.height / 2))
-                onScheduledUpdateCompleted: effect.ready = true
+                textureSize: shown.copySize
+                onScheduledUpdateCompleted: shown.ready = true
+            }
+            readonly property ShaderEffect blur: ShaderEffect {
+                readonly property ShaderEffectSource source: shown.copy
+                readonly property size spread: Qt.size(2.5 * shown.strength / Math.max(1, width),
+                                                       2.5 * shown.strength / Math.max(1, height))
+
+                parent: shown
+                anchors.fill: parent
+                visible: false
+                fragmentShader: "DialogBackdrop.frag.qsb"
+            }
+            // Blurred anew only while the blur grows or fades.
+            readonly property ShaderEffectSource source: ShaderEffectSource {
+                parent: shown
+                visible: false
+                sourceItem: shown.blur
+                textureSize: shown.copySize
             }
 
             function capture() {
                 ready = false
+                copy.scheduleUpdate()
                 source.scheduleUpdate()
             }
 
-            fragmentShader: "DialogBackdrop.frag.qsb"
+            fragmentShader: "DialogBackdropFade.frag.qsb"
             onWidthChanged: capture()
             onHeightChanged: capture()
         }
