@@ -97,13 +97,18 @@ TEST_F(DialogBackdrop, BlursOneCopyOfWhatLiesBehindIt)
     const auto beside = Row(64, 300, 16);
     EXPECT_LE(*std::max_element(beside.end() - 4, beside.end()), *std::max_element(beside.begin(), beside.begin() + 4));
 
-    // What changes behind the dialog afterwards stays out of its copy.
-    const QColor before = host.Window().grabWindow().pixelColor(30, 300);
+    // What changes behind the dialog afterwards stays out of its copy, on the stripes and on the window's own colour.
+    const QImage before = host.Window().grabWindow();
     host.Window().setProperty("stripe", QColor("red"));
+    host.Window().setColor("red");
     QTest::qWait(300);
-    const QColor after = host.Window().grabWindow().pixelColor(30, 300);
-    EXPECT_LT(std::abs(after.red() - before.red()) + std::abs(after.green() - before.green()), 8)
-        << before.name().toStdString() << " became " << after.name().toStdString();
+    const QImage after = host.Window().grabWindow();
+    for (const QPoint point : {QPoint(30, 300), QPoint(780, 300)})
+        EXPECT_LT(std::abs(qRed(after.pixel(point)) - qRed(before.pixel(point))) +
+                      std::abs(qGreen(after.pixel(point)) - qGreen(before.pixel(point))),
+                  8)
+            << point.x() << ": " << before.pixelColor(point).name().toStdString() << " became "
+            << after.pixelColor(point).name().toStdString();
 
     // A second dialog blurs the first one too: the first one's edge is soft, and its card shows lighter than the
     // stripes beside it.

@@ -25,6 +25,7 @@ Item {
             id: shown
 
             property bool ready: false
+            property color background
             readonly property real strength: ready ? root.reveal : 0
             // Half the resolution is a quarter of the pixels to draw, and the blur hides it.
             readonly property size copySize: Qt.size(Math.ceil(width / 2), Math.ceil(height / 2))
@@ -37,15 +38,24 @@ Item {
                 textureSize: shown.copySize
                 onScheduledUpdateCompleted: shown.ready = true
             }
-            readonly property ShaderEffect blur: ShaderEffect {
-                readonly property ShaderEffectSource source: shown.copy
-                readonly property size spread: Qt.size(2.5 * shown.strength / Math.max(1, width),
-                                                       2.5 * shown.strength / Math.max(1, height))
-
+            // Over the window's own colour, which the copy of its items leaves out.
+            readonly property Item blur: Item {
                 parent: shown
                 anchors.fill: parent
                 visible: false
-                fragmentShader: "DialogBackdrop.frag.qsb"
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: shown.background
+                }
+                ShaderEffect {
+                    readonly property ShaderEffectSource source: shown.copy
+                    readonly property size spread: Qt.size(2.5 * shown.strength / Math.max(1, width),
+                                                           2.5 * shown.strength / Math.max(1, height))
+
+                    anchors.fill: parent
+                    fragmentShader: "DialogBackdrop.frag.qsb"
+                }
             }
             // Blurred anew only while the blur grows or fades.
             readonly property ShaderEffectSource source: ShaderEffectSource {
@@ -57,6 +67,7 @@ Item {
 
             function capture() {
                 ready = false
+                background = Window.window?.color ?? "transparent"
                 copy.scheduleUpdate()
                 source.scheduleUpdate()
             }
