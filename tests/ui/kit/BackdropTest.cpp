@@ -1,6 +1,7 @@
 #include "support/base/TemporaryHome.h"
 #include "support/window/WindowDriver.h"
 #include "ui/kit/screens/Screen.h"
+#include "ui/kit/theme/StandardTheme.h"
 
 #include <QProcess>
 #include <QTest>
@@ -119,6 +120,12 @@ TEST_F(DialogBackdrop, BlursOneCopyOfWhatLiesBehindIt)
     ASSERT_TRUE(window.Shows("Note"));
     EXPECT_TRUE(WaitUntil([&] { return SteepestStep(60, 300, 40) < 0.35; })) << SteepestStep(60, 300, 40);
     EXPECT_GT(Contrast(60, 300, 40), sharpEdge / 3);
+
+    // Another theme is copied anew, for the theme's own dialog to show it.
+    const int light = qGray(host.Window().grabWindow().pixel(30, 300));
+    QuillonColors::InitializeThemeColors(StandardThemes()[1].Colors);
+    EXPECT_TRUE(WaitUntil([&] { return qGray(host.Window().grabWindow().pixel(30, 300)) < light - 20; })) << light;
+    QuillonColors::InitializeThemeColors({});
 }
 
 TEST_F(DialogBackdrop, DimsWithoutBlurWhereShadersDoNotDraw)

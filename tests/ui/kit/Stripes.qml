@@ -1,7 +1,7 @@
 import QtQuick
 import Fennick
 
-/// A window of stripes two pixels wide, which a blur turns grey.
+/// A window of stripes two pixels wide, which a blur turns grey, and beside them the window's own colour.
 AppWindow {
     id: root
 
@@ -19,7 +19,7 @@ AppWindow {
 
                 width: 2
                 height: 600
-                color: index % 2 ? "white" : root.stripe
+                color: index % 2 ? Theme.background : root.stripe
             }
         }
     }

@@ -14,8 +14,6 @@ T.Popup {
     property bool blursBackdrop: false
     /// From 0, gone, to 1, all there: the transitions move it.
     property real reveal: 0
-    /// How much of the card shows: none while the backdrop takes its copy of the window.
-    readonly property real shown: backdrop.ready ? reveal : 0
 
     x: Math.round((parent.width - width) / 2)
     y: Math.round((parent.height - height) / 2)
@@ -34,17 +32,18 @@ T.Popup {
             height: root.parent?.height ?? 0
             blurred: root.blursBackdrop
             reveal: root.reveal
+            popup: root
         }
         Card {
             anchors.fill: parent
             radius: Theme.radiusXl
             elevation: 8
-            opacity: root.shown
-            scale: 0.97 + 0.03 * root.shown
+            opacity: root.reveal
+            scale: 0.97 + 0.03 * root.reveal
         }
     }
-    Binding { target: root.contentItem; property: "opacity"; value: root.shown }
-    Binding { target: root.contentItem; property: "scale"; value: 0.97 + 0.03 * root.shown }
+    Binding { target: root.contentItem; property: "opacity"; value: root.reveal }
+    Binding { target: root.contentItem; property: "scale"; value: 0.97 + 0.03 * root.reveal }
 
     onAboutToShow: { PopupStack.opening(root); backdrop.capture() }
     onAboutToHide: PopupStack.closing(root)
