@@ -124,7 +124,8 @@ TEST_F(DialogBackdrop, BlursOneCopyOfWhatLiesBehindIt)
     // Another theme is copied anew, for the theme's own dialog to show it.
     const int light = qGray(host.Window().grabWindow().pixel(30, 300));
     QuillonColors::InitializeThemeColors(StandardThemes()[1].Colors);
-    EXPECT_TRUE(WaitUntil([&] { return qGray(host.Window().grabWindow().pixel(30, 300)) < light - 20; })) << light;
+    // A darker scrim alone would leave it lighter than half.
+    EXPECT_TRUE(WaitUntil([&] { return qGray(host.Window().grabWindow().pixel(30, 300)) < light / 2; })) << light;
     QuillonColors::InitializeThemeColors({});
 }
 

@@ -26,14 +26,10 @@ Qt::Edge ChooseSide(const QRectF& target, const QSizeF& flyout, const QSizeF& wi
     const double above = std::max(0.0, target.top());
     const double below = window.height() - std::min(window.height(), target.bottom());
     switch (side) {
-    case Qt::LeftEdge:
-        return flyout.width() > left && right > left ? Qt::RightEdge : side;
-    case Qt::RightEdge:
-        return flyout.width() > right && left > right ? Qt::LeftEdge : side;
-    case Qt::TopEdge:
-        return flyout.height() > above && below > above ? Qt::BottomEdge : side;
-    case Qt::BottomEdge:
-        return flyout.height() > below && above > below ? Qt::TopEdge : side;
+    case Qt::LeftEdge: return flyout.width() > left && right > left ? Qt::RightEdge : side;
+    case Qt::RightEdge: return flyout.width() > right && left > right ? Qt::LeftEdge : side;
+    case Qt::TopEdge: return flyout.height() > above && below > above ? Qt::BottomEdge : side;
+    case Qt::BottomEdge: return flyout.height() > below && above > below ? Qt::TopEdge : side;
     }
     return side;
 }

@@ -35,9 +35,10 @@ class FlyoutPlacement : public QObject
 
 public:
     /// The top-left corner, in the window, of a flyout on one side of `target`, and the side. It takes the opposite
-    /// side when it does not fit and there is more room there. Along that side it stands centred on the target when
-    /// it is wholly visible from the target's start, or else aligned with the target's end, or else at the edge of the
-    /// window nearer the target, whichever shows the most of it. It stays inside the window.
+    /// side when it does not fit and there is more room there. Along that side it may stand from the target's start,
+    /// up to the target's end or from the window's edge: the first of these that shows all of it, or else the one
+    /// that shows most. From the target's start it is centred on the target; from the window's edge it moves to the
+    /// edge nearer the target. It keeps inside the window.
     static FlyoutPosition Place(const QRectF& target, const QSizeF& flyout, const QSizeF& window, Qt::Edge side);
 
     /// The same, in the target's own coordinates, for a window of which the on-screen keyboard covers the bottom.
