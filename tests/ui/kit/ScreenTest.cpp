@@ -99,6 +99,11 @@ TEST_F(ScreenTest, ControlsTakeMouseAndKeyboard)
     window.Click("Reply");
     window.Click("Help");
     EXPECT_TRUE(window.Shows("This explains it."));
+    // The flyout stands where its placement says, in the window's coordinates.
+    const QRectF flyout = PopupAround("This explains it.");
+    const auto placed =
+        FlyoutPlacement::Place(window.Bounds("Help"), flyout.size(), window.Window().size(), Qt::BottomEdge);
+    EXPECT_EQ(flyout.topLeft(), QPointF(placed.X, placed.Y));
     window.Resize(900, 700);
     EXPECT_TRUE(window.Hides("This explains it."));
     QuillonColors::InitializeThemeColors({});
