@@ -14,6 +14,12 @@
 #include <QSignalSpy>
 
 namespace Fennick {
+
+void PrintTo(const FlyoutPosition& position, std::ostream* out)
+{
+    *out << "(" << position.X << ", " << position.Y << ") on side " << position.Side;
+}
+
 namespace {
 
 using namespace Brevant;
@@ -103,6 +109,11 @@ TEST_F(ScreenTest, ControlsTakeMouseAndKeyboard)
     window.Click("Reply");
     window.Click("Help");
     EXPECT_TRUE(window.Shows("This explains it."));
+    // The flyout stands where its placement says, in the window's coordinates.
+    const QRectF flyout = PopupAround("This explains it.");
+    const auto placed =
+        FlyoutPlacement::Place(window.Bounds("Help"), flyout.size(), window.Window().size(), Qt::BottomEdge);
+    EXPECT_EQ(flyout.topLeft(), QPointF(placed.X, placed.Y));
     window.Resize(900, 700);
     EXPECT_TRUE(window.Hides("This explains it."));
     QuillonColors::InitializeThemeColors({});
@@ -170,24 +181,35 @@ TEST_F(ScreenTest, AnErrorThatEscapesATaskNobodyAwaitsShowsTheBoxThatEndsTheAppl
     EXPECT_TRUE(WaitUntil([&] { return ended == 1; }));
 }
 
-TEST(FlyoutPlacementTest, CentresFlipsAndKeepsClearOfTheEdges)
+TEST(FlyoutPlacementTest, ChoosesTheSideAndThePlaceThatShowMostOfIt)
 {
+    constexpr auto top = Qt::TopEdge, bottom = Qt::BottomEdge, left = Qt::LeftEdge, right = Qt::RightEdge;
     const struct
     {
         const char* Name;
         QRectF Target;
+        QSizeF Flyout;
+        QSizeF Window;
         Qt::Edge Side;
-        QPointF Expected;
+        FlyoutPosition Expected;
     } cases[] = {
-        {"centred below", {380, 100, 40, 20}, Qt::BottomEdge, {300, 124}},
-        {"no room below", {380, 560, 40, 20}, Qt::BottomEdge, {300, 456}},
-        {"no room above", {380, 10, 40, 20}, Qt::TopEdge, {300, 34}},
-        {"no room on the right", {740, 290, 40, 20}, Qt::RightEdge, {536, 250}},
-        {"left edge", {0, 100, 40, 20}, Qt::BottomEdge, {5, 124}},
-        {"right edge", {760, 100, 40, 20}, Qt::BottomEdge, {595, 124}},
+        {"centred below", {380, 100, 40, 20}, {200, 100}, {800, 600}, bottom, {300, 124, bottom}},
+        {"centred above", {380, 300, 40, 20}, {200, 100}, {800, 600}, top, {300, 196, top}},
+        {"no room below", {380, 560, 40, 20}, {200, 100}, {800, 600}, bottom, {300, 456, top}},
+        {"no room above", {380, 10, 40, 20}, {200, 100}, {800, 600}, top, {300, 34, bottom}},
+        {"no room on either side", {380, 250, 40, 20}, {200, 300}, {800, 500}, bottom, {300, 5, top}},
+        {"beside on the right", {100, 290, 40, 20}, {200, 100}, {800, 600}, right, {140, 254, right}},
+        {"no room on the right", {740, 290, 40, 20}, {200, 100}, {800, 600}, right, {540, 246, left}},
+        {"beside at the top", {100, 10, 40, 20}, {200, 100}, {800, 600}, right, {140, 5, right}},
+        {"left edge", {0, 100, 40, 20}, {200, 100}, {800, 600}, bottom, {5, 124, bottom}},
+        {"up to the target's end", {700, 100, 40, 20}, {200, 100}, {800, 600}, bottom, {540, 124, bottom}},
+        {"most of it, up to the end", {700, 250, 40, 20}, {200, 300}, {800, 500}, bottom, {540, 5, top}},
+        {"window's left edge", {350, 100, 40, 20}, {500, 100}, {800, 600}, bottom, {0, 124, bottom}},
+        {"window's right edge", {410, 100, 40, 20}, {500, 100}, {800, 600}, bottom, {300, 124, bottom}},
+        {"window's top edge", {100, 150, 40, 200}, {200, 500}, {800, 600}, right, {140, 4, right}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FlyoutPlacement::Place(c.Target, {200, 100}, {800, 600}, c.Side), c.Expected) << c.Name;
+        EXPECT_EQ(FlyoutPlacement::Place(c.Target, c.Flyout, c.Window, c.Side), c.Expected) << c.Name;
 }
 
 } // namespace

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Fennick
 
-/// The base of every modal dialog: a title, children in a scrolling column, and `buttons` below.
+/// The base of every modal dialog: a title, children in a scrolling column, and `buttons` below, over a blurred copy
+/// of the window.
 /// `Screen.h` tells how to show one.
 ModalPopup {
     id: root
@@ -27,6 +28,7 @@ ModalPopup {
     /// Raised by the back button, which then closes the dialog.
     signal backButtonClicked()
 
+    blursBackdrop: true
     y: keyboardHeight > 0 ? 0 : Math.round((parent.height - height) / 2)
     width: Math.min(preferredWidth, parent.width - 2 * Theme.spaceS)
     height: keyboardHeight > 0 ? parent.height - keyboardHeight

@@ -29,6 +29,20 @@ bool PopupStack::covers(QObject* popup, QObject* top) const
     return std::ranges::any_of(popups_, [popup](const QPointer<QObject>& open) { return open == popup; });
 }
 
+QList<QQuickItem*> PopupStack::beneath(QObject* popup) const
+{
+    QList<QQuickItem*> items;
+    for (const QPointer<QObject>& open : popups_) {
+        if (open == popup)
+            break;
+        // A popup is drawn by the item that holds its content.
+        if (const auto* content = open ? open->property("contentItem").value<QQuickItem*>() : nullptr)
+            items << content->parentItem();
+    }
+    items.removeAll(nullptr);
+    return items;
+}
+
 void PopupStack::Remove(const QObject* popup)
 {
     std::erase_if(popups_, [popup](const QPointer<QObject>& open) { return !open || open == popup; });

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 namespace Fennick {
 
@@ -27,6 +28,8 @@ public:
     Q_INVOKABLE void closing(QObject* popup);
     /// Whether `popup` is open beneath `top`. The second argument is there for bindings to follow `top`.
     Q_INVOKABLE bool covers(QObject* popup, QObject* top) const;
+    /// The items that show the popups open beneath `popup`, the lowest first.
+    Q_INVOKABLE QList<QQuickItem*> beneath(QObject* popup) const;
 
 Q_SIGNALS:
     void topChanged();

@@ -1,0 +1,144 @@
+#include "support/base/TemporaryHome.h"
+#include "support/window/WindowDriver.h"
+#include "ui/kit/screens/Screen.h"
+#include "ui/kit/theme/StandardTheme.h"
+
+#include <QProcess>
+#include <QTest>
+#include <algorithm>
+
+namespace Fennick {
+namespace {
+
+using namespace Brevant;
+
+QUrl Fixture(const QString& name)
+{
+    return QUrl::fromLocalFile(SourcePath("tests/ui/kit/" + name + ".qml"));
+}
+
+/// Shaders draw only through a graphics interface, which the window tests do without. Unless this process already
+/// draws with OpenGL, runs the current test again in one that does, on an X server of its own that Mesa draws in
+/// software, and says so.
+bool RanWithOpenGl()
+{
+    if (qEnvironmentVariable("QUILLON_TEST_GRAPHICS") == "opengl")
+        return false;
+    QProcess server;
+    server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+    EXPECT_TRUE(WaitUntil([&] { return server.canReadLine() || server.state() == QProcess::NotRunning; }));
+    const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
+
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    environment.insert("QUILLON_TEST_PLATFORM", "xcb");
+    environment.insert("QUILLON_TEST_GRAPHICS", "opengl");
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    EXPECT_TRUE(run.waitForFinished(120'000));
+    const QByteArray output = run.readAll();
+    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    server.terminate();
+    server.waitForFinished();
+    return true;
+}
+
+struct DialogBackdrop : testing::Test
+{
+    /// The grey levels of a row of pixels, from x to x + width.
+    std::vector<int> Row(int x, int y, int width) const
+    {
+        const QImage image = host.Window().grabWindow();
+        std::vector<int> row;
+        for (int i = x; i < x + width; ++i)
+            row.push_back(qGray(image.pixel(i, y)));
+        return row;
+    }
+
+    /// How far the grey levels of a row of pixels lie apart.
+    int Contrast(int x, int y, int width) const
+    {
+        const auto row = Row(x, y, width);
+        const auto [low, high] = std::ranges::minmax(row);
+        return high - low;
+    }
+
+    /// The largest step from one pixel to the next, as a share of the whole rise along the row.
+    double SteepestStep(int x, int y, int width) const
+    {
+        const auto row = Row(x, y, width);
+        int steepest = 0;
+        for (size_t i = 1; i < row.size(); ++i)
+            steepest = std::max(steepest, std::abs(row[i] - row[i - 1]));
+        return double(steepest) / std::max(1, std::abs(row.back() - row.front()));
+    }
+
+    TemporaryHome home;
+    WindowDriver window;
+    ScreenHost host{Fixture("Stripes")};
+};
+
+// In an 800 by 600 window the large dialog stands at x = 80, the small one at x = 140; both reach past y = 300.
+
+TEST_F(DialogBackdrop, BlursOneCopyOfWhatLiesBehindIt)
+{
+    if (RanWithOpenGl())
+        return;
+    Screen dialog(Fixture("Gallery"));
+    dialog.Show();
+    ASSERT_TRUE(window.Shows("Controls"));
+    EXPECT_TRUE(WaitUntil([&] { return Contrast(8, 300, 48) < 24; })) << Contrast(8, 300, 48);
+
+    // Nothing of the dialog is in its own copy: beside its card the backdrop grows only darker, with the shadow.
+    const auto beside = Row(64, 300, 16);
+    EXPECT_LE(*std::max_element(beside.end() - 4, beside.end()), *std::max_element(beside.begin(), beside.begin() + 4));
+
+    // What changes behind the dialog afterwards stays out of its copy, on the stripes and on the window's own colour.
+    const QImage before = host.Window().grabWindow();
+    host.Window().setProperty("stripe", QColor("red"));
+    host.Window().setColor("red");
+    QTest::qWait(300);
+    const QImage after = host.Window().grabWindow();
+    for (const QPoint point : {QPoint(30, 300), QPoint(780, 300)})
+        EXPECT_LT(std::abs(qRed(after.pixel(point)) - qRed(before.pixel(point))) +
+                      std::abs(qGreen(after.pixel(point)) - qGreen(before.pixel(point))),
+                  8)
+            << point.x() << ": " << before.pixelColor(point).name().toStdString() << " became "
+            << after.pixelColor(point).name().toStdString();
+
+    // A second dialog blurs the first one too: the first one's edge is soft, and its card shows lighter than the
+    // stripes beside it.
+    const int sharpEdge = Contrast(60, 300, 40);
+    EXPECT_GT(SteepestStep(60, 300, 40), 0.6);
+    Screen note(Fixture("Note"));
+    note.Show();
+    ASSERT_TRUE(window.Shows("Note"));
+    EXPECT_TRUE(WaitUntil([&] { return SteepestStep(60, 300, 40) < 0.35; })) << SteepestStep(60, 300, 40);
+    EXPECT_GT(Contrast(60, 300, 40), sharpEdge / 3);
+
+    // Another theme is copied anew, for the theme's own dialog to show it.
+    const int light = qGray(host.Window().grabWindow().pixel(30, 300));
+    QuillonColors::InitializeThemeColors(StandardThemes()[1].Colors);
+    // A darker scrim alone would leave it lighter than half.
+    EXPECT_TRUE(WaitUntil([&] { return qGray(host.Window().grabWindow().pixel(30, 300)) < light / 2; })) << light;
+    QuillonColors::InitializeThemeColors({});
+}
+
+TEST_F(DialogBackdrop, DimsWithoutBlurWhereShadersDoNotDraw)
+{
+    Screen dialog(Fixture("Gallery"));
+    dialog.Show();
+    ASSERT_TRUE(window.Shows("Controls"));
+    window.Settle();
+    EXPECT_GT(Contrast(8, 300, 48), 100);
+    // The dialog itself shows: its card is lighter than the dimmed stripes.
+    EXPECT_GT(qGray(host.Window().grabWindow().pixel(100, 300)), qGray(host.Window().grabWindow().pixel(9, 300)));
+}
+
+} // namespace
+} // namespace Fennick

@@ -1,0 +1,10 @@
+import QtQuick
+import Fennick
+
+CustomDialogBaseControl {
+    required property QtObject viewModel
+
+    title: "Note"
+
+    Paragraph { text: "A dialog over another." }
+}
