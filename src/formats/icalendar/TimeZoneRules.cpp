@@ -368,23 +368,23 @@ const Zone* DefinedZone(const QString& tzid, const std::vector<TimeZone>& defini
     return definition == definitions.end() ? nullptr : ZoneDefinedBy(*definition);
 }
 
-std::vector<TimeZone> UnknownZones(const std::vector<TimeZone>& definitions)
+QHash<QString, TimeZone> UnknownZones(const std::vector<TimeZone>& definitions)
 {
-    std::vector<TimeZone> unknown;
+    QHash<QString, TimeZone> unknown;
     for (const TimeZone& definition : definitions) {
-        if (definition.TZID && !TimeZoneHelper::FindTimeZone(*definition.TZID) &&
-            std::ranges::count(unknown, definition.TZID, &TimeZone::TZID) == 0)
-            unknown.push_back(definition);
+        if (definition.TZID && !unknown.contains(*definition.TZID) && !TimeZoneHelper::FindTimeZone(*definition.TZID))
+            unknown.insert(*definition.TZID, definition);
     }
     return unknown;
 }
 
-std::vector<TimeZone> NamedIn(const QStringList& tzids, const std::vector<TimeZone>& definitions)
+std::vector<TimeZone> NamedIn(const QStringList& tzids, const QHash<QString, TimeZone>& definitions)
 {
     std::vector<TimeZone> named;
-    std::ranges::copy_if(definitions, std::back_inserter(named), [&](const TimeZone& definition) {
-        return tzids.contains(definition.TZID.value_or(QString()));
-    });
+    for (const QString& tzid : tzids) {
+        if (const auto definition = definitions.constFind(tzid); definition != definitions.cend())
+            named.push_back(*definition);
+    }
     return named;
 }
 
