@@ -41,6 +41,24 @@ void ParseFeed(benchmark::State& state)
 }
 BENCHMARK(ParseFeed)->Unit(benchmark::kMillisecond);
 
+/// A feed in zones of its own, as many as it has events: four times the zones should take four times as long.
+void ParseFeedInZonesOfItsOwn(benchmark::State& state)
+{
+    QString text = "BEGIN:VCALENDAR\r\n";
+    for (int i = 0; i < state.range(0); ++i) {
+        text += QString("BEGIN:VTIMEZONE\r\nTZID:Zone %1\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+                        "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n")
+                    .arg(i);
+    }
+    for (int i = 0; i < state.range(0); ++i)
+        text += QString("BEGIN:VEVENT\r\nUID:%1\r\nDTSTART;TZID=Zone %1:20240101T100000\r\nEND:VEVENT\r\n").arg(i);
+    text += "END:VCALENDAR\r\n";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ICal::iCalendarParser::Parse(text));
+    state.counters["MB"] = double(text.size()) / 1e6;
+}
+BENCHMARK(ParseFeedInZonesOfItsOwn)->Arg(5'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
 /// Also at ten times the size, which should take at most twelve times as long.
 void FirstSyncOfFeed(benchmark::State& state)
 {

@@ -6,7 +6,6 @@
 #include "common/text/HtmlToText.h"
 #include "common/time/Clock.h"
 #include "common/time/DateTimeExtensions.h"
-#include "common/time/TimeZoneHelper.h"
 #include "dav/CalDavNames.h"
 #include "dav/CalDavServerCalendar.h"
 #include "dav/CardDavServer.h"
@@ -15,6 +14,7 @@
 #include "formats/feed/iCalendarParser.h"
 #include "formats/icalendar/InternetCalendarRecurrenceHelper.h"
 #include "formats/icalendar/Serializer.h"
+#include "formats/icalendar/TimeZoneRules.h"
 #include "formats/lines/ContentLine.h"
 #include "formats/lines/ParseException.h"
 #include "formats/vcard/VCard.h"
@@ -63,15 +63,17 @@ void ExpectStoredTheSame(const Record& record, const QString& input)
     Expect(Serializers::DeserializeXml<Record>(xml) == record, "What is stored reads the same", xml);
 }
 
-/// As the accounts expand a series to show it: a year of occurrences, and the end of the series.
+/// As the accounts expand a series to show it: a year of occurrences, and the end of the series. `definitions` are
+/// those that came with the event, of zones that the system does not know.
 void ExpandSeries(const QStringList& lines, DateTime start, TimeSpan duration, bool isAllDay,
-                  const std::optional<QString>& ruleZone)
+                  const std::optional<QString>& ruleZone, const std::vector<ICal::TimeZone>& definitions = {})
 {
     std::optional<RecurrencePatternBase> pattern;
-    if (!Accepts<ParseException>(
-            [&] { pattern = InternetCalendarRecurrenceHelper(lines).GetRecurrencePattern(start, ruleZone); }))
+    if (!Accepts<ParseException>([&] {
+            pattern = InternetCalendarRecurrenceHelper(lines, definitions).GetRecurrencePattern(start, ruleZone);
+        }))
         return;
-    const Zone* zone = ruleZone && !isAllDay ? TimeZoneHelper::FindTimeZone(*ruleZone) : nullptr;
+    const Zone* zone = ruleZone && !isAllDay ? ICal::FindZone(*ruleZone, definitions) : nullptr;
     pattern->ExpandRecurrenceStartDates(start, duration, start, start.AddYears(1), zone);
     pattern->GetRecurrenceEndDate(start, duration, zone);
 
@@ -100,7 +102,7 @@ void ShowFeedEvent(const ICal::VEvent& event)
             event.GetRecurrenceId();
         if (event.IsSeries())
             ExpandSeries(event.GetRecurrenceLines(), start, end - start, IsWholeDay(start) && IsWholeDay(end),
-                         event.GetRuleZone());
+                         event.GetRuleZone(), event.TimeZones);
     });
 }
 
@@ -221,9 +223,9 @@ void ReadICalendar(QByteArrayView input)
         for (const ICal::Event& event : calendar.Events) {
             ExpectStoredTheSame(event, text);
             if (event.IsSeries() && !event.RecurrenceID) {
-                const DateTime start = event.Start.ToLocal();
-                ExpandSeries(event.GetRecurrenceLines(), start, event.End.ToLocal() - start, event.IsAllDay,
-                             event.Start.RuleZone());
+                const DateTime start = event.Start.ToLocal(event.TimeZones);
+                ExpandSeries(event.GetRecurrenceLines(), start, event.End.ToLocal(event.TimeZones) - start,
+                             event.IsAllDay, event.Start.RuleZone(), event.TimeZones);
             }
         }
     }

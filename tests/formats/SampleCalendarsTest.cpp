@@ -34,11 +34,13 @@ void ReadOrRefuse(Read read)
     }
 }
 
-/// Expands a year of every series, which is where a rule that never advances would hang.
-void ExpandSeries(const QStringList& lines, DateTime start)
+/// Expands a year of every series, which is where a rule that never advances would hang. `definitions` are those of
+/// the zones that the system does not know.
+void ExpandSeries(const QStringList& lines, DateTime start, const std::vector<TimeZone>& definitions)
 {
     ReadOrRefuse([&] {
-        const RecurrencePatternBase pattern = InternetCalendarRecurrenceHelper(lines).GetRecurrencePattern(start);
+        const RecurrencePatternBase pattern =
+            InternetCalendarRecurrenceHelper(lines, definitions).GetRecurrencePattern(start);
         pattern.ExpandRecurrenceStartDates(start, TimeSpan::FromHours(1), start, start.AddYears(1));
     });
 }
@@ -65,7 +67,7 @@ TEST(SampleCalendars, AreReadOrRefusedAndWhatIsReadIsWrittenAgain)
                 EXPECT_EQ(again.front().Events.size(), calendar.Events.size());
                 for (const Event& event : calendar.Events) {
                     if (event.IsSeries())
-                        ExpandSeries(event.GetRecurrenceLines(), event.Start.ToLocal());
+                        ExpandSeries(event.GetRecurrenceLines(), event.Start.ToLocal(event.TimeZones), event.TimeZones);
                 }
             }
         });
@@ -77,7 +79,7 @@ TEST(SampleCalendars, AreReadOrRefusedAndWhatIsReadIsWrittenAgain)
                     const DateTime start = event.GetStartDateTime();
                     event.GetEndDateTime();
                     if (event.IsSeries())
-                        ExpandSeries(event.GetRecurrenceLines(), start);
+                        ExpandSeries(event.GetRecurrenceLines(), start, event.TimeZones);
                 });
             }
         });

@@ -146,6 +146,29 @@ TEST_F(TimeZoneRulesTest, FollowsRulesThatChangeOverTheYears)
         EXPECT_EQ(zone->OffsetAt(At(utc)), TimeSpan::FromHours(hours)) << utc;
 }
 
+TEST_F(TimeZoneRulesTest, LooksAtEachDayOnceAndAtNoMoreDaysThanZonesNeed)
+{
+    // A rule that names its month thousands of times is still Berlin's.
+    QString months = "10";
+    for (int i = 0; i < 20'000; ++i)
+        months += ",10";
+    const Zone* repeated =
+        DefinedZone("Repeated", {TimeZone::Parse(BerlinAs("Repeated").replace("BYMONTH=10", "BYMONTH=" + months))});
+    ASSERT_TRUE(repeated);
+    EXPECT_EQ(repeated->OffsetAt(At("2027-07-01 12:00Z")), TimeSpan::FromHours(2));
+    EXPECT_EQ(repeated->OffsetAt(At("2027-11-01 12:00Z")), TimeSpan::FromHours(1));
+
+    // Each of these blocks looks at every day from the year 1 on for a change that never comes, and only after them
+    // come rules that could be followed.
+    QString costly = BerlinAs("Costly");
+    for (int i = 0; i < 190; ++i) {
+        costly.replace("TZID:Costly\n", "TZID:Costly\nBEGIN:STANDARD\nDTSTART:00010101T000000\n"
+                                        "RRULE:FREQ=YEARLY;COUNT=1;BYMONTHDAY=31;BYDAY=1MO\n"
+                                        "TZOFFSETFROM:+0100\nTZOFFSETTO:+0300\nEND:STANDARD\n");
+    }
+    EXPECT_FALSE(DefinedZone("Costly", {TimeZone::Parse(costly)}));
+}
+
 TEST_F(TimeZoneRulesTest, WritesAndReadsTimesByTheRules)
 {
     const std::vector zones{TimeZone::Parse(BerlinAs("Customized Time Zone"))};

@@ -21,6 +21,7 @@ const Finding kFindings[] = {
     {"OffsetOfMoreThanADay", "icalendar",
      "BEGIN:VCALENDAR\nBEGIN:VTIMEZONE\nBEGIN:STANDARD\nTZOFFSETFROM:+9999\nEND:STANDARD\nEND:VTIMEZONE\nEND:"
      "VCALENDAR"},
+    {"ComponentEndWithoutColon", "icalendar", "BEGIN:VCALENDAR\nBEGIN:\nEND\nEND:VCALENDAR"},
     {"DateLastingAnHour", "icalendar",
      "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20130210\nDURATION:P1H\nEND:VEVENT\nEND:VCALENDAR"},
     {"ElementWithTwoPrefixes", "ews",

@@ -27,9 +27,11 @@ void KeepForeign(const ContentLine& first, ContentLineReader& reader, Properties
     QStringList open;
     for (ContentLine line = first;; line = reader.Expect()) {
         const QString component = line.RawValue().trimmed().toString();
-        if (line.Is("BEGIN"_L1))
+        // A BEGIN or END without a colon names no component, and is not written back.
+        const bool isBoundary = line.HasValue();
+        if (isBoundary && line.Is("BEGIN"_L1))
             open += component;
-        else if (line.Is("END"_L1) && !EqualsIgnoringCase(open.takeLast(), component))
+        else if (isBoundary && line.Is("END"_L1) && !EqualsIgnoringCase(open.takeLast(), component))
             throw ParseException("Unexpected END:" + component);
         properties.push_back(NameValuePairWithParameters::Of(line));
         if (open.isEmpty())

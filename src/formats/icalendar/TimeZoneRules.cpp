@@ -25,6 +25,8 @@ constexpr int kLastFollowedYear = 2200;
 constexpr size_t kMaxDefinedZones = 256;
 constexpr size_t kMaxBlocks = 200;
 constexpr size_t kMaxOnsets = 10'000;
+/// Following a zone's rules over those years looks at some tens of thousands of days.
+constexpr int kMaxDaysLooked = 1'000'000;
 
 /// The yearly rule of a STANDARD or DAYLIGHT block, as zones write it: "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU", the older
 /// "FREQ=YEARLY;BYMONTH=4;BYMONTHDAY=1,2,3,4,5,6,7;BYDAY=SU", or with the time of the change: ";BYHOUR=2;BYMINUTE=0".
@@ -71,7 +73,10 @@ struct YearlyRule
             if (!isRead)
                 return std::nullopt;
         }
-        std::ranges::sort(rule.Months);
+        // Every day of the years followed is looked at, against each entry: a repeated one would only cost.
+        SortUnique(rule.Months);
+        SortUnique(rule.MonthDays);
+        SortUnique(rule.Days);
         return isYearly ? std::optional(rule) : std::nullopt;
     }
 
@@ -97,6 +102,13 @@ struct YearlyRule
     }
 
 private:
+    template <class T>
+    static void SortUnique(std::vector<T>& list)
+    {
+        std::ranges::sort(list);
+        list.erase(std::ranges::unique(list).begin(), list.end());
+    }
+
     static bool ReadNumber(QStringView text, int& number)
     {
         const auto read = Values::ToInt(text);
@@ -142,7 +154,8 @@ struct Onset
     TimeSpan To;
 };
 
-std::optional<std::vector<Onset>> OnsetsOf(const TimeZoneDetail& detail)
+/// None where the block cannot be followed, or where that would look at more than `daysLeft` days.
+std::optional<std::vector<Onset>> OnsetsOf(const TimeZoneDetail& detail, int& daysLeft)
 {
     if (!detail.Start || !detail.OffsetTo || detail.Recurrences.size() > 1)
         return std::nullopt;
@@ -172,6 +185,8 @@ std::optional<std::vector<Onset>> OnsetsOf(const TimeZoneDetail& detail)
          year += rule->Interval) {
         for (const int month : rule->Months) {
             for (int day = 1; day <= DateTime::DaysInMonth(year, month); ++day) {
+                if (--daysLeft < 0)
+                    return std::nullopt;
                 const DateTime wallTime = DateTime(year, month, day) + rule->TimeOfDay(start);
                 if (wallTime < start || !rule->Takes(wallTime))
                     continue;
@@ -195,13 +210,14 @@ std::unique_ptr<const Zone> ZoneFromRules(const TimeZone& definition)
     if (definition.Details.size() > kMaxBlocks)
         return nullptr;
     std::vector<Onset> onsets;
+    int daysLeft = kMaxDaysLooked;
     for (const TimeZoneDetail& detail : definition.Details) {
-        const auto ofDetail = OnsetsOf(detail);
-        if (!ofDetail)
+        const auto ofDetail = OnsetsOf(detail, daysLeft);
+        if (!ofDetail || onsets.size() + ofDetail->size() > kMaxOnsets)
             return nullptr;
         onsets.insert(onsets.end(), ofDetail->begin(), ofDetail->end());
     }
-    if (onsets.empty() || onsets.size() > kMaxOnsets)
+    if (onsets.empty())
         return nullptr;
     std::ranges::stable_sort(onsets, {}, &Onset::Utc);
     std::vector<Zone::Period> periods{{DateTime::MinValue(), onsets.front().From}};
@@ -352,23 +368,23 @@ const Zone* DefinedZone(const QString& tzid, const std::vector<TimeZone>& defini
     return definition == definitions.end() ? nullptr : ZoneDefinedBy(*definition);
 }
 
-std::vector<TimeZone> UnknownZones(const std::vector<TimeZone>& definitions)
+QHash<QString, TimeZone> UnknownZones(const std::vector<TimeZone>& definitions)
 {
-    std::vector<TimeZone> unknown;
+    QHash<QString, TimeZone> unknown;
     for (const TimeZone& definition : definitions) {
-        if (definition.TZID && !TimeZoneHelper::FindTimeZone(*definition.TZID) &&
-            std::ranges::count(unknown, definition.TZID, &TimeZone::TZID) == 0)
-            unknown.push_back(definition);
+        if (definition.TZID && !unknown.contains(*definition.TZID) && !TimeZoneHelper::FindTimeZone(*definition.TZID))
+            unknown.insert(*definition.TZID, definition);
     }
     return unknown;
 }
 
-std::vector<TimeZone> NamedIn(const QStringList& tzids, const std::vector<TimeZone>& definitions)
+std::vector<TimeZone> NamedIn(const QStringList& tzids, const QHash<QString, TimeZone>& definitions)
 {
     std::vector<TimeZone> named;
-    std::ranges::copy_if(definitions, std::back_inserter(named), [&](const TimeZone& definition) {
-        return tzids.contains(definition.TZID.value_or(QString()));
-    });
+    for (const QString& tzid : tzids) {
+        if (const auto definition = definitions.constFind(tzid); definition != definitions.cend())
+            named.push_back(*definition);
+    }
     return named;
 }
 

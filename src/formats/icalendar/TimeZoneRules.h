@@ -2,6 +2,8 @@
 
 #include "formats/icalendar/TimeZone.h"
 
+#include <QHash>
+
 namespace Brevant {
 class Zone;
 }
@@ -15,10 +17,10 @@ const Zone* FindZone(const QString& tzid, const std::vector<TimeZone>& definitio
 /// The zone that the definition of that name gives by its rules, for a TZID that the system does not know; else null.
 const Zone* DefinedZone(const QString& tzid, const std::vector<TimeZone>& definitions);
 
-/// The definitions of zones that the system does not know, the first of each TZID.
-std::vector<TimeZone> UnknownZones(const std::vector<TimeZone>& definitions);
-/// Those that one of the TZIDs names.
-std::vector<TimeZone> NamedIn(const QStringList& tzids, const std::vector<TimeZone>& definitions);
+/// The definitions of zones that the system does not know, the first of each TZID, by TZID.
+QHash<QString, TimeZone> UnknownZones(const std::vector<TimeZone>& definitions);
+/// Those that the TZIDs name, in their order.
+std::vector<TimeZone> NamedIn(const QStringList& tzids, const QHash<QString, TimeZone>& definitions);
 
 /// The definition of a zone that the system knows, from its database, for times in the years given: the current rules
 /// as a STANDARD and a DAYLIGHT block that repeat yearly, or one STANDARD block for a zone without summer time. Where

@@ -172,8 +172,10 @@ void MoveExceptions(EventAndModifications& resource, const Fields& before, const
     if (shift == TimeSpan() && after.IsAllDay == before.IsAllDay)
         return;
     ICal::Event& master = resource.Master;
+    // Of a series that was all-day, a time names the occurrence by its date as written.
     const auto moved = [&](const ICal::CalendarDateTime& start) {
-        return master.Start.InSameForm(start.ToLocal(master.TimeZones) + shift, master.TimeZones);
+        const ICal::CalendarDateTime named = before.IsAllDay && !start.IsDate ? start.DateAsWritten() : start;
+        return master.Start.InSameForm(named.ToLocal(master.TimeZones) + shift, master.TimeZones);
     };
     if (master.ExDates.IsDate == before.IsAllDay) {
         for (const ICal::CalendarDateTime& date : std::exchange(master.ExDates, {}).TZDateTimes)

@@ -96,6 +96,24 @@ TEST_F(Receiving, NamesTheOccurrencesOfAnAllDaySeriesByTheDatesWritten)
     EXPECT_THAT(March(), ElementsAre("2024-03-05 00:00 Day", "2024-03-09 00:00 Day", "2024-03-12 00:00 Moved again"));
 }
 
+TEST_F(Receiving, KeepsTheOccurrencesThatAnAllDaySeriesNamesByTimesWhenItGetsATime)
+{
+    const QString next = "\nEND:VEVENT\nBEGIN:VEVENT\nUID:d\n";
+    Put("d", "DTSTART;VALUE=DATE:20240305\nRRULE:FREQ=DAILY;COUNT=5\nSUMMARY:Day\n"
+             "EXDATE;TZID=America/New_York:20240308T000000" +
+                 next +
+                 "RECURRENCE-ID;TZID=America/New_York:20240306T000000\nDTSTART;VALUE=DATE:20240312\nSUMMARY:Moved");
+    Connect();
+    IAppointment series = device.SeriesAt("2024-03-05");
+    series.IsAllDay = false;
+    series.StartDateTime = At("2024-03-05 09:00");
+    series.EndDateTime = At("2024-03-05 10:00");
+    device.Save(series);
+    device.Sync();
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 09:00 Day", "2024-03-07 09:00 Day", "2024-03-09 09:00 Day",
+                                     "2024-03-12 00:00 Moved"));
+}
+
 TEST_F(Receiving, FollowsTheRulesOfAZoneThatOnlyTheCalendarDefines)
 {
     const ScopedClock newYork("America/New_York", "2024-03-01 06:00");
