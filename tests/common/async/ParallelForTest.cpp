@@ -3,8 +3,8 @@
 #include "support/base/Testing.h"
 
 #include <mutex>
-#include <stdexcept>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 namespace Brevant {
