@@ -206,6 +206,24 @@ TEST_F(TransactionTest, OneStatementCanBeRunInsideAnotherOfTheSameText)
     EXPECT_THAT(connection.Column<QString>(sql), ElementsAre("a", "b"));
 }
 
+TEST_F(DatabaseTest, OnlyTheWriteAheadLogLetsATransactionSkipTheSync)
+{
+    // As on a file system where the log cannot be made: the journal stays a rollback journal.
+    Connection journaled(home.Path("journaled.db"), true);
+    const auto synchronousIn = [&](Durability durability) {
+        journaled.Begin(durability);
+        const int level = journaled.Scalar<int>("PRAGMA synchronous");
+        journaled.Rollback();
+        return level;
+    };
+    constexpr int kNormal = 1, kFull = 2;
+    EXPECT_EQ(synchronousIn(Durability::Refetchable), kFull);
+    journaled.Execute("PRAGMA journal_mode = WAL");
+    EXPECT_EQ(synchronousIn(Durability::Refetchable), kNormal);
+    EXPECT_EQ(synchronousIn(Durability::Full), kFull);
+    EXPECT_TRUE(journaled.IsDurable());
+}
+
 TEST_F(TransactionTest, WritersOnSeveralThreadsLoseNoUpdate)
 {
     const QUuid id = NewId();

@@ -130,12 +130,22 @@ void Connection::Rollback()
 
 void Connection::SetDurability(Durability durability)
 {
+    // Without the log, a lost sync may damage the file itself, or keep a later commit and lose an earlier one.
+    if (durability == Durability::Refetchable && !IsWriteAheadLog())
+        durability = Durability::Full;
     if (durability == durability_)
         return;
     // In WAL mode NORMAL syncs the log only before it is copied into the file. A later full commit syncs the log with
     // all that came before it, so what a power cut takes is always the last commits, never one in between.
     Execute(durability == Durability::Full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
     durability_ = durability;
+}
+
+bool Connection::IsWriteAheadLog()
+{
+    if (!isWriteAheadLog_)
+        isWriteAheadLog_ = Scalar<QString>("PRAGMA journal_mode").compare(u"wal", Qt::CaseInsensitive) == 0;
+    return isWriteAheadLog_;
 }
 
 void Connection::RestoreDurability() noexcept

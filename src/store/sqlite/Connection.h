@@ -15,7 +15,8 @@ enum class Durability {
     /// It is on the disk when the commit returns.
     Full,
     /// The last such commits may be lost, though the file stays sound. Only for what a service sent: since the change
-    /// marker is stored after the changes, what is lost is asked for again.
+    /// marker is stored after the changes, what is lost is asked for again. Without the write-ahead log, where neither
+    /// would hold, it is `Full`.
     Refetchable,
 };
 
@@ -116,6 +117,7 @@ private:
     void GiveBack(sqlite3_stmt* statement, CachedStatement* slot);
     void SetDurability(Durability durability);
     void RestoreDurability() noexcept;
+    bool IsWriteAheadLog();
     void Check(int resultCode) const;
 
     QString path_;
@@ -125,6 +127,8 @@ private:
     std::unordered_map<std::string_view, CachedStatement, SqlHash> statements_;
     bool transactionBegun_ = false;
     Durability durability_ = Durability::Full;
+    /// Asked again until it is so: a file that the log does not serve yet may still be switched to it.
+    bool isWriteAheadLog_ = false;
 };
 
 } // namespace Brevant

@@ -139,8 +139,8 @@ TEST_F(CalendarSyncTest, ALargeReceiveMakesItsRowsInSeveralPlacesAndReportsEachU
 
     const AccountSyncResult result = Sync();
 
-    EXPECT_THAT(ErrorsOf(result),
-                testing::UnorderedElementsAre("Unreadable event 7", "Unreadable event 307", "Unreadable event 607"));
+    // Once each, in the order in which the service lists them: by the text of their ids.
+    EXPECT_THAT(ErrorsOf(result), ElementsAre("Unreadable event 307", "Unreadable event 607", "Unreadable event 7"));
     EXPECT_EQ(CountsOf(result)[0], 698);
     EXPECT_EQ(UnitOfWork("Test").DbConnection().Scalar<int>("SELECT count(*) FROM CIExpanded_data"), 697 + 4);
     EXPECT_THAT(Shown().filter("Weekly"),

@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 namespace Brevant {
@@ -26,6 +27,23 @@ TEST(ParallelFor, CallsEachIndexOnceOnAsManyThreadsAsAskedAndThereAreIndexes)
         EXPECT_EQ(callers.size(), used) << count << " on " << threads;
         if (count == 1) {
             EXPECT_TRUE(callers.contains(std::this_thread::get_id()));
+        }
+    }
+}
+
+TEST(ParallelFor, ThrowsAnErrorOfAHelperOnTheCallingThreadOnceAllHaveStopped)
+{
+    // Index 1 is a helper's first; the other threads' shares are still done in full.
+    std::vector<std::atomic<int>> calls(1000);
+    const auto work = [&](size_t index) {
+        ++calls[index];
+        if (index == 1)
+            throw std::runtime_error("unreadable");
+    };
+    EXPECT_THROW(ParallelFor(calls.size(), 4, work), std::runtime_error);
+    for (size_t index = 0; index < calls.size(); ++index) {
+        if (index % 4 != 1) {
+            EXPECT_EQ(calls[index], 1) << index;
         }
     }
 }

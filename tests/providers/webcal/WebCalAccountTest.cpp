@@ -207,6 +207,32 @@ TEST_F(WebCalAccountTest, FollowsTheZonesOfTheFeedAndNamesAllDayOccurrencesByThe
                                      "2024-03-20 15:00 Once"));
 }
 
+TEST_F(WebCalAccountTest, ExpandsTheSeriesOfALargeFeedInTheirZonesAsASmallOne)
+{
+    // So many that their rows are made on several threads, each looking up zones that no one has asked for yet.
+    const QString customRules = "BEGIN:VTIMEZONE|TZID:Customized Time Zone|"
+                                "BEGIN:STANDARD|DTSTART:20000101T000000|TZOFFSETFROM:-0500|TZOFFSETTO:-0500|"
+                                "END:STANDARD|END:VTIMEZONE";
+    const QStringList zones{"Customized Time Zone", "Asia/Kathmandu", "America/St_Johns", "Australia/Eucla",
+                            "Pacific/Chatham"};
+    QStringList blocks;
+    for (int i = 0; i < 600; ++i)
+        blocks += QString("UID:s%1|DTSTART;TZID=%2:20240304T100000|DURATION:PT1H|RRULE:FREQ=WEEKLY;COUNT=2|"
+                          "SUMMARY:S%1")
+                      .arg(i)
+                      .arg(zones[i % zones.size()]);
+    answer = Feed(blocks, customRules);
+    Connect(server.Url("/feed.ics"));
+    EXPECT_EQ(CountsOf(device.Sync()), "600,0,0");
+
+    const QStringList march = March();
+    EXPECT_EQ(march.size(), 1200);
+    for (const char* expected : {"2024-03-04 16:00 S0", "2024-03-11 16:00 S5", "2024-03-04 05:15 S1",
+                                 "2024-03-04 14:30 S2", "2024-03-04 02:15 S3", "2024-03-03 21:15 S4"}) {
+        EXPECT_TRUE(march.contains(expected)) << expected;
+    }
+}
+
 TEST_F(WebCalAccountTest, UnderstandsAddresses)
 {
     EXPECT_THROW(Connect("ftp://example.org/feed.ics"), AccountConnectionException);
