@@ -93,6 +93,10 @@ TEST_F(DialogBackdrop, BlursOneCopyOfWhatLiesBehindIt)
     dialog.Show();
     ASSERT_TRUE(window.Shows("Controls"));
     EXPECT_TRUE(WaitUntil([&] { return Contrast(8, 300, 48) < 24; })) << Contrast(8, 300, 48);
+    // The copy was taken although the window had not drawn yet as the dialog opened: the blurred stripes show darker
+    // than the window's own colour beside them.
+    const QImage opened = host.Window().grabWindow();
+    EXPECT_GT(qGray(opened.pixel(780, 300)) - qGray(opened.pixel(30, 300)), 30);
 
     // Nothing of the dialog is in its own copy: beside its card the backdrop grows only darker, with the shadow.
     const auto beside = Row(64, 300, 16);

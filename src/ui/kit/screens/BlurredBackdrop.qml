@@ -42,8 +42,9 @@ ShaderEffectSource {
         visible: false
         fragmentShader: "DialogBackdrop.frag.qsb"
     }
-    onWidthChanged: if (copied.size.width > 0 && copied.size.width !== width) capture()
-    onHeightChanged: if (copied.size.height > 0 && copied.size.height !== height) capture()
+    // Once copied, even while it had no size yet, as when a dialog opens before the window has first been drawn.
+    onWidthChanged: if (copied.theme !== "" && copied.size.width !== width) capture()
+    onHeightChanged: if (copied.theme !== "" && copied.size.height !== height) capture()
     onThemeChanged: if (copied.theme !== "" && copied.theme !== theme) recolour.restart()
 
     // A new theme rebuilds the views, which takes a few frames.
