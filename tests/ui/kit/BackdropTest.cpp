@@ -133,6 +133,25 @@ TEST_F(DialogBackdrop, BlursOneCopyOfWhatLiesBehindIt)
     QuillonColors::InitializeThemeColors({});
 }
 
+TEST_F(DialogBackdrop, CopiesAgainWhenAnyColourOfTheThemeChanges)
+{
+    if (RanWithOpenGl())
+        return;
+    Screen dialog(Fixture("Gallery"));
+    dialog.Show();
+    ASSERT_TRUE(window.Shows("Controls"));
+    ASSERT_TRUE(WaitUntil([&] { return Contrast(8, 300, 48) < 24; })) << Contrast(8, 300, 48);
+    const auto pixel = [&] { return host.Window().grabWindow().pixelColor(770, 20); };
+    ASSERT_GT(pixel().red(), pixel().blue()) << pixel().name().toStdString();
+
+    // The theme's own dialog changes one colour at a time: the patch of the selection's colour turns from red to blue.
+    QuillonColors::ThemeColors colors = QuillonColors::Theme();
+    colors.SelectionColor = QColor(0, 0, 255);
+    QuillonColors::InitializeThemeColors(colors);
+    EXPECT_TRUE(WaitUntil([&] { return pixel().blue() > pixel().red(); })) << pixel().name().toStdString();
+    QuillonColors::InitializeThemeColors({});
+}
+
 TEST_F(DialogBackdrop, DimsWithoutBlurWhereShadersDoNotDraw)
 {
     Screen dialog(Fixture("Gallery"));

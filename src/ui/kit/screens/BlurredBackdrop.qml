@@ -18,8 +18,10 @@ ShaderEffectSource {
     property var layers: []
     // The size of the window and its theme when it was last copied.
     property var copied: {"size": Qt.size(0, 0), "theme": ""}
-    // What a new theme changes behind a popup.
-    readonly property string theme: "" + Theme.background + Theme.chrome + Theme.cell + Theme.picture
+    // What a new theme changes behind a popup: the colours that each choice of the theme's own dialog sets.
+    readonly property string theme: "" + Theme.background + Theme.headerText + Theme.chrome + Theme.chromeText
+                                    + Theme.chromeCurrent + Theme.cell + Theme.appointmentText + Theme.selection
+                                    + Theme.accent + Theme.picture
 
     function capture() {
         copied = {"size": Qt.size(width, height), "theme": theme}
