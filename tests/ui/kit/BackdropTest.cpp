@@ -124,6 +124,11 @@ TEST_F(DialogBackdrop, BlursOneCopyOfWhatLiesBehindIt)
     ASSERT_TRUE(window.Shows("Note"));
     EXPECT_TRUE(WaitUntil([&] { return SteepestStep(60, 300, 40) < 0.35; })) << SteepestStep(60, 300, 40);
     EXPECT_GT(Contrast(60, 300, 40), sharpEdge / 3);
+    // In a wider window the first dialog moves to x = 180, and so does its copy behind the second one.
+    window.Resize(1000, 600);
+    EXPECT_TRUE(WaitUntil([&] { return Contrast(160, 300, 40) > 2 * Contrast(60, 300, 40); }))
+        << Contrast(160, 300, 40) << " at 180, " << Contrast(60, 300, 40) << " at 80";
+    window.Resize(800, 600);
 
     // Another theme is copied anew, for the theme's own dialog to show it.
     const int light = qGray(host.Window().grabWindow().pixel(30, 300));

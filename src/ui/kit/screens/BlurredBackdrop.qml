@@ -86,13 +86,19 @@ ShaderEffectSource {
 
                 ShaderEffectSource {
                     required property Item modelData
-                    readonly property point origin: modelData.mapToItem(null, 0, 0)
+                    // A popup beneath moves with the window's size, maybe only after this one has been copied.
+                    readonly property point origin: {
+                        modelData.x
+                        modelData.y
+                        return modelData.mapToItem(null, 0, 0)
+                    }
 
                     anchors.fill: parent
                     live: false
                     textureSize: root.copySize
                     sourceItem: modelData
                     sourceRect: Qt.rect(-origin.x, -origin.y, width, height)
+                    onOriginChanged: scheduleUpdate()
                 }
             }
         }
