@@ -93,6 +93,10 @@ TEST_F(DialogBackdrop, BlursOneCopyOfWhatLiesBehindIt)
     dialog.Show();
     ASSERT_TRUE(window.Shows("Controls"));
     EXPECT_TRUE(WaitUntil([&] { return Contrast(8, 300, 48) < 24; })) << Contrast(8, 300, 48);
+    // The copy was taken although the window had not drawn yet as the dialog opened: the blurred stripes show darker
+    // than the window's own colour beside them.
+    const QImage opened = host.Window().grabWindow();
+    EXPECT_GT(qGray(opened.pixel(780, 300)) - qGray(opened.pixel(30, 300)), 30);
 
     // Nothing of the dialog is in its own copy: beside its card the backdrop grows only darker, with the shadow.
     const auto beside = Row(64, 300, 16);
@@ -120,12 +124,36 @@ TEST_F(DialogBackdrop, BlursOneCopyOfWhatLiesBehindIt)
     ASSERT_TRUE(window.Shows("Note"));
     EXPECT_TRUE(WaitUntil([&] { return SteepestStep(60, 300, 40) < 0.35; })) << SteepestStep(60, 300, 40);
     EXPECT_GT(Contrast(60, 300, 40), sharpEdge / 3);
+    // In a wider window the first dialog moves to x = 180, and so does its copy behind the second one.
+    window.Resize(1000, 600);
+    EXPECT_TRUE(WaitUntil([&] { return Contrast(160, 300, 40) > 2 * Contrast(60, 300, 40); }))
+        << Contrast(160, 300, 40) << " at 180, " << Contrast(60, 300, 40) << " at 80";
+    window.Resize(800, 600);
 
     // Another theme is copied anew, for the theme's own dialog to show it.
     const int light = qGray(host.Window().grabWindow().pixel(30, 300));
     QuillonColors::InitializeThemeColors(StandardThemes()[1].Colors);
     // A darker scrim alone would leave it lighter than half.
     EXPECT_TRUE(WaitUntil([&] { return qGray(host.Window().grabWindow().pixel(30, 300)) < light / 2; })) << light;
+    QuillonColors::InitializeThemeColors({});
+}
+
+TEST_F(DialogBackdrop, CopiesAgainWhenAnyColourOfTheThemeChanges)
+{
+    if (RanWithOpenGl())
+        return;
+    Screen dialog(Fixture("Gallery"));
+    dialog.Show();
+    ASSERT_TRUE(window.Shows("Controls"));
+    ASSERT_TRUE(WaitUntil([&] { return Contrast(8, 300, 48) < 24; })) << Contrast(8, 300, 48);
+    const auto pixel = [&] { return host.Window().grabWindow().pixelColor(770, 20); };
+    ASSERT_GT(pixel().red(), pixel().blue()) << pixel().name().toStdString();
+
+    // The theme's own dialog changes one colour at a time: the patch of the selection's colour turns from red to blue.
+    QuillonColors::ThemeColors colors = QuillonColors::Theme();
+    colors.SelectionColor = QColor(0, 0, 255);
+    QuillonColors::InitializeThemeColors(colors);
+    EXPECT_TRUE(WaitUntil([&] { return pixel().blue() > pixel().red(); })) << pixel().name().toStdString();
     QuillonColors::InitializeThemeColors({});
 }
 

@@ -1,7 +1,8 @@
 import QtQuick
 import Fennick
 
-/// A window of stripes two pixels wide, which a blur turns grey, and beside them the window's own colour.
+/// A window of stripes two pixels wide, which a blur turns grey, and beside them the window's own colour, with a patch
+/// of the selection's colour in its top right corner.
 AppWindow {
     id: root
 
@@ -22,5 +23,11 @@ AppWindow {
                 color: index % 2 ? Theme.background : root.stripe
             }
         }
+    }
+    Rectangle {
+        x: 740
+        width: 60
+        height: 100
+        color: Theme.selection
     }
 }

@@ -18,8 +18,10 @@ ShaderEffectSource {
     property var layers: []
     // The size of the window and its theme when it was last copied.
     property var copied: {"size": Qt.size(0, 0), "theme": ""}
-    // What a new theme changes behind a popup.
-    readonly property string theme: "" + Theme.background + Theme.chrome + Theme.cell + Theme.picture
+    // What a new theme changes behind a popup: the colours that each choice of the theme's own dialog sets.
+    readonly property string theme: "" + Theme.background + Theme.headerText + Theme.chrome + Theme.chromeText
+                                    + Theme.chromeCurrent + Theme.cell + Theme.appointmentText + Theme.selection
+                                    + Theme.accent + Theme.picture
 
     function capture() {
         copied = {"size": Qt.size(width, height), "theme": theme}
@@ -42,8 +44,9 @@ ShaderEffectSource {
         visible: false
         fragmentShader: "DialogBackdrop.frag.qsb"
     }
-    onWidthChanged: if (copied.size.width > 0 && copied.size.width !== width) capture()
-    onHeightChanged: if (copied.size.height > 0 && copied.size.height !== height) capture()
+    // Once copied, even while it had no size yet, as when a dialog opens before the window has first been drawn.
+    onWidthChanged: if (copied.theme !== "" && copied.size.width !== width) capture()
+    onHeightChanged: if (copied.theme !== "" && copied.size.height !== height) capture()
     onThemeChanged: if (copied.theme !== "" && copied.theme !== theme) recolour.restart()
 
     // A new theme rebuilds the views, which takes a few frames.
@@ -83,13 +86,19 @@ ShaderEffectSource {
 
                 ShaderEffectSource {
                     required property Item modelData
-                    readonly property point origin: modelData.mapToItem(null, 0, 0)
+                    // A popup beneath moves with the window's size, maybe only after this one has been copied.
+                    readonly property point origin: {
+                        modelData.x
+                        modelData.y
+                        return modelData.mapToItem(null, 0, 0)
+                    }
 
                     anchors.fill: parent
                     live: false
                     textureSize: root.copySize
                     sourceItem: modelData
                     sourceRect: Qt.rect(-origin.x, -origin.y, width, height)
+                    onOriginChanged: scheduleUpdate()
                 }
             }
         }
