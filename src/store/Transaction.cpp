@@ -6,6 +6,7 @@
 #include "store/sqlite/Connection.h"
 
 #include <QScopeGuard>
+#include <atomic>
 
 namespace Brevant {
 namespace {
@@ -18,11 +19,14 @@ AsyncLock& WriteLock()
 }
 
 thread_local bool threadHoldsWriteLock = false;
+std::atomic<quint64> lastSerial = 0;
 
 } // namespace
 
 Transaction::Transaction(Brevant::UnitOfWork& unitOfWork, QString callerName, Durability durability)
-    : unitOfWork_(unitOfWork), name_(callerName.isEmpty() ? unitOfWork.Caller() : std::move(callerName))
+    : unitOfWork_(unitOfWork),
+      name_(callerName.isEmpty() ? unitOfWork.Caller() : std::move(callerName)),
+      serial_(++lastSerial)
 {
     if (threadHoldsWriteLock)
         throw InvalidOperationException("Transaction " + name_ + " would wait for its own thread for ever.");

@@ -22,6 +22,8 @@ public:
     ~Transaction();
 
     Brevant::UnitOfWork& UnitOfWork() const { return unitOfWork_; }
+    /// A number that no other transaction of the process has, so that what was read under this one can be kept for it.
+    quint64 Serial() const { return serial_; }
 
     /// When this returns the changes are on the disk, unless they are `Refetchable`; when it throws none of them is.
     void Commit();
@@ -32,6 +34,7 @@ private:
 
     Brevant::UnitOfWork& unitOfWork_;
     QString name_;
+    quint64 serial_;
     /// Empty once the transaction has ended.
     AsyncLock::Releaser writeLock_;
 };

@@ -3,6 +3,7 @@
 #include "accounts/calendar/StorageManager.h"
 #include "accounts/sync/OptionalTime.h"
 #include "common/async/ParallelFor.h"
+#include "store/Transaction.h"
 
 namespace Brevant {
 namespace {
@@ -85,10 +86,11 @@ void CalendarReceiver::Receive(ProviderItem item, std::optional<std::vector<Prov
             return;
         }
         // An edit far ahead may have widened the window since.
-        if (storage_.GetExpandedCurrentRange(store) == window_)
+        const IExpansionRange& window = WindowOf(transaction);
+        if (window == window_)
             storage_.AddAppointmentAndExpanded(transaction, rows);
         else
-            storage_.AddAppointmentAndExpanded(transaction, storage_.ToRows(*arrival->Received, transaction));
+            storage_.AddAppointmentAndExpanded(transaction, storage_.ToRows(*arrival->Received, window));
         Touch(rows);
         ++Result().Added;
     });
@@ -185,7 +187,7 @@ std::optional<AppointmentItemEntity> CalendarReceiver::FindRow(UnitOfWork& unitO
 bool CalendarReceiver::Rewrite(Transaction& transaction, const AppointmentItemEntity& row,
                                const std::function<void(CachedAppointment&)>& change)
 {
-    const IExpansionRange window = storage_.GetExpandedCurrentRange(transaction.UnitOfWork());
+    const IExpansionRange& window = WindowOf(transaction);
     AppointmentRows rows;
     const bool isUnderstood = GuardItem([&] {
         const auto appointment = storage_.Restore(row, calendar_);
@@ -198,6 +200,16 @@ bool CalendarReceiver::Rewrite(Transaction& transaction, const AppointmentItemEn
         Touch(rows);
     }
     return isUnderstood;
+}
+
+const IExpansionRange& CalendarReceiver::WindowOf(Transaction& transaction)
+{
+    // The window moves only under the write lock, and no change that this receiver writes moves it.
+    if (windowSerial_ != transaction.Serial()) {
+        transactionWindow_ = storage_.GetExpandedCurrentRange(transaction.UnitOfWork());
+        windowSerial_ = transaction.Serial();
+    }
+    return transactionWindow_;
 }
 
 void CalendarReceiver::Touch(const AppointmentRows& rows)

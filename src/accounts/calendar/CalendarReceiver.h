@@ -53,6 +53,8 @@ private:
     /// Changes a stored appointment. False, with nothing written, when it cannot be read or mapped.
     bool Rewrite(Transaction& transaction, const AppointmentItemEntity& row,
                  const std::function<void(CachedAppointment&)>& change);
+    /// The expansion window as stored, read once in each transaction.
+    const IExpansionRange& WindowOf(Transaction& transaction);
     void Touch(const AppointmentRows& rows);
     /// These two see the waiting changes. The first leaves out what was never sent.
     std::vector<ProviderItemMarker> GetMarkers();
@@ -63,6 +65,9 @@ private:
     StorageManager& storage_;
     CachedCalendar calendar_;
     IExpansionRange window_;
+    /// The window as read in the transaction with that serial number.
+    IExpansionRange transactionWindow_;
+    quint64 windowSerial_ = 0;
     std::vector<std::shared_ptr<Arrival>> arrivals_;
 };
 

@@ -147,6 +147,15 @@ TEST_F(CalendarSyncTest, ALargeReceiveMakesItsRowsInSeveralPlacesAndReportsEachU
                 ElementsAre("03-04 10:00 Weekly", "03-11 10:00 Weekly", "03-18 10:00 Weekly", "03-25 10:00 Weekly"));
 }
 
+TEST_F(CalendarSyncTest, AnItemReceivedAfterTheWindowWidenedIsExpandedToTheNewEnd)
+{
+    Service->Put({Appointment("Far ahead", "2026-06-01 10:00")});
+    // After the receive began, before its rows are made and written.
+    Requests.Before("receive Home", [&] { Index.UpdateEndDateTime(At("2027-01-01")); });
+    Sync();
+    EXPECT_THAT(Shown("2026-01-01", "2027-01-01"), ElementsAre("06-01 10:00 Far ahead"));
+}
+
 TEST_F(CalendarSyncTest, OnlyWhatTheServiceSentIsCommittedWithoutWaitingForTheDisk)
 {
     // The level of the transaction that wrote each row: 1 is NORMAL, 2 FULL.
