@@ -90,6 +90,25 @@ TEST_F(DatabaseTest, AnEarlyFileNeverReplacesTheCurrentOneAndAMissingTableIsAdde
     EXPECT_THAT(UnitOfWork("Test").TaskItems.GetAll(), IsEmpty());
 }
 
+TEST_F(DatabaseTest, AnIndexOfAnEarlierVersionMakesWayForTheOneDeclaredNow)
+{
+    Database::CreateDatabaseStructure();
+    const auto indexes = [] {
+        return Texts("SELECT name FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'AppointmentItem' AND sql "
+                     "NOT NULL ORDER BY 1");
+    };
+    const std::vector<QString> declared = indexes();
+    UnitOfWork("Test").ExecuteSql("DROP INDEX AppointmentItem_Invitations");
+    UnitOfWork("Test").ExecuteSql("CREATE INDEX AppointmentItem_Invites ON AppointmentItem(RsvpStatus, EndDateTime)");
+    EXPECT_FALSE(Database::ExistsAndCorrect());
+
+    Database::CreateDatabaseStructure();
+
+    EXPECT_TRUE(Database::ExistsAndCorrect());
+    EXPECT_EQ(indexes(), declared);
+    EXPECT_THAT(declared, testing::Contains("AppointmentItem_Invitations"));
+}
+
 TEST_F(DatabaseTest, ADamagedFileIsReportedAndLeftAsItIs)
 {
     Database::CreateDatabaseStructure();

@@ -161,6 +161,12 @@ TEST_F(ItemRepositoriesTest, InvitationsThatHaveNotEndedAreListedByStart)
                                .RsvpStatus = RsvpType::Decline,
                                .IsRecurrence = true,
                                .RespondUrl = "url"});
+    // The invitations' index, which a large calendar would otherwise write all over, holds only them.
+    for (const RsvpType answer : {RsvpType::None, RsvpType::Tentative, RsvpType::Accept})
+        Add("answered", "2023-09-05", {.RsvpStatus = answer});
+    EXPECT_EQ(store.DbConnection().Scalar<int>(
+                  "SELECT sum(ncell) FROM dbstat WHERE name = 'AppointmentItem_Invitations' AND pagetype = 'leaf'"),
+              5);
     const ViewSettings filter({3, 7});
     const InvitesDataManager invites;
 

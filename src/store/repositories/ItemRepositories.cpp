@@ -1,5 +1,6 @@
 #include "store/repositories/ItemRepositories.h"
 
+#include "common/errors/Exception.h"
 #include "common/time/Clock.h"
 #include "store/repositories/Schema.h"
 
@@ -18,6 +19,14 @@ StoreException DuplicateAppointmentsError(const std::vector<AppointmentItemEntit
         error.AddData("StartDateTime" + number, rows[i].StartDateTime.ToIso());
     }
     return error;
+}
+
+/// The condition on the answer that the index of invitations serves: it must be written as a number.
+std::string IsAnswer(RsvpType rsvpStatus, const std::string& table = {})
+{
+    if (rsvpStatus != RsvpType::NotReplied && rsvpStatus != RsvpType::Decline)
+        throw InvalidOperationException("Only invitations not answered or declined are listed.");
+    return table + "RsvpStatus = " + std::to_string(int(rsvpStatus));
 }
 
 } // namespace
@@ -118,16 +127,19 @@ std::vector<IInviteData> AppointmentItemRepository::GetInvitesList(RsvpType rsvp
         read,
         "SELECT a.AppointmentItemID, a.StartDateTime, a.EndDateTime, c.CategoryID, a.Subject, a.Location, "
         "a.OrganizerName, a.RsvpStatus, a.IsRecurrence, a.RespondUrl "
-        "FROM AppointmentItem a CROSS JOIN Calendar c ON a.CalendarID = c.CalendarID "
-        "WHERE a.EndDateTime > ? AND a.RsvpStatus = ? AND c.CategoryID NOT IN (SELECT value FROM json_each(?)) "
-        "ORDER BY a.StartDateTime, a.rowid",
-        Clock::Now(), rsvpStatus, excludeCategories);
+        "FROM AppointmentItem a INDEXED BY AppointmentItem_Invitations CROSS JOIN Calendar c ON a.CalendarID = "
+        "c.CalendarID WHERE a.EndDateTime > ? AND " +
+            IsAnswer(rsvpStatus, "a.") +
+            " AND c.CategoryID NOT IN (SELECT value FROM json_each(?)) ORDER BY a.StartDateTime, a.rowid",
+        Clock::Now(), excludeCategories);
 }
 
 int AppointmentItemRepository::GetCount(RsvpType rsvpStatus) const
 {
-    return connection_.Scalar<int>("SELECT COUNT(*) FROM AppointmentItem WHERE EndDateTime > ? AND RsvpStatus = ?",
-                                   Clock::Now(), rsvpStatus);
+    return connection_.Scalar<int>(
+        "SELECT COUNT(*) FROM AppointmentItem INDEXED BY AppointmentItem_Invitations WHERE EndDateTime > ? AND " +
+            IsAnswer(rsvpStatus),
+        Clock::Now());
 }
 
 QString AppointmentItemRepository::GetDebugData(const QUuid& appointmentItemID) const

@@ -5,6 +5,8 @@ namespace {
 
 constexpr bool kUnique = true;
 
+static_assert(int(RsvpType::NotReplied) == 1 && int(RsvpType::Decline) == 4, "kIsInvitation names them by number");
+
 } // namespace
 
 template <>
@@ -29,7 +31,7 @@ const Table& TableOf<AppointmentItemEntity>()
                              {{"AppointmentItem_ProviderItemID", {"ProviderItemID"}},
                               {"AppointmentItem_CalendarID", {"CalendarID"}},
                               {"AppointmentItem_Pending", {"CalendarID", "AccountID"}, false, kHasPendingChange},
-                              {"AppointmentItem_Invites", {"RsvpStatus", "EndDateTime"}}});
+                              {"AppointmentItem_Invitations", {"RsvpStatus", "EndDateTime"}, false, kIsInvitation}});
     return table;
 }
 

@@ -10,6 +10,10 @@ namespace Brevant {
 
 /// True for an appointment row with something to send. A query must use these very words to be served by the index.
 inline constexpr char kHasPendingChange[] = "(SyncOperation <> 0 OR ToBeModifiedOrDeletedOccurencesCount > 0)";
+/// True for an appointment row that a list of invitations shows: one not answered yet, or declined. Other rows, most of
+/// them, stay out of that index, which is written all over as a large calendar comes in. A query must name the answer
+/// as a number, as in `RsvpStatus = 1`, to be served by it.
+inline constexpr char kIsInvitation[] = "(RsvpStatus = 1 OR RsvpStatus = 4)";
 
 template <class Entity>
 const Table& TableOf();

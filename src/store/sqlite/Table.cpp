@@ -122,6 +122,14 @@ void Table::CreateOrMigrate(Connection& connection) const
     for (const Field* column : MissingColumns(connection))
         connection.Execute("alter table " + Quoted(name_) + " add column " + Declaration(*column));
 
+    // An index that the table no longer declares was made by an earlier version, and is only written to.
+    const auto made = connection.Column<QString>(
+        "SELECT name FROM sqlite_schema WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL",
+        QString(name_.c_str()));
+    for (const QString& name : made) {
+        if (std::ranges::none_of(indexes_, [&](const TableIndex& index) { return name == index.Name; }))
+            connection.Execute("drop index " + Quoted(name.toStdString()));
+    }
     for (const TableIndex& index : indexes_) {
         std::string sql = index.IsUnique ? "create unique index" : "create index";
         sql += " if not exists " + Quoted(index.Name) + " on " + Quoted(name_);
