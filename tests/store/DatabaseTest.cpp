@@ -30,10 +30,11 @@ struct DatabaseTest : testing::Test
         return UnitOfWork("Test").DbConnection().Column<QString>(sql);
     }
 
-    /// A file with only an account, and fewer columns than there are now.
+    /// A file with only an account, and fewer columns and smaller pages than there are now.
     static void WriteEarlyVersion(const QString& path)
     {
         Connection old(path, true);
+        old.Execute("PRAGMA page_size = 4096");
         old.Execute("create table Account(AccountID varchar(36) primary key not null, accountdescription varchar)");
         old.Execute("insert into Account values(?, 'Work')", QUuid::createUuid());
     }
@@ -62,6 +63,9 @@ TEST_F(DatabaseTest, TheFirstStartCreatesTenTablesAndAnEmptyWindow)
                             "\"IsDefaultList\" integer ,\n\"LastUpdated\" bigint ,\n\"SyncOperation\" integer ,\n"
                             "\"Data\" varchar )"));
     EXPECT_THAT(Texts("PRAGMA journal_mode"), ElementsAre("wal"));
+    // The log is copied into the file after the same number of bytes, whatever the size of the file's pages.
+    EXPECT_THAT(Texts("PRAGMA page_size"), ElementsAre("16384"));
+    EXPECT_THAT(Texts("PRAGMA wal_autocheckpoint"), ElementsAre("2048"));
     EXPECT_THAT(UnitOfWork("Test").CIExpandedSettings.Get(), testing::FieldsAre(1, At("2023-09-15"), At("2023-09-15")));
 }
 
@@ -74,6 +78,8 @@ TEST_F(DatabaseTest, AnEarlyFileIsMovedAndCompletedWithItsRowsKept)
     EXPECT_FALSE(QFile::exists(Database::OldName()));
     EXPECT_TRUE(Database::ExistsAndCorrect());
     EXPECT_THAT(Each(UnitOfWork("Test").Accounts.GetAll(), &AccountEntity::AccountDescription), ElementsAre("Work"));
+    EXPECT_THAT(Texts("PRAGMA page_size"), ElementsAre("4096"));
+    EXPECT_THAT(Texts("PRAGMA wal_autocheckpoint"), ElementsAre("8192"));
 }
 
 TEST_F(DatabaseTest, AnEarlyFileNeverReplacesTheCurrentOneAndAMissingTableIsAdded)

@@ -19,13 +19,18 @@ constexpr int kBusyTimeoutMs = 5000;
 /// the count.
 [[maybe_unused]] const bool kAllocationsUncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
 
+/// In bytes, for a new file; a file keeps the size that it was made with. An appointment's row takes a kilobyte or more,
+/// and with larger pages a first synchronisation writes fewer of them and splits them less often.
+constexpr int kPageSize = 16384;
+
+/// In bytes. Successive batches of a synchronisation change the same index pages: copy each back only once.
+constexpr int kCheckpointAfter = 32 << 20;
+
 constexpr const char* kPragmas[] = {
     // A saved edit must survive a power cut.
     "PRAGMA synchronous = FULL",
     // In KiB. The indexes over random ids are written all over, and should not spill in the middle of a batch.
     "PRAGMA cache_size = -16384",
-    // In pages. Successive batches of a synchronisation change the same index pages: copy each back only once.
-    "PRAGMA wal_autocheckpoint = 8000",
     // In bytes. Gives back the disk space that the log took beyond that.
     "PRAGMA journal_size_limit = 41943040",
 };
@@ -80,8 +85,11 @@ Connection::Connection(QString path, bool create) : path_(std::move(path))
     handle_.reset(handle);
     Check(result);
     Check(sqlite3_busy_timeout(handle, kBusyTimeoutMs));
+    if (create)
+        Execute("PRAGMA page_size = " + std::to_string(kPageSize));
     for (const char* pragma : kPragmas)
         Execute(pragma);
+    Execute("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointAfter / Scalar<int>("PRAGMA page_size")));
 }
 
 bool Connection::IsOpenOn(const QString& path) const
