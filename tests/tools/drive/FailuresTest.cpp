@@ -148,9 +148,12 @@ TEST_F(FailuresTest, AFullDiskIsNamedAndLosesNoEdit)
 
 TEST_F(FailuresTest, ADamagedDatabaseIsNamedAndLeftAsItIs)
 {
+    // The second page, whose size the file's header gives.
     QByteArray damaged = Contents(database);
-    ASSERT_GT(damaged.size(), 8192);
-    damaged.replace(4096, 4096, QByteArray(4096, '\x5a'));
+    ASSERT_GT(damaged.size(), 100);
+    const int page = (uchar(damaged[16]) << 8) | uchar(damaged[17]);
+    ASSERT_GE(damaged.size(), 2 * page);
+    damaged.replace(page, page, QByteArray(page, '\x5a'));
     Write(database, damaged);
 
     for (const QStringList& command : {QStringList{"list", month + "01", month + "28"}, QStringList{"sync"}}) {
