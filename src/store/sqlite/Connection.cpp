@@ -19,8 +19,8 @@ constexpr int kBusyTimeoutMs = 5000;
 /// the count.
 [[maybe_unused]] const bool kAllocationsUncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
 
-/// In bytes, for a new file; a file keeps the size that it was made with. An appointment's row takes a kilobyte or more,
-/// and with larger pages a first synchronisation writes fewer of them and splits them less often.
+/// In bytes, for a new file; a file keeps the size that it was made with. An appointment's row takes a kilobyte or
+/// more, and with larger pages a first synchronisation writes fewer of them and splits them less often.
 constexpr int kPageSize = 16384;
 
 /// In bytes. Successive batches of a synchronisation change the same index pages: copy each back only once.
