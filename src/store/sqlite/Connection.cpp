@@ -3,6 +3,7 @@
 #include "common/logging/Logger.h"
 #include "common/text/Localizer.h"
 #include "store/StoreException.h"
+#include "store/sqlite/Checkpointer.h"
 
 #include <sqlite3.h>
 
@@ -24,8 +25,6 @@ constexpr const char* kPragmas[] = {
     "PRAGMA synchronous = FULL",
     // In KiB. The indexes over random ids are written all over, and should not spill in the middle of a batch.
     "PRAGMA cache_size = -16384",
-    // In pages. Successive batches of a synchronisation change the same index pages: copy each back only once.
-    "PRAGMA wal_autocheckpoint = 8000",
     // In bytes. Gives back the disk space that the log took beyond that.
     "PRAGMA journal_size_limit = 41943040",
 };
@@ -82,6 +81,29 @@ Connection::Connection(QString path, bool create) : path_(std::move(path))
     Check(sqlite3_busy_timeout(handle, kBusyTimeoutMs));
     for (const char* pragma : kPragmas)
         Execute(pragma);
+    // In place of SQLite's own checkpoints, which copy the log within the commit that passes the threshold.
+    sqlite3_wal_hook(handle, AfterCommit, this);
+}
+
+int Connection::AfterCommit(void* connection, sqlite3*, const char*, int frames)
+{
+    auto& self = *static_cast<Connection*>(connection);
+    if (Checkpointer::AfterCommit(self.path_, frames) == Checkpointer::Step::CopyHere)
+        self.CopyLog();
+    // The commit stands whatever came of the copy.
+    return SQLITE_OK;
+}
+
+int Connection::CopyLog() noexcept
+{
+    int copied = 0;
+    const int result = sqlite3_wal_checkpoint_v2(handle_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, &copied);
+    return result == SQLITE_OK ? copied : -1;
+}
+
+void Connection::Interrupt() noexcept
+{
+    sqlite3_interrupt(handle_.get());
 }
 
 bool Connection::IsOpenOn(const QString& path) const
