@@ -63,9 +63,7 @@ TEST_F(DatabaseTest, TheFirstStartCreatesTenTablesAndAnEmptyWindow)
                             "\"IsDefaultList\" integer ,\n\"LastUpdated\" bigint ,\n\"SyncOperation\" integer ,\n"
                             "\"Data\" varchar )"));
     EXPECT_THAT(Texts("PRAGMA journal_mode"), ElementsAre("wal"));
-    // The log is copied into the file after the same number of bytes, whatever the size of the file's pages.
     EXPECT_THAT(Texts("PRAGMA page_size"), ElementsAre("16384"));
-    EXPECT_THAT(Texts("PRAGMA wal_autocheckpoint"), ElementsAre("2048"));
     EXPECT_THAT(UnitOfWork("Test").CIExpandedSettings.Get(), testing::FieldsAre(1, At("2023-09-15"), At("2023-09-15")));
 }
 
@@ -79,7 +77,6 @@ TEST_F(DatabaseTest, AnEarlyFileIsMovedAndCompletedWithItsRowsKept)
     EXPECT_TRUE(Database::ExistsAndCorrect());
     EXPECT_THAT(Each(UnitOfWork("Test").Accounts.GetAll(), &AccountEntity::AccountDescription), ElementsAre("Work"));
     EXPECT_THAT(Texts("PRAGMA page_size"), ElementsAre("4096"));
-    EXPECT_THAT(Texts("PRAGMA wal_autocheckpoint"), ElementsAre("8192"));
 }
 
 TEST_F(DatabaseTest, AnEarlyFileNeverReplacesTheCurrentOneAndAMissingTableIsAdded)

@@ -3,6 +3,7 @@
 #include "common/logging/Logger.h"
 #include "common/text/Localizer.h"
 #include "store/StoreException.h"
+#include "store/sqlite/Checkpointer.h"
 
 #include <sqlite3.h>
 
@@ -22,9 +23,6 @@ constexpr int kBusyTimeoutMs = 5000;
 /// In bytes, for a new file; a file keeps the size that it was made with. An appointment's row takes a kilobyte or
 /// more, and with larger pages a first synchronisation writes fewer of them and splits them less often.
 constexpr int kPageSize = 16384;
-
-/// In bytes. Successive batches of a synchronisation change the same index pages: copy each back only once.
-constexpr int kCheckpointAfter = 32 << 20;
 
 constexpr const char* kPragmas[] = {
     // A saved edit must survive a power cut.
@@ -89,7 +87,29 @@ Connection::Connection(QString path, bool create) : path_(std::move(path))
         Execute("PRAGMA page_size = " + std::to_string(kPageSize));
     for (const char* pragma : kPragmas)
         Execute(pragma);
-    Execute("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointAfter / Scalar<int>("PRAGMA page_size")));
+    // In place of SQLite's own checkpoints, which copy the log within the commit that passes the threshold.
+    sqlite3_wal_hook(handle, AfterCommit, this);
+}
+
+int Connection::AfterCommit(void* connection, sqlite3*, const char*, int frames)
+{
+    auto& self = *static_cast<Connection*>(connection);
+    if (Checkpointer::AfterCommit(self.path_, frames) == Checkpointer::Step::CopyHere)
+        self.CopyLog();
+    // The commit stands whatever came of the copy.
+    return SQLITE_OK;
+}
+
+int Connection::CopyLog() noexcept
+{
+    int copied = 0;
+    const int result = sqlite3_wal_checkpoint_v2(handle_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, &copied);
+    return result == SQLITE_OK ? copied : -1;
+}
+
+void Connection::Interrupt() noexcept
+{
+    sqlite3_interrupt(handle_.get());
 }
 
 bool Connection::IsOpenOn(const QString& path) const

@@ -87,6 +87,12 @@ public:
     /// False while a transaction that may be lost runs, or when going back to full durability failed.
     bool IsDurable() const { return durability_ == Durability::Full; }
 
+    /// Copies what it can of the write-ahead log into the file, waiting for no reader or writer, and returns how many
+    /// frames of the log are copied now; -1 when another copy was under way, it was interrupted or it failed.
+    int CopyLog() noexcept;
+    /// Breaks off what the connection does at the next chance. The only member that another thread may call.
+    void Interrupt() noexcept;
+
 private:
     friend class Statement;
     struct Close
@@ -112,6 +118,7 @@ private:
         size_t operator()(std::string_view sql) const noexcept;
     };
 
+    static int AfterCommit(void* connection, sqlite3* handle, const char* schema, int frames);
     Statement Borrow(std::string_view sql);
     /// `slot` is null for a statement that is not kept.
     void GiveBack(sqlite3_stmt* statement, CachedStatement* slot);

@@ -1,5 +1,7 @@
 #include "store/sqlite/ConnectionPool.h"
 
+#include "store/sqlite/Checkpointer.h"
+
 #include <cstdlib>
 #include <mutex>
 
@@ -17,9 +19,12 @@ struct Pool
 Pool& ThePool()
 {
     // Never destroyed, as a worker may still be at work while the process ends. Closing the last connection folds the
-    // write-ahead log into the file.
+    // write-ahead log into the file, which the background's connection would prevent.
     static Pool* const pool = [] {
-        std::atexit(CloseIdle);
+        std::atexit([] {
+            Checkpointer::End();
+            CloseIdle();
+        });
         return new Pool;
     }();
     return *pool;
@@ -60,6 +65,7 @@ void GiveBack(std::unique_ptr<Connection> connection)
 
 void CloseIdle()
 {
+    Checkpointer::Stop();
     while (PopIdle()) {
     }
 }

@@ -1,8 +1,11 @@
+#include "DriveProfile.h"
 #include "common/time/Clock.h"
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
 #include "support/dav/DavServer.h"
+#include "support/http/LargeFeed.h"
 
+#include <QDirIterator>
 #include <QProcess>
 
 namespace Brevant {
@@ -79,6 +82,23 @@ TEST_F(DriveTest, SaysWhyItFails)
     EXPECT_EQ(Drive({"add", "A", month + "10T12:00:00", month + "10T13:00:00"}, 1),
               "No calendar takes new appointments");
     EXPECT_EQ(Drive({"list", "today", month + "10"}, 1), "today is not in the form yyyy-MM-dd");
+}
+
+TEST(DriveExitTest, AFirstSyncLongEnoughForTheLogToBeCopiedInTheBackgroundLeavesNoLogBehind)
+{
+    // About 2,800 pages of log, past the threshold at which the store copies it on a thread of its own.
+    const LoopbackServer feed{[text = HttpResponse::Text(LargeFeed(16'000))](const HttpRequest&) { return text; }};
+    const DriveProfile profile;
+    profile.Drive({"connect", "webcal", feed.Url("/feed.ics")});
+    profile.Drive({"sync"});
+
+    // The last connection to close folds the log into the file and removes it, which the background's would prevent.
+    QStringList files;
+    for (QDirIterator found(profile.Path(), {"Quillon.db*"}, QDir::Files, QDirIterator::Subdirectories);
+         found.hasNext();)
+        files += QFileInfo(found.next()).fileName();
+    EXPECT_THAT(files, testing::ElementsAre("Quillon.db"));
+    EXPECT_EQ(profile.Shown(QDate::currentDate().addDays(-200), QDate::currentDate().addDays(800)).size(), 31'200);
 }
 
 } // namespace

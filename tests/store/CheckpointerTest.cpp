@@ -1,0 +1,259 @@
+#include "store/sqlite/Checkpointer.h"
+
+#include "store/sqlite/Connection.h"
+#include "store/sqlite/ConnectionPool.h"
+#include "support/base/TemporaryHome.h"
+#include "support/base/Testing.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace Brevant {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The file system as SQLite sees it, but noting which threads write to database files, which in WAL mode only the
+/// copying of the log does, and holding those writes while asked to.
+class WatchedFiles
+{
+public:
+    WatchedFiles()
+    {
+        static sqlite3_vfs vfs = [] {
+            sqlite3_vfs* real = sqlite3_vfs_find(nullptr);
+            sqlite3_vfs own = *real;
+            own.zName = "watched";
+            own.szOsFile = int(sizeof(File)) + real->szOsFile;
+            own.xOpen = Open;
+            own.pAppData = real->pAppData;
+            Real() = real;
+            return own;
+        }();
+        sqlite3_vfs_register(&vfs, 1);
+    }
+    ~WatchedFiles()
+    {
+        Release();
+        sqlite3_vfs_register(Real(), 1);
+    }
+
+    /// Notes the writes and syncs from now on, and holds the writes to database files until released, or for ten
+    /// seconds.
+    void Hold()
+    {
+        const std::scoped_lock lock(Mutex());
+        State() = {.IsHolding = true};
+    }
+    void Release()
+    {
+        const std::scoped_lock lock(Mutex());
+        State().IsHolding = false;
+        Changed().notify_all();
+    }
+    /// Whether a write was held within the time-out.
+    bool WaitForHeldWrite()
+    {
+        std::unique_lock lock(Mutex());
+        return Changed().wait_for(lock, 60s, [] { return State().HeldWrites > 0; });
+    }
+    /// Whether a database file was synced within the time-out, as a copy of the log does last.
+    bool WaitForSync()
+    {
+        std::unique_lock lock(Mutex());
+        return Changed().wait_for(lock, 60s, [] { return State().Syncs > 0; });
+    }
+    std::vector<std::thread::id> Writers() const
+    {
+        const std::scoped_lock lock(Mutex());
+        return State().Writers;
+    }
+
+private:
+    struct Record
+    {
+        bool IsHolding = false;
+        int HeldWrites = 0;
+        int Syncs = 0;
+        std::vector<std::thread::id> Writers;
+    };
+    /// SQLite's file, which follows this in the same block.
+    struct File
+    {
+        sqlite3_file Base;
+        bool IsDatabase;
+        sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+    };
+
+    static sqlite3_vfs*& Real()
+    {
+        static sqlite3_vfs* real = nullptr;
+        return real;
+    }
+    static std::mutex& Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::condition_variable& Changed()
+    {
+        static std::condition_variable changed;
+        return changed;
+    }
+    static Record& State()
+    {
+        static Record record;
+        return record;
+    }
+    static File& Of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
+    static sqlite3_file* RealOf(sqlite3_file* file) { return Of(file).Real(); }
+
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
+    {
+        File& own = Of(file);
+        own.IsDatabase = flags & SQLITE_OPEN_MAIN_DB;
+        const int result = Real()->xOpen(Real(), name, own.Real(), flags, outFlags);
+        own.Base.pMethods = own.Real()->pMethods ? &kMethods : nullptr;
+        return result;
+    }
+
+    static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset)
+    {
+        if (Of(file).IsDatabase) {
+            std::unique_lock lock(Mutex());
+            if (!std::ranges::count(State().Writers, std::this_thread::get_id()))
+                State().Writers.push_back(std::this_thread::get_id());
+            if (State().IsHolding) {
+                ++State().HeldWrites;
+                Changed().notify_all();
+                if (!Changed().wait_for(lock, 10s, [] { return !State().IsHolding; }))
+                    State().IsHolding = false;
+            }
+        }
+        return RealOf(file)->pMethods->xWrite(RealOf(file), data, amount, offset);
+    }
+
+    static int Sync(sqlite3_file* file, int flags)
+    {
+        if (Of(file).IsDatabase) {
+            const std::scoped_lock lock(Mutex());
+            ++State().Syncs;
+            Changed().notify_all();
+        }
+        return RealOf(file)->pMethods->xSync(RealOf(file), flags);
+    }
+
+    static constexpr sqlite3_io_methods kMethods = {
+        3,
+        [](sqlite3_file* file) { return RealOf(file)->pMethods->xClose(RealOf(file)); },
+        [](sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
+            return RealOf(file)->pMethods->xRead(RealOf(file), data, amount, offset);
+        },
+        Write,
+        [](sqlite3_file* file, sqlite3_int64 size) { return RealOf(file)->pMethods->xTruncate(RealOf(file), size); },
+        Sync,
+        [](sqlite3_file* file, sqlite3_int64* size) { return RealOf(file)->pMethods->xFileSize(RealOf(file), size); },
+        [](sqlite3_file* file, int level) { return RealOf(file)->pMethods->xLock(RealOf(file), level); },
+        [](sqlite3_file* file, int level) { return RealOf(file)->pMethods->xUnlock(RealOf(file), level); },
+        [](sqlite3_file* file, int* isReserved) {
+            return RealOf(file)->pMethods->xCheckReservedLock(RealOf(file), isReserved);
+        },
+        [](sqlite3_file* file, int operation, void* argument) {
+            return RealOf(file)->pMethods->xFileControl(RealOf(file), operation, argument);
+        },
+        [](sqlite3_file* file) { return RealOf(file)->pMethods->xSectorSize(RealOf(file)); },
+        [](sqlite3_file* file) { return RealOf(file)->pMethods->xDeviceCharacteristics(RealOf(file)); },
+        [](sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
+            return RealOf(file)->pMethods->xShmMap(RealOf(file), region, size, extend, memory);
+        },
+        [](sqlite3_file* file, int offset, int count, int flags) {
+            return RealOf(file)->pMethods->xShmLock(RealOf(file), offset, count, flags);
+        },
+        [](sqlite3_file* file) { RealOf(file)->pMethods->xShmBarrier(RealOf(file)); },
+        [](sqlite3_file* file, int deleteFlag) { return RealOf(file)->pMethods->xShmUnmap(RealOf(file), deleteFlag); },
+        [](sqlite3_file* file, sqlite3_int64 offset, int amount, void** pointer) {
+            return RealOf(file)->pMethods->xFetch(RealOf(file), offset, amount, pointer);
+        },
+        [](sqlite3_file* file, sqlite3_int64 offset, void* pointer) {
+            return RealOf(file)->pMethods->xUnfetch(RealOf(file), offset, pointer);
+        },
+    };
+};
+
+struct CheckpointerTest : testing::Test
+{
+    /// A file in WAL mode with pages of that size, and a table whose rows take a page each.
+    std::unique_ptr<Connection> Create(int pageSize)
+    {
+        auto connection = std::make_unique<Connection>(path, true);
+        connection->Execute("PRAGMA page_size = " + std::to_string(pageSize));
+        connection->Execute("PRAGMA journal_mode = WAL");
+        connection->Execute("CREATE TABLE Page(Data)");
+        rowSize = pageSize * 3 / 4;
+        return connection;
+    }
+
+    /// Adds about that many pages in one transaction.
+    void Write(Connection& connection, int pages) const
+    {
+        connection.Begin(Durability::Refetchable);
+        connection.Execute("WITH RECURSIVE Row(Number) AS (SELECT 1 UNION ALL SELECT Number + 1 FROM Row "
+                           "WHERE Number < ?) INSERT INTO Page SELECT zeroblob(?) FROM Row",
+                           pages, rowSize);
+        connection.Commit();
+    }
+
+    TemporaryHome home;
+    const QString path = home.Path("watched.db");
+    int rowSize = 0;
+};
+
+TEST_F(CheckpointerTest, ACommitThatPassesTheThresholdLeavesTheCopyToAnotherThreadAndGoesOn)
+{
+    WatchedFiles files;
+    {
+        const auto writer = Create(4096);
+        files.Hold();
+        Write(*writer, Checkpointer::kThreshold);
+        // While the copy is held, the writer's transactions neither wait for it nor copy anything themselves.
+        for (int i = 0; i < 3; ++i)
+            Write(*writer, 100);
+        ASSERT_TRUE(files.WaitForHeldWrite());
+        files.Release();
+        ASSERT_TRUE(files.WaitForSync());
+        const auto writers = files.Writers();
+        EXPECT_THAT(writers, testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(writers, testing::Each(testing::Ne(std::this_thread::get_id())));
+        EXPECT_GE(QFileInfo(path).size(), 4096LL * Checkpointer::kThreshold);
+
+        // Once its last connection closes the log is folded into the file and removed, which the background's
+        // connection would prevent.
+        ConnectionPool::CloseIdle();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
+}
+
+TEST_F(CheckpointerTest, UnderASteadyWriterTheLogStartsOverWithinItsLimit)
+{
+    // Small pages keep the log small.
+    constexpr int kPageSize = 512;
+    const auto writer = Create(kPageSize);
+    const auto framesInLog = [&] { return (QFileInfo(path + "-wal").size() - 32) / (kPageSize + 24); };
+    qint64 longest = 0;
+    for (int written = 0; written < 3 * Checkpointer::kLimit; written += 100) {
+        Write(*writer, 100);
+        longest = std::max(longest, framesInLog());
+    }
+    EXPECT_GT(longest, Checkpointer::kThreshold);
+    EXPECT_LT(longest, 2 * Checkpointer::kLimit);
+    EXPECT_EQ(writer->Scalar<int>("SELECT count(*) FROM Page"), 3 * Checkpointer::kLimit);
+}
+
+} // namespace
+} // namespace Brevant
