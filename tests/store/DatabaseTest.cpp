@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "store/managers/InvitesDataManager.h"
 #include "store/sqlite/ConnectionPool.h"
 
 #include <QFile>
@@ -101,6 +102,9 @@ TEST_F(DatabaseTest, AnIndexOfAnEarlierVersionMakesWayForTheOneDeclaredNow)
                      "NOT NULL ORDER BY 1");
     };
     const std::vector<QString> declared = indexes();
+    UnitOfWork("Test").AppointmentItems.Insert({.AppointmentItemID = QUuid::createUuid(),
+                                                .EndDateTime = At("2024-03-16"),
+                                                .RsvpStatus = RsvpType::NotReplied});
     UnitOfWork("Test").ExecuteSql("DROP INDEX AppointmentItem_Invitations");
     UnitOfWork("Test").ExecuteSql("CREATE INDEX AppointmentItem_Invites ON AppointmentItem(RsvpStatus, EndDateTime)");
     EXPECT_FALSE(Database::ExistsAndCorrect());
@@ -110,6 +114,7 @@ TEST_F(DatabaseTest, AnIndexOfAnEarlierVersionMakesWayForTheOneDeclaredNow)
     EXPECT_TRUE(Database::ExistsAndCorrect());
     EXPECT_EQ(indexes(), declared);
     EXPECT_THAT(declared, testing::Contains("AppointmentItem_Invitations"));
+    EXPECT_EQ(InvitesDataManager().GetUnansweredCount(), 1);
 }
 
 TEST_F(DatabaseTest, ADamagedFileIsReportedAndLeftAsItIs)

@@ -172,6 +172,7 @@ TEST_F(ItemRepositoriesTest, InvitationsThatHaveNotEndedAreListedByStart)
 
     EXPECT_THAT(Each(invites.GetUnanswered(filter), &IInviteData::Subject), ElementsAre("running", "later"));
     EXPECT_EQ(invites.GetUnansweredCount(), 3);
+    EXPECT_EQ(store.AppointmentItems.GetCount(RsvpType::Accept), 1);
     EXPECT_THAT(invites.GetDeclined(filter), ElementsAre(IInviteData{{declined.AppointmentItemID},
                                                                      declined.StartDateTime,
                                                                      declined.EndDateTime,

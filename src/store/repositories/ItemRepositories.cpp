@@ -1,6 +1,5 @@
 #include "store/repositories/ItemRepositories.h"
 
-#include "common/errors/Exception.h"
 #include "common/time/Clock.h"
 #include "store/repositories/Schema.h"
 
@@ -21,11 +20,16 @@ StoreException DuplicateAppointmentsError(const std::vector<AppointmentItemEntit
     return error;
 }
 
-/// The condition on the answer that the index of invitations serves: it must be written as a number.
+/// The index that holds the appointments with that answer, if one does.
+std::string IndexOfAnswer(RsvpType rsvpStatus)
+{
+    const bool isInvitation = rsvpStatus == RsvpType::NotReplied || rsvpStatus == RsvpType::Decline;
+    return isInvitation ? "INDEXED BY AppointmentItem_Invitations " : "";
+}
+
+/// The condition on the answer, written as a number, so that the index of invitations can serve it.
 std::string IsAnswer(RsvpType rsvpStatus, const std::string& table = {})
 {
-    if (rsvpStatus != RsvpType::NotReplied && rsvpStatus != RsvpType::Decline)
-        throw InvalidOperationException("Only invitations not answered or declined are listed.");
     return table + "RsvpStatus = " + std::to_string(int(rsvpStatus));
 }
 
@@ -127,8 +131,9 @@ std::vector<IInviteData> AppointmentItemRepository::GetInvitesList(RsvpType rsvp
         read,
         "SELECT a.AppointmentItemID, a.StartDateTime, a.EndDateTime, c.CategoryID, a.Subject, a.Location, "
         "a.OrganizerName, a.RsvpStatus, a.IsRecurrence, a.RespondUrl "
-        "FROM AppointmentItem a INDEXED BY AppointmentItem_Invitations CROSS JOIN Calendar c ON a.CalendarID = "
-        "c.CalendarID WHERE a.EndDateTime > ? AND " +
+        "FROM AppointmentItem a " +
+            IndexOfAnswer(rsvpStatus) +
+            "CROSS JOIN Calendar c ON a.CalendarID = c.CalendarID WHERE a.EndDateTime > ? AND " +
             IsAnswer(rsvpStatus, "a.") +
             " AND c.CategoryID NOT IN (SELECT value FROM json_each(?)) ORDER BY a.StartDateTime, a.rowid",
         Clock::Now(), excludeCategories);
@@ -136,10 +141,9 @@ std::vector<IInviteData> AppointmentItemRepository::GetInvitesList(RsvpType rsvp
 
 int AppointmentItemRepository::GetCount(RsvpType rsvpStatus) const
 {
-    return connection_.Scalar<int>(
-        "SELECT COUNT(*) FROM AppointmentItem INDEXED BY AppointmentItem_Invitations WHERE EndDateTime > ? AND " +
-            IsAnswer(rsvpStatus),
-        Clock::Now());
+    return connection_.Scalar<int>("SELECT COUNT(*) FROM AppointmentItem " + IndexOfAnswer(rsvpStatus) +
+                                       "WHERE EndDateTime > ? AND " + IsAnswer(rsvpStatus),
+                                   Clock::Now());
 }
 
 QString AppointmentItemRepository::GetDebugData(const QUuid& appointmentItemID) const

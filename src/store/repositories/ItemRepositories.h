@@ -54,9 +54,9 @@ public:
     std::optional<AppointmentItemEntity> GetByProviderID(const QUuid& accountID, const QUuid& calendarID,
                                                          const QString& providerID) const;
 
-    /// The appointments with that answer, not answered or declined, that have not ended, earliest first.
+    /// The appointments with that answer that have not ended, earliest first.
     std::vector<IInviteData> GetInvitesList(RsvpType rsvpStatus, const std::vector<int>& excludeCategories) const;
-    /// How many appointments with that answer, not answered or declined, have not ended.
+    /// How many appointments with that answer have not ended.
     int GetCount(RsvpType rsvpStatus) const;
     QString GetDebugData(const QUuid& appointmentItemID) const;
 

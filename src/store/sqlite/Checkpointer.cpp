@@ -81,7 +81,8 @@ void Run(State& state)
         }
         lock.lock();
         state.IsCopying = false;
-        if (copied < 0 || path != state.Path)
+        // Nor when the log started over while it was copied: what the count says is of the old one.
+        if (copied < 0 || path != state.Path || state.Frames < copied)
             continue;
         // What was committed meanwhile is copied next, so that the log is all copied once the writers pause and starts
         // over with the next transaction. A reader of an older state may keep frames from being copied; then the next
