@@ -7,7 +7,9 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -253,6 +255,52 @@ TEST_F(CheckpointerTest, UnderASteadyWriterTheLogStartsOverWithinItsLimit)
     EXPECT_GT(longest, Checkpointer::kThreshold);
     EXPECT_LT(longest, 2 * Checkpointer::kLimit);
     EXPECT_EQ(writer->Scalar<int>("SELECT count(*) FROM Page"), 3 * Checkpointer::kLimit);
+}
+
+} // namespace
+} // namespace Brevant
+
+namespace Brevant {
+namespace {
+
+TEST_F(CheckpointerTest, ReviewClosingIdleConnectionsWhileCopiesRunLosesNothing)
+{
+    constexpr int kPageSize = 512;
+    auto writer = Create(kPageSize);
+    std::atomic<bool> done = false;
+    std::thread closer([&] {
+        while (!done)
+            ConnectionPool::CloseIdle();
+    });
+    for (int written = 0; written < 3 * Checkpointer::kLimit; written += 100)
+        Write(*writer, 100);
+    done = true;
+    closer.join();
+    EXPECT_EQ(writer->Scalar<int>("SELECT count(*) FROM Page"), 3 * Checkpointer::kLimit);
+    EXPECT_EQ(writer->Scalar<QString>("PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(CheckpointerTest, ReviewAFileReplacedUnderneathIsCopiedIntoTheNewOneOnly)
+{
+    constexpr int kPageSize = 512;
+    {
+        auto writer = Create(kPageSize);
+        Write(*writer, Checkpointer::kThreshold + 100);
+        Write(*writer, 100);
+    }
+    // No CloseIdle: the background's connection may still be open on the old file.
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(path + suffix);
+    auto writer = Create(kPageSize);
+    for (int i = 0; i < 5; ++i)
+        Write(*writer, Checkpointer::kThreshold / 2);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(writer->Scalar<int>("SELECT count(*) FROM Page"), 5 * (Checkpointer::kThreshold / 2));
+    EXPECT_EQ(writer->Scalar<QString>("PRAGMA integrity_check"), "ok");
+    writer.reset();
+    ConnectionPool::CloseIdle();
+    Connection reopened(path, false);
+    EXPECT_EQ(reopened.Scalar<int>("SELECT count(*) FROM Page"), 5 * (Checkpointer::kThreshold / 2));
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <atomic>
+#include <csignal>
+#include <thread>
 
 namespace Brevant {
 namespace {
@@ -99,6 +102,85 @@ TEST(DriveExitTest, AFirstSyncLongEnoughForTheLogToBeCopiedInTheBackgroundLeaves
         files += QFileInfo(found.next()).fileName();
     EXPECT_THAT(files, testing::ElementsAre("Quillon.db"));
     EXPECT_EQ(profile.Shown(QDate::currentDate().addDays(-200), QDate::currentDate().addDays(800)).size(), 31'200);
+}
+
+} // namespace
+} // namespace Brevant
+
+namespace Brevant {
+namespace {
+
+TEST(DriveReviewTest, PeakLogOfTheLargeFeed)
+{
+    const LoopbackServer feed{[text = HttpResponse::Text(LargeFeed(50'000))](const HttpRequest&) { return text; }};
+    const DriveProfile profile;
+    profile.Drive({"connect", "webcal", feed.Url("/feed.ics")});
+    std::atomic<bool> done = false;
+    qint64 peak = 0;
+    std::thread watcher([&] {
+        while (!done) {
+            for (QDirIterator found(profile.Path(), {"Quillon.db-wal"}, QDir::Files, QDirIterator::Subdirectories);
+                 found.hasNext();)
+                peak = std::max(peak, QFileInfo(found.next()).size());
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    const auto outcome = profile.Run({"sync"});
+    std::printf("%s\n", qPrintable(outcome.Errors));
+    done = true;
+    watcher.join();
+    std::printf("peak log %lld bytes\n", (long long)peak);
+}
+
+} // namespace
+} // namespace Brevant
+
+namespace Brevant {
+namespace {
+
+TEST(DriveReviewTest, KilledWhileTheLogIsCopiedInTheBackgroundTheNextSyncConverges)
+{
+    const LoopbackServer feed{[text = HttpResponse::Text(LargeFeed(50'000))](const HttpRequest&) { return text; }};
+    const DriveProfile reference;
+    reference.Drive({"connect", "webcal", feed.Url("/feed.ics")});
+    reference.Drive({"sync"});
+    const QStringList expected = reference.Shown(QDate::currentDate().addDays(-200), QDate::currentDate().addDays(800));
+
+    for (const qint64 killAt : {qint64(40'000'000), qint64(100'000'000)}) {
+        const DriveProfile profile;
+        profile.Drive({"connect", "webcal", feed.Url("/feed.ics")});
+        std::thread killer;
+        std::atomic<bool> killed = false;
+        const auto outcome = profile.Run({"sync"}, [&](qint64 pid) {
+            killer = std::thread([&, pid] {
+                for (int i = 0; i < 20'000; ++i) {
+                    for (QDirIterator found(profile.Path(), {"Quillon.db-wal"}, QDir::Files,
+                                            QDirIterator::Subdirectories);
+                         found.hasNext();) {
+                        if (QFileInfo(found.next()).size() > killAt) {
+                            ::kill(pid_t(pid), SIGKILL);
+                            killed = true;
+                            return;
+                        }
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            });
+        });
+        killer.join();
+        EXPECT_TRUE(killed);
+        EXPECT_TRUE(outcome.Crashed);
+        QString database;
+        for (QDirIterator found(profile.Path(), {"Quillon.db"}, QDir::Files, QDirIterator::Subdirectories);
+             found.hasNext();)
+            database = found.next();
+        QProcess check;
+        check.start("sqlite3", {database, "PRAGMA integrity_check"});
+        check.waitForFinished();
+        EXPECT_EQ(QString::fromUtf8(check.readAllStandardOutput()).trimmed(), "ok");
+        profile.Drive({"sync"});
+        EXPECT_EQ(profile.Shown(QDate::currentDate().addDays(-200), QDate::currentDate().addDays(800)), expected);
+    }
 }
 
 } // namespace
