@@ -9,8 +9,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -257,13 +257,7 @@ TEST_F(CheckpointerTest, UnderASteadyWriterTheLogStartsOverWithinItsLimit)
     EXPECT_EQ(writer->Scalar<int>("SELECT count(*) FROM Page"), 3 * Checkpointer::kLimit);
 }
 
-} // namespace
-} // namespace Brevant
-
-namespace Brevant {
-namespace {
-
-TEST_F(CheckpointerTest, ReviewClosingIdleConnectionsWhileCopiesRunLosesNothing)
+TEST_F(CheckpointerTest, ClosingIdleConnectionsWhileCopiesRunLosesNothing)
 {
     constexpr int kPageSize = 512;
     auto writer = Create(kPageSize);
@@ -280,7 +274,7 @@ TEST_F(CheckpointerTest, ReviewClosingIdleConnectionsWhileCopiesRunLosesNothing)
     EXPECT_EQ(writer->Scalar<QString>("PRAGMA integrity_check"), "ok");
 }
 
-TEST_F(CheckpointerTest, ReviewAFileReplacedUnderneathIsCopiedIntoTheNewOneOnly)
+TEST_F(CheckpointerTest, AFileReplacedUnderneathIsCopiedIntoTheNewOneOnly)
 {
     constexpr int kPageSize = 512;
     {

@@ -1,5 +1,6 @@
 #include "DriveProfile.h"
 #include "common/time/Clock.h"
+#include "store/sqlite/Connection.h"
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
 #include "support/dav/DavServer.h"
@@ -104,42 +105,11 @@ TEST(DriveExitTest, AFirstSyncLongEnoughForTheLogToBeCopiedInTheBackgroundLeaves
     EXPECT_EQ(profile.Shown(QDate::currentDate().addDays(-200), QDate::currentDate().addDays(800)).size(), 31'200);
 }
 
-} // namespace
-} // namespace Brevant
-
-namespace Brevant {
-namespace {
-
-TEST(DriveReviewTest, PeakLogOfTheLargeFeed)
+TEST(DriveExitTest, KilledWhileTheLogIsCopiedInTheBackgroundTheNextSyncStoresItAll)
 {
-    const LoopbackServer feed{[text = HttpResponse::Text(LargeFeed(50'000))](const HttpRequest&) { return text; }};
-    const DriveProfile profile;
-    profile.Drive({"connect", "webcal", feed.Url("/feed.ics")});
-    std::atomic<bool> done = false;
-    qint64 peak = 0;
-    std::thread watcher([&] {
-        while (!done) {
-            for (QDirIterator found(profile.Path(), {"Quillon.db-wal"}, QDir::Files, QDirIterator::Subdirectories);
-                 found.hasNext();)
-                peak = std::max(peak, QFileInfo(found.next()).size());
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    });
-    const auto outcome = profile.Run({"sync"});
-    std::printf("%s\n", qPrintable(outcome.Errors));
-    done = true;
-    watcher.join();
-    std::printf("peak log %lld bytes\n", (long long)peak);
-}
-
-} // namespace
-} // namespace Brevant
-
-namespace Brevant {
-namespace {
-
-TEST(DriveReviewTest, KilledWhileTheLogIsCopiedInTheBackgroundTheNextSyncConverges)
-{
+    // Killed during the first sync of a large feed, once the log has passed the size at which it is copied in the
+    // background and again as it nears the size at which it starts over: the file stays sound, and the next sync
+    // stores what an uninterrupted one does.
     const LoopbackServer feed{[text = HttpResponse::Text(LargeFeed(50'000))](const HttpRequest&) { return text; }};
     const DriveProfile reference;
     reference.Drive({"connect", "webcal", feed.Url("/feed.ics")});
@@ -174,10 +144,7 @@ TEST(DriveReviewTest, KilledWhileTheLogIsCopiedInTheBackgroundTheNextSyncConverg
         for (QDirIterator found(profile.Path(), {"Quillon.db"}, QDir::Files, QDirIterator::Subdirectories);
              found.hasNext();)
             database = found.next();
-        QProcess check;
-        check.start("sqlite3", {database, "PRAGMA integrity_check"});
-        check.waitForFinished();
-        EXPECT_EQ(QString::fromUtf8(check.readAllStandardOutput()).trimmed(), "ok");
+        EXPECT_EQ(Connection(database, false).Scalar<QString>("PRAGMA integrity_check"), "ok");
         profile.Drive({"sync"});
         EXPECT_EQ(profile.Shown(QDate::currentDate().addDays(-200), QDate::currentDate().addDays(800)), expected);
     }
