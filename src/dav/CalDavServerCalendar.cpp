@@ -8,6 +8,7 @@
 #include "formats/lines/ParseException.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace Brevant::Dav {
@@ -55,17 +56,35 @@ std::optional<EventAndModifications> EventAndModifications::Decode(const DavReso
                            std::current_exception());
     }
 
-    std::vector<ICal::Event>& events = calendars.front().Events;
-    const auto master = std::ranges::find_if(events, [](const ICal::Event& event) { return !event.RecurrenceID; });
-    if (master == events.end())
+    // A resource holds one calendar, but the events of any others are no less its own.
+    std::vector<ICal::Event> events;
+    for (ICal::Calendar& calendar : calendars)
+        std::ranges::move(calendar.Events, std::back_inserter(events));
+
+    // Of copies of one event, the one of the higher SEQUENCE counts, and between equal ones the later (RFC 5545,
+    // 3.8.7.4).
+    const auto supersedes = [](const ICal::Event& later, const ICal::Event& earlier) {
+        return later.Sequence.value_or(0) >= earlier.Sequence.value_or(0);
+    };
+    std::optional<ICal::Event> master;
+    for (ICal::Event& event : events) {
+        if (!event.RecurrenceID && (!master || (event.UID == master->UID && supersedes(event, *master))))
+            master = std::move(event);
+    }
+    if (!master)
         return std::nullopt;
 
     EventAndModifications result{std::move(*master), {}};
     result.Master.HRef = resource.HRef;
     result.Master.ETag = resource.ETag;
     for (ICal::Event& event : events) {
-        if (event.RecurrenceID && event.UID == result.Master.UID)
+        if (!event.RecurrenceID || event.UID != result.Master.UID)
+            continue;
+        const auto copy = std::ranges::find(result.Modifications, event.RecurrenceID, &ICal::Event::RecurrenceID);
+        if (copy == result.Modifications.end())
             result.Modifications.push_back(std::move(event));
+        else if (supersedes(event, *copy))
+            *copy = std::move(event);
     }
     return result;
 }
