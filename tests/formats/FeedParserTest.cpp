@@ -120,8 +120,7 @@ TEST_F(FeedParserTest, ReadsEveryCalendarOfAStream)
 TEST_F(FeedParserTest, SkipsWhatItCannotReadOutsideTheEventsAndKeepsEveryEvent)
 {
     const std::pair<QString, QStringList> cases[] = {
-        {"X-BROKEN-CALPROP;A=B\n" + kEvent.arg("b") + "END:VCALENDAR",
-         {"No ':' found in line: X-BROKEN-CALPROP;A=B"}},
+        {"X-BROKEN-CALPROP;A=B\n" + kEvent.arg("b") + "END:VCALENDAR", {"No ':' found in line: X-BROKEN-CALPROP;A=B"}},
         {"BEGIN:VFREEBUSY\nORGANIZER;CN=A\nEND:VFREEBUSY\n" + kEvent.arg("b") + "END:VCALENDAR",
          {"No ':' found in line: ORGANIZER;CN=A"}},
         {kEvent.arg("b") + "END:VCALENDARD", {"The calendar ends without END:VCALENDAR"}},

@@ -123,8 +123,11 @@ TEST_F(RecurrenceHelperTest, SaysWhatItCannotRead)
         {"EXDATE:2024-03-20", "Unknown recurrence EXDATE date: 2024-03-20"},
     };
     for (const auto& c : cases) {
-        EXPECT_THAT([&] { Helper({"RRULE:FREQ=DAILY", c.first}); },
-                    testing::ThrowsMessage<ParseException>(testing::StrEq(c.second)));
+        EXPECT_THAT(
+            [&] {
+                Helper({"RRULE:FREQ=DAILY", c.first});
+            },
+            testing::ThrowsMessage<ParseException>(testing::StrEq(c.second)));
     }
 }
 

@@ -14,7 +14,8 @@ struct UnreadableEvent
     QString Reason;
 };
 
-/// A feed or an opened file, with the events of every calendar that its text holds. Its stored form leaves the events out, since each of them has a row of its own.
+/// A feed or an opened file, with the events of every calendar that its text holds. Its stored form leaves the events
+/// out, since each of them has a row of its own.
 struct VCalendar
 {
     QString ProdId;

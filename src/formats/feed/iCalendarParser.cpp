@@ -194,7 +194,8 @@ VCalendar iCalendarParser::Parse(QStringView text)
     for (std::optional<ContentLine> line = first; line; line = reader.Next()) {
         if (!line->Begins("VCALENDAR"_L1))
             continue;
-        constexpr std::array kHeading{&VCalendar::ProdId, &VCalendar::Version, &VCalendar::CalName, &VCalendar::CalScale};
+        constexpr std::array kHeading{&VCalendar::ProdId, &VCalendar::Version, &VCalendar::CalName,
+                                      &VCalendar::CalScale};
         std::array<QString, kHeading.size()> earlier;
         for (size_t i = 0; i < kHeading.size(); ++i)
             earlier[i] = calendar.*kHeading[i];

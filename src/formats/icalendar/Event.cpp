@@ -57,7 +57,8 @@ QStringList Event::ZoneIds() const
     for (const CalendarDateTimes* dates : {&RDates, &ExDates})
         std::ranges::for_each(dates->TZDateTimes, add);
     for (const NameValuePairWithParameters& line : Properties) {
-        if (const QString id = line.Parameters.Get(u"TZID"); line.Name == u"RDATE" && !id.isEmpty() && !ids.contains(id))
+        if (const QString id = line.Parameters.Get(u"TZID");
+            line.Name == u"RDATE" && !id.isEmpty() && !ids.contains(id))
             ids += id;
     }
     return ids;

@@ -81,7 +81,8 @@ void ReadDates(const ContentLine& line, const std::vector<ICal::TimeZone>& defin
             const QStringView start = isPeriod ? value.first(std::max(value.indexOf(u'/'), qsizetype(0))) : value;
             localDates.push_back(ICal::CalendarDateTime::Parse(start, parameters).ToLocal(definitions));
         } catch (const ParseException&) {
-            throw ParseException(QString("Unknown recurrence %1 date: %2").arg(line.Name().toString().toUpper(), value));
+            throw ParseException(
+                QString("Unknown recurrence %1 date: %2").arg(line.Name().toString().toUpper(), value));
         }
     }
 }

@@ -114,11 +114,12 @@ TEST_F(Receiving, ShowsSeriesAndCopiesAsTheirAuthorsMeantThem)
             return;
         Replace(response, "END:VCALENDAR", "END:VCALENDARD");
         Replace(response, "SUMMARY:P",
-                period + "\r\nSUMMARY:P" + copies("p", {"RECURRENCE-ID:20240311T090000Z|SEQUENCE:1|DTSTART:20240311T120000Z|"
-                                           "SUMMARY:Moved 1",
-                                           "RECURRENCE-ID:20240311T090000Z|SEQUENCE:3|DTSTART:20240311T150000Z|"
-                                           "SUMMARY:Moved 3",
-                                           "RECURRENCE-ID:20240311T090000Z|DTSTART:20240311T130000Z|SUMMARY:Moved 0"}));
+                period + "\r\nSUMMARY:P" +
+                    copies("p", {"RECURRENCE-ID:20240311T090000Z|SEQUENCE:1|DTSTART:20240311T120000Z|"
+                                 "SUMMARY:Moved 1",
+                                 "RECURRENCE-ID:20240311T090000Z|SEQUENCE:3|DTSTART:20240311T150000Z|"
+                                 "SUMMARY:Moved 3",
+                                 "RECURRENCE-ID:20240311T090000Z|DTSTART:20240311T130000Z|SUMMARY:Moved 0"}));
         Replace(response, "SUMMARY:C1",
                 "SUMMARY:C1" + copies("c", {"SEQUENCE:2|DTSTART:20240326T090000Z|SUMMARY:C2",
                                             "SEQUENCE:2|DTSTART:20240327T090000Z|SUMMARY:C2 later",
