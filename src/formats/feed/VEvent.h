@@ -28,7 +28,7 @@ struct VEvent
     QString Status;
     QStringList AttendeeLines;
     QString RecurrenceIdLine;
-    /// SEQUENCE as written. It only tells copies of one event in one feed apart, so it is not stored.
+    /// SEQUENCE as written, which tells copies of one event in one feed apart.
     QString Sequence;
     /// The VTIMEZONEs of the feed for the zones that the event names and that the system does not know.
     std::vector<TimeZone> TimeZones;
@@ -82,6 +82,7 @@ struct VEvent
         field("Status", &VEvent::Status).OmitEmpty();
         field("AttendeeLines", &VEvent::AttendeeLines).Items("string");
         field("RecurrenceIdLine", &VEvent::RecurrenceIdLine).OmitEmpty();
+        field("Sequence", &VEvent::Sequence).OmitEmpty();
         field("TimeZones", &VEvent::TimeZones).Items("TimeZone");
     }
 
