@@ -4,7 +4,7 @@
 #include "dav/CalDavNames.h"
 #include "dav/DavException.h"
 #include "formats/icalendar/Serializer.h"
-#include "formats/icalendar/TimeZoneRules.h"
+#include "formats/icalendar/ZoneDefinitions.h"
 #include "formats/lines/ParseException.h"
 
 #include <algorithm>
@@ -13,27 +13,6 @@
 namespace Brevant::Dav {
 
 using namespace CalDavNames;
-
-namespace {
-
-/// The years of the events' times on the clock of that zone. A series goes on: ten years of it are counted.
-std::pair<int, int> YearsIn(const std::vector<ICal::Event>& events, const QString& zone)
-{
-    constexpr int kSeriesYears = 10;
-    int first = std::numeric_limits<int>::max();
-    int last = std::numeric_limits<int>::min();
-    for (const ICal::Event& event : events) {
-        if (event.Start.TimeZone != zone && event.End.TimeZone != zone)
-            continue;
-        first = std::min(first, event.Start.TZDateTime.Year());
-        last = std::max({last, event.End.TZDateTime.Year(), event.Start.TZDateTime.Year()});
-        if (event.IsSeries())
-            last = std::max(last, event.Start.TZDateTime.Year() + kSeriesYears);
-    }
-    return {first, last};
-}
-
-} // namespace
 
 void CalendarProperties::Describe(FieldList<CalendarProperties>& field)
 {
@@ -75,23 +54,9 @@ QString EventAndModifications::Encode(bool writeTimeZones) const
     ICal::Calendar calendar;
     calendar.Events = Modifications;
     calendar.Events.insert(calendar.Events.begin(), Master);
-    // The definitions that came with the events go back with them whatever the account's choice: without them no
-    // one could read the times of a zone that only they define.
-    for (const ICal::Event& event : calendar.Events) {
-        for (const ICal::TimeZone& zone : event.TimeZones) {
-            if (std::ranges::count(calendar.TimeZones, zone.TZID, &ICal::TimeZone::TZID) == 0)
-                calendar.TimeZones.push_back(zone);
-        }
-    }
-    for (const ICal::Event& event : calendar.Events) {
-        for (const auto& zone : {event.Start.TimeZone, event.End.TimeZone}) {
-            if (!writeTimeZones || !zone || std::ranges::count(calendar.TimeZones, zone, &ICal::TimeZone::TZID) > 0)
-                continue;
-            const auto [firstYear, lastYear] = YearsIn(calendar.Events, *zone);
-            if (auto definition = ICal::DescribeZone(*zone, firstYear, lastYear))
-                calendar.TimeZones.push_back(std::move(*definition));
-        }
-    }
+    // The definitions that came with the events go back with them whatever the account's choice: without them another
+    // program may not know what their times mean.
+    ICal::DefineZones(calendar, writeTimeZones);
     return ICal::Serializer::Serialize(calendar);
 }
 

@@ -31,7 +31,8 @@ struct EventAndModifications
 
     /// None for a resource without such an event, as a task is. Throws `DavException` for one that is unreadable.
     static std::optional<EventAndModifications> Decode(const DavResource& resource);
-    /// A VTIMEZONE holds nothing but its TZID, which is all that the servers asking for one need.
+    /// Each zone that the events name has its VTIMEZONE: the one that came with them, else, with `writeTimeZones`,
+    /// the system's.
     QString Encode(bool writeTimeZones) const;
 };
 
