@@ -23,7 +23,7 @@ CalDavServer::CalDavServer(std::shared_ptr<DavConnection> connection) : common_(
     const CalendarWebResponse options = common_.Request({connection->AccountUrl(), HttpMethod::Options});
     if (!options.ResponseHeaders.Get("DAV").value_or(QString()).contains("calendar-access"))
         throw DavException("This does not appear to be a valid CalDav server");
-    home_ = common_.FindHome(CalDavNames::CalendarHomeSet);
+    home_ = common_.FindHome(CalDavNames::CalendarHomeSet, true);
 }
 
 std::vector<CalendarProperties> CalDavServer::GetCalendars()
@@ -40,7 +40,8 @@ std::vector<CalendarProperties> CalDavServer::GetCalendars()
 
 const CalDavServerCalendar& CalDavServer::GetCalendar(const QString& href)
 {
-    return cachedCalendars_.try_emplace(href, common_, href, home_.Url.resolved(QUrl(href))).first->second;
+    return cachedCalendars_.try_emplace(href, common_, href, home_.Url.resolved(QUrl(href)), home_.UserAddresses)
+        .first->second;
 }
 
 } // namespace Brevant::Dav

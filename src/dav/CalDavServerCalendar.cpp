@@ -20,6 +20,7 @@ void CalendarProperties::Describe(FieldList<CalendarProperties>& field)
     field("Name", &CalendarProperties::Name).OmitEmpty();
     field("Description", &CalendarProperties::Description).OmitEmpty();
     field("Priviliges", &CalendarProperties::Priviliges).Items("string");
+    field("UserAddresses", &CalendarProperties::UserAddresses).Items("string").OmitEmpty();
 }
 
 std::optional<EventAndModifications> EventAndModifications::Decode(const DavResource& resource)
@@ -60,7 +61,7 @@ QString EventAndModifications::Encode(bool writeTimeZones) const
     return ICal::Serializer::Serialize(calendar);
 }
 
-CalDavServerCalendar::CalDavServerCalendar(DavCommon common, const QString& href, QUrl url)
+CalDavServerCalendar::CalDavServerCalendar(DavCommon common, const QString& href, QUrl url, QStringList userAddresses)
     : DavCollection(std::move(common), std::move(url))
 {
     const DavResponse own =
@@ -69,7 +70,8 @@ CalDavServerCalendar::CalDavServerCalendar(DavCommon common, const QString& href
     supportsSyncToken_ = !own.Text(SyncToken).isEmpty();
     if (!supportsSyncToken_ && own.Text(Getctag).isEmpty())
         throw DavException("CalDav Server does not support sync-token");
-    properties_ = {href, own.Text(Displayname), own.Text(CalendarDescription), PrivilegesOf(own)};
+    properties_ = {href, own.Text(Displayname), own.Text(CalendarDescription), PrivilegesOf(own),
+                   std::move(userAddresses)};
 }
 
 QString CalDavServerCalendar::GetCalendarCTag() const

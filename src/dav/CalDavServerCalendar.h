@@ -14,6 +14,8 @@ struct CalendarProperties
     QString Description;
     /// Such as "read", "write" and "all".
     QStringList Priviliges;
+    /// The e-mail addresses by which the server knows the user, from the user's principal.
+    QStringList UserAddresses;
 
     bool IsWritable() const { return Priviliges.contains("write") || Priviliges.contains("all"); }
 
@@ -41,7 +43,7 @@ class CalDavServerCalendar : public DavCollection
 {
 public:
     /// Reads the collection's properties, once. Throws unless it is a calendar that can tell when it has changed.
-    CalDavServerCalendar(DavCommon common, const QString& href, QUrl url);
+    CalDavServerCalendar(DavCommon common, const QString& href, QUrl url, QStringList userAddresses = {});
 
     const CalendarProperties& Properties() const { return properties_; }
     /// Without it, changes are found by the two kinds of tag.

@@ -25,8 +25,8 @@ private:
     Brevant::ProviderItem Anonymise(const Brevant::ProviderItem& item, bool isOccurrence) const override;
 };
 
-/// Whether an organiser or attendee of the event is the user. Some servers give the user's address as the description
-/// of the calendar.
+/// Whether an organiser or attendee of the event is the user: the account's e-mail, one of the addresses that the
+/// server knows the user by, or the calendar's description, where some servers give the user's address.
 bool IsSelf(const ICal::Contact& contact, const ICal::Event& event, const CachedCalendar& calendar);
 
 } // namespace Brevant
