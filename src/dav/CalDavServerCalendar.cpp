@@ -36,16 +36,20 @@ std::optional<EventAndModifications> EventAndModifications::Decode(const DavReso
     }
 
     std::vector<ICal::Event>& events = calendars.front().Events;
-    const auto master = std::ranges::find_if(events, [](const ICal::Event& event) { return !event.RecurrenceID; });
-    if (master == events.end())
+    if (events.empty())
         return std::nullopt;
+    // An attendee invited to some occurrences of a series may be given those alone (RFC 6638): the first of them then
+    // stands for the resource, as an appointment of its own, and the others are kept to be written back with it.
+    auto master = std::ranges::find_if(events, [](const ICal::Event& event) { return !event.RecurrenceID; });
+    if (master == events.end())
+        master = events.begin();
 
     EventAndModifications result{std::move(*master), {}};
     result.Master.HRef = resource.HRef;
     result.Master.ETag = resource.ETag;
-    for (ICal::Event& event : events) {
-        if (event.RecurrenceID && event.UID == result.Master.UID)
-            result.Modifications.push_back(std::move(event));
+    for (auto event = events.begin(); event != events.end(); ++event) {
+        if (event != master && event->RecurrenceID && event->UID == result.Master.UID)
+            result.Modifications.push_back(std::move(*event));
     }
     return result;
 }

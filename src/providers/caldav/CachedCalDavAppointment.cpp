@@ -87,6 +87,13 @@ CachedAppointmentFields CachedCalDavAppointment::MapToAppointmentFieldValues(con
     return fields;
 }
 
+AppointmentSupportedType CachedCalDavAppointment::Enabled() const
+{
+    const bool isLoneOccurrence = ProviderItem() && ProviderItem().As<ICal::Event>().RecurrenceID;
+    return isLoneOccurrence ? Unset(CachedAppointment::Enabled(), AppointmentSupportedType::RecurrencePattern)
+                            : CachedAppointment::Enabled();
+}
+
 std::vector<ModifiedAppointmentOccurence> CachedCalDavAppointment::GetModifiedOccurrences() const
 {
     std::vector<ModifiedAppointmentOccurence> occurrences;

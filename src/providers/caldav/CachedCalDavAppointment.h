@@ -12,6 +12,8 @@ class CachedCalDavAppointment final : public CachedAppointment
 public:
     CachedAppointmentFields MapToAppointmentFieldValues(const Brevant::ProviderItem& item) const override;
     QString ReadOnlyReason() const override { return {}; }
+    /// One occurrence given without its series cannot become a series of its own.
+    AppointmentSupportedType Enabled() const override;
     std::vector<ModifiedAppointmentOccurence> GetModifiedOccurrences() const override;
     std::vector<DateTime> GetDeletedOccurrences() const override;
 

@@ -54,5 +54,31 @@ TEST_F(Meetings, KnowsTheUserByTheAddressesOfThePrincipal)
     EXPECT_THAT(Stored("invitation"), Contains("ATTENDEE;PARTSTAT=NEEDS-ACTION:mailto:cleo@example.org"));
 }
 
+TEST_F(Meetings, ShowsAnInvitationToOneOccurrenceAndSendsTheAnswer)
+{
+    // What a server files for an attendee invited to one occurrence of a series kept elsewhere.
+    Put("lone", "RECURRENCE-ID:20240312T090000Z\nDTSTART:20240312T100000Z\nDTEND:20240312T110000Z\nSUMMARY:Review\n"
+                "ORGANIZER:mailto:ann@example.org\nATTENDEE;PARTSTAT=NEEDS-ACTION:mailto:robert.doe@example.com");
+    Put("own", "RECURRENCE-ID:20240314T090000Z\nDTSTART:20240314T090000Z\nDTEND:20240314T100000Z\nSUMMARY:Own");
+    ConnectAs("bob");
+    EXPECT_THAT(March(), testing::ElementsAre("2024-03-12 11:00 Review", "2024-03-14 10:00 Own"));
+    const AppointmentSupportedType own = device.StartingAt("2024-03-14 10:00").Enabled;
+    EXPECT_TRUE(IsSet(own, AppointmentSupportedType::Edit));
+    EXPECT_FALSE(IsSet(own, AppointmentSupportedType::RecurrencePattern)) << "it cannot become a series of its own";
+
+    const IAppointment invitation = device.StartingAt("2024-03-12 11:00");
+    EXPECT_EQ(invitation.RecurrenceType, RecurrenceType::None);
+    EXPECT_EQ(invitation.Enabled, AppointmentSupportedType::Respond);
+    EXPECT_EQ(invitation.RsvpStatus, RsvpType::NotReplied);
+
+    device.GetModel().SetAppointmentStatus(invitation.UniqueModelID, RsvpType::Accept);
+    device.Sync();
+    const QStringList stored = Stored("lone");
+    EXPECT_THAT(stored, Contains("ATTENDEE;PARTSTAT=ACCEPTED:mailto:robert.doe@example.com"));
+    EXPECT_THAT(stored, Contains("RECURRENCE-ID:20240312T090000Z"));
+    EXPECT_EQ(stored.count("BEGIN:VEVENT"), 1);
+    EXPECT_EQ(device.StartingAt("2024-03-12 11:00").RsvpStatus, RsvpType::Accept);
+}
+
 } // namespace
 } // namespace Brevant
