@@ -27,7 +27,8 @@ struct CalendarProperties
 /// One resource of a calendar: an event, or a series with its changed and cancelled occurrences.
 struct EventAndModifications
 {
-    /// It carries the resource's href and entity tag. Of a resource that holds only occurrences, it is the first of them.
+    /// It carries the resource's href and entity tag. Of a resource that holds only occurrences, it is the first of
+    /// them.
     ICal::Event Master;
     std::vector<ICal::Event> Modifications;
 

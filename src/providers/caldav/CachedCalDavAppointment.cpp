@@ -35,7 +35,7 @@ std::optional<int> GetReminderTimeInMinutes(const ICal::Event& event)
 void MapMeeting(const ICal::Event& event, const CachedCalendar& calendar, CachedAppointmentFields& fields)
 {
     fields.IsMeeting = true;
-    // Without an organiser, no one else has invited the user: the server holds the user's own draft of a meeting.
+    // Without an organiser no one else has invited the user: the meeting is the user's own.
     fields.IsUserOrganizer = !event.Organizer || IsSelf(*event.Organizer, event, calendar);
     if (event.Organizer)
         fields.Organizer = MeetingPerson{event.Organizer->CommonName, event.Organizer->Email, RsvpType::Accept};
