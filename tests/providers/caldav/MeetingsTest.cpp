@@ -34,6 +34,7 @@ TEST_F(Meetings, KnowsTheUserByTheAddressesOfThePrincipal)
                       "ATTENDEE;PARTSTAT=NEEDS-ACTION:mailto:robert.doe@example.com\n"
                       "ATTENDEE;PARTSTAT=NEEDS-ACTION:mailto:cleo@example.org");
     ConnectAs("bob");
+    device.Restart();
 
     for (const char* start : {"2024-03-05 10:00", "2024-03-06 10:00"}) {
         const IAppointment meeting = device.StartingAt(start);
