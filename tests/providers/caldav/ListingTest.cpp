@@ -121,6 +121,8 @@ TEST_F(Listing, DropsAtOnceWhatIsGoneWhenAForgottenTokenIsAnsweredWithEverything
                              .replace(QRegularExpression("<sync-token>[^<]*</sync-token>"), "<sync-token />")
                              .toUtf8();
         response = server.Forward(fromStart);
+        // The server here still names what it deleted.
+        Replace(response, "<response><href>[^<]*</href><status>HTTP/1.1 404[^<]*</status></response>", "");
     };
     server.Delete(PathOf("d"));
     EXPECT_EQ(CountsOf(device.Sync()), "0,3,1");
@@ -136,7 +138,9 @@ TEST_F(Listing, KeepsWhatTheFullListingGivesWithAnError)
             Replace(response, "(a.ics</href><propstat>.*?<status>)HTTP/1.1 200 OK", "\\1HTTP/1.1 500 Broken");
     };
     clock.Advance(TimeSpan::FromDays(1));
+    proxy.ClearRequests();
     EXPECT_EQ(CountsOf(device.Sync()), "0,0,0");
+    EXPECT_EQ(FullListings(proxy.Requests()), 1);
     EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Kept"));
 }
 
