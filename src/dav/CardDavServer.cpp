@@ -43,14 +43,10 @@ CardDavServer::CardDavServer(std::shared_ptr<DavConnection> connection)
 
 std::optional<CardDavServerAddressbook> CardDavServer::GetFirstAddressbook() const
 {
-    for (const DavResponse& member : common_.ListHome(home_, Addressbook, {Resourcetype})) {
-        // It may be the first address book: taking the next one would replace the birthdays by its own.
-        if (const auto failure = member.FailureFor(Resourcetype))
-            throw DavException("The server failed to list an address book: status " +
-                               QString::number(failure->StatusCode));
-        return CardDavServerAddressbook(common_, home_.resolved(QUrl(member.HRef)));
-    }
-    return std::nullopt;
+    const std::vector<DavResponse> books = common_.ListHome(home_, Addressbook, {Resourcetype});
+    if (books.empty())
+        return std::nullopt;
+    return CardDavServerAddressbook(common_, home_.resolved(QUrl(books.front().HRef)));
 }
 
 } // namespace Brevant::Dav

@@ -144,6 +144,31 @@ TEST_F(Listing, KeepsWhatTheFullListingGivesWithAnError)
     EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Kept"));
 }
 
+TEST_F(Listing, KeepsTheBirthdaysWhileTheirAddressBookIsListedWithAnError)
+{
+    const auto putCard = [&](const QString& book, const QString& name, const QString& birthday) {
+        server.Put(book + name + ".vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:" + name + "\r\nFN:" + name +
+                                             "\r\nN:;;;;\r\nBDAY:" + birthday + "\r\nEND:VCARD\r\n");
+    };
+    const QString people = server.MakeAddressbook("People");
+    putCard(people, "Anna", "1988-03-05");
+    device.Home.SetDeploymentSetting("CalDav/ICloudUrl", proxy.Url());
+    device.Home.SetDeploymentSetting("CalDav/ICloudContactsUrl", proxy.Url());
+    Connect(AccountType::iCloud);
+    putCard(server.MakeAddressbook("Zoo"), "Zed", "1990-03-06");
+    ASSERT_THAT(March(), ElementsAre("2024-03-05 00:00 🎂 Anna (36)"));
+
+    const QString member = QRegularExpression::escape("<response><href>" + people + "</href>");
+    tamper = [&](const HttpRequest&, HttpResponse& response) {
+        Replace(response, member + ".*?</response>",
+                "<response><href>" + people + "</href><status>HTTP/1.1 500 Broken</status></response>");
+    };
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_THAT(ErrorsOf(device.TrySync()), testing::Contains("The server failed to read the collection: status 500"));
+        EXPECT_THAT(March(), ElementsAre("2024-03-05 00:00 🎂 Anna (36)"));
+    }
+}
+
 using Discovering = CalDavFixture<Radicale>;
 
 TEST_F(Discovering, FindsTheServerFromItsRootWhereOptionsNamesNoCalDav)
