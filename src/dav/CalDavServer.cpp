@@ -1,7 +1,7 @@
 #include "dav/CalDavServer.h"
 
-#include "dav/CalDavNames.h"
 #include "common/http/HttpException.h"
+#include "dav/CalDavNames.h"
 #include "dav/DavException.h"
 
 #include <algorithm>

@@ -49,8 +49,8 @@ DavCommon::Home DavCommon::FindHome(XName homeSet, const QUrl& start, const QStr
 
 QString DavCommon::GetCurrentUserPrincipal(const QUrl& url) const
 {
-    return HRefIn(Propfind(url, Depth::Depth0, {CalDavNames::CurrentUserPrincipal})
-                      .Property(CalDavNames::CurrentUserPrincipal));
+    return HRefIn(
+        Propfind(url, Depth::Depth0, {CalDavNames::CurrentUserPrincipal}).Property(CalDavNames::CurrentUserPrincipal));
 }
 
 std::vector<DavResponse> DavCommon::ListHome(const QUrl& home, XName resourceType,

@@ -164,7 +164,8 @@ TEST_F(Listing, KeepsTheBirthdaysWhileTheirAddressBookIsListedWithAnError)
                 "<response><href>" + people + "</href><status>HTTP/1.1 500 Broken</status></response>");
     };
     for (int run = 0; run < 2; ++run) {
-        EXPECT_THAT(ErrorsOf(device.TrySync()), testing::Contains("The server failed to read the collection: status 500"));
+        EXPECT_THAT(ErrorsOf(device.TrySync()),
+                    testing::Contains("The server failed to read the collection: status 500"));
         EXPECT_THAT(March(), ElementsAre("2024-03-05 00:00 🎂 Anna (36)"));
     }
 }
@@ -197,9 +198,9 @@ TEST_F(Discovering, FindsTheServerFromItsRootWhereOptionsNamesNoCalDav)
             Connect();
             EXPECT_EQ(device.Account().GetCalendars().size(), 1u) << name;
         } else {
-            EXPECT_THAT([&] { CalDavAccountFactory(AccountType::CalDAV).Create({}, Credentials(), {}); },
-                        testing::ThrowsMessage<Exception>(
-                            testing::StrEq("This does not appear to be a valid CalDav server")));
+            EXPECT_THAT(
+                [&] { CalDavAccountFactory(AccountType::CalDAV).Create({}, Credentials(), {}); },
+                testing::ThrowsMessage<Exception>(testing::StrEq("This does not appear to be a valid CalDav server")));
         }
         EXPECT_NE(std::ranges::count(proxy.Requests(), "/.well-known/caldav", &HttpRequest::Target), 0) << name;
         if (hasPrincipal)
