@@ -10,7 +10,7 @@ namespace Brevant::Dav {
 struct CalendarListing
 {
     /// A member of the home that the server listed with an error in place of what it is.
-    struct Unreadable
+    struct UnreadableMember
     {
         /// As the home set lists it.
         QString HRef;
@@ -20,7 +20,7 @@ struct CalendarListing
     /// Those that can hold events, in the server's order.
     std::vector<CalendarProperties> Calendars;
     /// Any of them may be a calendar that is there all the same.
-    std::vector<Unreadable> Unreadable;
+    std::vector<UnreadableMember> Unreadable;
 };
 
 /// A user's calendars on a CalDAV server. Nothing that it has learnt is asked again, so keep it for one
