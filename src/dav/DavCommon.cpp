@@ -47,10 +47,14 @@ Multistatus DavCommon::Report(const QUrl& url, const XElement& body) const
 
 DavCommon::Home DavCommon::FindHome(XName homeSet, bool withUserAddresses) const
 {
-    using CalDavNames::CalendarUserAddressSet, CalDavNames::CurrentUserPrincipal;
     const QUrl& start = connection_->AccountUrl();
-    const QString principal =
-        HRefIn(Propfind(start, Depth::Depth0, {CurrentUserPrincipal}).Property(CurrentUserPrincipal));
+    return FindHome(homeSet, start, GetCurrentUserPrincipal(start), withUserAddresses);
+}
+
+DavCommon::Home DavCommon::FindHome(XName homeSet, const QUrl& start, const QString& principal,
+                                    bool withUserAddresses) const
+{
+    using CalDavNames::CalendarUserAddressSet;
     const QUrl principalUrl = principal.isEmpty() ? start : start.resolved(QUrl(principal));
     const Multistatus answer = withUserAddresses
                                    ? Propfind(principalUrl, Depth::Depth0, {homeSet, CalendarUserAddressSet})
@@ -61,6 +65,12 @@ DavCommon::Home DavCommon::FindHome(XName homeSet, bool withUserAddresses) const
     return {principal, start.resolved(QUrl(home)), MailAddressesIn(answer.Property(CalendarUserAddressSet))};
 }
 
+QString DavCommon::GetCurrentUserPrincipal(const QUrl& url) const
+{
+    return HRefIn(
+        Propfind(url, Depth::Depth0, {CalDavNames::CurrentUserPrincipal}).Property(CalDavNames::CurrentUserPrincipal));
+}
+
 std::vector<DavResponse> DavCommon::ListHome(const QUrl& home, XName resourceType,
                                              std::initializer_list<XName> properties) const
 {
@@ -68,7 +78,9 @@ std::vector<DavResponse> DavCommon::ListHome(const QUrl& home, XName resourceTyp
     if (answer.isEmpty())
         throw DavException("Unknown home set");
     std::vector<DavResponse> collections = Multistatus::Parse(answer).Responses;
-    std::erase_if(collections, [&](const DavResponse& member) { return !member.HasResourceType(resourceType); });
+    std::erase_if(collections, [&](const DavResponse& member) {
+        return !member.HasResourceType(resourceType) && !member.FailureFor(CalDavNames::Resourcetype);
+    });
     return collections;
 }
 
