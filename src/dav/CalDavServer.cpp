@@ -17,12 +17,23 @@ bool HoldsEvents(const DavResponse& calendar)
            });
 }
 
-/// A server's answer of an error status, as opposed to no answer at all.
-bool IsAnsweredRefusal(const DavAccountRequestException& error)
+/// The status of a server's answer of an error, or 0 where there was no answer at all.
+int AnsweredStatus(const DavAccountRequestException& error)
 {
     const auto* answer = ErrorAs<HttpException>(error.InnerException());
-    return answer && answer->StatusCode;
+    return answer && answer->StatusCode ? static_cast<int>(*answer->StatusCode) : 0;
 }
+
+bool IsAnsweredRefusal(const DavAccountRequestException& error)
+{
+    return AnsweredStatus(error) != 0;
+}
+
+/// What the search for a server found nowhere.
+struct NoCalDavHere : DavException
+{
+    NoCalDavHere() : DavException("This does not appear to be a valid CalDav server") {}
+};
 
 } // namespace
 
@@ -30,14 +41,28 @@ CalDavServer::CalDavServer(std::shared_ptr<DavConnection> connection) : common_(
 {
     const QUrl& start = connection->AccountUrl();
     bool announcesCalDav = false;
+    std::exception_ptr refusal;
     try {
         const CalendarWebResponse options = common_.Request({start, HttpMethod::Options});
         announcesCalDav = options.ResponseHeaders.Get("DAV").value_or(QString()).contains("calendar-access");
     } catch (const DavAccountRequestException& error) {
         if (!IsAnsweredRefusal(error))
             throw;
+        if (AnsweredStatus(error) >= 500)
+            refusal = std::current_exception();
     }
-    home_ = announcesCalDav ? common_.FindHome(CalDavNames::CalendarHomeSet, true) : FindHomeElsewhere(start);
+    if (announcesCalDav) {
+        home_ = common_.FindHome(CalDavNames::CalendarHomeSet, true);
+        return;
+    }
+    try {
+        home_ = FindHomeElsewhere(start);
+    } catch (const NoCalDavHere&) {
+        // A server that failed OPTIONS with an error of its own says more than "no CalDAV here" would.
+        if (refusal)
+            std::rethrow_exception(refusal);
+        throw;
+    }
 }
 
 DavCommon::Home CalDavServer::FindHomeElsewhere(const QUrl& start) const
@@ -58,7 +83,7 @@ DavCommon::Home CalDavServer::FindHomeElsewhere(const QUrl& start) const
             // An answer that is no multistatus, or a principal without calendars: no CalDAV here.
         }
     }
-    throw DavException("This does not appear to be a valid CalDav server");
+    throw NoCalDavHere();
 }
 
 CalendarListing CalDavServer::GetCalendars()
