@@ -52,7 +52,7 @@ CalDavServer::CalDavServer(std::shared_ptr<DavConnection> connection) : common_(
             refusal = std::current_exception();
     }
     if (announcesCalDav) {
-        home_ = common_.FindHome(CalDavNames::CalendarHomeSet);
+        home_ = common_.FindHome(CalDavNames::CalendarHomeSet, true);
         return;
     }
     try {
@@ -75,7 +75,7 @@ DavCommon::Home CalDavServer::FindHomeElsewhere(const QUrl& start) const
     for (const QUrl& url : candidates) {
         try {
             if (const QString principal = common_.GetCurrentUserPrincipal(url); !principal.isEmpty())
-                return common_.FindHome(CalDavNames::CalendarHomeSet, url, principal);
+                return common_.FindHome(CalDavNames::CalendarHomeSet, url, principal, true);
         } catch (const DavAccountRequestException& error) {
             if (!IsAnsweredRefusal(error))
                 throw;
@@ -105,7 +105,8 @@ CalendarListing CalDavServer::GetCalendars()
 
 const CalDavServerCalendar& CalDavServer::GetCalendar(const QString& href)
 {
-    return cachedCalendars_.try_emplace(href, common_, href, home_.Url.resolved(QUrl(href))).first->second;
+    return cachedCalendars_.try_emplace(href, common_, href, home_.Url.resolved(QUrl(href)), home_.UserAddresses)
+        .first->second;
 }
 
 } // namespace Brevant::Dav

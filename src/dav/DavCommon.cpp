@@ -12,6 +12,19 @@ QString HRefIn(const XElement* property)
     return href ? href->Text.trimmed() : QString();
 }
 
+/// Some servers escape the whole href, "mailto:" included.
+QStringList MailAddressesIn(const XElement* property)
+{
+    constexpr QLatin1String kScheme("mailto:");
+    QStringList addresses;
+    for (const XElement& href : property ? property->Children : std::vector<XElement>()) {
+        const QString text = QUrl::fromPercentEncoding(href.Text.trimmed().toUtf8());
+        if (href.Is(CalDavNames::Href) && text.startsWith(kScheme, Qt::CaseInsensitive) && text.size() > kScheme.size())
+            addresses += text.sliced(kScheme.size());
+    }
+    return addresses;
+}
+
 } // namespace
 
 XElement Prop(std::initializer_list<XName> properties)
@@ -32,19 +45,24 @@ Multistatus DavCommon::Report(const QUrl& url, const XElement& body) const
     return Multistatus::Parse(Request(url, "REPORT", Depth::Depth1, body));
 }
 
-DavCommon::Home DavCommon::FindHome(XName homeSet) const
+DavCommon::Home DavCommon::FindHome(XName homeSet, bool withUserAddresses) const
 {
     const QUrl& start = connection_->AccountUrl();
-    return FindHome(homeSet, start, GetCurrentUserPrincipal(start));
+    return FindHome(homeSet, start, GetCurrentUserPrincipal(start), withUserAddresses);
 }
 
-DavCommon::Home DavCommon::FindHome(XName homeSet, const QUrl& start, const QString& principal) const
+DavCommon::Home DavCommon::FindHome(XName homeSet, const QUrl& start, const QString& principal,
+                                    bool withUserAddresses) const
 {
+    using CalDavNames::CalendarUserAddressSet;
     const QUrl principalUrl = principal.isEmpty() ? start : start.resolved(QUrl(principal));
-    const QString home = HRefIn(Propfind(principalUrl, Depth::Depth0, {homeSet}).Property(homeSet));
+    const Multistatus answer = withUserAddresses
+                                   ? Propfind(principalUrl, Depth::Depth0, {homeSet, CalendarUserAddressSet})
+                                   : Propfind(principalUrl, Depth::Depth0, {homeSet});
+    const QString home = HRefIn(answer.Property(homeSet));
     if (home.isEmpty())
         throw DavException("Unknown home set");
-    return {principal, start.resolved(QUrl(home))};
+    return {principal, start.resolved(QUrl(home)), MailAddressesIn(answer.Property(CalendarUserAddressSet))};
 }
 
 QString DavCommon::GetCurrentUserPrincipal(const QUrl& url) const

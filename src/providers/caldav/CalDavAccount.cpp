@@ -135,9 +135,7 @@ CaldavAccountOptions CalDavAccount::Options() const
 {
     if (const QString stored = AccountOptions(); kind_.HasOptions() && !stored.isEmpty())
         return JsonUtility::DecodeJson<CaldavAccountOptions>(stored);
-    CaldavAccountOptions fixed;
-    fixed.WriteTimeZones = kind_.WriteTimeZones;
-    return fixed;
+    return {};
 }
 
 std::shared_ptr<Dav::DavConnection> CalDavAccount::GetDavConnection(const QUrl& url,
