@@ -189,8 +189,8 @@ VCalendar iCalendarParser::Parse(QStringView text)
     VCalendar calendar;
     // Growing by steps would take longer than all the reading.
     calendar.Events.reserve(size_t(text.count(u"BEGIN:VEVENT")));
-    // A stream may hold several calendars (RFC 5545, 3.4); their events make one, under the first heading that
-    // each of its lines has. What stands between calendars is no part of any.
+    // A stream may hold several calendars (RFC 5545, 3.4). Their events make one, whose name and the like come from
+    // the first calendar that gives them; what stands between calendars is no part of any.
     for (std::optional<ContentLine> line = first; line; line = reader.Next()) {
         if (!line->Begins("VCALENDAR"_L1))
             continue;
