@@ -49,6 +49,8 @@ class Theme : public QObject, private ThemePalette
     Q_PROPERTY(QColor scrim MEMBER Scrim NOTIFY Changed)
     Q_PROPERTY(QColor accent MEMBER Accent NOTIFY Changed)
     Q_PROPERTY(QColor accentText MEMBER AccentText NOTIFY Changed)
+    Q_PROPERTY(QColor accentInk MEMBER AccentInk NOTIFY Changed)
+    Q_PROPERTY(QColor dangerText MEMBER DangerText NOTIFY Changed)
     Q_PROPERTY(QColor danger MEMBER Danger NOTIFY Changed)
     Q_PROPERTY(QColor warning MEMBER Warning NOTIFY Changed)
     Q_PROPERTY(QColor success MEMBER Success NOTIFY Changed)

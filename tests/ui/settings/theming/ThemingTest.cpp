@@ -1,4 +1,6 @@
 #include "common/settings/ApplicationSettings.h"
+#include "common/text/Localizer.h"
+#include "ui/kit/theme/Theme.h"
 #include "support/application/ApplicationTest.h"
 #include "ui/settings/theming/ThemingDialog.h"
 
@@ -80,6 +82,23 @@ TEST_F(ThemingTest, FreshInstallationShowsTheFourthThemeAndOneChangeWritesOneSlo
     vm.choose(ThemingVM::SelectionColor, -1);
     vm.choose(ThemingVM::ChromeTextColor, 2);
     EXPECT_EQ(page.Rebuilds, 2);
+}
+
+TEST_F(ThemingTest, NotesSayWhereTextDepartsFromTheChoiceToStayReadable)
+{
+    ThemingVM vm(page);
+    const auto notes = [&] { return vm.property("readabilityNotes").toStringList(); };
+    // Red on the pale calendar: the date of today is written darker.
+    EXPECT_EQ(notes(), QStringList{Localizer::GetString("ReadableSelectionDarker")});
+
+    vm.choose(ThemingVM::ChromeTextColor, 0); // light text on a silver bar
+    vm.choose(ThemingVM::ThemeColor, IndexOf("#87cefa"));
+    vm.choose(ThemingVM::SelectionColor, IndexOf("#008000"));
+    EXPECT_EQ(notes(), (QStringList{Localizer::GetString("ReadableChromeTextDark"),
+                                    Localizer::GetString("ReadableAccentDarker")}));
+    window.Settle();
+    EXPECT_EQ(Fennick::Theme::Instance().property("chromeText").value<QColor>(), QColor(Qt::black));
+    EXPECT_EQ(Fennick::Theme::Instance().property("accent").value<QColor>(), QColor("#87cefa"));
 }
 
 TEST_F(ThemingTest, PictureAloneIsShownWithoutRebuildingTheViews)
