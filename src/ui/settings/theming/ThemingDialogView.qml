@@ -43,7 +43,8 @@ CustomDialogBaseControl {
 
     objectName: "dlgTheming"
     title: Localizer.text("dlgTheming.Title")
-    dialogSize: CustomDialogBaseControl.Large
+    dialogSize: CustomDialogBaseControl.Fitted
+    preferredWidth: 640
     closePolicy: T.Popup.CloseOnEscape
 
     buttons: [

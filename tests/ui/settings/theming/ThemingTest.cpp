@@ -187,6 +187,17 @@ TEST_F(ThemingTest, DialogAppliesWhatIsClickedAndTracesTheThemeOnClosing)
     EXPECT_EQ(traced->Property("Label"), "UNKNOWN");
 }
 
+TEST_F(ThemingTest, DialogIsNoTallerThanItsContentOnALargeScreen)
+{
+    Launch();
+    window.Click("Cancel"); // the account chooser
+    window.Resize(2560, 1440);
+    Fennick::ShowDetached<ThemingDialog>(page);
+    ASSERT_TRUE(window.Shows("Colours and picture"));
+    const double gap = window.Bounds("btnClose").top() - window.Bounds("backgroundPicture14").bottom();
+    EXPECT_LE(gap, 3 * Fennick::Theme::kSpaceM);
+}
+
 TEST_F(ThemingTest, EveryStandardThemeFitsANarrowWindow)
 {
     LaunchWithAccount();
