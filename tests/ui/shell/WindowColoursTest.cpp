@@ -60,5 +60,27 @@ TEST_F(WindowColoursTest, TopBarButtonAndTodayAreDrawnInTheChosenColours)
     }
 }
 
+TEST_F(WindowColoursTest, ActiveFilterIsAFunnelInTheSelectionColourOnTheTitleColour)
+{
+    service->Calendars.push_back({"work", "Work", 4});
+    service->Put({Appointment("Review", "2024-03-15 09:00")}, "work");
+    LaunchWithAccount();
+    const QColor plain = DrawnInside("btnFilter");
+    window.Click("btnFilter");
+    window.Click("Work");
+    window.Press(Qt::Key_Escape);
+    ASSERT_TRUE(window.Hides("Review"));
+
+    const auto& chosen = QuillonColors::Theme();
+    EXPECT_TRUE(Near(DrawnInside("btnFilter"), chosen.HeaderTextColor)) << DrawnInside("btnFilter").name().toStdString();
+    EXPECT_EQ(window.Item("btnFilter").property("ink").value<QColor>(), chosen.SelectionColor);
+
+    window.Click("btnFilter");
+    window.Click("Work");
+    window.Press(Qt::Key_Escape);
+    ASSERT_TRUE(window.Shows("Review"));
+    EXPECT_EQ(DrawnInside("btnFilter"), plain);
+}
+
 } // namespace
 } // namespace Brevant

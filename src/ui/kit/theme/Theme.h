@@ -19,6 +19,7 @@ class Theme : public QObject, private ThemePalette
     Q_PROPERTY(QColor background MEMBER Background NOTIFY Changed)
     Q_PROPERTY(QColor headerText MEMBER HeaderText NOTIFY Changed)
     Q_PROPERTY(QColor headerTextSecondary MEMBER HeaderTextSecondary NOTIFY Changed)
+    Q_PROPERTY(QColor headerTextChosen MEMBER HeaderTextChosen NOTIFY Changed)
     Q_PROPERTY(QColor chrome MEMBER Chrome NOTIFY Changed)
     Q_PROPERTY(QColor chromeText MEMBER ChromeText NOTIFY Changed)
     Q_PROPERTY(QColor chromeTextSecondary MEMBER ChromeTextSecondary NOTIFY Changed)

@@ -52,6 +52,7 @@ void AddBackground(ThemePalette& p, const ThemeColors& choice, bool hasPicture)
     p.Background = groundGivesWay ? WithContrast(ground, choice.HeaderTextColor, 5.5) : ground;
     p.HeaderText = WithContrast(choice.HeaderTextColor, p.Background, hasPicture ? 7 : 10);
     p.HeaderTextSecondary = hasPicture ? p.HeaderText : Quieter(p.HeaderText, p.Background);
+    p.HeaderTextChosen = choice.Brush("BrushHeaderText");
 }
 
 void AddChrome(ThemePalette& p, const ThemeColors& choice)

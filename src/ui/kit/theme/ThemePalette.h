@@ -24,8 +24,9 @@ struct ThemePalette
 
     static ThemePalette From(const Brevant::QuillonColors::ThemeColors& choice, bool hasPicture);
 
-    /// Behind the calendar views, and the titles written straight on it.
-    QColor Background, HeaderText, HeaderTextSecondary;
+    /// Behind the calendar views, and the titles written straight on it. `HeaderTextChosen` is the title colour as
+    /// chosen, for marks that do not lie on the background.
+    QColor Background, HeaderText, HeaderTextSecondary, HeaderTextChosen;
     /// The top bar and the menu, translucent over `Background`; `ChromeSeen` is what that looks like, and
     /// `ChromeCurrent` lies behind the current menu entry.
     QColor Chrome, ChromeSeen, ChromeText, ChromeTextSecondary, ChromeCurrent;
