@@ -198,6 +198,26 @@ TEST_F(ThemingTest, DialogIsNoTallerThanItsContentOnALargeScreen)
     EXPECT_LE(gap, 3 * Fennick::Theme::kSpaceM);
 }
 
+TEST_F(ThemingTest, TheStripOpensWithTheChosenThemeWholeInView)
+{
+    Launch();
+    window.Click("Cancel"); // the account chooser
+    for (const int theme : {3, 13, 21}) {
+        window.Await(ThemingVM(page).ChangeStandardTheme(theme));
+        auto& dialog = Fennick::ShowDetached<ThemingDialog>(page);
+        ASSERT_TRUE(window.Shows("Colours and picture"));
+        const QString chosen = "standardTheme" + QString::number(theme);
+        ASSERT_TRUE(window.Shows(chosen)) << theme;
+        const QRectF picker = window.Bounds("standardThemePicker");
+        EXPECT_TRUE(picker.contains(window.Bounds(chosen).adjusted(-3, -3, 3, 3))) << theme; // with its ring
+        if (theme == 3) {
+            EXPECT_TRUE(picker.contains(window.Bounds("standardTheme0"))); // the row is not scrolled
+        }
+        dialog.close();
+        ASSERT_TRUE(window.Hides("Colours and picture"));
+    }
+}
+
 TEST_F(ThemingTest, EveryStandardThemeFitsANarrowWindow)
 {
     LaunchWithAccount();
