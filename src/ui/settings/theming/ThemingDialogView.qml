@@ -33,7 +33,7 @@ CustomDialogBaseControl {
         ComboBox {
             objectName: "cbo" + choice.slot
             Layout.fillWidth: true
-            model: choice.isText ? root.themingVM.textColors : root.themingVM.colorCodes
+            model: choice.isText ? root.themingVM.textColors : root.themingVM.colorNames
             swatches: choice.isText ? [] : root.themingVM.colors
             currentIndex: root.themingVM.selection[choice.slot] ?? -1
             Accessible.name: Localizer.text(choice.key)

@@ -185,13 +185,15 @@ QVariantList ThemingVM::Colors() const
     return colors;
 }
 
-QStringList ThemingVM::ColorCodes() const
+QStringList ThemingVM::ColorNames() const
 {
-    QStringList codes;
-    // A code leaves out the alpha, so the transparent one would read as white.
-    for (const QColor& color : colors_)
-        codes << (color.alpha() == 0 ? Localizer::GetString("ColorTransparent") : color.name().toUpper());
-    return codes;
+    QStringList names;
+    // Named by the code, so a colour of two names in the table is named once.
+    for (const QColor& color : colors_) {
+        names << Localizer::GetString(color.alpha() == 0 ? QString("ColorTransparent")
+                                                         : "Color" + color.name().mid(1).toUpper());
+    }
+    return names;
 }
 
 QStringList ThemingVM::TextColors()

@@ -18,8 +18,8 @@ class ThemingVM : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Its dialogs make it")
     Q_PROPERTY(QVariantList colors READ Colors CONSTANT)
-    /// "#FF69B4": the swatch beside it shows the colour.
-    Q_PROPERTY(QStringList colorCodes READ ColorCodes CONSTANT)
+    /// "Hot pink", beside its swatch.
+    Q_PROPERTY(QStringList colorNames READ ColorNames CONSTANT)
     Q_PROPERTY(QStringList textColors READ TextColors CONSTANT)
     Q_PROPERTY(QVariantList backgroundPictures READ BackgroundPictures CONSTANT)
     /// One map per standard theme, with the colours its preview paints.
@@ -73,7 +73,7 @@ Q_SIGNALS:
 
 private:
     QVariantList Colors() const;
-    QStringList ColorCodes() const;
+    QStringList ColorNames() const;
     static QStringList TextColors();
     static QVariantList BackgroundPictures();
     static QVariantList StandardThemePreviews();

@@ -50,12 +50,16 @@ TEST_F(ThemingTest, FreshInstallationShowsTheFourthThemeAndOneChangeWritesOneSlo
     EXPECT_EQ(vm.property("backgroundPictures").toList().size(), 15);
     EXPECT_EQ(vm.property("backgroundPictures").toList()[0].toMap()["uri"].toUrl(), QUrl());
     EXPECT_EQ(vm.property("checkedTheme").toInt(), 3);
-    // Each colour is offered once, and the transparent one does not pass for white.
-    const QStringList codes = vm.property("colorCodes").toStringList();
-    EXPECT_EQ(codes.count("#FFFFFF"), 1);
-    EXPECT_EQ(codes.count("#00FFFF"), 1); // "aqua" and "cyan"
-    EXPECT_EQ(codes.count("Transparent"), 1);
-    EXPECT_EQ(QSet(codes.begin(), codes.end()).size(), codes.size());
+    // Each colour is offered once, by a name of its own, and the transparent one does not pass for white.
+    const QStringList names = vm.property("colorNames").toStringList();
+    EXPECT_EQ(names.size(), vm.property("colors").toList().size());
+    EXPECT_EQ(names.count("White"), 1);
+    EXPECT_EQ(names.count("Aqua"), 1); // also called cyan
+    EXPECT_EQ(names.count("Transparent"), 1);
+    EXPECT_EQ(names.count(QString()), 0);
+    EXPECT_EQ(QSet(names.begin(), names.end()).size(), names.size());
+    EXPECT_EQ(names[IndexOf("#c0c0c0")], "Silver");
+    EXPECT_EQ(names[IndexOf("#346bc5")], "Sapphire");
     const QList<int> selection = vm.property("selection").value<QList<int>>();
     ASSERT_EQ(selection.size(), 8);
     EXPECT_EQ(selection[ThemingVM::ChromeBackgroundColor], IndexOf("#c0c0c0"));
@@ -171,7 +175,7 @@ TEST_F(ThemingTest, DialogAppliesWhatIsClickedAndTracesTheThemeOnClosing)
     ASSERT_TRUE(WaitUntil([&] { return page.Rebuilds == 1; }));
     EXPECT_EQ(Fennick::TryGetStandardTheme(Fennick::ThemeSettingsHelper::Stored()), 2);
     const QString chrome = "cbo" + QString::number(ThemingVM::ChromeBackgroundColor);
-    EXPECT_EQ(window.Item(chrome).property("displayText").toString(), "#FF69B4");
+    EXPECT_EQ(window.Item(chrome).property("displayText").toString(), "Hot pink");
     window.Click("backgroundPicture13");
     EXPECT_EQ(page.Pictures.back(), BackgroundPicture::Planet);
 
