@@ -43,4 +43,10 @@ const CalDavServerCalendar& CalDavServer::GetCalendar(const QString& href)
     return cachedCalendars_.try_emplace(href, common_, href, home_.Url.resolved(QUrl(href))).first->second;
 }
 
+const CalDavServerCalendar& CalDavServer::ReadCalendarAgain(const QString& href)
+{
+    cachedCalendars_.erase(href);
+    return GetCalendar(href);
+}
+
 } // namespace Brevant::Dav

@@ -19,6 +19,9 @@ public:
     /// Those that can hold events, in the server's order.
     std::vector<CalendarProperties> GetCalendars();
     const CalDavServerCalendar& GetCalendar(const QString& href);
+    /// Asks for the calendar's properties again, as after a refusal that may come from rights that have changed. What
+    /// `GetCalendar` gave for it before is no longer valid.
+    const CalDavServerCalendar& ReadCalendarAgain(const QString& href);
 
 private:
     DavCommon common_;
