@@ -27,9 +27,10 @@ QString MessageOf(const ChangeEndedException& ended, const CachedAppointment& se
                   const CachedAppointmentOccurrenceFields* occurrence)
 {
     using enum ChangeEndedException::Cause;
-    const QString subject = occurrence ? occurrence->Subject : sent.CurrentFieldValues().Subject;
-    const QString name = subject.isEmpty() ? Localizer::GetString("NoSubject") : subject;
     const bool isDelete = occurrence ? occurrence->SyncOperation == SyncOperation::ToBeDeleted : sent.Pending.IsDelete();
+    // A deleted occurrence keeps no values of its own.
+    const QString subject = occurrence && !isDelete ? occurrence->Subject : sent.CurrentFieldValues().Subject;
+    const QString name = subject.isEmpty() ? Localizer::GetString("NoSubject") : subject;
     switch (ended.Reason) {
     case Refused:
         if (sent.Pending.IsAdd() && !occurrence)

@@ -259,7 +259,13 @@ void CalDavAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver)
 ProviderItem CalDavAccount::SyncSendAppointmentAddToProvider(CachedAppointment& appointment)
 {
     Dav::EventAndModifications resource = EventEdits::NewResource(appointment, ProviderAccountEMail());
-    CollectionOf(appointment.Calendar).Add(resource, Options().WriteTimeZones);
+    try {
+        CollectionOf(appointment.Calendar).Add(resource, Options().WriteTimeZones);
+    } catch (const Dav::DavAccountRequestException& error) {
+        if (error.HasHttpStatusCode(HttpStatusCode::Forbidden))
+            EndRefusedChange(appointment);
+        throw;
+    }
     return std::move(resource.Master);
 }
 

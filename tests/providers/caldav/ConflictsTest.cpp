@@ -1,0 +1,218 @@
+#include "CalDavFixture.h"
+
+namespace Brevant {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+/// Edits made here while another device changed the same events on the server.
+struct Conflicts : CalDavFixture<Radicale>
+{
+    /// The server's entity tag of the event.
+    QString TagOf(const QString& name) const
+    {
+        const QString user = QByteArray(DavServer::kUser) + ':' + DavServer::kPassword;
+        const HttpResponse answer =
+            server.Forward({"GET", PathOf(name), {{"Authorization", "Basic " + user.toUtf8().toBase64()}}});
+        return answer.Headers.Get("ETag").value_or(QString());
+    }
+
+    /// Another device's change while the user may only read.
+    void PutAsOwner(const QString& name, const QString& lines)
+    {
+        server.SetReadOnly(server.CalendarPath(), false);
+        Put(name, lines);
+        server.SetReadOnly(server.CalendarPath(), true);
+    }
+
+    /// The sync that follows an edit: of that calendar alone, without its list.
+    AllSyncResults SyncCalendar()
+    {
+        SyncParam request(SyncReason::UserAction);
+        request.CalendarToSync = device.Account().GetCalendars().at(0);
+        return device.GetModel().Sync({}, request).value();
+    }
+};
+
+const QString kMeeting = "DTSTART:20240305T090000Z\nDTEND:20240305T100000Z\nSUMMARY:Meeting";
+
+TEST_F(Conflicts, AnEditIsMadeAgainOnTheServersNewerCopy)
+{
+    Put("a", kMeeting);
+    Connect();
+    const QString receivedTag = TagOf("a");
+    device.Save(Renamed(device.StartingAt("2024-03-05 10:00"), "Renamed here"));
+    Put("a", "DTSTART:20240305T140000Z\nDTEND:20240305T150000Z\nSUMMARY:Meeting\nLOCATION:Hall 2");
+    const QString newerTag = TagOf("a");
+
+    EXPECT_THAT(ErrorsOf(device.Sync()), IsEmpty());
+    const std::vector<HttpRequest> puts = Requests("PUT");
+    ASSERT_EQ(puts.size(), 2u);
+    EXPECT_EQ(puts[0].Header("If-Match"), receivedTag);
+    EXPECT_EQ(puts[1].Header("If-Match"), newerTag);
+    EXPECT_THAT(LinesOf(server.Get(PathOf("a"))),
+                IsSupersetOf({"SUMMARY:Renamed here", "DTSTART:20240305T140000Z", "LOCATION:Hall 2"}));
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 15:00 Renamed here"));
+    EXPECT_EQ(device.StartingAt("2024-03-05 15:00").Location, "Hall 2");
+
+    // Without a change elsewhere one request is enough, as before.
+    device.Save(Moved(device.StartingAt("2024-03-05 15:00"), "2024-03-05 16:00"));
+    device.Sync();
+    EXPECT_EQ(Requests("PUT").size(), 3u);
+    EXPECT_THAT(LinesOf(server.Get(PathOf("a"))), IsSupersetOf({"SUMMARY:Renamed here", "LOCATION:Hall 2"}));
+}
+
+TEST_F(Conflicts, AnOccurrenceEditKeepsTheOverridesAddedElsewhere)
+{
+    const QString series = kMeeting + "\nRRULE:FREQ=WEEKLY;COUNT=4";
+    Put("s", series);
+    Connect();
+    device.Save(Moved(device.StartingAt("2024-03-12 10:00"), "2024-03-13 10:00"));
+    device.Save(Renamed(device.StartingAt("2024-03-26 10:00"), "Last one"));
+    Put("s", series + "\nEND:VEVENT\nBEGIN:VEVENT\nUID:s\nDTSTAMP:20240101T000000Z\nRECURRENCE-ID:20240319T090000Z\n"
+                      "DTSTART:20240319T120000Z\nDTEND:20240319T130000Z\nSUMMARY:Moved elsewhere");
+
+    device.Sync();
+    EXPECT_THAT(LinesOf(server.Get(PathOf("s"))),
+                IsSupersetOf({"RECURRENCE-ID:20240312T090000Z", "RECURRENCE-ID:20240319T090000Z",
+                              "RECURRENCE-ID:20240326T090000Z", "SUMMARY:Moved elsewhere", "SUMMARY:Last one"}));
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Meeting", "2024-03-13 10:00 Meeting",
+                                     "2024-03-19 13:00 Moved elsewhere", "2024-03-26 10:00 Last one"));
+}
+
+TEST_F(Conflicts, WhatChangedOrWentElsewhereStaysSoAndTheUserIsToldOnce)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Conflicts&)> here;
+        std::function<void(Conflicts&)> elsewhere;
+        QStringList onServer;
+        QStringList shown;
+        const char* told;
+    };
+    const auto deleted = [](Conflicts& test) { test.server.Delete(test.PathOf("a")); };
+    const auto renamed = [](Conflicts& test) { test.Put("a", kMeeting + "\nRRULE:FREQ=DAILY;COUNT=2\nLOCATION:X"); };
+    const auto excluded = [](Conflicts& test) {
+        test.Put("a", kMeeting + "\nRRULE:FREQ=DAILY;COUNT=2\nEXDATE:20240306T090000Z");
+    };
+    const auto movedThere = [](Conflicts& test) {
+        test.Put("a", kMeeting + "\nRRULE:FREQ=DAILY;COUNT=2\nEND:VEVENT\nBEGIN:VEVENT\nUID:a\nDTSTAMP:20240101T000000Z\n"
+                                 "RECURRENCE-ID:20240306T090000Z\nDTSTART:20240306T150000Z\nSUMMARY:Later");
+    };
+    const Case cases[] = {
+        {"an edit of a deleted series",
+         [](Conflicts& test) { test.device.Save(test.Renamed(test.device.SeriesAt("2024-03-05 10:00"), "Mine")); },
+         deleted,
+         {},
+         {},
+         "\"Mine\" was deleted from Home elsewhere"},
+        {"a deletion of a changed series",
+         [](Conflicts& test) {
+             test.device.GetModel().DeleteAppointment(test.device.SeriesAt("2024-03-05 10:00").UniqueModelID);
+         },
+         renamed,
+         {"a.ics"},
+         {"2024-03-05 10:00 Meeting", "2024-03-06 10:00 Meeting"},
+         "\"Meeting\" was changed in Home elsewhere"},
+        {"an edit of a deleted occurrence",
+         [](Conflicts& test) { test.device.Save(test.Renamed(test.device.StartingAt("2024-03-06 10:00"), "Mine")); },
+         excluded,
+         {"a.ics"},
+         {"2024-03-05 10:00 Meeting"},
+         "\"Mine\" was deleted from Home elsewhere"},
+        {"a deletion of a changed occurrence",
+         [](Conflicts& test) {
+             test.device.GetModel().DeleteAppointment(test.device.StartingAt("2024-03-06 10:00").UniqueModelID);
+         },
+         movedThere,
+         {"a.ics"},
+         {"2024-03-05 10:00 Meeting", "2024-03-06 16:00 Later"},
+         "\"Meeting\" was changed in Home elsewhere"},
+    };
+    Connect();
+    for (const Case& c : cases) {
+        Put("a", kMeeting + "\nRRULE:FREQ=DAILY;COUNT=2");
+        device.Sync();
+        c.here(*this);
+        c.elsewhere(*this);
+
+        const QStringList told = ErrorsOf(device.TrySync());
+        ASSERT_EQ(told.size(), 1) << c.name;
+        EXPECT_THAT(told[0].toStdString(), testing::StartsWith(c.told)) << c.name;
+        QStringList names = server.List(server.CalendarPath());
+        names.replaceInStrings(server.CalendarPath(), "");
+        EXPECT_EQ(names, c.onServer) << c.name;
+        EXPECT_EQ(March(), c.shown) << c.name;
+
+        EXPECT_THAT(ErrorsOf(device.Sync()), IsEmpty()) << c.name;
+        EXPECT_EQ(March(), c.shown) << c.name;
+    }
+}
+
+TEST_F(Conflicts, ARefusalEndsTheChangeAndShowsTheServersVersion)
+{
+    Connect();
+    const QString calendar = server.CalendarPath();
+    struct Case
+    {
+        const char* name;
+        std::function<void(Conflicts&)> here;
+        QStringList shown;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"an edit",
+         [](Conflicts& test) { test.device.Save(test.Renamed(test.device.StartingAt("2024-03-05 10:00"), "Mine")); },
+         {"2024-03-05 11:00 Theirs"},
+         "The server refused your change to \"Mine\" in Home"},
+        {"a deletion",
+         [](Conflicts& test) {
+             test.device.GetModel().DeleteAppointment(test.device.StartingAt("2024-03-05 10:00").UniqueModelID);
+         },
+         {"2024-03-05 11:00 Theirs"},
+         "The server refused to delete \"Meeting\" from Home"},
+        {"an addition",
+         [](Conflicts& test) { test.device.Add(test.Lunch()); },
+         {"2024-03-05 10:00 Meeting"},
+         "The server refused to add \"Lunch\" to Home"},
+    };
+    // As servers that say why in XML do.
+    tamper = [](const HttpRequest&, HttpResponse& response) {
+        if (response.Status == 403)
+            response = HttpResponse::Text(R"(<d:error xmlns:d="DAV:"><d:need-privileges/></d:error>)", 403,
+                                          "application/xml");
+    };
+    for (const Case& c : cases) {
+        server.SetReadOnly(calendar, false);
+        Put("a", kMeeting);
+        device.Sync();
+        EXPECT_EQ(device.StartingAt("2024-03-05 10:00").Enabled & AppointmentSupportedType::Edit,
+                  AppointmentSupportedType::Edit);
+        c.here(*this);
+        if (std::string_view(c.name) != "an addition")
+            Put("a", "DTSTART:20240305T100000Z\nDTEND:20240305T110000Z\nSUMMARY:Theirs");
+        server.SetReadOnly(calendar, true);
+
+        const AllSyncResults results = SyncCalendar();
+        const QStringList told = ErrorsOf(results);
+        ASSERT_EQ(told.size(), 1) << c.name << told.join(u'\n').toStdString();
+        EXPECT_THAT(told[0].toStdString(), testing::StartsWith(c.told)) << c.name;
+        EXPECT_FALSE(told[0].contains(u'<') || results.AllErrors()[0].Details.contains(u'<')) << c.name;
+        EXPECT_EQ(March(), c.shown) << c.name;
+        const IAppointment shown = device.StartingAt(c.shown[0].mid(0, 16).toLatin1().constData());
+        EXPECT_EQ(shown.Enabled & AppointmentSupportedType::Edit, AppointmentSupportedType::None) << c.name;
+
+        // Nothing is sent again, and what changes on the server is shown.
+        const size_t sent = Requests("PUT").size() + Requests("DELETE").size();
+        PutAsOwner("a", "DTSTART:20240305T110000Z\nDTEND:20240305T120000Z\nSUMMARY:Later");
+        EXPECT_THAT(ErrorsOf(SyncCalendar()), IsEmpty()) << c.name;
+        EXPECT_EQ(Requests("PUT").size() + Requests("DELETE").size(), sent) << c.name;
+        EXPECT_EQ(March(), QStringList{"2024-03-05 12:00 Later"}) << c.name;
+    }
+}
+
+} // namespace
+} // namespace Brevant
