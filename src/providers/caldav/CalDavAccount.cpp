@@ -396,7 +396,12 @@ void CalDavAccount::EndRefusedChange(const CachedAppointment& appointment)
             ended.Occurrences = appointment.ModifiedOrDeletedOccurences;
         }
     }
-    ended.Calendar = server_.value().ReadCalendarAgain(calendar.ProviderCalendarID).Properties();
+    try {
+        ended.Calendar = server_.value().ReadCalendarAgain(calendar.ProviderCalendarID).Properties();
+    } catch (const Dav::DavAccountRequestException&) {
+        // Not even its properties may be read now: the calendar list tells what has become of it.
+    } catch (const Dav::DavException&) {
+    }
     throw ended;
 }
 

@@ -43,8 +43,11 @@ TEST_F(Conflicts, AnEditIsMadeAgainOnTheServersNewerCopy)
     Put("a", kMeeting);
     Connect();
     const QString receivedTag = TagOf("a");
-    device.Save(Renamed(device.StartingAt("2024-03-05 10:00"), "Renamed here"));
-    Put("a", "DTSTART:20240305T140000Z\nDTEND:20240305T150000Z\nSUMMARY:Meeting\nLOCATION:Hall 2");
+    IAppointment meeting = Renamed(device.StartingAt("2024-03-05 10:00"), "Renamed here");
+    meeting.Invitees = {{"Ann", "ann@x"}};
+    device.Save(meeting);
+    Put("a", "DTSTART:20240305T140000Z\nDTEND:20240305T150000Z\nSUMMARY:Meeting\nLOCATION:Hall 2\n"
+             "ORGANIZER:mailto:bob@example.org\nATTENDEE:mailto:cleo@x");
     const QString newerTag = TagOf("a");
 
     EXPECT_THAT(ErrorsOf(device.Sync()), IsEmpty());
@@ -52,8 +55,10 @@ TEST_F(Conflicts, AnEditIsMadeAgainOnTheServersNewerCopy)
     ASSERT_EQ(puts.size(), 2u);
     EXPECT_EQ(puts[0].Header("If-Match"), receivedTag);
     EXPECT_EQ(puts[1].Header("If-Match"), newerTag);
-    EXPECT_THAT(LinesOf(server.Get(PathOf("a"))),
-                IsSupersetOf({"SUMMARY:Renamed here", "DTSTART:20240305T140000Z", "LOCATION:Hall 2"}));
+    const QStringList merged = LinesOf(server.Get(PathOf("a")));
+    EXPECT_THAT(merged, IsSupersetOf({"SUMMARY:Renamed here", "DTSTART:20240305T140000Z", "LOCATION:Hall 2",
+                                      "ATTENDEE:mailto:cleo@x"}));
+    EXPECT_EQ(merged.filter("mailto:ann@x").size(), 1);
     EXPECT_THAT(March(), ElementsAre("2024-03-05 15:00 Renamed here"));
     EXPECT_EQ(device.StartingAt("2024-03-05 15:00").Location, "Hall 2");
 
