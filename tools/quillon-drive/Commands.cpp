@@ -95,6 +95,8 @@ void Sync(Model& model, const QStringList&)
     const auto results = model.Sync({}, SyncParam(SyncReason::UserRefresh));
     if (!results)
         throw Exception("The synchronisation failed; the log says why");
+    for (const SyncResultError& message : results->AllMessages())
+        std::cerr << qPrintable(message.SyncResultName + ": " + message.ErrorMessage) << '\n';
     if (results->AllSyncResultCode == AllSyncResultCode::Succes)
         return;
     QStringList reasons{"The synchronisation ended with " + EnumName(results->AllSyncResultCode)};

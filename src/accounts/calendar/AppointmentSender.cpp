@@ -249,7 +249,7 @@ void AppointmentSender::EndChange(const CachedAppointment& sent, const ChangeEnd
     }
     transaction.Commit();
 
-    result_.AddError(MessageOf(ended, sent, occurrence), DetailsOf(ended));
+    result_.AddMessage(MessageOf(ended, sent, occurrence), DetailsOf(ended));
     Logger::LogWarning("The change of an appointment ended: " + ended.ToString());
 }
 

@@ -7,6 +7,16 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
+/// What the synchronisation tells the user besides its errors, which must be none.
+QStringList MessagesOf(const AllSyncResults& results)
+{
+    EXPECT_EQ(results.AllSyncResultCode, AllSyncResultCode::Succes) << ErrorsOf(results).join(u'\n').toStdString();
+    QStringList messages;
+    for (const SyncResultError& message : results.AllMessages())
+        messages += message.ErrorMessage;
+    return messages;
+}
+
 /// Edits made here while another device changed the same events on the server.
 struct Conflicts : CalDavFixture<Radicale>
 {
@@ -50,7 +60,7 @@ TEST_F(Conflicts, AnEditIsMadeAgainOnTheServersNewerCopy)
              "ORGANIZER:mailto:bob@example.org\nATTENDEE:mailto:cleo@x");
     const QString newerTag = TagOf("a");
 
-    EXPECT_THAT(ErrorsOf(device.Sync()), IsEmpty());
+    EXPECT_THAT(MessagesOf(device.Sync()), IsEmpty());
     const std::vector<HttpRequest> puts = Requests("PUT");
     ASSERT_EQ(puts.size(), 2u);
     EXPECT_EQ(puts[0].Header("If-Match"), receivedTag);
@@ -144,7 +154,7 @@ TEST_F(Conflicts, WhatChangedOrWentElsewhereStaysSoAndTheUserIsToldOnce)
         c.here(*this);
         c.elsewhere(*this);
 
-        const QStringList told = ErrorsOf(device.TrySync());
+        const QStringList told = MessagesOf(device.TrySync());
         ASSERT_EQ(told.size(), 1) << c.name;
         EXPECT_THAT(told[0].toStdString(), testing::StartsWith(c.told)) << c.name;
         QStringList names = server.List(server.CalendarPath());
@@ -152,7 +162,7 @@ TEST_F(Conflicts, WhatChangedOrWentElsewhereStaysSoAndTheUserIsToldOnce)
         EXPECT_EQ(names, c.onServer) << c.name;
         EXPECT_EQ(March(), c.shown) << c.name;
 
-        EXPECT_THAT(ErrorsOf(device.Sync()), IsEmpty()) << c.name;
+        EXPECT_THAT(MessagesOf(device.Sync()), IsEmpty()) << c.name;
         EXPECT_EQ(March(), c.shown) << c.name;
     }
 }
@@ -202,10 +212,10 @@ TEST_F(Conflicts, ARefusalEndsTheChangeAndShowsTheServersVersion)
         server.SetReadOnly(calendar, true);
 
         const AllSyncResults results = SyncCalendar();
-        const QStringList told = ErrorsOf(results);
+        const QStringList told = MessagesOf(results);
         ASSERT_EQ(told.size(), 1) << c.name << told.join(u'\n').toStdString();
         EXPECT_THAT(told[0].toStdString(), testing::StartsWith(c.told)) << c.name;
-        EXPECT_FALSE(told[0].contains(u'<') || results.AllErrors()[0].Details.contains(u'<')) << c.name;
+        EXPECT_FALSE(told[0].contains(u'<') || results.AllMessages()[0].Details.contains(u'<')) << c.name;
         EXPECT_EQ(March(), c.shown) << c.name;
         const IAppointment shown = device.StartingAt(c.shown[0].mid(0, 16).toLatin1().constData());
         EXPECT_EQ(shown.Enabled & AppointmentSupportedType::Edit, AppointmentSupportedType::None) << c.name;
@@ -213,7 +223,7 @@ TEST_F(Conflicts, ARefusalEndsTheChangeAndShowsTheServersVersion)
         // Nothing is sent again, and what changes on the server is shown.
         const size_t sent = Requests("PUT").size() + Requests("DELETE").size();
         PutAsOwner("a", "DTSTART:20240305T110000Z\nDTEND:20240305T120000Z\nSUMMARY:Later");
-        EXPECT_THAT(ErrorsOf(SyncCalendar()), IsEmpty()) << c.name;
+        EXPECT_THAT(MessagesOf(SyncCalendar()), IsEmpty()) << c.name;
         EXPECT_EQ(Requests("PUT").size() + Requests("DELETE").size(), sent) << c.name;
         EXPECT_EQ(March(), QStringList{"2024-03-05 12:00 Later"}) << c.name;
     }

@@ -5,6 +5,9 @@
 #include "common/text/Localizer.h"
 #include "platform/Clipboard.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Brevant {
 
 SyncResultDialog::SyncResultDialog(const AllSyncResults& results)
@@ -16,6 +19,7 @@ SyncResultDialog::SyncResultDialog(const AllSyncResults& results)
       deleted_(results.Deleted),
       errors_(results.AllErrors())
 {
+    std::ranges::move(results.AllMessages(), std::back_inserter(errors_));
     QuillonAnalytics::TrackView(AnalyticsViewName::SyncResultsDialog);
 }
 

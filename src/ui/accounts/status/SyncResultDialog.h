@@ -7,7 +7,7 @@
 
 namespace Brevant {
 
-/// What a synchronisation changed, and every error it met.
+/// What a synchronisation changed, every error it met, and then what it has to tell besides.
 class SyncResultDialog : public Fennick::Screen
 {
     Q_OBJECT
