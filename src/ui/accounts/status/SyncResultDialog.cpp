@@ -19,7 +19,12 @@ SyncResultDialog::SyncResultDialog(const AllSyncResults& results)
       deleted_(results.Deleted),
       errors_(results.AllErrors())
 {
+    const size_t errorCount = errors_.size();
     std::ranges::move(results.AllMessages(), std::back_inserter(errors_));
+    const bool hasMessages = errors_.size() > errorCount;
+    errorsTitle_ = Localizer::GetString(errorCount == 0 ? "txtMessages\\Text"
+                                        : hasMessages   ? "txtErrorsAndMessages\\Text"
+                                                        : "txtErrors\\Text");
     QuillonAnalytics::TrackView(AnalyticsViewName::SyncResultsDialog);
 }
 
