@@ -38,12 +38,8 @@ QString ReasonIn(const QString& answer)
 
 DavAccountRequestException RequestFailure(const DavRequest& request, const QString& message, const QString& answer)
 {
-    return {message + ReasonIn(answer),
-            request.Method,
-            request.Url.toString(QUrl::RemovePassword),
-            request.Content.value_or(QString()),
-            answer,
-            std::current_exception()};
+    return {message + ReasonIn(answer),          request.Method, request.Url.toString(QUrl::RemovePassword),
+            request.Content.value_or(QString()), answer,         std::current_exception()};
 }
 
 } // namespace

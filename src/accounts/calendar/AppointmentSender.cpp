@@ -27,7 +27,8 @@ QString MessageOf(const ChangeEndedException& ended, const CachedAppointment& se
                   const CachedAppointmentOccurrenceFields* occurrence)
 {
     using enum ChangeEndedException::Cause;
-    const bool isDelete = occurrence ? occurrence->SyncOperation == SyncOperation::ToBeDeleted : sent.Pending.IsDelete();
+    const bool isDelete =
+        occurrence ? occurrence->SyncOperation == SyncOperation::ToBeDeleted : sent.Pending.IsDelete();
     // A deleted occurrence keeps no values of its own.
     const QString subject = occurrence && !isDelete ? occurrence->Subject : sent.CurrentFieldValues().Subject;
     const QString name = subject.isEmpty() ? Localizer::GetString("NoSubject") : subject;
@@ -37,10 +38,8 @@ QString MessageOf(const ChangeEndedException& ended, const CachedAppointment& se
             return Localizer::GetString("ChangeEndedAdditionRefused", name, sent.Calendar.Name);
         return Localizer::GetString(isDelete ? "ChangeEndedDeletionRefused" : "ChangeEndedChangeRefused", name,
                                     sent.Calendar.Name);
-    case DeletedMeanwhile:
-        return Localizer::GetString("ChangeEndedDeletedMeanwhile", name, sent.Calendar.Name);
-    case ChangedMeanwhile:
-        return Localizer::GetString("ChangeEndedChangedMeanwhile", name, sent.Calendar.Name);
+    case DeletedMeanwhile: return Localizer::GetString("ChangeEndedDeletedMeanwhile", name, sent.Calendar.Name);
+    case ChangedMeanwhile: return Localizer::GetString("ChangeEndedChangedMeanwhile", name, sent.Calendar.Name);
     }
     return ended.Message();
 }

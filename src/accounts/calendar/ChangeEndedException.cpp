@@ -7,12 +7,9 @@ QString MessageOf(ChangeEndedException::Cause cause)
 {
     using enum ChangeEndedException::Cause;
     switch (cause) {
-    case Refused:
-        return "The service refused the change and keeps its own version";
-    case DeletedMeanwhile:
-        return "The service no longer has what was changed";
-    case ChangedMeanwhile:
-        return "The service has a newer version of what was deleted";
+    case Refused: return "The service refused the change and keeps its own version";
+    case DeletedMeanwhile: return "The service no longer has what was changed";
+    case ChangedMeanwhile: return "The service has a newer version of what was deleted";
     }
     return {};
 }

@@ -273,7 +273,9 @@ ProviderItem CalDavAccount::SyncSendAppointmentUpdateToProvider(CachedAppointmen
 {
     WriteBack(
         appointment, EventEdits::WithPendingValues(appointment),
-        [&](Dav::EventAndModifications server) { return EventEdits::WithPendingValues(appointment, std::move(server)); },
+        [&](Dav::EventAndModifications server) {
+            return EventEdits::WithPendingValues(appointment, std::move(server));
+        },
         ChangeEndedException::Cause::DeletedMeanwhile);
     return appointment.ProviderItem();
 }
@@ -333,8 +335,8 @@ void CalDavAccount::SyncSendAppointmentOccurrenceDeleteFromProvider(CachedAppoin
 
 /// Every edit rewrites the whole resource, so the next one has to start from what this one wrote. When the server's
 /// copy has changed since the appointment's was received, the edit is made again on that copy.
-void CalDavAccount::WriteBack(CachedAppointment& appointment, Dav::EventAndModifications resource,
-                              const Rebase& rebase, ChangeEndedException::Cause whenNoLongerApplies)
+void CalDavAccount::WriteBack(CachedAppointment& appointment, Dav::EventAndModifications resource, const Rebase& rebase,
+                              ChangeEndedException::Cause whenNoLongerApplies)
 {
     const Dav::CalDavServerCalendar& collection = CollectionOf(appointment.Calendar);
     const QString href = resource.Master.HRef;

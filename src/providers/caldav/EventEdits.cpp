@@ -365,8 +365,8 @@ EventAndModifications WithoutOccurrence(const CachedAppointment& series, DateTim
     return resource;
 }
 
-std::optional<EventAndModifications> WithoutOccurrence(const CachedAppointment& series,
-                                                       DateTime originalStartDateTime, EventAndModifications server)
+std::optional<EventAndModifications> WithoutOccurrence(const CachedAppointment& series, DateTime originalStartDateTime,
+                                                       EventAndModifications server)
 {
     // An occurrence without an override of its own follows its series, whatever has happened to that.
     const ICal::Event* changed = OverrideOf(server, originalStartDateTime);

@@ -23,8 +23,7 @@ std::optional<Dav::EventAndModifications> WithChangedOccurrence(const CachedAppo
                                                                 const CachedAppointmentOccurrenceFields& occurrence,
                                                                 Dav::EventAndModifications server);
 /// None when the server has changed the occurrence meanwhile.
-std::optional<Dav::EventAndModifications> WithoutOccurrence(const CachedAppointment& series,
-                                                            DateTime originalStartDateTime,
-                                                            Dav::EventAndModifications server);
+std::optional<Dav::EventAndModifications>
+WithoutOccurrence(const CachedAppointment& series, DateTime originalStartDateTime, Dav::EventAndModifications server);
 
 } // namespace Brevant::EventEdits

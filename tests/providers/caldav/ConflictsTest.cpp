@@ -114,8 +114,9 @@ TEST_F(Conflicts, WhatChangedOrWentElsewhereStaysSoAndTheUserIsToldOnce)
         test.Put("a", kMeeting + "\nRRULE:FREQ=DAILY;COUNT=2\nEXDATE:20240306T090000Z");
     };
     const auto movedThere = [](Conflicts& test) {
-        test.Put("a", kMeeting + "\nRRULE:FREQ=DAILY;COUNT=2\nEND:VEVENT\nBEGIN:VEVENT\nUID:a\nDTSTAMP:20240101T000000Z\n"
-                                 "RECURRENCE-ID:20240306T090000Z\nDTSTART:20240306T150000Z\nSUMMARY:Later");
+        test.Put("a", kMeeting +
+                          "\nRRULE:FREQ=DAILY;COUNT=2\nEND:VEVENT\nBEGIN:VEVENT\nUID:a\nDTSTAMP:20240101T000000Z\n"
+                          "RECURRENCE-ID:20240306T090000Z\nDTSTART:20240306T150000Z\nSUMMARY:Later");
     };
     const Case cases[] = {
         {"an edit of a deleted series",
@@ -197,8 +198,8 @@ TEST_F(Conflicts, ARefusalEndsTheChangeAndShowsTheServersVersion)
     // As servers that say why in XML do.
     tamper = [](const HttpRequest&, HttpResponse& response) {
         if (response.Status == 403)
-            response = HttpResponse::Text(R"(<d:error xmlns:d="DAV:"><d:need-privileges/></d:error>)", 403,
-                                          "application/xml");
+            response =
+                HttpResponse::Text(R"(<d:error xmlns:d="DAV:"><d:need-privileges/></d:error>)", 403, "application/xml");
     };
     for (const Case& c : cases) {
         server.SetReadOnly(calendar, false);

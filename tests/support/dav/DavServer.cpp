@@ -275,8 +275,8 @@ void Radicale::SetReadOnly(const QString& collectionPath, bool readOnly) const
     QString rules;
     if (readOnly) {
         const QString path = QUrl::fromPercentEncoding(collectionPath.toUtf8()).remove(QRegularExpression("^/|/$"));
-        rules += "[read-only]\nuser: .+\ncollection: " + QRegularExpression::escape(path) +
-                 "(/[^/]+)?\npermissions: Rr\n";
+        rules +=
+            "[read-only]\nuser: .+\ncollection: " + QRegularExpression::escape(path) + "(/[^/]+)?\npermissions: Rr\n";
     }
     rules += "[root]\nuser: .+\ncollection:\npermissions: R\n"
              "[principal]\nuser: .+\ncollection: {user}\npermissions: RW\n"

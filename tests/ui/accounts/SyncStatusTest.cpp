@@ -1,8 +1,8 @@
 #include "AccountDialogTest.h"
 #include "accounts/AccountExceptions.h"
 #include "accounts/calendar/ChangeEndedException.h"
-#include "common/time/Clock.h"
 #include "common/settings/ApplicationSettings.h"
+#include "common/time/Clock.h"
 #include "control/AccountFactory.h"
 #include "platform/Connectivity.h"
 #include "support/memory/MemoryAccount.h"
@@ -75,9 +75,7 @@ TEST_F(SyncStatus, AnEditThatEndedOtherwiseIsToldUntilTheNextSuch)
         renamed.Subject = subject;
         GetModel().UpdateAppointment(shown[0].UniqueModelID, renamed);
     };
-    service->Requests.Before("update Brunch", [] {
-        throw ChangeEndedException(ChangeEndedException::Cause::Refused);
-    });
+    service->Requests.Before("update Brunch", [] { throw ChangeEndedException(ChangeEndedException::Cause::Refused); });
     rename("Brunch");
     Synchronise();
     EXPECT_TRUE(ShowsPart("The server refused your change to \"Brunch\" in Home"));
