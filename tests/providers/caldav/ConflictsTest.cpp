@@ -18,17 +18,26 @@ QStringList MessagesOf(const AllSyncResults& results)
 }
 
 /// Edits made here while another device changed the same events on the server.
-struct Conflicts : CalDavFixture<Radicale>
+template <class Server>
+struct Conflicts : CalDavFixture<Server>
 {
     /// The server's entity tag of the event.
     QString TagOf(const QString& name) const
     {
         const QString user = QByteArray(DavServer::kUser) + ':' + DavServer::kPassword;
         const HttpResponse answer =
-            server.Forward({"GET", PathOf(name), {{"Authorization", "Basic " + user.toUtf8().toBase64()}}});
+            this->server.Forward({"GET", this->PathOf(name), {{"Authorization", "Basic " + user.toUtf8().toBase64()}}});
         return answer.Headers.Get("ETag").value_or(QString());
     }
 
+    QString CalendarName() { return this->device.Account().GetCalendars().at(0).Name; }
+};
+using Servers = testing::Types<Radicale, Xandikos>;
+TYPED_TEST_SUITE(Conflicts, Servers);
+
+/// Edits that the server refuses once the user may only read the calendar.
+struct Refusals : Conflicts<Radicale>
+{
     /// Another device's change while the user may only read.
     void PutAsOwner(const QString& name, const QString& lines)
     {
@@ -48,127 +57,130 @@ struct Conflicts : CalDavFixture<Radicale>
 
 const QString kMeeting = "DTSTART:20240305T090000Z\nDTEND:20240305T100000Z\nSUMMARY:Meeting";
 
-TEST_F(Conflicts, AnEditIsMadeAgainOnTheServersNewerCopy)
+TYPED_TEST(Conflicts, AnEditIsMadeAgainOnTheServersNewerCopy)
 {
-    Put("a", kMeeting);
-    Connect();
-    const QString receivedTag = TagOf("a");
-    IAppointment meeting = Renamed(device.StartingAt("2024-03-05 10:00"), "Renamed here");
+    this->Put("a", kMeeting);
+    this->Connect();
+    const QString receivedTag = this->TagOf("a");
+    IAppointment meeting = this->Renamed(this->device.StartingAt("2024-03-05 10:00"), "Renamed here");
     meeting.Invitees = {{"Ann", "ann@x"}};
-    device.Save(meeting);
-    Put("a", "DTSTART:20240305T140000Z\nDTEND:20240305T150000Z\nSUMMARY:Meeting\nLOCATION:Hall 2\n"
-             "ORGANIZER:mailto:bob@example.org\nATTENDEE:mailto:cleo@x");
-    const QString newerTag = TagOf("a");
+    this->device.Save(meeting);
+    this->Put("a", "DTSTART:20240305T140000Z\nDTEND:20240305T150000Z\nSUMMARY:Meeting\nLOCATION:Hall 2\n"
+                   "ORGANIZER:mailto:bob@example.org\nATTENDEE:mailto:cleo@x");
+    const QString newerTag = this->TagOf("a");
 
-    EXPECT_THAT(MessagesOf(device.Sync()), IsEmpty());
-    const std::vector<HttpRequest> puts = Requests("PUT");
+    EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
+    const std::vector<HttpRequest> puts = this->Requests("PUT");
     ASSERT_EQ(puts.size(), 2u);
     EXPECT_EQ(puts[0].Header("If-Match"), receivedTag);
     EXPECT_EQ(puts[1].Header("If-Match"), newerTag);
-    const QStringList merged = LinesOf(server.Get(PathOf("a")));
+    const QStringList merged = this->LinesOf(this->server.Get(this->PathOf("a")));
     EXPECT_THAT(merged, IsSupersetOf({"SUMMARY:Renamed here", "DTSTART:20240305T140000Z", "LOCATION:Hall 2",
                                       "ATTENDEE:mailto:cleo@x"}));
     EXPECT_EQ(merged.filter("mailto:ann@x").size(), 1);
-    EXPECT_THAT(March(), ElementsAre("2024-03-05 15:00 Renamed here"));
-    EXPECT_EQ(device.StartingAt("2024-03-05 15:00").Location, "Hall 2");
+    EXPECT_THAT(this->March(), ElementsAre("2024-03-05 15:00 Renamed here"));
+    EXPECT_EQ(this->device.StartingAt("2024-03-05 15:00").Location, "Hall 2");
 
     // Without a change elsewhere one request is enough, as before.
-    device.Save(Moved(device.StartingAt("2024-03-05 15:00"), "2024-03-05 16:00"));
-    device.Sync();
-    EXPECT_EQ(Requests("PUT").size(), 3u);
-    EXPECT_THAT(LinesOf(server.Get(PathOf("a"))), IsSupersetOf({"SUMMARY:Renamed here", "LOCATION:Hall 2"}));
+    this->device.Save(this->Moved(this->device.StartingAt("2024-03-05 15:00"), "2024-03-05 16:00"));
+    this->device.Sync();
+    EXPECT_EQ(this->Requests("PUT").size(), 3u);
+    EXPECT_THAT(this->LinesOf(this->server.Get(this->PathOf("a"))),
+                IsSupersetOf({"SUMMARY:Renamed here", "LOCATION:Hall 2"}));
 }
 
-TEST_F(Conflicts, AnOccurrenceEditKeepsTheOverridesAddedElsewhere)
+TYPED_TEST(Conflicts, AnOccurrenceEditKeepsTheOverridesAddedElsewhere)
 {
     const QString series = kMeeting + "\nRRULE:FREQ=WEEKLY;COUNT=4";
-    Put("s", series);
-    Connect();
-    device.Save(Moved(device.StartingAt("2024-03-12 10:00"), "2024-03-13 10:00"));
-    device.Save(Renamed(device.StartingAt("2024-03-26 10:00"), "Last one"));
-    Put("s", series + "\nEND:VEVENT\nBEGIN:VEVENT\nUID:s\nDTSTAMP:20240101T000000Z\nRECURRENCE-ID:20240319T090000Z\n"
-                      "DTSTART:20240319T120000Z\nDTEND:20240319T130000Z\nSUMMARY:Moved elsewhere");
+    this->Put("s", series);
+    this->Connect();
+    this->device.Save(this->Moved(this->device.StartingAt("2024-03-12 10:00"), "2024-03-13 10:00"));
+    this->device.Save(this->Renamed(this->device.StartingAt("2024-03-26 10:00"), "Last one"));
+    this->Put("s", series +
+                       "\nEND:VEVENT\nBEGIN:VEVENT\nUID:s\nDTSTAMP:20240101T000000Z\nRECURRENCE-ID:20240319T090000Z\n"
+                       "DTSTART:20240319T120000Z\nDTEND:20240319T130000Z\nSUMMARY:Moved elsewhere");
 
-    device.Sync();
-    EXPECT_THAT(LinesOf(server.Get(PathOf("s"))),
+    this->device.Sync();
+    EXPECT_THAT(this->LinesOf(this->server.Get(this->PathOf("s"))),
                 IsSupersetOf({"RECURRENCE-ID:20240312T090000Z", "RECURRENCE-ID:20240319T090000Z",
                               "RECURRENCE-ID:20240326T090000Z", "SUMMARY:Moved elsewhere", "SUMMARY:Last one"}));
-    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Meeting", "2024-03-13 10:00 Meeting",
-                                     "2024-03-19 13:00 Moved elsewhere", "2024-03-26 10:00 Last one"));
+    EXPECT_THAT(this->March(), ElementsAre("2024-03-05 10:00 Meeting", "2024-03-13 10:00 Meeting",
+                                           "2024-03-19 13:00 Moved elsewhere", "2024-03-26 10:00 Last one"));
 }
 
-TEST_F(Conflicts, WhatChangedOrWentElsewhereStaysSoAndTheUserIsToldOnce)
+TYPED_TEST(Conflicts, WhatChangedOrWentElsewhereStaysSoAndTheUserIsToldOnce)
 {
     struct Case
     {
         const char* name;
-        std::function<void(Conflicts&)> here;
-        std::function<void(Conflicts&)> elsewhere;
+        std::function<void(TestFixture&)> here;
+        std::function<void(TestFixture&)> elsewhere;
         QStringList onServer;
         QStringList shown;
         const char* told;
     };
-    const auto deleted = [](Conflicts& test) { test.server.Delete(test.PathOf("a")); };
-    const auto renamed = [](Conflicts& test) { test.Put("a", kMeeting + "\nRRULE:FREQ=DAILY;COUNT=2\nLOCATION:X"); };
-    const auto excluded = [](Conflicts& test) {
+    const auto deleted = [](TestFixture& test) { test.server.Delete(test.PathOf("a")); };
+    const auto changed = [](TestFixture& test) { test.Put("a", kMeeting + "\nRRULE:FREQ=DAILY;COUNT=2\nLOCATION:X"); };
+    const auto excluded = [](TestFixture& test) {
         test.Put("a", kMeeting + "\nRRULE:FREQ=DAILY;COUNT=2\nEXDATE:20240306T090000Z");
     };
-    const auto movedThere = [](Conflicts& test) {
+    const auto movedThere = [](TestFixture& test) {
         test.Put("a", kMeeting +
                           "\nRRULE:FREQ=DAILY;COUNT=2\nEND:VEVENT\nBEGIN:VEVENT\nUID:a\nDTSTAMP:20240101T000000Z\n"
                           "RECURRENCE-ID:20240306T090000Z\nDTSTART:20240306T150000Z\nSUMMARY:Later");
     };
     const Case cases[] = {
         {"an edit of a deleted series",
-         [](Conflicts& test) { test.device.Save(test.Renamed(test.device.SeriesAt("2024-03-05 10:00"), "Mine")); },
+         [](TestFixture& test) { test.device.Save(test.Renamed(test.device.SeriesAt("2024-03-05 10:00"), "Mine")); },
          deleted,
          {},
          {},
-         "\"Mine\" was deleted from Home elsewhere"},
+         "\"Mine\" was deleted from %1 elsewhere"},
         {"a deletion of a changed series",
-         [](Conflicts& test) {
+         [](TestFixture& test) {
              test.device.GetModel().DeleteAppointment(test.device.SeriesAt("2024-03-05 10:00").UniqueModelID);
          },
-         renamed,
+         changed,
          {"a.ics"},
          {"2024-03-05 10:00 Meeting", "2024-03-06 10:00 Meeting"},
-         "\"Meeting\" was changed in Home elsewhere"},
+         "\"Meeting\" was changed in %1 elsewhere"},
         {"an edit of a deleted occurrence",
-         [](Conflicts& test) { test.device.Save(test.Renamed(test.device.StartingAt("2024-03-06 10:00"), "Mine")); },
+         [](TestFixture& test) { test.device.Save(test.Renamed(test.device.StartingAt("2024-03-06 10:00"), "Mine")); },
          excluded,
          {"a.ics"},
          {"2024-03-05 10:00 Meeting"},
-         "\"Mine\" was deleted from Home elsewhere"},
+         "\"Mine\" was deleted from %1 elsewhere"},
         {"a deletion of a changed occurrence",
-         [](Conflicts& test) {
+         [](TestFixture& test) {
              test.device.GetModel().DeleteAppointment(test.device.StartingAt("2024-03-06 10:00").UniqueModelID);
          },
          movedThere,
          {"a.ics"},
          {"2024-03-05 10:00 Meeting", "2024-03-06 16:00 Later"},
-         "\"Meeting\" was changed in Home elsewhere"},
+         "\"Meeting\" was changed in %1 elsewhere"},
     };
-    Connect();
+    this->Connect();
     for (const Case& c : cases) {
-        Put("a", kMeeting + "\nRRULE:FREQ=DAILY;COUNT=2");
-        device.Sync();
+        this->Put("a", kMeeting + "\nRRULE:FREQ=DAILY;COUNT=2");
+        this->device.Sync();
         c.here(*this);
         c.elsewhere(*this);
 
-        const QStringList told = MessagesOf(device.TrySync());
+        const QStringList told = MessagesOf(this->device.TrySync());
         ASSERT_EQ(told.size(), 1) << c.name;
-        EXPECT_THAT(told[0].toStdString(), testing::StartsWith(c.told)) << c.name;
-        QStringList names = server.List(server.CalendarPath());
-        names.replaceInStrings(server.CalendarPath(), "");
+        EXPECT_THAT(told[0].toStdString(), testing::StartsWith(QString(c.told).arg(this->CalendarName()).toStdString()))
+            << c.name;
+        QStringList names = this->server.List(this->server.CalendarPath());
+        names.replaceInStrings(this->server.CalendarPath(), "");
         EXPECT_EQ(names, c.onServer) << c.name;
-        EXPECT_EQ(March(), c.shown) << c.name;
+        EXPECT_EQ(this->March(), c.shown) << c.name;
 
-        EXPECT_THAT(MessagesOf(device.Sync()), IsEmpty()) << c.name;
-        EXPECT_EQ(March(), c.shown) << c.name;
+        EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty()) << c.name;
+        EXPECT_EQ(this->March(), c.shown) << c.name;
     }
 }
 
-TEST_F(Conflicts, ARefusalEndsTheChangeAndShowsTheServersVersion)
+TEST_F(Refusals, EndTheChangeAndShowTheServersVersion)
 {
     Connect();
     const QString calendar = server.CalendarPath();
