@@ -34,11 +34,13 @@ std::pair<int, int> YearsIn(const std::vector<ICal::Event>& events, const QStrin
 }
 
 /// A tag that a proxy has weakened still names the server's copy, but If-Match compares strongly (RFC 9110, 13.1.1).
+/// Some servers list their tags without the quotes that the header needs.
 HttpHeaders IfMatch(const QString& entityTag)
 {
-    if (entityTag.isEmpty())
+    const QString tag = entityTag.startsWith("W/") ? entityTag.mid(2) : entityTag;
+    if (tag.isEmpty())
         return {};
-    return {{"If-Match", entityTag.startsWith("W/") ? entityTag.mid(2) : entityTag}};
+    return {{"If-Match", tag.startsWith(u'"') ? tag : u'"' + tag + u'"'}};
 }
 
 } // namespace
