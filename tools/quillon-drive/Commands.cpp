@@ -180,7 +180,7 @@ const Command kCommands[] = {
      "add an account; an http URL turns HttpsOnly off; --time-zones sends zone definitions",
      {"--time-zones"}},
     {{"connect", "webcal"}, {"URL"}, ConnectWebCal, "subscribe to a feed; likewise"},
-    {{"sync"}, {}, Sync, "synchronise all accounts"},
+    {{"sync"}, {}, Sync, "synchronise all accounts; messages for the user go to stderr"},
     {{"list"}, {"FROM", "TO"}, List, "a JSON object a line; TO is exclusive"},
     {{"add"}, {"SUBJECT", "START", "END"}, Add, "into the first writable calendar; prints the id"},
     {{"rename"}, {"ID", "SUBJECT"}, Rename, "change the subject"},
