@@ -78,6 +78,13 @@ std::vector<ProviderItem> ItemsOf(std::vector<ICal::Event> events)
     return {std::move_iterator(events.begin()), std::move_iterator(events.end())};
 }
 
+/// For a server copy that may not be read, or not as it should.
+void KeepReceived(ChangeEndedException& ended, const CachedAppointment& appointment)
+{
+    ended.Master = appointment.ProviderItem();
+    ended.Occurrences = appointment.ModifiedOrDeletedOccurences;
+}
+
 ChangeEndedException Ended(ChangeEndedException::Cause cause, std::optional<Dav::EventAndModifications> server)
 {
     ChangeEndedException ended(cause);
@@ -393,9 +400,9 @@ void CalDavAccount::EndRefusedChange(const CachedAppointment& appointment)
         } catch (const Dav::DavAccountRequestException& error) {
             if (!error.HasHttpStatusCode(HttpStatusCode::Forbidden))
                 throw;
-            // Not even to be read: what was received last stays.
-            ended.Master = appointment.ProviderItem();
-            ended.Occurrences = appointment.ModifiedOrDeletedOccurences;
+            KeepReceived(ended, appointment);
+        } catch (const Dav::DavException&) {
+            KeepReceived(ended, appointment);
         }
     }
     try {
