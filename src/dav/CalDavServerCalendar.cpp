@@ -142,6 +142,20 @@ std::vector<DavResource> CalDavServerCalendar::GetAllETags() const
     return members;
 }
 
+std::vector<DavResource> CalDavServerCalendar::GetMemberETags() const
+{
+    std::vector<DavResource> members;
+    for (const DavResponse& response : common_.Propfind(url_, Depth::Depth1, {Resourcetype, Getetag}).Responses) {
+        if (response.Status && response.Status->IsInSufficientStorage())
+            throw DavException("The server's list of events is incomplete");
+        const auto href = MemberHRef(response);
+        if (!href || response.HasResourceType(Collection) || (response.Status && response.Status->IsNotFound()))
+            continue;
+        members.push_back({*href, response.Text(Getetag), std::nullopt});
+    }
+    return members;
+}
+
 std::vector<DavResource> CalDavServerCalendar::GetAllEventContent(const QStringList& hrefs) const
 {
     return Multiget(CalendarMultiget, Dav::Prop({Getetag, CalendarData}), CalendarData, hrefs);

@@ -51,6 +51,9 @@ public:
     /// Every member, without its data. One whose tag the server failed to give has an empty one.
     std::vector<DavResource> GetAllETags() const;
     std::vector<DavResource> GetAllEventContent(const QStringList& hrefs) const;
+    /// Every member with its entity tag, by a plain listing (PROPFIND), which servers answer from what they hold
+    /// rather than from a log of changes. One whose tag the server failed to give has an empty one.
+    std::vector<DavResource> GetMemberETags() const;
 
     /// These two write the resource, and leave in its master what the server now holds. A new one is named after its
     /// UID, so that an addition whose answer was lost can be repeated. An update holds only while the server's copy

@@ -34,16 +34,23 @@ Multistatus DavCommon::Report(const QUrl& url, const XElement& body) const
 
 DavCommon::Home DavCommon::FindHome(XName homeSet) const
 {
-    const auto ask = [&](const QUrl& url, XName property) {
-        return HRefIn(Propfind(url, Depth::Depth0, {property}).Property(property));
-    };
-
     const QUrl& start = connection_->AccountUrl();
-    const QString principal = ask(start, CalDavNames::CurrentUserPrincipal);
-    const QString home = ask(principal.isEmpty() ? start : start.resolved(QUrl(principal)), homeSet);
+    return FindHome(homeSet, start, GetCurrentUserPrincipal(start));
+}
+
+DavCommon::Home DavCommon::FindHome(XName homeSet, const QUrl& start, const QString& principal) const
+{
+    const QUrl principalUrl = principal.isEmpty() ? start : start.resolved(QUrl(principal));
+    const QString home = HRefIn(Propfind(principalUrl, Depth::Depth0, {homeSet}).Property(homeSet));
     if (home.isEmpty())
         throw DavException("Unknown home set");
     return {principal, start.resolved(QUrl(home))};
+}
+
+QString DavCommon::GetCurrentUserPrincipal(const QUrl& url) const
+{
+    return HRefIn(
+        Propfind(url, Depth::Depth0, {CalDavNames::CurrentUserPrincipal}).Property(CalDavNames::CurrentUserPrincipal));
 }
 
 std::vector<DavResponse> DavCommon::ListHome(const QUrl& home, XName resourceType,
@@ -53,7 +60,9 @@ std::vector<DavResponse> DavCommon::ListHome(const QUrl& home, XName resourceTyp
     if (answer.isEmpty())
         throw DavException("Unknown home set");
     std::vector<DavResponse> collections = Multistatus::Parse(answer).Responses;
-    std::erase_if(collections, [&](const DavResponse& member) { return !member.HasResourceType(resourceType); });
+    std::erase_if(collections, [&](const DavResponse& member) {
+        return !member.HasResourceType(resourceType) && !member.FailureFor(CalDavNames::Resourcetype);
+    });
     return collections;
 }
 

@@ -33,7 +33,12 @@ public:
 
     /// Follows the account's address to the user's principal and on to that home set.
     Home FindHome(XName homeSet) const;
-    /// The collections in a home that have the resource type, each with the properties asked for.
+    /// Follows a principal already found at `start` to that home set.
+    Home FindHome(XName homeSet, const QUrl& start, const QString& principal) const;
+    /// The principal that `url` names; empty when it names none.
+    QString GetCurrentUserPrincipal(const QUrl& url) const;
+    /// The collections in a home that have the resource type, each with the properties asked for, and those whose type
+    /// the server failed to give (`FailureFor`): they may be such collections too.
     std::vector<DavResponse> ListHome(const QUrl& home, XName resourceType,
                                       std::initializer_list<XName> properties) const;
 
