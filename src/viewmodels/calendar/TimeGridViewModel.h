@@ -67,9 +67,11 @@ class WeekViewWeek : public Brevant::TimeGridViewModel
     QML_ELEMENT
     QML_UNCREATABLE("Pages are made by their managers")
     Q_PROPERTY(QString headerMonth1 READ HeaderMonth1 CONSTANT)
+    Q_PROPERTY(QString headerMonth1Short READ HeaderMonth1Short CONSTANT)
     Q_PROPERTY(QString headerYear1 READ HeaderYear1 CONSTANT)
     Q_PROPERTY(QString monthSeperator READ MonthSeperator CONSTANT)
     Q_PROPERTY(QString headerMonth2 READ HeaderMonth2 CONSTANT)
+    Q_PROPERTY(QString headerMonth2Short READ HeaderMonth2Short CONSTANT)
     Q_PROPERTY(QString headerYear2 READ HeaderYear2 CONSTANT)
     Q_PROPERTY(QString weekNumberLandscape READ WeekNumberLandscape CONSTANT)
 
@@ -82,6 +84,9 @@ public:
     QString HeaderYear1() const;
     QString MonthSeperator() const;
     QString HeaderMonth2() const;
+    /// "Dec" for "December", where the title has no room for the whole names.
+    QString HeaderMonth1Short() const;
+    QString HeaderMonth2Short() const;
     QString HeaderYear2() const;
     /// "Week 11".
     QString WeekNumberLandscape() const;
