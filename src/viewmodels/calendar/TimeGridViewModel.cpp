@@ -1,6 +1,7 @@
 #include "viewmodels/calendar/TimeGridViewModel.h"
 
 #include "common/text/Localizer.h"
+#include "common/time/Clock.h"
 #include "common/time/Culture.h"
 #include "common/time/DateTimeExtensions.h"
 #include "common/time/TimeConfiguration.h"
@@ -91,9 +92,24 @@ QString DayViewDay::DayTitleMonth() const
     return MonthName(Date());
 }
 
+QString DayViewDay::DayNameShort() const
+{
+    return GetCustomizedShortDayNameWithNumber(Date());
+}
+
+QString DayViewDay::DayTitleMonthShort() const
+{
+    return Culture::Format(Date(), "MMM");
+}
+
 QString DayViewDay::DayTitleYear() const
 {
     return Date().ToString("yyyy");
+}
+
+bool DayViewDay::IsInCurrentYear() const
+{
+    return Date().Year() == Clock::Today().Year();
 }
 
 QString DayViewDay::WeekTitle() const

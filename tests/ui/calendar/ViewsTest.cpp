@@ -343,6 +343,12 @@ TEST_F(Views, ANarrowTitleLeavesOutTheWeekBeforeItShrinks)
     EXPECT_FALSE(window.Find("Week 11"));
     window.Screenshot("day-narrow");
 
+    Open(Day, "2024-03-13", {304, 640});
+    ASSERT_TRUE(window.Shows("Wed 13"));
+    EXPECT_TRUE(window.Find("Mar"));
+    EXPECT_FALSE(window.Find("2024")) << "this year goes without saying";
+    EXPECT_EQ(window.Bounds("Mar").height(), window.Item("Mar").height()) << "at its full size";
+
     Open(Day, "2024-03-13", {1100, 780});
     EXPECT_TRUE(window.Shows("Week 11"));
 }
