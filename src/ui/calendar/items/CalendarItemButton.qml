@@ -60,8 +60,11 @@ ItemButtonBase {
         id: toolTipComponent
 
         ToolTip {
-            text: [root.title, [root.time.trim(), root.detail].filter(part => part !== "").join("  ·  ")]
-                  .filter(line => line !== "").join("\n")
+            text: {
+                const time = root.time.trim()
+                const caption = time && root.detail ? time + "  ·  " + root.detail : time || root.detail
+                return caption ? root.title + "\n" + caption : root.title
+            }
         }
     }
     Component {

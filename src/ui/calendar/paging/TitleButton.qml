@@ -32,10 +32,12 @@ ClickArea {
     fill: tag ? Qt.alpha(Theme.headerText, 0.07) : "transparent"
     Accessible.role: plain ? Accessible.Heading : Accessible.Button
 
-    TextMetrics { id: longMetrics; font: root.contentItem.font; text: root.text }
-    TextMetrics { id: shortMetrics; font: root.contentItem.font; text: root.shortText }
+    TextMetrics { id: longMetrics; font: label.font; text: root.text }
+    TextMetrics { id: shortMetrics; font: label.font; text: root.shortText }
 
     contentItem: Label {
+        id: label
+
         verticalAlignment: Text.AlignVCenter
         text: root.shortened ? root.shortText : root.text
         color: root.ink

@@ -123,7 +123,8 @@ DateTime DateField::NearestPickable(DateTime day) const
 {
     const ApplicationDates dates = ApplicationDates::Current();
     const DateTime last = dates.LastDayOfApplication.Date();
-    return std::clamp(day.Date(), std::min(std::max(dates.FirstDayOfApplication.Date(), firstPickableDay_), last), last);
+    return std::clamp(day.Date(), std::min(std::max(dates.FirstDayOfApplication.Date(), firstPickableDay_), last),
+                      last);
 }
 
 void DateField::MoveTo(DateTime day)
