@@ -14,6 +14,8 @@ struct CalendarProperties
     QString Description;
     /// Such as "read", "write" and "all".
     QStringList Priviliges;
+    /// The e-mail addresses by which the server knows the user, from the user's principal.
+    QStringList UserAddresses;
 
     bool IsWritable() const { return Priviliges.contains("write") || Priviliges.contains("all"); }
 
@@ -25,13 +27,15 @@ struct CalendarProperties
 /// One resource of a calendar: an event, or a series with its changed and cancelled occurrences.
 struct EventAndModifications
 {
-    /// It carries the resource's href and entity tag.
+    /// It carries the resource's href and entity tag. Of a resource that holds only occurrences, it is the first of
+    /// them.
     ICal::Event Master;
     std::vector<ICal::Event> Modifications;
 
     /// None for a resource without such an event, as a task is. Throws `DavException` for one that is unreadable.
     static std::optional<EventAndModifications> Decode(const DavResource& resource);
-    /// A VTIMEZONE holds nothing but its TZID, which is all that the servers asking for one need.
+    /// Each zone that the events name has its VTIMEZONE: the one that came with them, else, with `writeTimeZones`,
+    /// the system's.
     QString Encode(bool writeTimeZones) const;
 };
 
@@ -40,7 +44,7 @@ class CalDavServerCalendar : public DavCollection
 {
 public:
     /// Reads the collection's properties, once. Throws unless it is a calendar that can tell when it has changed.
-    CalDavServerCalendar(DavCommon common, const QString& href, QUrl url);
+    CalDavServerCalendar(DavCommon common, const QString& href, QUrl url, QStringList userAddresses = {});
 
     const CalendarProperties& Properties() const { return properties_; }
     /// Without it, changes are found by the two kinds of tag.
@@ -50,6 +54,9 @@ public:
     /// Every member, without its data. One whose tag the server failed to give has an empty one.
     std::vector<DavResource> GetAllETags() const;
     std::vector<DavResource> GetAllEventContent(const QStringList& hrefs) const;
+    /// Every member with its entity tag, by a plain listing (PROPFIND), which servers answer from what they hold
+    /// rather than from a log of changes. One whose tag the server failed to give has an empty one.
+    std::vector<DavResource> GetMemberETags() const;
 
     /// These two write the resource, and leave in its master what the server now holds. A new one is named after its
     /// UID, so that an addition whose answer was lost can be repeated.

@@ -79,7 +79,7 @@ void ConnectCalDav(Model& model, const QStringList& operands)
     securityInfo.UserName = operands[1];
     securityInfo.Password = operands[2];
     CaldavAccountOptions options;
-    options.WriteTimeZones = operands.contains("--time-zones");
+    options.WriteTimeZones = !operands.contains("--no-time-zones");
     Connect(model, AccountType::CalDAV, securityInfo, options);
 }
 
@@ -175,8 +175,8 @@ const Command kCommands[] = {
     {{"connect", "caldav"},
      {"URL", "USER", "PASSWORD"},
      ConnectCalDav,
-     "add an account; an http URL turns HttpsOnly off; --time-zones sends zone definitions",
-     {"--time-zones"}},
+     "add an account; an http URL turns HttpsOnly off; zone definitions are sent unless --no-time-zones",
+     {"--time-zones", "--no-time-zones"}},
     {{"connect", "webcal"}, {"URL"}, ConnectWebCal, "subscribe to a feed; likewise"},
     {{"sync"}, {}, Sync, "synchronise all accounts"},
     {{"list"}, {"FROM", "TO"}, List, "a JSON object a line; TO is exclusive"},

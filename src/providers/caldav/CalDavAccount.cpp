@@ -3,6 +3,7 @@
 #include "common/colors/Category.h"
 #include "common/settings/ApplicationSettings.h"
 #include "common/text/Localizer.h"
+#include "common/time/Clock.h"
 #include "dav/CalDavNames.h"
 #include "dav/CardDavServer.h"
 #include "dav/DavException.h"
@@ -47,6 +48,38 @@ Dav::SyncChanges ChangesByToken(const Dav::DavCollection& collection, QString& t
             receiver.Commit();
         }
         throw;
+    }
+}
+
+/// Whether to compare what is stored with a full listing of the server's events. A server that no longer knows a token
+/// should refuse it (RFC 6578), but some answer with every event they hold and no deletions instead, so events deleted
+/// meanwhile would stay here for good. That is checked once a day, and at once when an answer names half of the
+/// stored events or more, which is what such an answer does. A refused token is followed by a full listing anyway.
+bool IsListingDue(const Dav::SyncChanges& changes, CalendarReceiver& receiver)
+{
+    const std::optional<DateTime>& last = receiver.Calendar().LastEventUpdateTime;
+    if (!last || *last <= Clock::UtcNow().AddDays(-1))
+        return true;
+    const qsizetype named = changes.AddUpdateHrefs.size();
+    return named >= 2 && 2 * named >= receiver.GetChangeMarkers().size();
+}
+
+/// Adds to the changes what the server no longer has and what it holds in another version than the one stored.
+void CompareWithListing(const Dav::CalDavServerCalendar& collection, Dav::SyncChanges& changes,
+                        CalendarReceiver& receiver)
+{
+    const QSet<QString> named = PathsOf(changes.AddUpdateHrefs) + PathsOf(changes.DeletedHrefs);
+    QHash<QString, QString> storedTags = receiver.GetChangeMarkers();
+    for (const Dav::DavResource& member : collection.GetMemberETags()) {
+        const QString path = Dav::ResourcePath(member.HRef);
+        const QString storedTag = storedTags.take(path);
+        // A member without a tag is there, in a version that nobody can tell.
+        if (!named.contains(path) && !member.ETag.isEmpty() && storedTag != member.ETag)
+            changes.AddUpdateHrefs += member.HRef;
+    }
+    for (const QString& path : storedTags.keys()) {
+        if (!named.contains(path))
+            changes.DeletedHrefs += QUrl::toPercentEncoding(path, "/");
     }
 }
 
@@ -102,9 +135,7 @@ CaldavAccountOptions CalDavAccount::Options() const
 {
     if (const QString stored = AccountOptions(); kind_.HasOptions() && !stored.isEmpty())
         return JsonUtility::DecodeJson<CaldavAccountOptions>(stored);
-    CaldavAccountOptions fixed;
-    fixed.WriteTimeZones = kind_.WriteTimeZones;
-    return fixed;
+    return {};
 }
 
 std::shared_ptr<Dav::DavConnection> CalDavAccount::GetDavConnection(const QUrl& url,
@@ -155,17 +186,19 @@ void CalDavAccount::CorrectProviderSpecificRecurrenceInfo(RecurrenceInfo& recurr
 
 ProviderCalendarList CalDavAccount::GetProviderCalendarList()
 {
-    std::vector<Dav::CalendarProperties> calendars;
+    Dav::CalendarListing listing;
     if (Options().ServerUrlType == ServerUrlType::FullyQualified) {
         const QString url = AccountSecurityInfo().ServerUrl.trimmed();
-        calendars.push_back(server_.value().GetCalendar(url.endsWith(u'/') ? url : url + u'/').Properties());
+        listing.Calendars.push_back(server_.value().GetCalendar(url.endsWith(u'/') ? url : url + u'/').Properties());
     } else {
-        calendars = server_.value().GetCalendars();
+        listing = server_.value().GetCalendars();
     }
 
     ProviderCalendarList list;
-    for (const Dav::CalendarProperties& calendar : calendars)
+    for (const Dav::CalendarProperties& calendar : listing.Calendars)
         list.push_back({calendar.HRef, calendar.Name, {}, calendar, Category::PersonalCategoryDefaultID});
+    for (const auto& [href, statusCode] : listing.Unreadable)
+        list.push_back({.CalendarID = href, .ListingError = "status " + QString::number(statusCode)});
     return list;
 }
 
@@ -173,9 +206,18 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
 {
     CachedCalendar& calendar = receiver.Calendar();
     const Dav::CalDavServerCalendar& collection = CollectionOf(calendar);
-    const Dav::SyncChanges changes = collection.SupportsSyncToken()
-                                         ? ChangesByToken(collection, calendar.SyncState, receiver)
-                                         : ChangesByTags(collection, receiver);
+    Dav::SyncChanges changes;
+    bool isCompared = false;
+    if (collection.SupportsSyncToken()) {
+        changes = ChangesByToken(collection, calendar.SyncState, receiver);
+        isCompared = changes.ListsAllMembers;
+        if (!isCompared && IsListingDue(changes, receiver)) {
+            CompareWithListing(collection, changes, receiver);
+            isCompared = true;
+        }
+    } else {
+        changes = ChangesByTags(collection, receiver);
+    }
     // Everything is fetched first: when an answer breaks off, the store stays as it was.
     const std::vector<Dav::DavResource> resources = collection.GetAllEventContent(changes.AddUpdateHrefs);
 
@@ -193,8 +235,11 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
         else if (event)
             ProcessEvent(receiver, std::move(*event));
     }
-    if (!mustAskAgain)
+    if (!mustAskAgain) {
         calendar.SyncState = changes.SyncToken;
+        if (isCompared)
+            calendar.LastEventUpdateTime = Clock::UtcNow();
+    }
 }
 
 void CalDavAccount::ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifications resource) const

@@ -86,12 +86,17 @@ void PatchAttendees(ICal::Event& event, const Fields& after)
     }
 }
 
+/// By an address that the server knows the user by, where it names any: the login need not be one.
 void NameUserAsOrganizer(ICal::Event& event, const CachedCalendar& calendar)
 {
+    const Dav::CalendarProperties properties = calendar.ProviderCalendarItem
+                                                   ? calendar.ProviderCalendarItem.As<Dav::CalendarProperties>()
+                                                   : Dav::CalendarProperties();
     Contact user;
-    user.Email = event.AccountEmail;
+    const QStringList& addresses = properties.UserAddresses;
+    const bool isKnownAddress = addresses.isEmpty() || addresses.contains(event.AccountEmail, Qt::CaseInsensitive);
+    user.Email = isKnownAddress ? event.AccountEmail : addresses.front();
     if (user.Email.isEmpty()) {
-        const auto& properties = calendar.ProviderCalendarItem.As<Dav::CalendarProperties>();
         user.Email = properties.Description;
         user.CommonName = properties.Name;
     }

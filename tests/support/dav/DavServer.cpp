@@ -266,9 +266,13 @@ void Radicale::WriteFile(const QString& path, const QString& text) const
     Write(folder_.filePath("collection-root") + QUrl::fromPercentEncoding(path.toUtf8()), text.toUtf8());
 }
 
-Xandikos::Xandikos() : DavServer("/user/calendars/calendar/")
+Xandikos::Xandikos(const QString& userAddress) : DavServer("/user/calendars/calendar/")
 {
-    Start("xandikos", {"--defaults", "-d", folder_.filePath("data"), "-l", "127.0.0.1", "-p", "{port}"});
+    // It takes the address from the environment.
+    const QStringList address =
+        userAddress.isEmpty() ? QStringList{"-u", "EMAIL"} : QStringList{"EMAIL=" + userAddress};
+    Start("env", address + QStringList{"xandikos", "--defaults", "-d", folder_.filePath("data"), "-l", "127.0.0.1",
+                                       "-p", "{port}"});
 }
 
 QString EventResource(const QString& uid, const QString& lines)

@@ -73,10 +73,11 @@ private:
 };
 
 /// Xandikos, which takes any password. It starts with the calendar "calendar".
-class Xandikos final : public DavServer
+class Xandikos : public DavServer
 {
 public:
-    Xandikos();
+    /// With an address, the user's principal gives it as the user's calendar address.
+    explicit Xandikos(const QString& userAddress = {});
 };
 
 /// A calendar of one VEVENT with that UID and these further lines, which may end in a bare line feed.
