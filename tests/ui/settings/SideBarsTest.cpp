@@ -319,8 +319,12 @@ TEST_F(SideBarsTest, DialogsOpenOverTheOptionsWhichStay)
 
 TEST_F(SideBarsTest, AboutShowsTheInstallationAndOnlyTheLinksThatAreSet)
 {
-    home.SetDeploymentSetting("Maker/Website", "https://quillon.example.org");
     LaunchWithAccount();
+    SideBars().ShowAboutSettings();
+    ASSERT_TRUE(window.Shows("txtApplicationID"));
+    EXPECT_FALSE(window.Find("btnContactUs")) << "a deployment that names no way to support";
+
+    home.SetDeploymentSetting("Maker/Website", "https://quillon.example.org");
     SideBars().ShowAboutSettings();
     ASSERT_TRUE(window.Shows("txtApplicationID"));
     EXPECT_EQ(window.Item("txtApplicationID").property("text").toString(), settings.ApplicationID());

@@ -75,6 +75,23 @@ AppWindow {
                 focus: root.page.views.current === index
             }
         }
+        Card {
+            objectName: "accountHint"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.spaceL, 440)
+            height: hint.implicitHeight + 2 * Theme.spaceXl
+            visible: root.page.needsAccount
+
+            EmptyState {
+                id: hint
+
+                anchors { fill: parent; margins: Theme.spaceXl }
+                iconName: "calendar-plus"
+                text: Localizer.text("NoAccountsHint")
+                actionText: Localizer.text("AddAccount.Content")
+                onActionClicked: root.page.addAccount()
+            }
+        }
         NumberAnimation {
             id: entrance
             target: stage
