@@ -16,12 +16,18 @@ void ExpectReadable(const StandardTheme& theme)
     const QColor mutedCell = Mix(p.Cell, p.CellMuted, p.CellMuted.alphaF());
     const QColor accentSeen = Mix(p.Surface, p.Accent, p.Accent.alphaF());
     const std::pair<QColor, QColor> pairs[] = {
-        {p.HeaderText, p.Background},      {p.HeaderTextSecondary, p.Background},
-        {p.ChromeText, p.ChromeSeen},      {p.ChromeTextSecondary, p.ChromeSeen},
-        {p.CellText, p.Cell},              {p.CellTextSecondary, mutedCell},
-        {p.ChromeText, p.ChromeCurrent},   {p.TextSecondary, p.Surface},
-        {p.AccentInk, p.Surface},          {p.AccentText, accentSeen},
-        {p.DangerText, p.Danger},          {p.CellTextSelected, p.Cell},
+        {p.HeaderText, p.Background},
+        {p.HeaderTextSecondary, p.Background},
+        {p.ChromeText, p.ChromeSeen},
+        {p.ChromeTextSecondary, p.ChromeSeen},
+        {p.CellText, p.Cell},
+        {p.CellTextSecondary, mutedCell},
+        {p.ChromeText, p.ChromeCurrent},
+        {p.TextSecondary, p.Surface},
+        {p.AccentInk, p.Surface},
+        {p.AccentText, accentSeen},
+        {p.DangerText, p.Danger},
+        {p.CellTextSelected, p.Cell},
         {p.HeaderTextSelected, p.Background},
     };
     for (const auto& pair : pairs)

@@ -198,9 +198,8 @@ TEST_F(Printing, ThePrintCommandLeadsToThePreviewAndAFailureIsReported)
 /// Whether the item, or a text within it, is cut short.
 bool Truncated(const QQuickItem& item)
 {
-    return item.property("truncated").toBool() || std::ranges::any_of(item.childItems(), [](const QQuickItem* child) {
-               return Truncated(*child);
-           });
+    return item.property("truncated").toBool() ||
+           std::ranges::any_of(item.childItems(), [](const QQuickItem* child) { return Truncated(*child); });
 }
 
 TEST_F(Printing, TheDialogFitsItsContentItsTabsReadAt360PixelsAndEscapeClosesIt)

@@ -72,7 +72,8 @@ TEST_F(WindowColoursTest, ActiveFilterIsAFunnelInTheSelectionColourOnTheTitleCol
     ASSERT_TRUE(window.Hides("Review"));
 
     const auto& chosen = QuillonColors::Theme();
-    EXPECT_TRUE(Near(DrawnInside("btnFilter"), chosen.HeaderTextColor)) << DrawnInside("btnFilter").name().toStdString();
+    EXPECT_TRUE(Near(DrawnInside("btnFilter"), chosen.HeaderTextColor))
+        << DrawnInside("btnFilter").name().toStdString();
     EXPECT_EQ(window.Item("btnFilter").property("ink").value<QColor>(), chosen.SelectionColor);
 
     window.Click("btnFilter");

@@ -44,8 +44,8 @@ ListView {
             positionViewAtIndex(currentIndex, ListView.Center)
     }
 
-    Component.onCompleted: Qt.callLater(showChosen)
-    onWidthChanged: Qt.callLater(showChosen)
+    Component.onCompleted: Qt.callLater(showChosen) // qmllint disable type
+    onWidthChanged: Qt.callLater(showChosen) // qmllint disable type
     onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
     onActiveFocusChanged: if (activeFocus) positionViewAtIndex(currentIndex, ListView.Contain)
     Keys.onLeftPressed: currentIndex = Math.max(0, currentIndex - 1)

@@ -33,8 +33,7 @@ TEST_F(StartupDialogTest, FirstStartWelcomesWithTheThemesAndThenOffersAnAccount)
     ASSERT_TRUE(window.Shows("Welcome to Quillon"));
     EXPECT_EQ(window.Find("ChooseAccountTypeDialog"), nullptr);
     // The theme in use, that of a new installation.
-    EXPECT_TRUE(
-        window.Bounds("standardThemePicker").contains(window.Bounds("standardTheme3").adjusted(-3, -3, 3, 3)));
+    EXPECT_TRUE(window.Bounds("standardThemePicker").contains(window.Bounds("standardTheme3").adjusted(-3, -3, 3, 3)));
     window.Screenshot("first-start");
 
     // As far back as the wheel takes it.

@@ -1,7 +1,7 @@
 #include "common/settings/ApplicationSettings.h"
 #include "common/text/Localizer.h"
-#include "ui/kit/theme/Theme.h"
 #include "support/application/ApplicationTest.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/settings/theming/ThemingDialog.h"
 
 #include <QClipboard>
