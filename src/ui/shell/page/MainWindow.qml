@@ -11,7 +11,6 @@ AppWindow {
     required property MainPage page
 
     title: "Quillon"
-    color: Theme.chrome
     onWidthChanged: page.windowWidthChanged(width)
     onClosing: close => close.accepted = page.mayCloseWindow()
     Component.onCompleted: page.windowWidthChanged(width)
@@ -35,6 +34,12 @@ AppWindow {
     Shortcut { sequence: "Ctrl+T"; onActivated: root.page.goToToday() }
     Shortcut { sequence: "Ctrl+Q"; onActivated: root.close() }
 
+    // The top bar and the menu lie on the translucent chrome, over the background.
+    Rectangle {
+        objectName: "chrome"
+        anchors.fill: parent
+        color: Theme.chrome
+    }
     TopBar {
         id: topBar
         width: parent.width
