@@ -109,4 +109,10 @@ const CalDavServerCalendar& CalDavServer::GetCalendar(const QString& href)
         .first->second;
 }
 
+const CalDavServerCalendar& CalDavServer::ReadCalendarAgain(const QString& href)
+{
+    cachedCalendars_.erase(href);
+    return GetCalendar(href);
+}
+
 } // namespace Brevant::Dav

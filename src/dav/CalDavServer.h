@@ -37,6 +37,9 @@ public:
     const QString& GetCurrentUserPrincipal() const { return home_.Principal; }
     CalendarListing GetCalendars();
     const CalDavServerCalendar& GetCalendar(const QString& href);
+    /// Asks for the calendar's properties again, as after a refusal that may come from rights that have changed. What
+    /// `GetCalendar` gave for it before is no longer valid.
+    const CalDavServerCalendar& ReadCalendarAgain(const QString& href);
 
 private:
     /// The principal found when the address does not announce CalDAV; throws when none is.

@@ -15,6 +15,20 @@ namespace Brevant::Dav {
 
 using namespace CalDavNames;
 
+namespace {
+
+/// A tag that a proxy has weakened still names the server's copy, but If-Match compares strongly (RFC 9110, 13.1.1).
+/// Some servers list their tags without the quotes that the header needs.
+HttpHeaders IfMatch(const QString& entityTag)
+{
+    const QString tag = entityTag.startsWith("W/") ? entityTag.mid(2) : entityTag;
+    if (tag.isEmpty())
+        return {};
+    return {{"If-Match", tag.startsWith(u'"') ? tag : u'"' + tag + u'"'}};
+}
+
+} // namespace
+
 void CalendarProperties::Describe(FieldList<CalendarProperties>& field)
 {
     field("HRef", &CalendarProperties::HRef);
@@ -166,14 +180,27 @@ void CalDavServerCalendar::Add(EventAndModifications& resource, bool writeTimeZo
 void CalDavServerCalendar::Update(EventAndModifications& resource, bool writeTimeZones) const
 {
     resource.Master.Sequence = std::min(resource.Master.Sequence.value_or(0), std::numeric_limits<int>::max() - 1) + 1;
-    PutEvent(resource, {}, writeTimeZones);
+    PutEvent(resource, IfMatch(resource.Master.ETag), writeTimeZones);
 }
 
 void CalDavServerCalendar::Delete(const ICal::Event& event) const
 {
     if (event.HRef.isEmpty())
         throw DavException("The event has no path on the server");
-    common_.Request({url_.resolved(QUrl(event.HRef)), HttpMethod::Delete});
+    common_.Request({url_.resolved(QUrl(event.HRef)), HttpMethod::Delete, IfMatch(event.ETag)});
+}
+
+std::optional<EventAndModifications> CalDavServerCalendar::Fetch(const QString& href) const
+{
+    const std::vector<DavResource> found = GetAllEventContent({href});
+    if (found.empty())
+        return std::nullopt;
+    if (!found.front().Data)
+        throw DavException("The server did not give its copy of the event", href);
+    auto resource = EventAndModifications::Decode(found.front());
+    if (!resource)
+        throw DavException("The server's copy of the event holds no event", href);
+    return resource;
 }
 
 void CalDavServerCalendar::PutEvent(EventAndModifications& resource, const HttpHeaders& headers,

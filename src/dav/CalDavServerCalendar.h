@@ -39,7 +39,8 @@ struct EventAndModifications
     QString Encode(bool writeTimeZones) const;
 };
 
-/// One calendar collection (RFC 4791). Writes are unconditional: the last writer wins.
+/// One calendar collection (RFC 4791). A write names the entity tag of the copy that it was made on, and the server
+/// refuses it (412) when its copy has changed since.
 class CalDavServerCalendar : public DavCollection
 {
 public:
@@ -59,11 +60,15 @@ public:
     std::vector<DavResource> GetMemberETags() const;
 
     /// These two write the resource, and leave in its master what the server now holds. A new one is named after its
-    /// UID, so that an addition whose answer was lost can be repeated.
+    /// UID, so that an addition whose answer was lost can be repeated. An update holds only while the server's copy
+    /// has the master's entity tag; one without a tag overwrites what is there.
     void Add(EventAndModifications& resource, bool writeTimeZones) const;
     void Update(EventAndModifications& resource, bool writeTimeZones) const;
-    /// Refuses an event without a path, which would name the calendar itself.
+    /// Holds only while the server's copy has the event's entity tag, if it has one. Refuses an event without a path,
+    /// which would name the calendar itself.
     void Delete(const ICal::Event& event) const;
+    /// The server's copy of one resource as it is now: none when it is gone. Throws when it cannot be read.
+    std::optional<EventAndModifications> Fetch(const QString& href) const;
     /// Where `Add` puts the event with this UID.
     QString PathOf(const QString& uid) const;
 

@@ -95,6 +95,8 @@ void Sync(Model& model, const QStringList&)
     const auto results = model.Sync({}, SyncParam(SyncReason::UserRefresh));
     if (!results)
         throw Exception("The synchronisation failed; the log says why");
+    for (const SyncResultError& message : results->AllMessages())
+        std::cerr << qPrintable(message.SyncResultName + ": " + message.ErrorMessage) << '\n';
     if (results->AllSyncResultCode == AllSyncResultCode::Succes)
         return;
     QStringList reasons{"The synchronisation ended with " + EnumName(results->AllSyncResultCode)};
@@ -178,7 +180,7 @@ const Command kCommands[] = {
      "add an account; an http URL turns HttpsOnly off; zone definitions are sent unless --no-time-zones",
      {"--time-zones", "--no-time-zones"}},
     {{"connect", "webcal"}, {"URL"}, ConnectWebCal, "subscribe to a feed; likewise"},
-    {{"sync"}, {}, Sync, "synchronise all accounts"},
+    {{"sync"}, {}, Sync, "synchronise all accounts; messages for the user go to stderr"},
     {{"list"}, {"FROM", "TO"}, List, "a JSON object a line; TO is exclusive"},
     {{"add"}, {"SUBJECT", "START", "END"}, Add, "into the first writable calendar; prints the id"},
     {{"rename"}, {"ID", "SUBJECT"}, Rename, "change the subject"},

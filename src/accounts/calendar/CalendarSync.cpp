@@ -117,8 +117,8 @@ void CalendarSync::ReportUnsentEdits(UnitOfWork& unitOfWork, const CachedCalenda
          unitOfWork.AppointmentItems.GetListToSync(account_.AccountID(), calendar.CalendarID))
         subjects += row.Subject.isEmpty() ? Localizer::GetString("NoSubject") : row.Subject;
     if (!subjects.isEmpty()) {
-        result.AddError(Localizer::GetString("CalendarDeletedWithUnsentEdits", calendar.Name, subjects.join(", ")),
-                        calendar.ProviderCalendarID);
+        result.AddMessage(Localizer::GetString("CalendarDeletedWithUnsentEdits", calendar.Name, subjects.join(", ")),
+                          calendar.ProviderCalendarID);
     }
 }
 

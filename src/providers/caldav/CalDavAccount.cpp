@@ -18,6 +18,8 @@ namespace {
 
 /// Address books write an earlier year, mostly 1604, for one that is unknown.
 constexpr int kEarliestBirthYear = 1900;
+/// How often an edit is made again on the server's copy when that keeps changing underneath.
+constexpr int kWriteAttempts = 3;
 
 ProviderRecords RecordsOf(const CalDavKind& kind)
 {
@@ -107,6 +109,23 @@ Dav::SyncChanges ChangesByTags(const Dav::CalDavServerCalendar& collection, Cale
 std::vector<ProviderItem> ItemsOf(std::vector<ICal::Event> events)
 {
     return {std::move_iterator(events.begin()), std::move_iterator(events.end())};
+}
+
+/// For a server copy that may not be read, or not as it should.
+void KeepReceived(ChangeEndedException& ended, const CachedAppointment& appointment)
+{
+    ended.Master = appointment.ProviderItem();
+    ended.Occurrences = appointment.ModifiedOrDeletedOccurences;
+}
+
+ChangeEndedException Ended(ChangeEndedException::Cause cause, std::optional<Dav::EventAndModifications> server)
+{
+    ChangeEndedException ended(cause);
+    if (server) {
+        ended.Master = std::move(server->Master);
+        ended.Occurrences = ItemsOf(std::move(server->Modifications));
+    }
+    return ended;
 }
 
 } // namespace
@@ -293,13 +312,24 @@ void CalDavAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver)
 ProviderItem CalDavAccount::SyncSendAppointmentAddToProvider(CachedAppointment& appointment)
 {
     Dav::EventAndModifications resource = EventEdits::NewResource(appointment, ProviderAccountEMail());
-    CollectionOf(appointment.Calendar).Add(resource, Options().WriteTimeZones);
+    try {
+        CollectionOf(appointment.Calendar).Add(resource, Options().WriteTimeZones);
+    } catch (const Dav::DavAccountRequestException& error) {
+        if (error.HasHttpStatusCode(HttpStatusCode::Forbidden))
+            EndRefusedChange(appointment);
+        throw;
+    }
     return std::move(resource.Master);
 }
 
 ProviderItem CalDavAccount::SyncSendAppointmentUpdateToProvider(CachedAppointment& appointment)
 {
-    WriteBack(appointment, EventEdits::WithPendingValues(appointment));
+    WriteBack(
+        appointment, EventEdits::WithPendingValues(appointment),
+        [&](Dav::EventAndModifications server) {
+            return EventEdits::WithPendingValues(appointment, std::move(server));
+        },
+        ChangeEndedException::Cause::DeletedMeanwhile);
     return appointment.ProviderItem();
 }
 
@@ -313,27 +343,121 @@ void CalDavAccount::SyncSendAppointmentDeleteFromProvider(CachedAppointment& app
         // Deleted before its addition was answered: the server may have it where the addition put it.
         event.HRef = collection.PathOf(appointment.UniqueModelID.ID.toString(QUuid::WithoutBraces));
     }
-    IgnoreNotFound([&] { collection.Delete(event); });
+    for (int attempt = 1;; ++attempt) {
+        try {
+            IgnoreNotFound([&] { collection.Delete(event); });
+            return;
+        } catch (const Dav::DavAccountRequestException& error) {
+            if (error.HasHttpStatusCode(HttpStatusCode::Forbidden))
+                EndRefusedChange(appointment);
+            if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed) || attempt == kWriteAttempts)
+                throw;
+        }
+        auto server = Fetch(collection, event.HRef);
+        if (!server)
+            return;
+        if (server->Master.ETag != event.ETag)
+            throw Ended(ChangeEndedException::Cause::ChangedMeanwhile, std::move(server));
+        // It refuses the very tag that it gives.
+        event.ETag.clear();
+    }
 }
 
 void CalDavAccount::SyncSendAppointmentOccurrenceUpdateToProvider(CachedAppointment& series,
                                                                   const CachedAppointmentOccurrenceFields& occurrence)
 {
-    WriteBack(series, EventEdits::WithChangedOccurrence(series, occurrence));
+    WriteBack(
+        series, EventEdits::WithChangedOccurrence(series, occurrence),
+        [&](Dav::EventAndModifications server) {
+            return EventEdits::WithChangedOccurrence(series, occurrence, std::move(server));
+        },
+        ChangeEndedException::Cause::DeletedMeanwhile);
 }
 
 void CalDavAccount::SyncSendAppointmentOccurrenceDeleteFromProvider(CachedAppointment& series,
                                                                     const CachedAppointmentOccurrenceFields& occurrence)
 {
-    WriteBack(series, EventEdits::WithoutOccurrence(series, occurrence.OriginalStartDateTime));
+    const DateTime start = occurrence.OriginalStartDateTime;
+    WriteBack(
+        series, EventEdits::WithoutOccurrence(series, start),
+        [&](Dav::EventAndModifications server) {
+            return EventEdits::WithoutOccurrence(series, start, std::move(server));
+        },
+        ChangeEndedException::Cause::ChangedMeanwhile);
 }
 
-/// Every edit rewrites the whole resource, so the next one has to start from what this one wrote.
-void CalDavAccount::WriteBack(CachedAppointment& appointment, Dav::EventAndModifications resource)
+/// Every edit rewrites the whole resource, so the next one has to start from what this one wrote. When the server's
+/// copy has changed since the appointment's was received, the edit is made again on that copy.
+void CalDavAccount::WriteBack(CachedAppointment& appointment, Dav::EventAndModifications resource, const Rebase& rebase,
+                              ChangeEndedException::Cause whenNoLongerApplies)
 {
-    CollectionOf(appointment.Calendar).Update(resource, Options().WriteTimeZones);
+    const Dav::CalDavServerCalendar& collection = CollectionOf(appointment.Calendar);
+    const QString href = resource.Master.HRef;
+    for (int attempt = 1;; ++attempt) {
+        const QString sentTag = resource.Master.ETag;
+        try {
+            collection.Update(resource, Options().WriteTimeZones);
+            break;
+        } catch (const Dav::DavAccountRequestException& error) {
+            if (error.HasHttpStatusCode(HttpStatusCode::Forbidden))
+                EndRefusedChange(appointment);
+            if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed) || attempt == kWriteAttempts)
+                throw;
+        }
+        auto server = Fetch(collection, href);
+        if (!server)
+            throw Ended(ChangeEndedException::Cause::DeletedMeanwhile, std::nullopt);
+        const bool refusesItsOwnTag = server->Master.ETag == sentTag;
+        auto rebased = rebase(*server);
+        if (!rebased)
+            throw Ended(whenNoLongerApplies, std::move(server));
+        resource = std::move(*rebased);
+        if (refusesItsOwnTag)
+            resource.Master.ETag.clear();
+    }
     appointment.ModifiedOrDeletedOccurences = ItemsOf(std::move(resource.Modifications));
     appointment.SetProviderItem(std::move(resource.Master));
+}
+
+std::optional<Dav::EventAndModifications> CalDavAccount::Fetch(const Dav::CalDavServerCalendar& collection,
+                                                               const QString& href) const
+{
+    auto resource = collection.Fetch(href);
+    if (resource) {
+        resource->Master.AccountEmail = ProviderAccountEMail();
+        for (ICal::Event& occurrence : resource->Modifications)
+            occurrence.AccountEmail = resource->Master.AccountEmail;
+    }
+    return resource;
+}
+
+/// A refusal ends the change: the server's copy is shown again, and the calendar's rights are read again, as the user
+/// may no longer write there. Called while the refusal is being handled.
+void CalDavAccount::EndRefusedChange(const CachedAppointment& appointment)
+{
+    ChangeEndedException ended(ChangeEndedException::Cause::Refused, std::current_exception());
+    const CachedCalendar& calendar = appointment.Calendar;
+    if (const QString href = appointment.ProviderItem().ID(); !href.isEmpty()) {
+        try {
+            if (auto server = Fetch(CollectionOf(calendar), href)) {
+                ended.Master = std::move(server->Master);
+                ended.Occurrences = ItemsOf(std::move(server->Modifications));
+            }
+        } catch (const Dav::DavAccountRequestException& error) {
+            if (!error.HasHttpStatusCode(HttpStatusCode::Forbidden))
+                throw;
+            KeepReceived(ended, appointment);
+        } catch (const Dav::DavException&) {
+            KeepReceived(ended, appointment);
+        }
+    }
+    try {
+        ended.Calendar = server_.value().ReadCalendarAgain(calendar.ProviderCalendarID).Properties();
+    } catch (const Dav::DavAccountRequestException&) {
+        // Not even its properties may be read now: the calendar list tells what has become of it.
+    } catch (const Dav::DavException&) {
+    }
+    throw ended;
 }
 
 } // namespace Brevant

@@ -6,6 +6,7 @@ namespace Brevant {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Listing = CalDavFixture<Radicale>;
 
 void Replace(HttpResponse& response, const QString& pattern, const QString& replacement)
@@ -67,8 +68,13 @@ TEST_F(Listing, TellsOfTheUnsentEditsOfACalendarDeletedOnTheServer)
 
     server.Delete(work);
     server.Delete(old);
-    EXPECT_THAT(ErrorsOf(device.TrySync()), ElementsAre("The calendar \"Work\" was deleted on the server before "
-                                                        "these changes were sent, and they are lost: Renamed here"));
+    const AllSyncResults results = device.TrySync();
+    EXPECT_THAT(ErrorsOf(results), IsEmpty());
+    QStringList told;
+    for (const SyncResultError& message : results.AllMessages())
+        told += message.ErrorMessage;
+    EXPECT_THAT(told, ElementsAre("The calendar \"Work\" was deleted on the server before these changes were sent, "
+                                  "and they are lost: Renamed here"));
     EXPECT_TRUE(March().isEmpty());
     EXPECT_EQ(device.Account().GetCalendars().size(), 1u);
     device.Sync();

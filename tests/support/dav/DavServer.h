@@ -67,6 +67,8 @@ public:
 
     /// As `Put`, straight into the server's folder: for bulk data, as requests get slower with every item.
     void WriteFile(const QString& path, const QString& text) const;
+    /// Lets the user only read that collection from the next request on, or write in it again.
+    void SetReadOnly(const QString& collectionPath, bool readOnly) const;
 
 private:
     QString MakeCollection(const QString& name, const QString& tag, const QString& component) const;
