@@ -214,6 +214,41 @@ TEST_F(Discovering, FindsTheServerFromItsRootWhereOptionsNamesNoCalDav)
     }
 }
 
+TEST_F(Discovering, FollowsTheWellKnownAddressToAnotherServerWhereThatIsSafe)
+{
+    ApplicationSettings::Instance().ValidateCertificates.Set(false);
+    Put("a", "DTSTART:20240305T090000Z\nSUMMARY:Planned");
+    const auto root = [&](const HttpRequest& request) {
+        return request.Target == "/.well-known/caldav" ? HttpResponse::Redirect(proxy.Url("/"), 301)
+                                                       : HttpResponse::Text("Not found", 404);
+    };
+    const LoopbackServer plain(root);
+    const LoopbackServer secure(root, LoopbackServer::Security::SelfSignedTls);
+    const auto connectAt = [&](const LoopbackServer& start) {
+        AccountSecurityInfo info = Credentials();
+        info.ServerUrl = start.Url("/");
+        device.Connect(std::make_shared<CalDavAccountFactory>(AccountType::CalDAV), info);
+    };
+
+    connectAt(plain);
+    device.Sync();
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Planned"));
+    // Each synchronisation finds the calendars there again, and talks to that server.
+    Put("b", "DTSTART:20240306T090000Z\nSUMMARY:Added");
+    proxy.ClearRequests();
+    device.Sync();
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Planned", "2024-03-06 10:00 Added"));
+    EXPECT_EQ(Requests("sync-collection").size(), 1u);
+    for (const HttpRequest& request : plain.Requests())
+        EXPECT_TRUE(request.Method == "OPTIONS" || request.Target == "/.well-known/caldav") << request.Target.toStdString();
+    device.GetModel().RemoveAccount(device.GetModel().Accounts().at(0));
+
+    // From https, the credentials would go on in the clear.
+    proxy.ClearRequests();
+    EXPECT_THAT([&] { connectAt(secure); }, testing::ThrowsMessage<Exception>(testing::HasSubstr("not secure")));
+    EXPECT_THAT(proxy.Requests(), IsEmpty());
+}
+
 TEST_F(Discovering, AsksNothingMoreOfAServerThatAnnouncesCalDav)
 {
     Connect();
