@@ -15,6 +15,22 @@ void Replace(HttpResponse& response, const QString& pattern, const QString& repl
     response.Body = QString::fromUtf8(response.Body).replace(expression, replacement).toUtf8();
 }
 
+/// Instead of refusing a token that it no longer keeps, the server lists all that it has, and no deletions.
+auto ForgettingTokens(const DavServer& server)
+{
+    return [&server](const HttpRequest& request, HttpResponse& response) {
+        if (!request.Body.contains("sync-collection"))
+            return;
+        HttpRequest fromStart = request;
+        fromStart.Body = QString::fromUtf8(request.Body)
+                             .replace(QRegularExpression("<sync-token>[^<]*</sync-token>"), "<sync-token />")
+                             .toUtf8();
+        response = server.Forward(fromStart);
+        // The server here still names what it deleted.
+        Replace(response, "<response><href>[^<]*</href><status>HTTP/1.1 404[^<]*</status></response>", "");
+    };
+}
+
 /// The PROPFIND requests that list a calendar's events with their tags.
 qsizetype FullListings(const std::vector<HttpRequest>& requests)
 {
@@ -117,22 +133,29 @@ TEST_F(Listing, DropsAtOnceWhatIsGoneWhenAForgottenTokenIsAnsweredWithEverything
     for (const char* name : {"a", "b", "c", "d"})
         Put(name, "DTSTART:20240305T090000Z\nSUMMARY:" + QString(name));
     Connect();
-
-    // Instead of refusing a token that it no longer keeps, the server lists all that it has, and no deletions.
-    tamper = [this](const HttpRequest& request, HttpResponse& response) {
-        if (!request.Body.contains("sync-collection"))
-            return;
-        HttpRequest fromStart = request;
-        fromStart.Body = QString::fromUtf8(request.Body)
-                             .replace(QRegularExpression("<sync-token>[^<]*</sync-token>"), "<sync-token />")
-                             .toUtf8();
-        response = server.Forward(fromStart);
-        // The server here still names what it deleted.
-        Replace(response, "<response><href>[^<]*</href><status>HTTP/1.1 404[^<]*</status></response>", "");
-    };
+    tamper = ForgettingTokens(server);
     server.Delete(PathOf("d"));
     EXPECT_EQ(CountsOf(device.Sync()), "0,3,1");
     EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 a", "2024-03-05 10:00 b", "2024-03-05 10:00 c"));
+}
+
+TEST_F(Listing, DropsAtOnceWhatIsGoneFromASmallCalendarWhoseTokenIsForgotten)
+{
+    Put("a", "DTSTART:20240305T090000Z\nSUMMARY:Stays");
+    Put("b", "DTSTART:20240306T090000Z\nSUMMARY:Goes");
+    Connect();
+    // Where the log of changes works, neither an idle synchronisation nor one after an edit here lists the events.
+    proxy.ClearRequests();
+    device.Save(Renamed(device.StartingAt("2024-03-05 10:00"), "Renamed"));
+    device.Sync();
+    device.Sync();
+    EXPECT_EQ(FullListings(proxy.Requests()), 0);
+
+    tamper = ForgettingTokens(server);
+    server.Delete(PathOf("b"));
+    EXPECT_EQ(CountsOf(device.Sync()), "0,1,1");
+    EXPECT_EQ(FullListings(proxy.Requests()), 1);
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Renamed"));
 }
 
 TEST_F(Listing, KeepsWhatTheFullListingGivesWithAnError)
