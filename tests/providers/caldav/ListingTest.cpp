@@ -173,6 +173,42 @@ TEST_F(Listing, KeepsWhatTheFullListingGivesWithAnError)
     EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Kept"));
 }
 
+TEST_F(Listing, ReadsAMemberWithoutATagOnlyWhenNothingIsStoredForIt)
+{
+    // Both ways of comparing every tag: by collection tag, where there are no sync tokens, and once a day.
+    for (const bool byCollectionTag : {true, false}) {
+        const auto answer = [&](bool withoutTags) {
+            return [=](const HttpRequest& request, HttpResponse& response) {
+                if (byCollectionTag)
+                    Replace(response, "<sync-token>[^<]*", "<sync-token>");
+                else if (withoutTags && request.Body.contains("sync-collection"))
+                    Replace(response, "<response>.*?</response>", "");
+                const bool lists = request.Body.contains("calendar-query") ||
+                                   (request.Method == "PROPFIND" && request.Body.contains("getetag"));
+                if (withoutTags && lists)
+                    Replace(response, "<getetag>[^<]*</getetag>", "");
+            };
+        };
+        tamper = answer(false);
+        Put("kept", "DTSTART:20240305T090000Z\nSUMMARY:Kept");
+        Connect();
+
+        Put("new", "DTSTART:20240305T090000Z\nSUMMARY:New");
+        tamper = answer(true);
+        clock.Advance(TimeSpan::FromDays(1));
+        proxy.ClearRequests();
+        EXPECT_EQ(CountsOf(device.Sync()), "1,0,0") << byCollectionTag;
+        EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Kept", "2024-03-05 10:00 New")) << byCollectionTag;
+        const std::vector<HttpRequest> fetched = Requests("calendar-multiget");
+        ASSERT_EQ(fetched.size(), 1u) << byCollectionTag;
+        EXPECT_FALSE(fetched[0].Body.contains("kept.ics")) << byCollectionTag;
+
+        device.GetModel().RemoveAccount(device.GetModel().Accounts().at(0));
+        server.Delete(PathOf("kept"));
+        server.Delete(PathOf("new"));
+    }
+}
+
 TEST_F(Listing, KeepsTheBirthdaysWhileTheirAddressBookIsListedWithAnError)
 {
     const auto putCard = [&](const QString& book, const QString& name, const QString& birthday) {
