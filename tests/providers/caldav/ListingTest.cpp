@@ -73,6 +73,26 @@ TEST_F(Listing, KeepsACalendarListedWithAnErrorAndSendsItsEditsWhenItIsBack)
     }
 }
 
+TEST_F(Listing, TellsOfANewCalendarListedWithAnErrorAndAddsItWhenItIsBack)
+{
+    Connect();
+    const QString work = server.MakeCalendar("Work");
+    server.Put(work + "a.ics", EventResource("a", "DTSTART:20240305T090000Z\nSUMMARY:Planned"));
+    tamper = [&](const HttpRequest&, HttpResponse& response) {
+        Replace(response, QRegularExpression::escape("<response><href>" + work + "</href>") + ".*?</response>",
+                "<response><href>" + work + "</href><status>HTTP/1.1 500 Broken</status></response>");
+    };
+    const QStringList errors = ErrorsOf(device.TrySync());
+    EXPECT_THAT(errors, ElementsAre("The server reported an error for a calendar that is not shown here yet, at " +
+                                    work + " (status 500). It is added once the server lists it without one."));
+    EXPECT_EQ(device.Account().GetCalendars().size(), 1u);
+
+    tamper = nullptr;
+    device.Sync();
+    EXPECT_EQ(device.Account().GetCalendars().size(), 2u);
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Planned"));
+}
+
 TEST_F(Listing, TellsOfTheUnsentEditsOfACalendarDeletedOnTheServer)
 {
     const QString work = server.MakeCalendar("Work");
