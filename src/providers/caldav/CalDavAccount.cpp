@@ -299,6 +299,15 @@ void CalDavAccount::ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifi
     if (resource.Master.Status == ICal::Statuses::CANCELLED || resource.Master.ExcludesItsStart())
         return receiver.SyncReceiveAppointmentDelete(Dav::ResourcePath(resource.Master.HRef));
 
+    // An appointment stands for one resource, so of occurrences given without their series the first stands for the
+    // others, which it keeps to write back with it.
+    if (resource.Master.RecurrenceID && !resource.Modifications.empty()) {
+        const QString subject = resource.Master.Summary.value_or(QString());
+        receiver.Result().AddMessage(
+            Localizer::GetString("OccurrencesWithoutSeries", QString::number(resource.Modifications.size() + 1),
+                                 subject.isEmpty() ? Localizer::GetString("NoSubject") : subject),
+            resource.Master.HRef);
+    }
     resource.Master.AccountEmail = ProviderAccountEMail();
     for (ICal::Event& occurrence : resource.Modifications)
         occurrence.AccountEmail = resource.Master.AccountEmail;
