@@ -57,6 +57,24 @@ TEST_F(Receiving, StartsOverAtOnceWhenTheTokenIsRefused)
     EXPECT_EQ(Requests("sync-collection").size(), 1u);
 }
 
+TEST_F(Receiving, StartsOverAtOnceWhenTheAddressBookRefusesItsToken)
+{
+    const QString book = server.MakeAddressbook("People");
+    for (const char* name : {"Anna", "Ben"}) {
+        server.Put(book + name + ".vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:" + QString(name) + "\r\nFN:" + name +
+                                             "\r\nN:;;;;\r\nBDAY:1988-03-05\r\nEND:VCARD\r\n");
+    }
+    device.Home.SetDeploymentSetting("CalDav/ICloudUrl", proxy.Url());
+    device.Home.SetDeploymentSetting("CalDav/ICloudContactsUrl", proxy.Url());
+    tamper = [](const HttpRequest&, HttpResponse& response) { Replace(response, "/ns/sync/", "/expired/"); };
+    Connect(AccountType::iCloud);
+    tamper = nullptr;
+    server.Delete(book + "Ben.vcf");
+
+    EXPECT_EQ(CountsOf(device.Sync()), "0,1,1");
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 00:00 🎂 Anna (36)"));
+}
+
 TEST_F(Receiving, ComparesTagsWhereThereAreNoTokens)
 {
     tamper = [](const HttpRequest&, HttpResponse& response) { Replace(response, "<sync-token>[^<]*", "<sync-token>"); };
