@@ -319,7 +319,8 @@ TEST_F(Discovering, FollowsTheWellKnownAddressToAnotherServerWhereThatIsSafe)
     EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Planned", "2024-03-06 10:00 Added"));
     EXPECT_EQ(Requests("sync-collection").size(), 1u);
     for (const HttpRequest& request : plain.Requests())
-        EXPECT_TRUE(request.Method == "OPTIONS" || request.Target == "/.well-known/caldav") << request.Target.toStdString();
+        EXPECT_TRUE(request.Method == "OPTIONS" || request.Target == "/.well-known/caldav")
+            << request.Target.toStdString();
     device.GetModel().RemoveAccount(device.GetModel().Accounts().at(0));
 
     // From https, the credentials would go on in the clear.

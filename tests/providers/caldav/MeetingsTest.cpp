@@ -83,8 +83,8 @@ TEST_F(Meetings, ShowsAnInvitationToOneOccurrenceAndSendsTheAnswer)
 
 TEST_F(Meetings, TellsThatOfSeveralOccurrencesWithoutTheirSeriesOnlyTheFirstIsShown)
 {
-    const QString invited =
-        "SUMMARY:Review\nORGANIZER:mailto:ann@example.org\nATTENDEE;PARTSTAT=NEEDS-ACTION:mailto:robert.doe@example.com";
+    const QString invited = "SUMMARY:Review\nORGANIZER:mailto:ann@example.org\n"
+                            "ATTENDEE;PARTSTAT=NEEDS-ACTION:mailto:robert.doe@example.com";
     Put("pair", "RECURRENCE-ID:20240312T090000Z\nDTSTART:20240312T090000Z\nDTEND:20240312T100000Z\n" + invited +
                     "\nEND:VEVENT\nBEGIN:VEVENT\nUID:pair\nDTSTAMP:20240101T000000Z\n"
                     "RECURRENCE-ID:20240319T090000Z\nDTSTART:20240319T090000Z\nDTEND:20240319T100000Z\n" +

@@ -47,9 +47,8 @@ TEST_F(Receiving, StartsOverAtOnceWhenTheTokenIsRefused)
     EXPECT_EQ(fetched[0].Body.count("</href>"), 1);
     EXPECT_TRUE(fetched[0].Body.contains("c.ics"));
     EXPECT_EQ(Requests("sync-collection").size(), 2u);
-    EXPECT_EQ(std::ranges::count_if(Requests("PROPFIND"), [](const HttpRequest& request) {
-                  return request.Body.contains("getetag");
-              }),
+    EXPECT_EQ(std::ranges::count_if(Requests("PROPFIND"),
+                                    [](const HttpRequest& request) { return request.Body.contains("getetag"); }),
               0);
 
     proxy.ClearRequests();
