@@ -5,8 +5,11 @@
 #include "store/sqlite/Connection.h"
 #include "store/sqlite/WriteLock.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <QFile>
 #include <condition_variable>
 #include <cstdlib>
 #include <memory>
@@ -74,8 +77,14 @@ void OpenOn(State& state, const QString& path)
 
 /// Copies the log while no other connection, of this process or another, can commit. The writers of this process wait
 /// in line for the process's lock as for any transaction, those of other processes for SQLite's lock of the file.
-int CopyAlone(State& state)
+int CopyAlone(State& state, const QString& path)
 {
+    // A copy first syncs the log, of which the commits that may be lost have synced nothing. Most of that is done here,
+    // before the writers are kept out.
+    if (const int log = ::open(QFile::encodeName(path + "-wal").constData(), O_RDONLY | O_CLOEXEC); log >= 0) {
+        ::fdatasync(log);
+        ::close(log);
+    }
     const AsyncLock::Releaser writeLock = ProcessWriteLock().Lock(state.StopWaiting.get_token());
     // Writes nothing, so it neither starts the log over nor adds to it.
     state.Holder->Begin();
@@ -104,7 +113,7 @@ void Run(State& state)
         int copied = -1;
         try {
             OpenOn(state, path);
-            copied = state.Holder ? CopyAlone(state) : state.Copier->CopyLog();
+            copied = state.Holder ? CopyAlone(state, path) : state.Copier->CopyLog();
         } catch (const OperationCanceledException&) {
             // Stopped while it waited for the write lock.
         } catch (const std::exception& error) {
