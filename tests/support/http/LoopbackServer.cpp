@@ -35,7 +35,9 @@ struct BoundSocket
 /// the copy.
 HttpRequest Unshared(const HttpRequest& request)
 {
-    const auto copy = []<class Text>(const Text& text) { return text.isNull() ? Text() : Text(text.data(), text.size()); };
+    const auto copy = []<class Text>(const Text& text) {
+        return text.isNull() ? Text() : Text(text.data(), text.size());
+    };
     HttpRequest unshared{.Method = copy(request.Method),
                          .Target = copy(request.Target),
                          .Body = copy(request.Body),
