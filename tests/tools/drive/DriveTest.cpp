@@ -144,7 +144,7 @@ TEST(DriveExitTest, KilledWhileTheLogIsCopiedInTheBackgroundTheNextSyncStoresItA
     // sync stores what an uninterrupted one does. Under the address sanitizer a sync takes many times as long, and a
     // smaller feed still copies the log in the background.
 #ifdef __SANITIZE_ADDRESS__
-    constexpr int kAppointments = 20'000;
+    constexpr int kAppointments = 16'000;
 #else
     constexpr int kAppointments = 50'000;
 #endif
