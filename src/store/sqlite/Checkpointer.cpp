@@ -54,25 +54,27 @@ State& TheState()
     return *state;
 }
 
-/// Opens a connection of its own to the file, or keeps the one it has.
+/// Opens the connections of its own to the file, or keeps those it has.
 void OpenOn(State& state, const QString& path)
 {
     std::unique_ptr<Connection> stale;
     {
         const std::scoped_lock lock(state.Mutex);
-        if (state.Copier && state.Copier->IsOpenOn(path))
-            return;
-        stale = std::move(state.Copier);
+        if (state.Copier && !state.Copier->IsOpenOn(path))
+            stale = std::move(state.Copier);
     }
-    stale.reset();
-    state.Holder.reset();
-    auto opened = std::make_unique<Connection>(path, false);
-    // A connection finds the log only when it first reads.
-    opened->Scalar<int>("PRAGMA schema_version");
-    if (!MayCopyBesideWriters())
+    // Only this thread changes it.
+    if (!state.Copier) {
+        stale.reset();
+        state.Holder.reset();
+        auto opened = std::make_unique<Connection>(path, false);
+        // A connection finds the log only when it first reads.
+        opened->Scalar<int>("PRAGMA schema_version");
+        const std::scoped_lock lock(state.Mutex);
+        state.Copier = std::move(opened);
+    }
+    if (!state.Holder && !MayCopyBesideWriters())
         state.Holder = std::make_unique<Connection>(path, false);
-    const std::scoped_lock lock(state.Mutex);
-    state.Copier = std::move(opened);
 }
 
 /// Copies the log while no other connection, of this process or another, can commit. The writers of this process wait
@@ -113,7 +115,7 @@ void Run(State& state)
         int copied = -1;
         try {
             OpenOn(state, path);
-            copied = state.Holder ? CopyAlone(state, path) : state.Copier->CopyLog();
+            copied = MayCopyBesideWriters() ? state.Copier->CopyLog() : CopyAlone(state, path);
         } catch (const OperationCanceledException&) {
             // Stopped while it waited for the write lock.
         } catch (const std::exception& error) {
