@@ -24,6 +24,7 @@ const Finding kFindings[] = {
     {"ComponentEndWithoutColon", "icalendar", "BEGIN:VCALENDAR\nBEGIN:\nEND\nEND:VCALENDAR"},
     {"DateLastingAnHour", "icalendar",
      "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20130210\nDURATION:P1H\nEND:VEVENT\nEND:VCALENDAR"},
+    {"SequenceOfAFeedEvent", "feed", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSEQUENCE:0\nEND:VEVENT\nEND:VCALENDAR"},
     {"ElementWithTwoPrefixes", "ews",
      "<s:Envelope><s:Body><m:GetItemResponse><m:ResponseMessages><m:GetItemResponseMessage><m:Items><t:CalendarItem>"
      "<t::ItemId Id=\"S\" /></t:CalendarItem></m:Items></m:GetItemResponseMessage></m:ResponseMessages>"
