@@ -358,11 +358,13 @@ bool IsOccurrenceOf(const CachedAppointment& series, const EventAndModifications
     copy.AccountID = series.AccountID;
     copy.Calendar = series.Calendar;
     ICal::Event master = server.Master;
+    // An excluded occurrence is a deleted one, which the callers tell apart.
     master.ExDates = {};
     copy.SetProviderItem(std::move(master));
-    return std::ranges::any_of(
-        copy.ExpandAllOccurrences(originalStartDateTime, originalStartDateTime.AddSeconds(1)),
-        [&](const AppointmentOccurence& occurrence) { return occurrence.OriginalStartDateTime == originalStartDateTime; });
+    return std::ranges::any_of(copy.ExpandAllOccurrences(originalStartDateTime, originalStartDateTime.AddSeconds(1)),
+                               [&](const AppointmentOccurence& occurrence) {
+                                   return occurrence.OriginalStartDateTime == originalStartDateTime;
+                               });
 }
 
 EventAndModifications WithChangedOccurrence(const CachedAppointment& series,

@@ -261,7 +261,8 @@ TYPED_TEST(Conflicts, AChangeThatFailedToGoOutIsMadeOnTheCopyItWasMadeOn)
 TYPED_TEST(Conflicts, AnOccurrenceOfASeriesMovedElsewhereIsNoLongerThereToChange)
 {
     const QString series = kMeeting + "\nRRULE:FREQ=WEEKLY;COUNT=3";
-    const QString moved = "DTSTART:20240305T100000Z\nDTEND:20240305T110000Z\nSUMMARY:Meeting\nRRULE:FREQ=WEEKLY;COUNT=3";
+    const QString moved =
+        "DTSTART:20240305T100000Z\nDTEND:20240305T110000Z\nSUMMARY:Meeting\nRRULE:FREQ=WEEKLY;COUNT=3";
     const std::pair<const char*, std::function<void(TestFixture&)>> cases[] = {
         {"\"Mine\" was changed",
          [](TestFixture& test) { test.device.Save(test.Renamed(test.device.StartingAt("2024-03-12 10:00"), "Mine")); }},
@@ -283,8 +284,8 @@ TYPED_TEST(Conflicts, AnOccurrenceOfASeriesMovedElsewhereIsNoLongerThereToChange
         const QStringList onServer = this->LinesOf(this->server.Get(this->PathOf("s")));
         EXPECT_THAT(onServer.filter("RECURRENCE-ID"), IsEmpty()) << told;
         EXPECT_THAT(onServer.filter("EXDATE"), IsEmpty()) << told;
-        EXPECT_THAT(this->March(), ElementsAre("2024-03-05 11:00 Meeting", "2024-03-12 11:00 Meeting",
-                                               "2024-03-19 11:00 Meeting"))
+        EXPECT_THAT(this->March(),
+                    ElementsAre("2024-03-05 11:00 Meeting", "2024-03-12 11:00 Meeting", "2024-03-19 11:00 Meeting"))
             << told;
         EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty()) << told;
     }
