@@ -1,0 +1,94 @@
+#include "model/recurrence/RecurrenceRuleIterator.h"
+
+#include "common/errors/Exception.h"
+
+#include <libical/ical.h>
+
+#include <algorithm>
+
+namespace Brevant {
+namespace {
+
+/// The parts that libical reads: without the ending, and without extensions, which it refuses.
+QByteArray ExpandedParts(const QString& rule)
+{
+    QStringList parts;
+    for (const QString& part : rule.split(u';', Qt::SkipEmptyParts)) {
+        const QString key = part.section(u'=', 0, 0).trimmed().toUpper();
+        if (key != u"COUNT" && key != u"UNTIL" && !key.startsWith(u"X-"))
+            parts << part;
+    }
+    return parts.join(u';').toLatin1();
+}
+
+std::optional<icalrecurrencetype> Read(const QString& rule)
+{
+    // No rule part holds a character outside ASCII.
+    if (std::ranges::any_of(rule, [](QChar c) { return c.unicode() > 127; }))
+        return std::nullopt;
+    const QByteArray text = ExpandedParts(rule);
+    icalerror_clear_errno();
+    icalrecurrencetype parsed = icalrecurrencetype_from_string(text.constData());
+    if (parsed.freq == ICAL_NO_RECURRENCE || icalerrno != ICAL_NO_ERROR) {
+        icalerror_clear_errno();
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+icaltimetype ToIcal(DateTime value)
+{
+    icaltimetype time = icaltime_null_time();
+    time.year = value.Year();
+    time.month = value.Month();
+    time.day = value.Day();
+    time.hour = value.Hour();
+    time.minute = value.Minute();
+    time.second = value.Second();
+    return time;
+}
+
+} // namespace
+
+void RecurrenceRuleIterator::Free::operator()(icalrecur_iterator_impl* iterator) const
+{
+    icalrecur_iterator_free(iterator);
+}
+
+RecurrenceRuleIterator::RecurrenceRuleIterator(const QString& rule, DateTime start)
+    : start_(start), fraction_(TimeSpan::FromTicks(start.Ticks() % TimeSpan::kTicksPerSecond))
+{
+    std::optional<icalrecurrencetype> parsed = Read(rule);
+    if (!parsed)
+        throw FormatException("Unreadable recurrence rule: " + rule);
+    iterator_.reset(icalrecur_iterator_new(*parsed, ToIcal(start)));
+    if (!iterator_) {
+        icalerror_clear_errno();
+        throw FormatException("The recurrence rule produces no date: " + rule);
+    }
+}
+
+RecurrenceRuleIterator::~RecurrenceRuleIterator() = default;
+
+bool RecurrenceRuleIterator::IsReadable(const QString& rule)
+{
+    return Read(rule).has_value();
+}
+
+void RecurrenceRuleIterator::SkipTo(DateTime from)
+{
+    if (from > start_)
+        icalrecur_iterator_set_start(iterator_.get(), ToIcal(from));
+}
+
+std::optional<DateTime> RecurrenceRuleIterator::Next()
+{
+    const icaltimetype next = icalrecur_iterator_next(iterator_.get());
+    if (icaltime_is_null_time(next))
+        return std::nullopt;
+    const auto value =
+        DateTime::TryCreate(next.year, next.month, next.day, next.hour, next.minute, next.second, start_.Kind());
+    return value ? std::optional(*value + fraction_) : std::nullopt;
+}
+
+} // namespace Brevant
