@@ -36,6 +36,23 @@ std::optional<icalrecurrencetype> Read(const QString& rule)
     return parsed;
 }
 
+bool IsEmpty(const short* list)
+{
+    return list[0] == ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+/// Days of the month expand a yearly rule over all its months (RFC 5545, 3.3.10), where libical 3.0 keeps to the
+/// month of the start: named, the months say so to it too.
+void NameEveryMonth(icalrecurrencetype& rule)
+{
+    if (rule.freq != ICAL_YEARLY_RECURRENCE || IsEmpty(rule.by_month_day) || !IsEmpty(rule.by_month) ||
+        !IsEmpty(rule.by_week_no) || !IsEmpty(rule.by_year_day))
+        return;
+    for (short month = 1; month <= 12; ++month)
+        rule.by_month[month - 1] = month;
+    rule.by_month[12] = ICAL_RECURRENCE_ARRAY_MAX;
+}
+
 icaltimetype ToIcal(DateTime value)
 {
     icaltimetype time = icaltime_null_time();
@@ -61,6 +78,7 @@ RecurrenceRuleIterator::RecurrenceRuleIterator(const QString& rule, DateTime sta
     std::optional<icalrecurrencetype> parsed = Read(rule);
     if (!parsed)
         throw FormatException("Unreadable recurrence rule: " + rule);
+    NameEveryMonth(*parsed);
     iterator_.reset(icalrecur_iterator_new(*parsed, ToIcal(start)));
     if (!iterator_) {
         icalerror_clear_errno();
