@@ -24,6 +24,8 @@ const Finding kFindings[] = {
     {"ComponentEndWithoutColon", "icalendar", "BEGIN:VCALENDAR\nBEGIN:\nEND\nEND:VCALENDAR"},
     {"DateLastingAnHour", "icalendar",
      "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20130210\nDURATION:P1H\nEND:VEVENT\nEND:VCALENDAR"},
+    {"SecondRuleAfterOneThatNoPatternHolds", "rrule",
+     "DTSTART:20221021T200000\nRRULE:FREQ=WEEKLYnfo\nRRULE:FREQ=WEEKLY;BYDAY=FR"},
     {"ElementWithTwoPrefixes", "ews",
      "<s:Envelope><s:Body><m:GetItemResponse><m:ResponseMessages><m:GetItemResponseMessage><m:Items><t:CalendarItem>"
      "<t::ItemId Id=\"S\" /></t:CalendarItem></m:Items></m:GetItemResponseMessage></m:ResponseMessages>"

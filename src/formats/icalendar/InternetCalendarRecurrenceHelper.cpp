@@ -166,6 +166,8 @@ void InternetCalendarRecurrenceHelper::ReadLine(const QString& text)
         throw ParseException("Invalid recurrence line: " + text);
 
     if (line.Is("RRULE"_L1)) {
+        // Of several rules the last one counts, whole: parts of two would make a third.
+        ForgetRule();
         rule_ = line.RawValue().toString();
         // Names and values of a rule are alike in either case (RFC 5545, 3.1).
         const QString upper = rule_.toUpper();
@@ -187,6 +189,21 @@ void InternetCalendarRecurrenceHelper::ReadLine(const QString& text)
     } else {
         throw ParseException("Unknown recurrence type");
     }
+}
+
+void InternetCalendarRecurrenceHelper::ForgetRule()
+{
+    if (frequency_ != FrequencyType::RDate)
+        frequency_.reset();
+    interval_ = 1;
+    count_.reset();
+    until_.reset();
+    weekStart_.reset();
+    byMonth_.reset();
+    byMonthDay_.reset();
+    bySetPos_.reset();
+    byDayList_.clear();
+    unreadPart_.reset();
 }
 
 void InternetCalendarRecurrenceHelper::ReadRulePart(QStringView key, QStringView value)

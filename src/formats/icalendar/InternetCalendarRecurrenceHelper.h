@@ -53,6 +53,7 @@ private:
     static QString GetReceivedRule(const RecurrencePatternBase& pattern, bool isAllDay);
 
     void ReadLine(const QString& text);
+    void ForgetRule();
     void ReadRulePart(QStringView key, QStringView value);
     static ByDay ReadByDay(QStringView entry);
 

@@ -21,15 +21,23 @@ QByteArray ExpandedParts(const QString& rule)
     return parts.join(u';').toLatin1();
 }
 
-std::optional<icalrecurrencetype> Read(const QString& rule)
+/// libical leaves the name of a calendar scale (RSCALE) to the caller to free.
+struct ReadRule
+{
+    icalrecurrencetype Rule;
+    std::unique_ptr<char, decltype(&icalmemory_free_buffer)> Scale{nullptr, icalmemory_free_buffer};
+};
+
+std::optional<ReadRule> Read(const QString& rule)
 {
     // No rule part holds a character outside ASCII.
     if (std::ranges::any_of(rule, [](QChar c) { return c.unicode() > 127; }))
         return std::nullopt;
     const QByteArray text = ExpandedParts(rule);
     icalerror_clear_errno();
-    icalrecurrencetype parsed = icalrecurrencetype_from_string(text.constData());
-    if (parsed.freq == ICAL_NO_RECURRENCE || icalerrno != ICAL_NO_ERROR) {
+    ReadRule parsed{icalrecurrencetype_from_string(text.constData())};
+    parsed.Scale.reset(parsed.Rule.rscale);
+    if (parsed.Rule.freq == ICAL_NO_RECURRENCE || icalerrno != ICAL_NO_ERROR) {
         icalerror_clear_errno();
         return std::nullopt;
     }
@@ -75,11 +83,12 @@ void RecurrenceRuleIterator::Free::operator()(icalrecur_iterator_impl* iterator)
 RecurrenceRuleIterator::RecurrenceRuleIterator(const QString& rule, DateTime start)
     : start_(start), fraction_(TimeSpan::FromTicks(start.Ticks() % TimeSpan::kTicksPerSecond))
 {
-    std::optional<icalrecurrencetype> parsed = Read(rule);
+    std::optional<ReadRule> parsed = Read(rule);
     if (!parsed)
         throw FormatException("Unreadable recurrence rule: " + rule);
-    NameEveryMonth(*parsed);
-    iterator_.reset(icalrecur_iterator_new(*parsed, ToIcal(start)));
+    NameEveryMonth(parsed->Rule);
+    iterator_.reset(icalrecur_iterator_new(parsed->Rule, ToIcal(start)));
+    scale_ = std::move(parsed->Scale);
     if (!iterator_) {
         icalerror_clear_errno();
         throw FormatException("The recurrence rule produces no date: " + rule);

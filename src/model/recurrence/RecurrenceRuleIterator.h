@@ -39,6 +39,8 @@ private:
         void operator()(icalrecur_iterator_impl* iterator) const;
     };
 
+    /// The iterator holds on to the name of the rule's calendar scale, so it goes after the iterator.
+    std::unique_ptr<char, void (*)(void*)> scale_{nullptr, nullptr};
     std::unique_ptr<icalrecur_iterator_impl, Free> iterator_;
     DateTime start_;
     /// Below the whole seconds, which libical has not.
