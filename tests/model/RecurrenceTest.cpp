@@ -240,6 +240,10 @@ TEST_F(RecurrenceTest, AReceivedRuleEndsByThePatternsEnding)
               Dates({"2027-01-01 10:00", "2027-01-01 10:15", "2027-01-01 10:30"}));
     EXPECT_THAT(ExpandAll(RecurrencePatternRule("FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30", {}), "2024-01-01"), IsEmpty());
     EXPECT_THAT(ExpandAll(RecurrencePatternRule("FREQ=SOMETIMES", {}), "2024-01-01"), IsEmpty());
+    // libical would look for the 30th of February hour by hour until 2582.
+    const Pattern never = RecurrencePatternRule("FREQ=HOURLY;BYMONTH=2;BYMONTHDAY=30;COUNT=2", Count(2));
+    EXPECT_THAT(ExpandAll(never, "2024-01-01"), IsEmpty());
+    EXPECT_EQ(never.GetRecurrenceEndDate(At("2024-01-01"), kHour), std::nullopt);
 }
 
 TEST_F(RecurrenceTest, ASeriesOfLongAgoGoesOnToday)

@@ -61,6 +61,25 @@ void NameEveryMonth(icalrecurrencetype& rule)
     rule.by_month[12] = ICAL_RECURRENCE_ARRAY_MAX;
 }
 
+/// libical looks for a rule's next start step by step of its frequency, so that a rule that rarely or never holds,
+/// such as every second of December, takes long to search: no search goes further than so many steps.
+constexpr double kMaxSearchSteps = 200'000;
+
+double SecondsPerStep(const icalrecurrencetype& rule)
+{
+    constexpr double kDay = 86'400;
+    const double interval = std::max<short>(rule.interval, 1);
+    switch (rule.freq) {
+    case ICAL_SECONDLY_RECURRENCE: return interval;
+    case ICAL_MINUTELY_RECURRENCE: return 60 * interval;
+    case ICAL_HOURLY_RECURRENCE: return 3'600 * interval;
+    case ICAL_DAILY_RECURRENCE: return kDay * interval;
+    case ICAL_WEEKLY_RECURRENCE: return 7 * kDay * interval;
+    case ICAL_MONTHLY_RECURRENCE: return 31 * kDay * interval;
+    default: return 366 * kDay * interval;
+    }
+}
+
 icaltimetype ToIcal(DateTime value)
 {
     icaltimetype time = icaltime_null_time();
@@ -80,19 +99,32 @@ void RecurrenceRuleIterator::Free::operator()(icalrecur_iterator_impl* iterator)
     icalrecur_iterator_free(iterator);
 }
 
-RecurrenceRuleIterator::RecurrenceRuleIterator(const QString& rule, DateTime start)
+RecurrenceRuleIterator::RecurrenceRuleIterator(const QString& rule, DateTime start, DateTime from, DateTime until)
     : start_(start), fraction_(TimeSpan::FromTicks(start.Ticks() % TimeSpan::kTicksPerSecond))
 {
     std::optional<ReadRule> parsed = Read(rule);
     if (!parsed)
         throw FormatException("Unreadable recurrence rule: " + rule);
     NameEveryMonth(parsed->Rule);
+
+    const DateTime searchFrom = std::max(start, from);
+    constexpr double kSecondsOfTheCalendar = 3.2e11;
+    const double searchSeconds = kMaxSearchSteps * SecondsPerStep(parsed->Rule);
+    const DateTime searchEnd = searchSeconds < kSecondsOfTheCalendar
+                                   ? searchFrom + TimeSpan::FromSeconds(searchSeconds)
+                                   : DateTime::MaxValue();
+    isCut_ = searchEnd < until;
+    if (const DateTime last = std::min(until, searchEnd); last < DateTime::MaxValue())
+        parsed->Rule.until = ToIcal(last);
+
     iterator_.reset(icalrecur_iterator_new(parsed->Rule, ToIcal(start)));
     scale_ = std::move(parsed->Scale);
     if (!iterator_) {
         icalerror_clear_errno();
         throw FormatException("The recurrence rule produces no date: " + rule);
     }
+    if (from > start)
+        icalrecur_iterator_set_start(iterator_.get(), ToIcal(from));
 }
 
 RecurrenceRuleIterator::~RecurrenceRuleIterator() = default;
@@ -100,12 +132,6 @@ RecurrenceRuleIterator::~RecurrenceRuleIterator() = default;
 bool RecurrenceRuleIterator::IsReadable(const QString& rule)
 {
     return Read(rule).has_value();
-}
-
-void RecurrenceRuleIterator::SkipTo(DateTime from)
-{
-    if (from > start_)
-        icalrecur_iterator_set_start(iterator_.get(), ToIcal(from));
 }
 
 std::optional<DateTime> RecurrenceRuleIterator::Next()

@@ -17,8 +17,13 @@ namespace Brevant {
 class RecurrenceRuleIterator
 {
 public:
-    /// Throws `FormatException` for a rule that libical cannot read or that can produce no start from `start`.
-    RecurrenceRuleIterator(const QString& rule, DateTime start);
+    /// The starts from `from` to `until`: those before `from` are not walked, unless the rule starts later, and none
+    /// after `until` is looked for. However far `until` is, a rule that holds only rarely is searched for a bounded
+    /// number of steps of its frequency (200,000), so that every second of December is looked for in the first
+    /// days after its start only; `IsCut` then tells. Throws `FormatException` for a rule that libical cannot read
+    /// or that can produce no start.
+    RecurrenceRuleIterator(const QString& rule, DateTime start, DateTime from = DateTime::MinValue(),
+                           DateTime until = DateTime::MaxValue());
     ~RecurrenceRuleIterator();
     RecurrenceRuleIterator(const RecurrenceRuleIterator&) = delete;
     RecurrenceRuleIterator& operator=(const RecurrenceRuleIterator&) = delete;
@@ -26,12 +31,11 @@ public:
     /// Whether libical can read the rule; its COUNT and UNTIL are not looked at.
     static bool IsReadable(const QString& rule);
 
-    /// Goes on at the first start not before `from` without walking the starts before it. Nothing happens when
-    /// `from` is not later than the rule's start.
-    void SkipTo(DateTime from);
-
-    /// The next start; none after the last, and after the last year that libical reaches.
+    /// The next start; none after the last, after `until`, after the search's bound and after the last year that
+    /// libical reaches.
     std::optional<DateTime> Next();
+    /// Whether the search stops before `until`.
+    bool IsCut() const { return isCut_; }
 
 private:
     struct Free
@@ -45,6 +49,7 @@ private:
     DateTime start_;
     /// Below the whole seconds, which libical has not.
     TimeSpan fraction_;
+    bool isCut_ = false;
 };
 
 } // namespace Brevant

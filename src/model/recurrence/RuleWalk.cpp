@@ -144,10 +144,11 @@ void WalkMonths(const RecurrencePatternBase& rule, DateTime start, DateTime unti
 
 void WalkRule(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit, DateTime skipTo)
 {
-    RecurrenceRuleIterator iterator(rule.Rule, start);
-    iterator.SkipTo(skipTo);
+    RecurrenceRuleIterator iterator(rule.Rule, start, skipTo, until);
     for (int walked = 0;; ++walked) {
         const std::optional<DateTime> next = iterator.Next();
+        if (!next && iterator.IsCut())
+            GlobalExceptionHandler::LogExceptionInfo(Exception("Recurrence rule searched no further: " + rule.Rule));
         if (!next || *next > until || !visit(*next))
             return;
         if (walked == kMaxRuleStarts) {
