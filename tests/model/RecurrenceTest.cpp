@@ -222,9 +222,9 @@ TEST_F(RecurrenceTest, AReceivedRuleEndsByThePatternsEnding)
     // Tuesdays of the month, which libical expands; COUNT and UNTIL in the text give way to the pattern's ending.
     const char* tuesdays = "FREQ=MONTHLY;BYDAY=TU;COUNT=99";
     const Texts expected = {"2027-01-05 09:00", "2027-01-12 09:00", "2027-01-19 09:00"};
-    for (const Pattern& pattern : {RecurrencePatternRule(tuesdays, Count(3)),
-                                   RecurrencePatternRule(tuesdays, Until("2027-01-19 09:00")),
-                                   With(RecurrencePatternRule(tuesdays, Count(4)), {}, {"2027-01-26 09:00"})}) {
+    for (const Pattern& pattern :
+         {RecurrencePatternRule(tuesdays, Count(3)), RecurrencePatternRule(tuesdays, Until("2027-01-19 09:00")),
+          With(RecurrencePatternRule(tuesdays, Count(4)), {}, {"2027-01-26 09:00"})}) {
         EXPECT_EQ(ExpandAll(pattern, "2027-01-05 09:00"), Dates(expected));
         EXPECT_EQ(pattern.GetRecurrenceEndDate(At("2027-01-05 09:00"), kHour).value_or(DateTime()),
                   At(pattern.Ending->ByNumber == 4 ? "2027-01-26 10:00" : "2027-01-19 10:00"));
@@ -235,9 +235,9 @@ TEST_F(RecurrenceTest, AReceivedRuleEndsByThePatternsEnding)
               Dates({"2027-01-07 09:00", "2027-01-12 09:00", "2027-01-19 09:00"}));
     // Every quarter of an hour, endlessly: a range far from the start is reached without walking to it.
     const Pattern often = RecurrencePatternRule("FREQ=MINUTELY;INTERVAL=15", {});
-    EXPECT_EQ(often.ExpandRecurrenceStartDates(At("1990-01-01"), TimeSpan(), At("2027-01-01 10:00"),
-                                               At("2027-01-01 10:40")),
-              Dates({"2027-01-01 10:00", "2027-01-01 10:15", "2027-01-01 10:30"}));
+    EXPECT_EQ(
+        often.ExpandRecurrenceStartDates(At("1990-01-01"), TimeSpan(), At("2027-01-01 10:00"), At("2027-01-01 10:40")),
+        Dates({"2027-01-01 10:00", "2027-01-01 10:15", "2027-01-01 10:30"}));
     EXPECT_THAT(ExpandAll(RecurrencePatternRule("FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30", {}), "2024-01-01"), IsEmpty());
     EXPECT_THAT(ExpandAll(RecurrencePatternRule("FREQ=SOMETIMES", {}), "2024-01-01"), IsEmpty());
     // libical would look for the 30th of February hour by hour until 2582.

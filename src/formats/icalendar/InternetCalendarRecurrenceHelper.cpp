@@ -259,9 +259,9 @@ InternetCalendarRecurrenceHelper::GetRecurrencePattern(DateTime startDateTime,
                                                        const std::optional<QString>& ruleZone) const
 {
     try {
-        const DateTime start =
-            ruleZone ? ICal::NewCalendarDateTime(startDateTime, false, ruleZone, definitions_).TZDateTime
-                     : startDateTime;
+        const DateTime start = ruleZone
+                                   ? ICal::NewCalendarDateTime(startDateTime, false, ruleZone, definitions_).TZDateTime
+                                   : startDateTime;
         RecurrencePatternBase pattern = unreadPart_ ? CreateReceivedRulePattern() : CreatePattern(start);
         pattern.FirstDayOfWeek = weekStart_;
         pattern.IncludedDates = rDatesLocal_;

@@ -20,9 +20,9 @@ public:
     /// The same as a list of one whole line.
     static QStringList GetRecurrenceListFromPattern(const RecurrencePatternBase& pattern, bool isAllDay);
 
-    /// Reads the whole lines of one event. Throws `ParseException` for what it cannot read, and for a rule that neither a
-    /// pattern nor libical reads.
-    /// `definitions` are those of zones that the system does not know (see `CalendarDateTime::ToLocal`).
+    /// Reads the whole lines of one event. Throws `ParseException` for what it cannot read, and for a rule that neither
+    /// a pattern nor libical reads. `definitions` are those of zones that the system does not know (see
+    /// `CalendarDateTime::ToLocal`).
     explicit InternetCalendarRecurrenceHelper(const QStringList& recurrenceList,
                                               std::vector<ICal::TimeZone> definitions = {});
 

@@ -110,9 +110,8 @@ RecurrenceRuleIterator::RecurrenceRuleIterator(const QString& rule, DateTime sta
     const DateTime searchFrom = std::max(start, from);
     constexpr double kSecondsOfTheCalendar = 3.2e11;
     const double searchSeconds = kMaxSearchSteps * SecondsPerStep(parsed->Rule);
-    const DateTime searchEnd = searchSeconds < kSecondsOfTheCalendar
-                                   ? searchFrom + TimeSpan::FromSeconds(searchSeconds)
-                                   : DateTime::MaxValue();
+    const DateTime searchEnd = searchSeconds < kSecondsOfTheCalendar ? searchFrom + TimeSpan::FromSeconds(searchSeconds)
+                                                                     : DateTime::MaxValue();
     isCut_ = searchEnd < until;
     if (const DateTime last = std::min(until, searchEnd); last < DateTime::MaxValue())
         parsed->Rule.until = ToIcal(last);

@@ -100,8 +100,7 @@ DateTime SkipSteps(DateTime first, TimeSpan step, DateTime skipTo)
     return first + TimeSpan::FromTicks((skipTo - first).Ticks() / step.Ticks() * step.Ticks());
 }
 
-void WalkDays(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit,
-              DateTime skipTo)
+void WalkDays(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit, DateTime skipTo)
 {
     const TimeSpan step = TimeSpan::FromDays(double(Interval(rule)));
     for (DateTime day = SkipSteps(start, step, skipTo); IsWithin(day, until); day += step) {
@@ -110,8 +109,7 @@ void WalkDays(const RecurrencePatternBase& rule, DateTime start, DateTime until,
     }
 }
 
-void WalkWeeks(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit,
-               DateTime skipTo)
+void WalkWeeks(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit, DateTime skipTo)
 {
     if (rule.DaysOfWeek.empty())
         return;

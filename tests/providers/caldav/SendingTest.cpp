@@ -165,8 +165,7 @@ TEST_F(Sending, KeepsARuleThatNoPatternHoldsAsTheServerGaveIt)
     device.Save(moved);
     device.Sync();
     EXPECT_THAT(LastPut(), Contains("RRULE:FREQ=MONTHLY;COUNT=6;BYDAY=TU"));
-    EXPECT_EQ(device.Agenda("2024-04-01", "2024-05-01"),
-              (QStringList{"2024-04-02 11:00 New", "2024-04-09 11:00 New"}));
+    EXPECT_EQ(device.Agenda("2024-04-01", "2024-05-01"), (QStringList{"2024-04-02 11:00 New", "2024-04-09 11:00 New"}));
 
     device.GetModel().EndSeries(device.StartingAt("2024-03-19 11:00").UniqueModelID);
     device.Sync();

@@ -151,8 +151,7 @@ TEST_F(MappingTest, OddRules)
 
     for (const auto& pattern :
          {RecurrencePatternDatesList(1, {}), RecurrencePatternRelativeMonthly(1, {}, DayType::Monday, 5),
-          RecurrencePatternRule("FREQ=HOURLY", {}),
-          RecurrencePatternRelativeMonthly(1, {}, DayType(8), 1)})
+          RecurrencePatternRule("FREQ=HOURLY", {}), RecurrencePatternRelativeMonthly(1, {}, DayType(8), 1)})
         EXPECT_THROW(GetMicrosoftPattern(Graph, SeriesStart, pattern), Exception);
 }
 

@@ -141,8 +141,8 @@ TEST_F(WebCalAccountTest, KeepsTheStoredCopyOfWhatItCannotReadAndGoesOn)
 TEST_F(WebCalAccountTest, ShowsAReceivedRuleAsTheWindowMovesOn)
 {
     Subscribe({"UID:t|DTSTART:20240305T090000Z|DURATION:PT1H|RRULE:FREQ=MONTHLY;BYDAY=TU|SUMMARY:T"});
-    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 T", "2024-03-12 10:00 T", "2024-03-19 10:00 T",
-                                     "2024-03-26 10:00 T"));
+    EXPECT_THAT(March(),
+                ElementsAre("2024-03-05 10:00 T", "2024-03-12 10:00 T", "2024-03-19 10:00 T", "2024-03-26 10:00 T"));
     const QStringList january{"2027-01-05 10:00 T", "2027-01-12 10:00 T", "2027-01-19 10:00 T", "2027-01-26 10:00 T"};
     EXPECT_THAT(device.Agenda("2027-01-01", "2027-02-01"), testing::IsEmpty());
 
