@@ -34,6 +34,7 @@ inline constexpr XName NumberOfMatchesWithinLimits{xDav, "number-of-matches-with
 
 inline constexpr XName SupportedCalendarComponentSet{xCalDav, "supported-calendar-component-set"};
 inline constexpr XName CalendarHomeSet{xCalDav, "calendar-home-set"};
+inline constexpr XName CalendarUserAddressSet{xCalDav, "calendar-user-address-set"};
 inline constexpr XName Calendar{xCalDav, "calendar"};
 inline constexpr XName Comp{xCalDav, "comp"};
 inline constexpr XName CalendarDescription{xCalDav, "calendar-description"};

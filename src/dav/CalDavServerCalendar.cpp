@@ -4,7 +4,7 @@
 #include "dav/CalDavNames.h"
 #include "dav/DavException.h"
 #include "formats/icalendar/Serializer.h"
-#include "formats/icalendar/TimeZoneRules.h"
+#include "formats/icalendar/ZoneDefinitions.h"
 #include "formats/lines/ParseException.h"
 
 #include <algorithm>
@@ -16,21 +16,14 @@ using namespace CalDavNames;
 
 namespace {
 
-/// The years of the events' times on the clock of that zone. A series goes on: ten years of it are counted.
-std::pair<int, int> YearsIn(const std::vector<ICal::Event>& events, const QString& zone)
+/// A tag that a proxy has weakened still names the server's copy, but If-Match compares strongly (RFC 9110, 13.1.1).
+/// Some servers list their tags without the quotes that the header needs.
+HttpHeaders IfMatch(const QString& entityTag)
 {
-    constexpr int kSeriesYears = 10;
-    int first = std::numeric_limits<int>::max();
-    int last = std::numeric_limits<int>::min();
-    for (const ICal::Event& event : events) {
-        if (event.Start.TimeZone != zone && event.End.TimeZone != zone)
-            continue;
-        first = std::min(first, event.Start.TZDateTime.Year());
-        last = std::max({last, event.End.TZDateTime.Year(), event.Start.TZDateTime.Year()});
-        if (event.IsSeries())
-            last = std::max(last, event.Start.TZDateTime.Year() + kSeriesYears);
-    }
-    return {first, last};
+    const QString tag = entityTag.startsWith("W/") ? entityTag.mid(2) : entityTag;
+    if (tag.isEmpty())
+        return {};
+    return {{"If-Match", tag.startsWith(u'"') ? tag : u'"' + tag + u'"'}};
 }
 
 } // namespace
@@ -41,6 +34,7 @@ void CalendarProperties::Describe(FieldList<CalendarProperties>& field)
     field("Name", &CalendarProperties::Name).OmitEmpty();
     field("Description", &CalendarProperties::Description).OmitEmpty();
     field("Priviliges", &CalendarProperties::Priviliges).Items("string");
+    field("UserAddresses", &CalendarProperties::UserAddresses).Items("string").OmitEmpty();
 }
 
 std::optional<EventAndModifications> EventAndModifications::Decode(const DavResource& resource)
@@ -56,16 +50,20 @@ std::optional<EventAndModifications> EventAndModifications::Decode(const DavReso
     }
 
     std::vector<ICal::Event>& events = calendars.front().Events;
-    const auto master = std::ranges::find_if(events, [](const ICal::Event& event) { return !event.RecurrenceID; });
-    if (master == events.end())
+    if (events.empty())
         return std::nullopt;
+    // An attendee invited to some occurrences of a series may be given those alone (RFC 6638): the first of them then
+    // stands for the resource, as an appointment of its own, and the others are kept to be written back with it.
+    auto master = std::ranges::find_if(events, [](const ICal::Event& event) { return !event.RecurrenceID; });
+    if (master == events.end())
+        master = events.begin();
 
     EventAndModifications result{std::move(*master), {}};
     result.Master.HRef = resource.HRef;
     result.Master.ETag = resource.ETag;
-    for (ICal::Event& event : events) {
-        if (event.RecurrenceID && event.UID == result.Master.UID)
-            result.Modifications.push_back(std::move(event));
+    for (auto event = events.begin(); event != events.end(); ++event) {
+        if (event != master && event->RecurrenceID && event->UID == result.Master.UID)
+            result.Modifications.push_back(std::move(*event));
     }
     return result;
 }
@@ -75,27 +73,13 @@ QString EventAndModifications::Encode(bool writeTimeZones) const
     ICal::Calendar calendar;
     calendar.Events = Modifications;
     calendar.Events.insert(calendar.Events.begin(), Master);
-    // The definitions that came with the events go back with them whatever the account's choice: without them no
-    // one could read the times of a zone that only they define.
-    for (const ICal::Event& event : calendar.Events) {
-        for (const ICal::TimeZone& zone : event.TimeZones) {
-            if (std::ranges::count(calendar.TimeZones, zone.TZID, &ICal::TimeZone::TZID) == 0)
-                calendar.TimeZones.push_back(zone);
-        }
-    }
-    for (const ICal::Event& event : calendar.Events) {
-        for (const auto& zone : {event.Start.TimeZone, event.End.TimeZone}) {
-            if (!writeTimeZones || !zone || std::ranges::count(calendar.TimeZones, zone, &ICal::TimeZone::TZID) > 0)
-                continue;
-            const auto [firstYear, lastYear] = YearsIn(calendar.Events, *zone);
-            if (auto definition = ICal::DescribeZone(*zone, firstYear, lastYear))
-                calendar.TimeZones.push_back(std::move(*definition));
-        }
-    }
+    // The definitions that came with the events go back with them whatever the account's choice: without them another
+    // program may not know what their times mean.
+    ICal::DefineZones(calendar, writeTimeZones);
     return ICal::Serializer::Serialize(calendar);
 }
 
-CalDavServerCalendar::CalDavServerCalendar(DavCommon common, const QString& href, QUrl url)
+CalDavServerCalendar::CalDavServerCalendar(DavCommon common, const QString& href, QUrl url, QStringList userAddresses)
     : DavCollection(std::move(common), std::move(url))
 {
     const DavResponse own =
@@ -104,7 +88,8 @@ CalDavServerCalendar::CalDavServerCalendar(DavCommon common, const QString& href
     supportsSyncToken_ = !own.Text(SyncToken).isEmpty();
     if (!supportsSyncToken_ && own.Text(Getctag).isEmpty())
         throw DavException("CalDav Server does not support sync-token");
-    properties_ = {href, own.Text(Displayname), own.Text(CalendarDescription), PrivilegesOf(own)};
+    properties_ = {href, own.Text(Displayname), own.Text(CalendarDescription), PrivilegesOf(own),
+                   std::move(userAddresses)};
 }
 
 QString CalDavServerCalendar::GetCalendarCTag() const
@@ -128,6 +113,20 @@ std::vector<DavResource> CalDavServerCalendar::GetAllETags() const
             throw DavException("The server's list of events is incomplete");
         if (const auto href = MemberHRef(response); href && !(response.Status && response.Status->IsNotFound()))
             members.push_back({*href, response.Text(Getetag), std::nullopt});
+    }
+    return members;
+}
+
+std::vector<DavResource> CalDavServerCalendar::GetMemberETags() const
+{
+    std::vector<DavResource> members;
+    for (const DavResponse& response : common_.Propfind(url_, Depth::Depth1, {Resourcetype, Getetag}).Responses) {
+        if (response.Status && response.Status->IsInSufficientStorage())
+            throw DavException("The server's list of events is incomplete");
+        const auto href = MemberHRef(response);
+        if (!href || response.HasResourceType(Collection) || (response.Status && response.Status->IsNotFound()))
+            continue;
+        members.push_back({*href, response.Text(Getetag), std::nullopt});
     }
     return members;
 }
@@ -159,14 +158,27 @@ void CalDavServerCalendar::Add(EventAndModifications& resource, bool writeTimeZo
 void CalDavServerCalendar::Update(EventAndModifications& resource, bool writeTimeZones) const
 {
     resource.Master.Sequence = std::min(resource.Master.Sequence.value_or(0), std::numeric_limits<int>::max() - 1) + 1;
-    PutEvent(resource, {}, writeTimeZones);
+    PutEvent(resource, IfMatch(resource.Master.ETag), writeTimeZones);
 }
 
 void CalDavServerCalendar::Delete(const ICal::Event& event) const
 {
     if (event.HRef.isEmpty())
         throw DavException("The event has no path on the server");
-    common_.Request({url_.resolved(QUrl(event.HRef)), HttpMethod::Delete});
+    common_.Request({url_.resolved(QUrl(event.HRef)), HttpMethod::Delete, IfMatch(event.ETag)});
+}
+
+std::optional<EventAndModifications> CalDavServerCalendar::Fetch(const QString& href) const
+{
+    const std::vector<DavResource> found = GetAllEventContent({href});
+    if (found.empty())
+        return std::nullopt;
+    if (!found.front().Data)
+        throw DavException("The server did not give its copy of the event", href);
+    auto resource = EventAndModifications::Decode(found.front());
+    if (!resource)
+        throw DavException("The server's copy of the event holds no event", href);
+    return resource;
 }
 
 void CalDavServerCalendar::PutEvent(EventAndModifications& resource, const HttpHeaders& headers,

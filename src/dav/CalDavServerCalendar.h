@@ -14,6 +14,8 @@ struct CalendarProperties
     QString Description;
     /// Such as "read", "write" and "all".
     QStringList Priviliges;
+    /// The e-mail addresses by which the server knows the user, from the user's principal.
+    QStringList UserAddresses;
 
     bool IsWritable() const { return Priviliges.contains("write") || Priviliges.contains("all"); }
 
@@ -25,22 +27,25 @@ struct CalendarProperties
 /// One resource of a calendar: an event, or a series with its changed and cancelled occurrences.
 struct EventAndModifications
 {
-    /// It carries the resource's href and entity tag.
+    /// It carries the resource's href and entity tag. Of a resource that holds only occurrences, it is the first of
+    /// them.
     ICal::Event Master;
     std::vector<ICal::Event> Modifications;
 
     /// None for a resource without such an event, as a task is. Throws `DavException` for one that is unreadable.
     static std::optional<EventAndModifications> Decode(const DavResource& resource);
-    /// A VTIMEZONE holds nothing but its TZID, which is all that the servers asking for one need.
+    /// Each zone that the events name has its VTIMEZONE: the one that came with them, else, with `writeTimeZones`,
+    /// the system's.
     QString Encode(bool writeTimeZones) const;
 };
 
-/// One calendar collection (RFC 4791). Writes are unconditional: the last writer wins.
+/// One calendar collection (RFC 4791). A write names the entity tag of the copy that it was made on, and the server
+/// refuses it (412) when its copy has changed since.
 class CalDavServerCalendar : public DavCollection
 {
 public:
     /// Reads the collection's properties, once. Throws unless it is a calendar that can tell when it has changed.
-    CalDavServerCalendar(DavCommon common, const QString& href, QUrl url);
+    CalDavServerCalendar(DavCommon common, const QString& href, QUrl url, QStringList userAddresses = {});
 
     const CalendarProperties& Properties() const { return properties_; }
     /// Without it, changes are found by the two kinds of tag.
@@ -50,13 +55,20 @@ public:
     /// Every member, without its data. One whose tag the server failed to give has an empty one.
     std::vector<DavResource> GetAllETags() const;
     std::vector<DavResource> GetAllEventContent(const QStringList& hrefs) const;
+    /// Every member with its entity tag, by a plain listing (PROPFIND), which servers answer from what they hold
+    /// rather than from a log of changes. One whose tag the server failed to give has an empty one.
+    std::vector<DavResource> GetMemberETags() const;
 
     /// These two write the resource, and leave in its master what the server now holds. A new one is named after its
-    /// UID, so that an addition whose answer was lost can be repeated.
+    /// UID, so that an addition whose answer was lost can be repeated. An update holds only while the server's copy
+    /// has the master's entity tag; one without a tag overwrites what is there.
     void Add(EventAndModifications& resource, bool writeTimeZones) const;
     void Update(EventAndModifications& resource, bool writeTimeZones) const;
-    /// Refuses an event without a path, which would name the calendar itself.
+    /// Holds only while the server's copy has the event's entity tag, if it has one. Refuses an event without a path,
+    /// which would name the calendar itself.
     void Delete(const ICal::Event& event) const;
+    /// The server's copy of one resource as it is now: none when it is gone. Throws when it cannot be read.
+    std::optional<EventAndModifications> Fetch(const QString& href) const;
     /// Where `Add` puts the event with this UID.
     QString PathOf(const QString& uid) const;
 

@@ -100,10 +100,15 @@ Multistatus DavCollection::RequestSync(const QString& syncToken, bool& useLimits
 DavResponse DavCollection::ReadProperties(std::initializer_list<XName> properties, XName resourceType,
                                           const char* complaint) const
 {
+    std::optional<ResponseStatus> failure;
     for (DavResponse& response : common_.Propfind(url_, Depth::Depth0, properties).Responses) {
         if (response.HasResourceType(CalDavNames::Collection) && response.HasResourceType(resourceType))
             return std::move(response);
+        failure = failure ? failure : response.FailureFor(CalDavNames::Resourcetype);
     }
+    // A collection that the server fails to read is no proof that it is something else.
+    if (failure)
+        throw DavException("The server failed to read the collection: status " + QString::number(failure->StatusCode));
     throw DavException(complaint);
 }
 

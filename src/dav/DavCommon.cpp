@@ -12,6 +12,19 @@ QString HRefIn(const XElement* property)
     return href ? href->Text.trimmed() : QString();
 }
 
+/// Some servers escape the whole href, "mailto:" included.
+QStringList MailAddressesIn(const XElement* property)
+{
+    constexpr QLatin1String kScheme("mailto:");
+    QStringList addresses;
+    for (const XElement& href : property ? property->Children : std::vector<XElement>()) {
+        const QString text = QUrl::fromPercentEncoding(href.Text.trimmed().toUtf8());
+        if (href.Is(CalDavNames::Href) && text.startsWith(kScheme, Qt::CaseInsensitive) && text.size() > kScheme.size())
+            addresses += text.sliced(kScheme.size());
+    }
+    return addresses;
+}
+
 } // namespace
 
 XElement Prop(std::initializer_list<XName> properties)
@@ -32,18 +45,30 @@ Multistatus DavCommon::Report(const QUrl& url, const XElement& body) const
     return Multistatus::Parse(Request(url, "REPORT", Depth::Depth1, body));
 }
 
-DavCommon::Home DavCommon::FindHome(XName homeSet) const
+DavCommon::Home DavCommon::FindHome(XName homeSet, bool withUserAddresses) const
 {
-    const auto ask = [&](const QUrl& url, XName property) {
-        return HRefIn(Propfind(url, Depth::Depth0, {property}).Property(property));
-    };
-
     const QUrl& start = connection_->AccountUrl();
-    const QString principal = ask(start, CalDavNames::CurrentUserPrincipal);
-    const QString home = ask(principal.isEmpty() ? start : start.resolved(QUrl(principal)), homeSet);
+    return FindHome(homeSet, start, GetCurrentUserPrincipal(start), withUserAddresses);
+}
+
+DavCommon::Home DavCommon::FindHome(XName homeSet, const QUrl& start, const QString& principal,
+                                    bool withUserAddresses) const
+{
+    using CalDavNames::CalendarUserAddressSet;
+    const QUrl principalUrl = principal.isEmpty() ? start : start.resolved(QUrl(principal));
+    const Multistatus answer = withUserAddresses
+                                   ? Propfind(principalUrl, Depth::Depth0, {homeSet, CalendarUserAddressSet})
+                                   : Propfind(principalUrl, Depth::Depth0, {homeSet});
+    const QString home = HRefIn(answer.Property(homeSet));
     if (home.isEmpty())
         throw DavException("Unknown home set");
-    return {principal, start.resolved(QUrl(home))};
+    return {principal, start.resolved(QUrl(home)), MailAddressesIn(answer.Property(CalendarUserAddressSet))};
+}
+
+QString DavCommon::GetCurrentUserPrincipal(const QUrl& url) const
+{
+    return HRefIn(
+        Propfind(url, Depth::Depth0, {CalDavNames::CurrentUserPrincipal}).Property(CalDavNames::CurrentUserPrincipal));
 }
 
 std::vector<DavResponse> DavCommon::ListHome(const QUrl& home, XName resourceType,
@@ -53,7 +78,9 @@ std::vector<DavResponse> DavCommon::ListHome(const QUrl& home, XName resourceTyp
     if (answer.isEmpty())
         throw DavException("Unknown home set");
     std::vector<DavResponse> collections = Multistatus::Parse(answer).Responses;
-    std::erase_if(collections, [&](const DavResponse& member) { return !member.HasResourceType(resourceType); });
+    std::erase_if(collections, [&](const DavResponse& member) {
+        return !member.HasResourceType(resourceType) && !member.FailureFor(CalDavNames::Resourcetype);
+    });
     return collections;
 }
 

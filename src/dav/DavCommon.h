@@ -3,6 +3,7 @@
 #include "dav/DavConnection.h"
 #include "dav/Multistatus.h"
 
+#include <QStringList>
 #include <initializer_list>
 
 namespace Brevant::Dav {
@@ -23,6 +24,9 @@ public:
         /// Empty when the server names none.
         QString Principal;
         QUrl Url;
+        /// The addresses by which the server knows the user among attendees (RFC 6638), those that are e-mail
+        /// addresses only, without "mailto:". Empty unless asked for.
+        QStringList UserAddresses;
     };
 
     explicit DavCommon(std::shared_ptr<DavConnection> connection) : connection_(std::move(connection)) {}
@@ -32,8 +36,13 @@ public:
     Multistatus Report(const QUrl& url, const XElement& body) const;
 
     /// Follows the account's address to the user's principal and on to that home set.
-    Home FindHome(XName homeSet) const;
-    /// The collections in a home that have the resource type, each with the properties asked for.
+    Home FindHome(XName homeSet, bool withUserAddresses = false) const;
+    /// Follows a principal already found at `start` to that home set.
+    Home FindHome(XName homeSet, const QUrl& start, const QString& principal, bool withUserAddresses = false) const;
+    /// The principal that `url` names; empty when it names none.
+    QString GetCurrentUserPrincipal(const QUrl& url) const;
+    /// The collections in a home that have the resource type, each with the properties asked for, and those whose type
+    /// the server failed to give (`FailureFor`): they may be such collections too.
     std::vector<DavResponse> ListHome(const QUrl& home, XName resourceType,
                                       std::initializer_list<XName> properties) const;
 

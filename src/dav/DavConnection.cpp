@@ -26,14 +26,20 @@ bool IsDowngrade(const QUrl& from, const QUrl& to)
     return from.scheme() == "https" && to.scheme() != "https";
 }
 
+/// A short text that the server gave as the reason. A page of XML or HTML is no message: only the log shows it.
+QString ReasonIn(const QString& answer)
+{
+    constexpr qsizetype kLongestReason = 200;
+    const QString text = answer.simplified();
+    if (text.isEmpty())
+        return " : NO RESPONSE";
+    return text.contains(u'<') || text.size() > kLongestReason ? QString() : " : " + text;
+}
+
 DavAccountRequestException RequestFailure(const DavRequest& request, const QString& message, const QString& answer)
 {
-    return {message + " : " + (answer.isEmpty() ? "NO RESPONSE" : answer),
-            request.Method,
-            request.Url.toString(QUrl::RemovePassword),
-            request.Content.value_or(QString()),
-            answer,
-            std::current_exception()};
+    return {message + ReasonIn(answer),          request.Method, request.Url.toString(QUrl::RemovePassword),
+            request.Content.value_or(QString()), answer,         std::current_exception()};
 }
 
 } // namespace

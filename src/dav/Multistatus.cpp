@@ -66,6 +66,19 @@ bool DavResponse::Lacks(XName name) const
            });
 }
 
+std::optional<ResponseStatus> DavResponse::FailureFor(XName name) const
+{
+    const auto isFailure = [](const std::optional<ResponseStatus>& status) {
+        return status && !status->IsSucces() && !status->IsNotFound();
+    };
+    if (Property(name))
+        return std::nullopt;
+    if (isFailure(Status))
+        return Status;
+    const auto failed = std::ranges::find_if(PropStats, [&](const PropStat& block) { return isFailure(block.Status); });
+    return failed == PropStats.end() ? std::nullopt : failed->Status;
+}
+
 bool DavResponse::HasResourceType(XName type) const
 {
     const XElement* types = Property(CalDavNames::Resourcetype);

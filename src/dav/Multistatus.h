@@ -41,6 +41,9 @@ struct DavResponse
     QString Text(XName name) const;
     /// Whether the resource, or that property of it, is reported as not found.
     bool Lacks(XName name) const;
+    /// Why the server did not deliver the property: the first status other than a success or "not found" that it gave
+    /// the resource or any of its properties. None when it delivered the property or gave no such status.
+    std::optional<ResponseStatus> FailureFor(XName name) const;
     bool HasResourceType(XName type) const;
 };
 

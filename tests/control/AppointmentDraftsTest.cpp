@@ -67,6 +67,10 @@ TEST(AppointmentDrafts, ASharedAppointmentOpensAgainAsTheSame)
          {Meeting("2024-03-05 00:00", "2024-03-05 12:00"), Meeting("2024-03-05", "2024-03-06", true)}) {
         const QByteArray file = GetIcsData("uid-1", meeting);
         EXPECT_TRUE(file.contains("\r\nTRIGGER;VALUE=DURATION:-PT15M\r\n"));
+        EXPECT_EQ(file.contains("BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\n"), !meeting.IsAllDay);
+        // Read by the definition alone, as a program that does not know the zone's name reads it.
+        const QByteArray unnamed = QByteArray(file).replace("Europe/Berlin", "Zone Of Its Own");
+        EXPECT_EQ(ICal::iCalendarParser::ParseBytes(unnamed).Events.at(0).GetStartDateTime(), meeting.StartDateTime);
 
         const NewAppointment opened = GetNewAppointment(ICal::iCalendarParser::ParseBytes(file).Events.at(0));
         EXPECT_EQ(std::tie(opened.Subject, opened.StartDateTime, opened.EndDateTime, opened.IsAllDay),

@@ -141,5 +141,25 @@ TEST_F(CalDavServerCalendarTest, TakesNoGarbageForAnEmptyCalendar)
     }
 }
 
+TEST_F(CalDavServerCalendarTest, NamesTheStoredTagAsIfMatchDemands)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("a1")", R"("a1")"}, {R"(W/"a1")", R"("a1")"}, {"a1", R"("a1")"}, {"", ""}};
+    const CalDavServerCalendar calendar = Open();
+    answers = {HttpResponse::Text({}, 204)};
+    for (const auto& [stored, sent] : cases) {
+        EventAndModifications resource;
+        resource.Master.UID = "a";
+        resource.Master.HRef = "/bob@x/cal/a.ics";
+        resource.Master.ETag = stored;
+        const ICal::Event event = resource.Master;
+        calendar.Update(resource, false);
+        calendar.Delete(event);
+        for (const HttpRequest& request : server.Requests())
+            EXPECT_EQ(request.Header("If-Match"), sent) << request.Method.toStdString() << " " << stored;
+        server.ClearRequests();
+    }
+}
+
 } // namespace
 } // namespace Brevant::Dav

@@ -104,6 +104,30 @@ TEST_F(DavConnectionTest, TellsACancellationFromAFailure)
     EXPECT_THROW(Report(server.Url("/")), OperationCanceledException);
 }
 
+TEST_F(DavConnectionTest, ShowsAShortReasonButNoPageOfMarkup)
+{
+    const QString page = "<?xml version=\"1.0\"?>\n<d:error xmlns:d=\"DAV:\"><d:need-privileges/></d:error>";
+    const std::tuple<QString, const char*, const char*> cases[] = {
+        {"Access to the requested resource forbidden.", "text/plain",
+         "Response status code does not indicate success: 403 (Forbidden). : Access to the requested resource "
+         "forbidden."},
+        {page, "application/xml", "Response status code does not indicate success: 403 (Forbidden)."},
+        {"<html><body><h1>Forbidden</h1></body></html>", "text/html",
+         "Response status code does not indicate success: 403 (Forbidden)."},
+    };
+    for (const auto& [body, type, message] : cases) {
+        LoopbackServer server([&](const HttpRequest&) { return HttpResponse::Text(body, 403, type); });
+        try {
+            Report(server.Url("/"));
+            ADD_FAILURE() << type;
+        } catch (const DavAccountRequestException& error) {
+            EXPECT_EQ(error.Message(), message) << type;
+            EXPECT_EQ(error.ResponseData, body) << type;
+            EXPECT_TRUE(error.ToString().contains(body)) << type;
+        }
+    }
+}
+
 TEST_F(DavConnectionTest, RefreshesARefusedTokenOnce)
 {
     struct CountingToken : IOAuthToken

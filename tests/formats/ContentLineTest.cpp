@@ -57,18 +57,31 @@ TEST(ContentLine, DecodesEscapes)
     EXPECT_THROW(DecodeText(u"a\\"), ParseException);
 }
 
-TEST(ContentLineWriter, FoldsAt75UnitsButNeverInsideACharacter)
+TEST(ContentLineWriter, FoldsAt75OctetsButNeverInsideACharacter)
 {
-    const auto lengths = [](const QString& value) {
+    const auto octets = [](const QString& value) {
         std::vector<qsizetype> result;
         for (const QString& line : WrittenLines(value))
-            result.push_back(line.size());
+            result.push_back(line.toUtf8().size());
         return result;
     };
-    EXPECT_THAT(lengths(QString(73, u'a')), testing::ElementsAre(75));
-    EXPECT_THAT(lengths(QString(74, u'a')), testing::ElementsAre(75, 2));
-    EXPECT_THAT(lengths(QString(198, u'a')), testing::ElementsAre(75, 75, 52));
+    EXPECT_THAT(octets(QString(73, u'a')), testing::ElementsAre(75));
+    EXPECT_THAT(octets(QString(74, u'a')), testing::ElementsAre(75, 2));
+    EXPECT_THAT(octets(QString(198, u'a')), testing::ElementsAre(75, 75, 52));
+    EXPECT_THAT(octets(QString(36, u'\u00e9')), testing::ElementsAre(74));
+    EXPECT_THAT(octets(QString(37, u'\u00e9')), testing::ElementsAre(74, 3));
+    EXPECT_THAT(octets(QString(30, u'\u20ac')), testing::ElementsAre(74, 19));
     EXPECT_EQ(WrittenLines(QString(72, u'a') + "🎂").last(), " 🎂");
+
+    // Of any mix of one- to four-octet characters, each line is whole UTF-8, and unfolding gives the text back.
+    const QString mixed = QString("Grüße € 🎂 ").repeated(40);
+    const QStringList lines = WrittenLines(mixed);
+    for (const QString& line : lines) {
+        EXPECT_LE(line.toUtf8().size(), 75);
+        EXPECT_EQ(QString::fromUtf8(line.toUtf8()), line);
+        EXPECT_FALSE(line.back().isHighSurrogate());
+    }
+    EXPECT_EQ(lines.join("\r\n").replace("\r\n ", ""), "X:" + mixed);
 }
 
 TEST(ContentLineWriter, LetsNoValueAddLinesOrParameters)

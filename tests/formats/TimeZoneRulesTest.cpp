@@ -178,7 +178,7 @@ TEST_F(TimeZoneRulesTest, WritesAndReadsTimesByTheRules)
     EXPECT_EQ(written.InSameForm(At("2027-07-08 04:00"), zones).FormatValue(), "20270708T100000");
 }
 
-TEST_F(TimeZoneRulesTest, KeepsOnlyTheDefinitionsOfZonesThatTheSystemDoesNotKnow)
+TEST_F(TimeZoneRulesTest, KeepsTheDefinitionsOfTheZonesThatAnEventNames)
 {
     const QString zones = BerlinAs("Customized Time Zone").replace("BEGIN:STANDARD", "begin:Standard") +
                           BerlinAs("Other") + BerlinAs("Europe/Berlin");
@@ -187,8 +187,10 @@ TEST_F(TimeZoneRulesTest, KeepsOnlyTheDefinitionsOfZonesThatTheSystemDoesNotKnow
     ASSERT_EQ(custom.TimeZones.size(), 1u);
     EXPECT_EQ(custom.TimeZones[0].TZID, "Customized Time Zone");
     EXPECT_EQ(Serializers::DeserializeXml<Event>(Serializers::SerializeXml(custom)), custom) << "stored as read";
-    EXPECT_TRUE(
-        Serializer::Deserialize(Calendar(zones, "Europe/Berlin:20270708T100000")).at(0).Events.at(0).TimeZones.empty());
+    const Event berlin = Serializer::Deserialize(Calendar(zones, "Europe/Berlin:20270708T100000")).at(0).Events.at(0);
+    ASSERT_EQ(berlin.TimeZones.size(), 1u) << "a zone that the system knows as well";
+    EXPECT_EQ(berlin.TimeZones[0].TZID, "Europe/Berlin");
+    EXPECT_EQ(berlin.Start.ToLocal(berlin.TimeZones), At("2027-07-08 04:00"));
 }
 
 TEST(DescribeZone, WritesTheCurrentRulesOfTheSystem)

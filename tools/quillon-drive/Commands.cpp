@@ -79,7 +79,7 @@ void ConnectCalDav(Model& model, const QStringList& operands)
     securityInfo.UserName = operands[1];
     securityInfo.Password = operands[2];
     CaldavAccountOptions options;
-    options.WriteTimeZones = operands.contains("--time-zones");
+    options.WriteTimeZones = !operands.contains("--no-time-zones");
     Connect(model, AccountType::CalDAV, securityInfo, options);
 }
 
@@ -95,6 +95,8 @@ void Sync(Model& model, const QStringList&)
     const auto results = model.Sync({}, SyncParam(SyncReason::UserRefresh));
     if (!results)
         throw Exception("The synchronisation failed; the log says why");
+    for (const SyncResultError& message : results->AllMessages())
+        std::cerr << qPrintable(message.SyncResultName + ": " + message.ErrorMessage) << '\n';
     if (results->AllSyncResultCode == AllSyncResultCode::Succes)
         return;
     QStringList reasons{"The synchronisation ended with " + EnumName(results->AllSyncResultCode)};
@@ -175,10 +177,10 @@ const Command kCommands[] = {
     {{"connect", "caldav"},
      {"URL", "USER", "PASSWORD"},
      ConnectCalDav,
-     "add an account; an http URL turns HttpsOnly off; --time-zones sends zone definitions",
-     {"--time-zones"}},
+     "add an account; an http URL turns HttpsOnly off; zone definitions are sent unless --no-time-zones",
+     {"--time-zones", "--no-time-zones"}},
     {{"connect", "webcal"}, {"URL"}, ConnectWebCal, "subscribe to a feed; likewise"},
-    {{"sync"}, {}, Sync, "synchronise all accounts"},
+    {{"sync"}, {}, Sync, "synchronise all accounts; messages for the user go to stderr"},
     {{"list"}, {"FROM", "TO"}, List, "a JSON object a line; TO is exclusive"},
     {{"add"}, {"SUBJECT", "START", "END"}, Add, "into the first writable calendar; prints the id"},
     {{"rename"}, {"ID", "SUBJECT"}, Rename, "change the subject"},

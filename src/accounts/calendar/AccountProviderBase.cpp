@@ -37,7 +37,9 @@ void AccountProviderBase::CompleteCreation(const IAccountOptions& options)
         const std::lock_guard lock(settingsMutex_);
         accountOptions_ = options.ToJson();
     }
-    const ProviderCalendarList listed = ListCalendars();
+    ProviderCalendarList listed = ListCalendars();
+    // One that the service fails to describe now is added by a later synchronisation.
+    std::erase_if(listed, [](const ProviderCalendarInfo& info) { return !info.ListingError.isEmpty(); });
     UnitOfWork unitOfWork("CreateInitialCalendars");
     auto calendars = storage_->NewCalendars(unitOfWork, listed, Category::BirthdayCategoryDefaultID);
 

@@ -30,6 +30,19 @@ IAppointment TargetOf(const CachedAppointment& appointment, const UniqueModelID&
     return *occurrence;
 }
 
+/// A start that the device's clock skips, such as 02:30 on the night that summer time begins, means the time as long
+/// after the change (RFC 5545, 3.3.5). The end moves with it, so that the appointment keeps its length.
+CachedAppointmentFields OutOfClockGap(CachedAppointmentFields fields)
+{
+    if (fields.IsAllDay)
+        return fields;
+    const DateTime start = fields.StartDateTime;
+    const TimeSpan skipped = start.WithKind(DateTimeKind::Local).ToUniversalTime().ToLocalTime() - start;
+    fields.StartDateTime += skipped;
+    fields.EndDateTime += skipped;
+    return fields;
+}
+
 void ReportMissingOccurrence(const CachedAppointment& series, DateTime originalStart)
 {
     InvalidOperationException error("Item not found in expanding recurrence");
@@ -91,7 +104,7 @@ UpdateRange AccountProviderBase::AddAppointment(const ICalendar& calendar, const
     const auto appointment = storage_->NewAppointment(storage_->GetCalendar(unitOfWork, calendar.CalendarID));
     if (!appointment->Calendar.IsAddAllowed)
         throw ArgumentException("No Add allowed in calendar");
-    appointment->Pending.Add(CheckRecurrence(fields));
+    appointment->Pending.Add(CheckRecurrence(OutOfClockGap(fields)));
     storage_->AddAppointmentAndExpanded(transaction, storage_->ToRows(*appointment, transaction));
     transaction.Commit();
 
@@ -139,7 +152,7 @@ UpdateRange AccountProviderBase::Edit(const UniqueModelID& id,
         if (requested != answered)
             refuse();
     }
-    const CachedAppointmentFields fields = CheckRecurrence(requested);
+    const CachedAppointmentFields fields = CheckRecurrence(OutOfClockGap(requested));
     if (id.InstanceID)
         appointment->UpdateOccurence(*id.InstanceID, fields);
     else

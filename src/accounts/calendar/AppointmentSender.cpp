@@ -2,7 +2,10 @@
 
 #include "accounts/AccountExceptions.h"
 #include "accounts/calendar/AppointmentDbData.h"
+#include "accounts/calendar/ChangeEndedException.h"
 #include "accounts/calendar/StorageManager.h"
+#include "common/logging/Logger.h"
+#include "common/text/Localizer.h"
 
 namespace Brevant {
 namespace {
@@ -17,6 +20,46 @@ void CopyProviderRecords(const CachedAppointment& from, CachedAppointment& to)
 bool HasPendingEdits(const CachedAppointment& appointment)
 {
     return appointment.Pending.Exists() || !appointment.ToBeModifiedOrDeletedOccurences.empty();
+}
+
+/// Names the appointment as the user last saw it.
+QString MessageOf(const ChangeEndedException& ended, const CachedAppointment& sent,
+                  const CachedAppointmentOccurrenceFields* occurrence)
+{
+    using enum ChangeEndedException::Cause;
+    const bool isDelete =
+        occurrence ? occurrence->SyncOperation == SyncOperation::ToBeDeleted : sent.Pending.IsDelete();
+    // A deleted occurrence keeps no values of its own.
+    const QString subject = occurrence && !isDelete ? occurrence->Subject : sent.CurrentFieldValues().Subject;
+    const QString name = subject.isEmpty() ? Localizer::GetString("NoSubject") : subject;
+    switch (ended.Reason) {
+    case Refused:
+        if (sent.Pending.IsAdd() && !occurrence)
+            return Localizer::GetString("ChangeEndedAdditionRefused", name, sent.Calendar.Name);
+        return Localizer::GetString(isDelete ? "ChangeEndedDeletionRefused" : "ChangeEndedChangeRefused", name,
+                                    sent.Calendar.Name);
+    case DeletedMeanwhile: return Localizer::GetString("ChangeEndedDeletedMeanwhile", name, sent.Calendar.Name);
+    case ChangedMeanwhile: return Localizer::GetString("ChangeEndedChangedMeanwhile", name, sent.Calendar.Name);
+    }
+    return ended.Message();
+}
+
+/// The reasons without what the service answered, which can be a whole page of markup. The log keeps that.
+QString DetailsOf(const ChangeEndedException& ended)
+{
+    QString details = ended.Message();
+    for (std::exception_ptr cause = ended.InnerException(); cause;) {
+        try {
+            std::rethrow_exception(cause);
+        } catch (const Exception& error) {
+            details += "\n" + error.Message();
+            cause = error.InnerException();
+        } catch (const std::exception& error) {
+            details += "\n" + QString::fromUtf8(error.what());
+            cause = nullptr;
+        }
+    }
+    return details;
 }
 
 } // namespace
@@ -43,10 +86,14 @@ void AppointmentSender::SendAppointment(const QUuid& id)
     const auto appointment = Read(id);
     if (!appointment || !appointment->Pending.Exists())
         return;
-    if (appointment->Pending.IsDelete())
-        SendDelete(*appointment);
-    else
-        SendAddOrUpdate(*appointment);
+    try {
+        if (appointment->Pending.IsDelete())
+            SendDelete(*appointment);
+        else
+            SendAddOrUpdate(*appointment);
+    } catch (const ChangeEndedException& ended) {
+        EndChange(*appointment, ended, nullptr);
+    }
 }
 
 void AppointmentSender::SendOccurrences(const QUuid& id)
@@ -57,7 +104,12 @@ void AppointmentSender::SendOccurrences(const QUuid& id)
         // The edits are relative to the series as the user sees it, so the service must have that first.
         if (!series || series->Pending.Exists() || series->ToBeModifiedOrDeletedOccurences.empty())
             return;
-        SendOccurrence(*series, CachedAppointmentOccurrenceFields(series->ToBeModifiedOrDeletedOccurences.front()));
+        const CachedAppointmentOccurrenceFields edit = series->ToBeModifiedOrDeletedOccurences.front();
+        try {
+            SendOccurrence(*series, edit);
+        } catch (const ChangeEndedException& ended) {
+            EndChange(*series, ended, &edit);
+        }
         series = Read(id);
     }
 }
@@ -162,6 +214,42 @@ void AppointmentSender::SendOccurrence(CachedAppointment& series, const CachedAp
     }
     transaction.Commit();
     ++(isDelete ? result_.Deleted : result_.Updated);
+}
+
+/// The service's version replaces the change that was sent; an edit that the user has made since stays pending.
+void AppointmentSender::EndChange(const CachedAppointment& sent, const ChangeEndedException& ended,
+                                  const CachedAppointmentOccurrenceFields* occurrence)
+{
+    UnitOfWork unitOfWork("SyncSendEndChange");
+    Transaction transaction(unitOfWork);
+    if (ended.Calendar) {
+        storage_.UpdateCalendarDetails(transaction, calendar_.CalendarID, [&](CalendarEntity& row) {
+            row.ProviderCalendarItemDATA = ended.Calendar.ToXml();
+        });
+    }
+    if (const auto current = storage_.GetAppointment(unitOfWork, sent.UniqueModelID.ID)) {
+        result_.UpdateRange.AddAppointment(current->CurrentFieldValues());
+        if (!ended.Master) {
+            storage_.DeleteAppointmentAndExpanded(transaction, sent.UniqueModelID.ID);
+            ++result_.Deleted;
+        } else {
+            current->SetProviderItem(ended.Master);
+            current->ModifiedOrDeletedOccurences = ended.Occurrences;
+            if (occurrence)
+                std::erase(current->ToBeModifiedOrDeletedOccurences, *occurrence);
+            else
+                current->Pending.Settle(sent.Pending);
+            current->SyncStatus = AppointmentSyncStatus::None;
+            current->SyncStatusMessage.clear();
+            storage_.UpdateAppointmentAndExpanded(transaction, storage_.ToRows(*current, transaction));
+            result_.UpdateRange.AddAppointment(current->CurrentFieldValues());
+            ++result_.Updated;
+        }
+    }
+    transaction.Commit();
+
+    result_.AddMessage(MessageOf(ended, sent, occurrence), DetailsOf(ended));
+    Logger::LogWarning("The change of an appointment ended: " + ended.ToString());
 }
 
 std::unique_ptr<CachedAppointment> AppointmentSender::Read(const QUuid& id) const

@@ -4,6 +4,8 @@
 
 namespace Brevant {
 
+struct ChangeEndedException;
+
 /// Sends the user's pending changes in one calendar to its service.
 ///
 /// The user goes on editing while a request is under way. So each change is read just before it is sent, and read
@@ -23,6 +25,8 @@ private:
     void SendDelete(CachedAppointment& sent);
     void SendOccurrence(CachedAppointment& series, const CachedAppointmentOccurrenceFields& edit);
 
+    void EndChange(const CachedAppointment& sent, const ChangeEndedException& ended,
+                   const CachedAppointmentOccurrenceFields* occurrence);
     void StoreAnswer(const CachedAppointment& sent, bool isUnderstood);
     void AbsorbTwin(Transaction& transaction, CachedAppointment& added);
     std::unique_ptr<CachedAppointment> Read(const QUuid& id) const;

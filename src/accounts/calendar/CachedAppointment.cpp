@@ -34,6 +34,24 @@ AppointmentOccurence ChangedOccurrence(DateTime originalStart, CachedAppointment
     return occurrence;
 }
 
+/// Null for fields without an ending.
+template <class Fields>
+auto EndingOf(Fields& fields) -> decltype(&*fields.RecurrenceInfo->Pattern->Ending)
+{
+    auto& info = fields.RecurrenceInfo;
+    return info && info->Pattern && info->Pattern->Ending ? &*info->Pattern->Ending : nullptr;
+}
+
+/// An ending date that the edit leaves as it was moves with the series' time of day, so that the series still ends
+/// with the same occurrence: a series of whole days that ends on 1 March keeps that day when it gets a time.
+void MoveUnchangedEnding(CachedAppointmentFields& fields, const CachedAppointmentFields& before, TimeSpan shift)
+{
+    RecurrencePatternEnding* ending = EndingOf(fields);
+    const RecurrencePatternEnding* old = EndingOf(before);
+    if (shift != TimeSpan() && ending && old && ending->ByDate && *ending == *old)
+        *ending->ByDate += shift;
+}
+
 /// Keeps what explains a recurrence, and nothing of who, what or where.
 void RemovePersonalValues(CachedAppointmentFields& fields)
 {
@@ -105,8 +123,10 @@ bool CachedAppointment::IsHistoric(std::optional<DateTime> endDateTime)
 void CachedAppointment::Update(CachedAppointmentFields fields)
 {
     // An edit names its occurrence by the start that the series gives it.
+    const TimeSpan shift = fields.StartDateTime.TimeOfDay() - CurrentFieldValues().StartDateTime.TimeOfDay();
     for (CachedAppointmentOccurrenceFields& edit : ToBeModifiedOrDeletedOccurences)
-        edit.OriginalStartDateTime += fields.StartDateTime.TimeOfDay() - CurrentFieldValues().StartDateTime.TimeOfDay();
+        edit.OriginalStartDateTime += shift;
+    MoveUnchangedEnding(fields, CurrentFieldValues(), shift);
     Pending.Update(std::move(fields));
     if (!IsSeries())
         ToBeModifiedOrDeletedOccurences.clear();

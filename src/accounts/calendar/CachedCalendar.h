@@ -15,6 +15,9 @@ struct ProviderCalendarInfo
     Brevant::ProviderItem ProviderItem;
     /// 0 takes a free colour; `Category::BirthdayCategoryID` marks a calendar of birthdays, which starts out hidden.
     int DefaultCategoryID = 0;
+    /// Set when the service listed the calendar with an error instead of its details. Only `CalendarID` counts then:
+    /// a stored calendar of that id stays as it is, and the error is reported.
+    QString ListingError = {};
 };
 
 using ProviderCalendarList = std::vector<ProviderCalendarInfo>;
@@ -39,7 +42,8 @@ struct SubscriptionState
 struct CachedCalendar : ICalendar, SubscriptionState
 {
     ProviderItem ProviderCalendarItem;
-    /// The provider's change markers; the time is read back in UTC.
+    /// The provider's change markers; the time is read back in UTC. A CalDAV calendar keeps there when it last
+    /// compared its events with a full listing of the server's.
     QString SyncState;
     std::optional<DateTime> LastEventUpdateTime;
     std::optional<DateTime> LastReceiveAttempt;

@@ -4,6 +4,7 @@
 #include "accounts/calendar/AppointmentSender.h"
 #include "accounts/calendar/StorageManager.h"
 #include "common/errors/GlobalExceptionHandler.h"
+#include "common/text/Localizer.h"
 #include "common/time/Clock.h"
 
 #include <cmath>
@@ -72,6 +73,15 @@ void CalendarSync::SyncCalendarList(SyncResult& result)
     ProviderCalendarList added;
     for (const ProviderCalendarInfo& info : listed) {
         const auto stored = std::ranges::find(unlisted, info.CalendarID, &CachedCalendar::ProviderCalendarID);
+        if (!info.ListingError.isEmpty()) {
+            // Not a deletion: the calendar and the user's unsent edits in it stay for the next synchronisation.
+            if (stored != unlisted.end()) {
+                result.AddError(Localizer::GetString("CalendarListedWithError", stored->Name, info.ListingError),
+                                info.CalendarID);
+                unlisted.erase(stored);
+            }
+            continue;
+        }
         if (stored == unlisted.end()) {
             added.push_back(info);
             continue;
@@ -91,11 +101,25 @@ void CalendarSync::SyncCalendarList(SyncResult& result)
         ++result.Added;
     }
     for (const CachedCalendar& calendar : unlisted) {
+        ReportUnsentEdits(unitOfWork, calendar, result);
         storage_.DeleteCalendar(transaction, calendar.CalendarID);
         result.UpdateRange.Merge(UpdateRange::All());
         ++result.Deleted;
     }
     transaction.Commit();
+}
+
+/// The calendar is gone with them, and the user should know which.
+void CalendarSync::ReportUnsentEdits(UnitOfWork& unitOfWork, const CachedCalendar& calendar, SyncResult& result)
+{
+    QStringList subjects;
+    for (const AppointmentItemEntity& row :
+         unitOfWork.AppointmentItems.GetListToSync(account_.AccountID(), calendar.CalendarID))
+        subjects += row.Subject.isEmpty() ? Localizer::GetString("NoSubject") : row.Subject;
+    if (!subjects.isEmpty()) {
+        result.AddMessage(Localizer::GetString("CalendarDeletedWithUnsentEdits", calendar.Name, subjects.join(", ")),
+                        calendar.ProviderCalendarID);
+    }
 }
 
 void CalendarSync::SyncCalendars(SyncResult& result)

@@ -6,6 +6,7 @@ namespace Brevant {
 
 struct AccountEntity;
 struct CalendarEntity;
+class UnitOfWork;
 
 /// The steps of one synchronisation of a calendar account, from the calendar list to the push subscriptions.
 class CalendarSync
@@ -17,6 +18,7 @@ public:
 
 private:
     void SyncCalendarList(SyncResult& result);
+    void ReportUnsentEdits(UnitOfWork& unitOfWork, const CachedCalendar& calendar, SyncResult& result);
     void SyncCalendars(SyncResult& result);
     void SyncCalendar(CachedCalendar& calendar, SyncResult& result);
     void SyncReceiveCalendar(const CachedCalendar& calendar, SyncResult& result);

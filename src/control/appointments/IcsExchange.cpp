@@ -4,6 +4,7 @@
 #include "common/time/TimeZoneHelper.h"
 #include "formats/icalendar/InternetCalendarRecurrenceHelper.h"
 #include "formats/icalendar/Serializer.h"
+#include "formats/icalendar/ZoneDefinitions.h"
 
 namespace Brevant {
 
@@ -40,7 +41,9 @@ QByteArray GetIcsData(const QString& uid, const IAppointmentFields& fields)
     if (fields.ReminderMinutesBeforeStart)
         event.Alarms.push_back(ICal::Alarm::NewReminder(*fields.ReminderMinutesBeforeStart));
 
-    return ICal::Serializer::Serialize({.Events = {std::move(event)}}).toUtf8();
+    ICal::Calendar calendar{.Events = {std::move(event)}};
+    ICal::DefineZones(calendar, true);
+    return ICal::Serializer::Serialize(calendar).toUtf8();
 }
 
 } // namespace Brevant

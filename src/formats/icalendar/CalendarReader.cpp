@@ -221,9 +221,11 @@ Calendar ReadCalendar(ContentLineReader& reader)
         else
             KeepForeign(line, reader, calendar.Properties);
     });
-    if (const auto unknown = UnknownZones(calendar.TimeZones); !unknown.empty()) {
+    // Each event keeps the definitions of its zones, those that the system knows too: they go back with an edit, to
+    // programs that may know the zone by them alone.
+    if (const auto definitions = FirstOfEachZone(calendar.TimeZones); !definitions.empty()) {
         for (Event& event : calendar.Events)
-            event.TimeZones = NamedIn(event.ZoneIds(), unknown);
+            event.TimeZones = NamedIn(event.ZoneIds(), definitions);
     }
     return calendar;
 }

@@ -49,8 +49,8 @@ struct Event
     std::optional<XNameValueCollection> LocationParameters;
     /// Every other line, those of unknown sub-components included.
     std::vector<NameValuePairWithParameters> Properties;
-    /// The VTIMEZONEs that came with the event for the zones that it names and that the system does not know. They
-    /// are not part of the event's own text.
+    /// The VTIMEZONEs that came with the event for the zones that it names. They are not part of the event's own text.
+    /// A zone that the system knows is converted by the system's rules all the same.
     std::vector<TimeZone> TimeZones;
 
     /// The address of the account that holds the event, by which the user is found among the attendees.

@@ -378,6 +378,16 @@ QHash<QString, TimeZone> UnknownZones(const std::vector<TimeZone>& definitions)
     return unknown;
 }
 
+QHash<QString, TimeZone> FirstOfEachZone(const std::vector<TimeZone>& definitions)
+{
+    QHash<QString, TimeZone> first;
+    for (const TimeZone& definition : definitions) {
+        if (definition.TZID && !first.contains(*definition.TZID))
+            first.insert(*definition.TZID, definition);
+    }
+    return first;
+}
+
 std::vector<TimeZone> NamedIn(const QStringList& tzids, const QHash<QString, TimeZone>& definitions)
 {
     std::vector<TimeZone> named;

@@ -19,6 +19,8 @@ const Zone* DefinedZone(const QString& tzid, const std::vector<TimeZone>& defini
 
 /// The definitions of zones that the system does not know, the first of each TZID, by TZID.
 QHash<QString, TimeZone> UnknownZones(const std::vector<TimeZone>& definitions);
+/// The first definition of each TZID, by TZID.
+QHash<QString, TimeZone> FirstOfEachZone(const std::vector<TimeZone>& definitions);
 /// Those that the TZIDs name, in their order.
 std::vector<TimeZone> NamedIn(const QStringList& tzids, const QHash<QString, TimeZone>& definitions);
 

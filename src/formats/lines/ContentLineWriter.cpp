@@ -6,11 +6,21 @@
 namespace Brevant {
 namespace {
 
-constexpr qsizetype kLineLength = 75;
+constexpr int kLineOctets = 75;
 
 QString PropertyEncode(QString value)
 {
     return value.replace(u'\\', "\\\\").replace(u';', "\\;").replace(u',', "\\,");
+}
+
+/// A surrogate pair counts in full at its first half.
+int Utf8Size(QChar unit)
+{
+    return unit.unicode() < 0x80    ? 1
+           : unit.unicode() < 0x800 ? 2
+           : unit.isHighSurrogate() ? 4
+           : unit.isLowSurrogate()  ? 0
+                                    : 3;
 }
 
 /// Several values of which at least one is quoted, such as `"mailto:a","mailto:b"`.
@@ -69,13 +79,20 @@ void ContentLineWriter::Text(const QString& name, const QString& value, const XN
 void ContentLineWriter::Raw(const QString& name, const QString& value, const XNameValueCollection& parameters)
 {
     const QString line = FormatLine(name, value, parameters);
-    QStringView rest = line;
-    for (qsizetype room = kLineLength; rest.size() > room; room = kLineLength - 1) {
-        const qsizetype length = rest[room].isLowSurrogate() ? room - 1 : room;
-        text_.append(rest.first(length)).append("\r\n ");
-        rest = rest.sliced(length);
+    // A physical line holds at most 75 octets of UTF-8, the blank that begins a continuation included, and a character
+    // is never split across two of them.
+    qsizetype begin = 0;
+    int octets = 0;
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        const int size = Utf8Size(line[at]);
+        if (octets + size > kLineOctets) {
+            text_.append(QStringView(line).sliced(begin, at - begin)).append("\r\n ");
+            begin = at;
+            octets = 1;
+        }
+        octets += size;
     }
-    text_.append(rest).append("\r\n");
+    text_.append(QStringView(line).sliced(begin)).append("\r\n");
 }
 
 } // namespace Brevant

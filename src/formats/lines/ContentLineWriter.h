@@ -17,7 +17,7 @@ public:
     /// Writes a value that is already in its wire form.
     void Raw(const QString& name, const QString& value, const XNameValueCollection& parameters = {});
 
-    /// Folded at 75 UTF-16 units, with CR LF line ends.
+    /// Folded at 75 octets of UTF-8, with CR LF line ends.
     const QString& Result() const { return text_; }
 
 private:

@@ -30,12 +30,25 @@ void SyncResult::AddError(const std::exception& error)
     AddError(message, ours ? ours->ToString() : QString(TypeNameOf(error) + ": " + message));
 }
 
+void SyncResult::AddMessage(const QString& message, const QString& details)
+{
+    Messages.push_back({SyncResultName, message, details});
+}
+
 std::vector<SyncResultError> SyncResult::AllErrors() const
 {
     std::vector<SyncResultError> errors = Errors;
     for (const SyncResult& step : SubSyncResults)
         std::ranges::move(step.AllErrors(), std::back_inserter(errors));
     return errors;
+}
+
+std::vector<SyncResultError> SyncResult::AllMessages() const
+{
+    std::vector<SyncResultError> messages = Messages;
+    for (const SyncResult& step : SubSyncResults)
+        std::ranges::move(step.AllMessages(), std::back_inserter(messages));
+    return messages;
 }
 
 bool SyncResult::HasErrors() const

@@ -39,15 +39,22 @@ struct SyncResult
     Brevant::UpdateRange UpdateRange;
     /// Of this step alone.
     std::vector<SyncResultError> Errors;
+    /// What the user must hear of although nothing failed, such as an edit that ended otherwise than the user made it.
+    /// Of this step alone.
+    std::vector<SyncResultError> Messages;
     std::vector<SyncResult> SubSyncResults;
 
     /// Add a step when it has finished: later changes to it are not seen here.
     void AddSubResult(SyncResult result);
     void AddError(const QString& message, const QString& details);
     void AddError(const std::exception& error);
+    /// In plain words, for the user; `details` for whoever reads the log. It leaves the result a success.
+    void AddMessage(const QString& message, const QString& details);
 
     /// This step's errors, then those of its sub-results, depth first.
     std::vector<SyncResultError> AllErrors() const;
+    /// The same for the messages.
+    std::vector<SyncResultError> AllMessages() const;
     bool HasErrors() const;
     bool HasChanges() const { return Added > 0 || Updated > 0 || Deleted > 0; }
 

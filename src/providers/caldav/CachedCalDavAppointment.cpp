@@ -35,10 +35,10 @@ std::optional<int> GetReminderTimeInMinutes(const ICal::Event& event)
 void MapMeeting(const ICal::Event& event, const CachedCalendar& calendar, CachedAppointmentFields& fields)
 {
     fields.IsMeeting = true;
-    if (event.Organizer) {
-        fields.IsUserOrganizer = IsSelf(*event.Organizer, event, calendar);
+    // Without an organiser no one else has invited the user: the meeting is the user's own.
+    fields.IsUserOrganizer = !event.Organizer || IsSelf(*event.Organizer, event, calendar);
+    if (event.Organizer)
         fields.Organizer = MeetingPerson{event.Organizer->CommonName, event.Organizer->Email, RsvpType::Accept};
-    }
     for (const Contact& attendee : event.Attendees) {
         if (!fields.IsUserOrganizer && IsSelf(attendee, event, calendar))
             fields.RsvpStatus = GetRsvpType(attendee);
@@ -53,10 +53,15 @@ void MapMeeting(const ICal::Event& event, const CachedCalendar& calendar, Cached
 
 bool IsSelf(const Contact& contact, const ICal::Event& event, const CachedCalendar& calendar)
 {
-    const ProviderItem& properties = calendar.ProviderCalendarItem;
-    return !contact.Email.isEmpty() &&
-           (EqualsIgnoringCase(contact.Email, event.AccountEmail) ||
-            (properties && EqualsIgnoringCase(contact.Email, properties.As<Dav::CalendarProperties>().Description)));
+    if (contact.Email.isEmpty())
+        return false;
+    if (EqualsIgnoringCase(contact.Email, event.AccountEmail))
+        return true;
+    if (!calendar.ProviderCalendarItem)
+        return false;
+    const auto& properties = calendar.ProviderCalendarItem.As<Dav::CalendarProperties>();
+    return EqualsIgnoringCase(contact.Email, properties.Description) ||
+           properties.UserAddresses.contains(contact.Email, Qt::CaseInsensitive);
 }
 
 CachedAppointmentFields CachedCalDavAppointment::MapToAppointmentFieldValues(const Brevant::ProviderItem& item) const
@@ -80,6 +85,13 @@ CachedAppointmentFields CachedCalDavAppointment::MapToAppointmentFieldValues(con
         fields.RecurrenceInfo.emplace(rule.GetRecurrencePattern(fields.StartDateTime, event.Start.RuleZone()));
     }
     return fields;
+}
+
+AppointmentSupportedType CachedCalDavAppointment::Enabled() const
+{
+    const bool isLoneOccurrence = ProviderItem() && ProviderItem().As<ICal::Event>().RecurrenceID;
+    return isLoneOccurrence ? Unset(CachedAppointment::Enabled(), AppointmentSupportedType::RecurrencePattern)
+                            : CachedAppointment::Enabled();
 }
 
 std::vector<ModifiedAppointmentOccurence> CachedCalDavAppointment::GetModifiedOccurrences() const

@@ -12,6 +12,8 @@ class CachedCalDavAppointment final : public CachedAppointment
 public:
     CachedAppointmentFields MapToAppointmentFieldValues(const Brevant::ProviderItem& item) const override;
     QString ReadOnlyReason() const override { return {}; }
+    /// One occurrence given without its series cannot become a series of its own.
+    AppointmentSupportedType Enabled() const override;
     std::vector<ModifiedAppointmentOccurence> GetModifiedOccurrences() const override;
     std::vector<DateTime> GetDeletedOccurrences() const override;
 
@@ -25,8 +27,8 @@ private:
     Brevant::ProviderItem Anonymise(const Brevant::ProviderItem& item, bool isOccurrence) const override;
 };
 
-/// Whether an organiser or attendee of the event is the user. Some servers give the user's address as the description
-/// of the calendar.
+/// Whether an organiser or attendee of the event is the user: the account's e-mail, one of the addresses that the
+/// server knows the user by, or the calendar's description, where some servers give the user's address.
 bool IsSelf(const ICal::Contact& contact, const ICal::Event& event, const CachedCalendar& calendar);
 
 } // namespace Brevant

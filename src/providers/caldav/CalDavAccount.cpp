@@ -3,6 +3,7 @@
 #include "common/colors/Category.h"
 #include "common/settings/ApplicationSettings.h"
 #include "common/text/Localizer.h"
+#include "common/time/Clock.h"
 #include "dav/CalDavNames.h"
 #include "dav/CardDavServer.h"
 #include "dav/DavException.h"
@@ -17,6 +18,8 @@ namespace {
 
 /// Address books write an earlier year, mostly 1604, for one that is unknown.
 constexpr int kEarliestBirthYear = 1900;
+/// How often an edit is made again on the server's copy when that keeps changing underneath.
+constexpr int kWriteAttempts = 3;
 
 ProviderRecords RecordsOf(const CalDavKind& kind)
 {
@@ -50,6 +53,38 @@ Dav::SyncChanges ChangesByToken(const Dav::DavCollection& collection, QString& t
     }
 }
 
+/// Whether to compare what is stored with a full listing of the server's events. A server that no longer knows a token
+/// should refuse it (RFC 6578), but some answer with every event they hold and no deletions instead, so events deleted
+/// meanwhile would stay here for good. That is checked once a day, and at once when an answer names half of the
+/// stored events or more, which is what such an answer does. A refused token is followed by a full listing anyway.
+bool IsListingDue(const Dav::SyncChanges& changes, CalendarReceiver& receiver)
+{
+    const std::optional<DateTime>& last = receiver.Calendar().LastEventUpdateTime;
+    if (!last || *last <= Clock::UtcNow().AddDays(-1))
+        return true;
+    const qsizetype named = changes.AddUpdateHrefs.size();
+    return named >= 2 && 2 * named >= receiver.GetChangeMarkers().size();
+}
+
+/// Adds to the changes what the server no longer has and what it holds in another version than the one stored.
+void CompareWithListing(const Dav::CalDavServerCalendar& collection, Dav::SyncChanges& changes,
+                        CalendarReceiver& receiver)
+{
+    const QSet<QString> named = PathsOf(changes.AddUpdateHrefs) + PathsOf(changes.DeletedHrefs);
+    QHash<QString, QString> storedTags = receiver.GetChangeMarkers();
+    for (const Dav::DavResource& member : collection.GetMemberETags()) {
+        const QString path = Dav::ResourcePath(member.HRef);
+        const QString storedTag = storedTags.take(path);
+        // A member without a tag is there, in a version that nobody can tell.
+        if (!named.contains(path) && !member.ETag.isEmpty() && storedTag != member.ETag)
+            changes.AddUpdateHrefs += member.HRef;
+    }
+    for (const QString& path : storedTags.keys()) {
+        if (!named.contains(path))
+            changes.DeletedHrefs += QUrl::toPercentEncoding(path, "/");
+    }
+}
+
 /// For a calendar without sync tokens, whose collection tag takes the token's place.
 Dav::SyncChanges ChangesByTags(const Dav::CalDavServerCalendar& collection, CalendarReceiver& receiver)
 {
@@ -74,6 +109,23 @@ Dav::SyncChanges ChangesByTags(const Dav::CalDavServerCalendar& collection, Cale
 std::vector<ProviderItem> ItemsOf(std::vector<ICal::Event> events)
 {
     return {std::move_iterator(events.begin()), std::move_iterator(events.end())};
+}
+
+/// For a server copy that may not be read, or not as it should.
+void KeepReceived(ChangeEndedException& ended, const CachedAppointment& appointment)
+{
+    ended.Master = appointment.ProviderItem();
+    ended.Occurrences = appointment.ModifiedOrDeletedOccurences;
+}
+
+ChangeEndedException Ended(ChangeEndedException::Cause cause, std::optional<Dav::EventAndModifications> server)
+{
+    ChangeEndedException ended(cause);
+    if (server) {
+        ended.Master = std::move(server->Master);
+        ended.Occurrences = ItemsOf(std::move(server->Modifications));
+    }
+    return ended;
 }
 
 } // namespace
@@ -102,9 +154,7 @@ CaldavAccountOptions CalDavAccount::Options() const
 {
     if (const QString stored = AccountOptions(); kind_.HasOptions() && !stored.isEmpty())
         return JsonUtility::DecodeJson<CaldavAccountOptions>(stored);
-    CaldavAccountOptions fixed;
-    fixed.WriteTimeZones = kind_.WriteTimeZones;
-    return fixed;
+    return {};
 }
 
 std::shared_ptr<Dav::DavConnection> CalDavAccount::GetDavConnection(const QUrl& url,
@@ -155,17 +205,19 @@ void CalDavAccount::CorrectProviderSpecificRecurrenceInfo(RecurrenceInfo& recurr
 
 ProviderCalendarList CalDavAccount::GetProviderCalendarList()
 {
-    std::vector<Dav::CalendarProperties> calendars;
+    Dav::CalendarListing listing;
     if (Options().ServerUrlType == ServerUrlType::FullyQualified) {
         const QString url = AccountSecurityInfo().ServerUrl.trimmed();
-        calendars.push_back(server_.value().GetCalendar(url.endsWith(u'/') ? url : url + u'/').Properties());
+        listing.Calendars.push_back(server_.value().GetCalendar(url.endsWith(u'/') ? url : url + u'/').Properties());
     } else {
-        calendars = server_.value().GetCalendars();
+        listing = server_.value().GetCalendars();
     }
 
     ProviderCalendarList list;
-    for (const Dav::CalendarProperties& calendar : calendars)
+    for (const Dav::CalendarProperties& calendar : listing.Calendars)
         list.push_back({calendar.HRef, calendar.Name, {}, calendar, Category::PersonalCategoryDefaultID});
+    for (const auto& [href, statusCode] : listing.Unreadable)
+        list.push_back({.CalendarID = href, .ListingError = "status " + QString::number(statusCode)});
     return list;
 }
 
@@ -173,9 +225,18 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
 {
     CachedCalendar& calendar = receiver.Calendar();
     const Dav::CalDavServerCalendar& collection = CollectionOf(calendar);
-    const Dav::SyncChanges changes = collection.SupportsSyncToken()
-                                         ? ChangesByToken(collection, calendar.SyncState, receiver)
-                                         : ChangesByTags(collection, receiver);
+    Dav::SyncChanges changes;
+    bool isCompared = false;
+    if (collection.SupportsSyncToken()) {
+        changes = ChangesByToken(collection, calendar.SyncState, receiver);
+        isCompared = changes.ListsAllMembers;
+        if (!isCompared && IsListingDue(changes, receiver)) {
+            CompareWithListing(collection, changes, receiver);
+            isCompared = true;
+        }
+    } else {
+        changes = ChangesByTags(collection, receiver);
+    }
     // Everything is fetched first: when an answer breaks off, the store stays as it was.
     const std::vector<Dav::DavResource> resources = collection.GetAllEventContent(changes.AddUpdateHrefs);
 
@@ -193,8 +254,11 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
         else if (event)
             ProcessEvent(receiver, std::move(*event));
     }
-    if (!mustAskAgain)
+    if (!mustAskAgain) {
         calendar.SyncState = changes.SyncToken;
+        if (isCompared)
+            calendar.LastEventUpdateTime = Clock::UtcNow();
+    }
 }
 
 void CalDavAccount::ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifications resource) const
@@ -247,13 +311,24 @@ void CalDavAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver)
 ProviderItem CalDavAccount::SyncSendAppointmentAddToProvider(CachedAppointment& appointment)
 {
     Dav::EventAndModifications resource = EventEdits::NewResource(appointment, ProviderAccountEMail());
-    CollectionOf(appointment.Calendar).Add(resource, Options().WriteTimeZones);
+    try {
+        CollectionOf(appointment.Calendar).Add(resource, Options().WriteTimeZones);
+    } catch (const Dav::DavAccountRequestException& error) {
+        if (error.HasHttpStatusCode(HttpStatusCode::Forbidden))
+            EndRefusedChange(appointment);
+        throw;
+    }
     return std::move(resource.Master);
 }
 
 ProviderItem CalDavAccount::SyncSendAppointmentUpdateToProvider(CachedAppointment& appointment)
 {
-    WriteBack(appointment, EventEdits::WithPendingValues(appointment));
+    WriteBack(
+        appointment, EventEdits::WithPendingValues(appointment),
+        [&](Dav::EventAndModifications server) {
+            return EventEdits::WithPendingValues(appointment, std::move(server));
+        },
+        ChangeEndedException::Cause::DeletedMeanwhile);
     return appointment.ProviderItem();
 }
 
@@ -267,27 +342,121 @@ void CalDavAccount::SyncSendAppointmentDeleteFromProvider(CachedAppointment& app
         // Deleted before its addition was answered: the server may have it where the addition put it.
         event.HRef = collection.PathOf(appointment.UniqueModelID.ID.toString(QUuid::WithoutBraces));
     }
-    IgnoreNotFound([&] { collection.Delete(event); });
+    for (int attempt = 1;; ++attempt) {
+        try {
+            IgnoreNotFound([&] { collection.Delete(event); });
+            return;
+        } catch (const Dav::DavAccountRequestException& error) {
+            if (error.HasHttpStatusCode(HttpStatusCode::Forbidden))
+                EndRefusedChange(appointment);
+            if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed) || attempt == kWriteAttempts)
+                throw;
+        }
+        auto server = Fetch(collection, event.HRef);
+        if (!server)
+            return;
+        if (server->Master.ETag != event.ETag)
+            throw Ended(ChangeEndedException::Cause::ChangedMeanwhile, std::move(server));
+        // It refuses the very tag that it gives.
+        event.ETag.clear();
+    }
 }
 
 void CalDavAccount::SyncSendAppointmentOccurrenceUpdateToProvider(CachedAppointment& series,
                                                                   const CachedAppointmentOccurrenceFields& occurrence)
 {
-    WriteBack(series, EventEdits::WithChangedOccurrence(series, occurrence));
+    WriteBack(
+        series, EventEdits::WithChangedOccurrence(series, occurrence),
+        [&](Dav::EventAndModifications server) {
+            return EventEdits::WithChangedOccurrence(series, occurrence, std::move(server));
+        },
+        ChangeEndedException::Cause::DeletedMeanwhile);
 }
 
 void CalDavAccount::SyncSendAppointmentOccurrenceDeleteFromProvider(CachedAppointment& series,
                                                                     const CachedAppointmentOccurrenceFields& occurrence)
 {
-    WriteBack(series, EventEdits::WithoutOccurrence(series, occurrence.OriginalStartDateTime));
+    const DateTime start = occurrence.OriginalStartDateTime;
+    WriteBack(
+        series, EventEdits::WithoutOccurrence(series, start),
+        [&](Dav::EventAndModifications server) {
+            return EventEdits::WithoutOccurrence(series, start, std::move(server));
+        },
+        ChangeEndedException::Cause::ChangedMeanwhile);
 }
 
-/// Every edit rewrites the whole resource, so the next one has to start from what this one wrote.
-void CalDavAccount::WriteBack(CachedAppointment& appointment, Dav::EventAndModifications resource)
+/// Every edit rewrites the whole resource, so the next one has to start from what this one wrote. When the server's
+/// copy has changed since the appointment's was received, the edit is made again on that copy.
+void CalDavAccount::WriteBack(CachedAppointment& appointment, Dav::EventAndModifications resource, const Rebase& rebase,
+                              ChangeEndedException::Cause whenNoLongerApplies)
 {
-    CollectionOf(appointment.Calendar).Update(resource, Options().WriteTimeZones);
+    const Dav::CalDavServerCalendar& collection = CollectionOf(appointment.Calendar);
+    const QString href = resource.Master.HRef;
+    for (int attempt = 1;; ++attempt) {
+        const QString sentTag = resource.Master.ETag;
+        try {
+            collection.Update(resource, Options().WriteTimeZones);
+            break;
+        } catch (const Dav::DavAccountRequestException& error) {
+            if (error.HasHttpStatusCode(HttpStatusCode::Forbidden))
+                EndRefusedChange(appointment);
+            if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed) || attempt == kWriteAttempts)
+                throw;
+        }
+        auto server = Fetch(collection, href);
+        if (!server)
+            throw Ended(ChangeEndedException::Cause::DeletedMeanwhile, std::nullopt);
+        const bool refusesItsOwnTag = server->Master.ETag == sentTag;
+        auto rebased = rebase(*server);
+        if (!rebased)
+            throw Ended(whenNoLongerApplies, std::move(server));
+        resource = std::move(*rebased);
+        if (refusesItsOwnTag)
+            resource.Master.ETag.clear();
+    }
     appointment.ModifiedOrDeletedOccurences = ItemsOf(std::move(resource.Modifications));
     appointment.SetProviderItem(std::move(resource.Master));
+}
+
+std::optional<Dav::EventAndModifications> CalDavAccount::Fetch(const Dav::CalDavServerCalendar& collection,
+                                                               const QString& href) const
+{
+    auto resource = collection.Fetch(href);
+    if (resource) {
+        resource->Master.AccountEmail = ProviderAccountEMail();
+        for (ICal::Event& occurrence : resource->Modifications)
+            occurrence.AccountEmail = resource->Master.AccountEmail;
+    }
+    return resource;
+}
+
+/// A refusal ends the change: the server's copy is shown again, and the calendar's rights are read again, as the user
+/// may no longer write there. Called while the refusal is being handled.
+void CalDavAccount::EndRefusedChange(const CachedAppointment& appointment)
+{
+    ChangeEndedException ended(ChangeEndedException::Cause::Refused, std::current_exception());
+    const CachedCalendar& calendar = appointment.Calendar;
+    if (const QString href = appointment.ProviderItem().ID(); !href.isEmpty()) {
+        try {
+            if (auto server = Fetch(CollectionOf(calendar), href)) {
+                ended.Master = std::move(server->Master);
+                ended.Occurrences = ItemsOf(std::move(server->Modifications));
+            }
+        } catch (const Dav::DavAccountRequestException& error) {
+            if (!error.HasHttpStatusCode(HttpStatusCode::Forbidden))
+                throw;
+            KeepReceived(ended, appointment);
+        } catch (const Dav::DavException&) {
+            KeepReceived(ended, appointment);
+        }
+    }
+    try {
+        ended.Calendar = server_.value().ReadCalendarAgain(calendar.ProviderCalendarID).Properties();
+    } catch (const Dav::DavAccountRequestException&) {
+        // Not even its properties may be read now: the calendar list tells what has become of it.
+    } catch (const Dav::DavException&) {
+    }
+    throw ended;
 }
 
 } // namespace Brevant

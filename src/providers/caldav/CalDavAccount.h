@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/calendar/AccountProviderBase.h"
+#include "accounts/calendar/ChangeEndedException.h"
 #include "dav/CalDavServer.h"
 #include "providers/caldav/CalDavKind.h"
 #include "providers/caldav/CaldavAccountOptions.h"
@@ -46,7 +47,14 @@ private:
 
     void ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifications resource) const;
     bool IsStillBeingAdded(const ICal::Event& event, const CachedCalendar& calendar) const;
-    void WriteBack(CachedAppointment& appointment, Dav::EventAndModifications resource);
+
+    /// Makes the edit again on the server's copy; none when it no longer applies there.
+    using Rebase = std::function<std::optional<Dav::EventAndModifications>(Dav::EventAndModifications server)>;
+    void WriteBack(CachedAppointment& appointment, Dav::EventAndModifications resource, const Rebase& rebase,
+                   ChangeEndedException::Cause whenNoLongerApplies);
+    std::optional<Dav::EventAndModifications> Fetch(const Dav::CalDavServerCalendar& collection,
+                                                    const QString& href) const;
+    [[noreturn]] void EndRefusedChange(const CachedAppointment& appointment);
 
     const CalDavKind& kind_;
     /// Made by the account check, which opens every operation.

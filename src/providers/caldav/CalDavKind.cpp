@@ -20,7 +20,7 @@ constexpr CalDavKind kKinds[] = {
     {AccountType::CalDAV, CaldavUsernamePasswordServerOptions},
     {AccountType::Nextcloud, CaldavUsernamePasswordServer, Invitees},
     {AccountType::OwnCloud, CaldavUsernamePasswordServer, Invitees},
-    {AccountType::Synology, CaldavUsernamePasswordServer, Invitees, {}, {}, true},
+    {AccountType::Synology, CaldavUsernamePasswordServer, Invitees},
     {AccountType::iCloud, CaldavUsernamePassword, None, {"CalDav/ICloudUrl", "/"}, {"CalDav/ICloudContactsUrl", "/"}},
     {AccountType::GoogleCalDav,
      OAuthSecure,

@@ -25,7 +25,6 @@ struct CalDavKind
     Endpoint CalDav = {};
     /// Without a setting, there is no address book.
     Endpoint CardDav = {};
-    bool WriteTimeZones = false;
 
     /// Null for a type that is not CalDAV.
     static const CalDavKind* Find(Brevant::AccountType type);

@@ -12,12 +12,13 @@ enum class ServerUrlType {
     FullyQualified = 1,
 };
 
-/// What the user may choose for a plain CalDAV account. The other kinds ignore it.
+/// What the user may choose for a plain CalDAV account. The other kinds always have the defaults.
 struct CaldavAccountOptions : IAccountOptions
 {
     Brevant::ServerUrlType ServerUrlType = ServerUrlType::AutoDetect;
-    /// Some servers refuse an event unless a VTIMEZONE names each of its zones.
-    bool WriteTimeZones = false;
+    /// Whether each zone that an event names goes with a VTIMEZONE, as RFC 5545 asks, and as some servers and the
+    /// programs that read the event need. The definitions that came with an event go back with it in any case.
+    bool WriteTimeZones = true;
 
     QString ToJson() const override { return JsonUtility::EncodeJson(*this); }
 

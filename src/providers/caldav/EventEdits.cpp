@@ -86,12 +86,17 @@ void PatchAttendees(ICal::Event& event, const Fields& after)
     }
 }
 
+/// By an address that the server knows the user by, where it names any: the login need not be one.
 void NameUserAsOrganizer(ICal::Event& event, const CachedCalendar& calendar)
 {
+    const Dav::CalendarProperties properties = calendar.ProviderCalendarItem
+                                                   ? calendar.ProviderCalendarItem.As<Dav::CalendarProperties>()
+                                                   : Dav::CalendarProperties();
     Contact user;
-    user.Email = event.AccountEmail;
+    const QStringList& addresses = properties.UserAddresses;
+    const bool isKnownAddress = addresses.isEmpty() || addresses.contains(event.AccountEmail, Qt::CaseInsensitive);
+    user.Email = isKnownAddress ? event.AccountEmail : addresses.front();
     if (user.Email.isEmpty()) {
-        const auto& properties = calendar.ProviderCalendarItem.As<Dav::CalendarProperties>();
         user.Email = properties.Description;
         user.CommonName = properties.Name;
     }
@@ -213,6 +218,108 @@ void DropExcludedOverrides(EventAndModifications& resource)
     });
 }
 
+/// The user's values where the edit differs from `received`, the copy that it was made on, and `server`'s elsewhere.
+Fields Merged(const Fields& received, const Fields& edited, const Fields& server)
+{
+    Fields merged = server;
+    const auto take = [&](auto field) {
+        if (edited.*field != received.*field)
+            merged.*field = edited.*field;
+    };
+    take(&Fields::Subject);
+    take(&Fields::Location);
+    take(&Fields::Description);
+    take(&Fields::ReminderMinutesBeforeStart);
+    take(&Fields::RsvpStatus);
+    take(&Fields::AppointmentCategoryID);
+    // The times go together, so that the end never comes before the start.
+    if (edited.StartDateTime != received.StartDateTime || edited.EndDateTime != received.EndDateTime ||
+        edited.IsAllDay != received.IsAllDay) {
+        merged.StartDateTime = edited.StartDateTime;
+        merged.EndDateTime = edited.EndDateTime;
+        merged.IsAllDay = edited.IsAllDay;
+    }
+    if (edited.RecurrenceType != received.RecurrenceType || edited.RecurrenceInfo != received.RecurrenceInfo) {
+        merged.RecurrenceType = edited.RecurrenceType;
+        merged.RecurrenceInfo = edited.RecurrenceInfo;
+    }
+    // Those whom the user invited or removed, and no others.
+    const auto lists = [](const std::vector<MeetingPerson>& people, const MeetingPerson& person) {
+        return std::ranges::count(people, person.EmailAddress, &MeetingPerson::EmailAddress) > 0;
+    };
+    std::erase_if(merged.Invitees, [&](const MeetingPerson& invitee) {
+        return lists(received.Invitees, invitee) && !lists(edited.Invitees, invitee);
+    });
+    for (const MeetingPerson& invitee : edited.Invitees) {
+        if (!lists(received.Invitees, invitee) && !lists(merged.Invitees, invitee))
+            merged.Invitees.push_back(invitee);
+    }
+    return merged;
+}
+
+/// Writes onto `resource`, which maps to `before`, what the user has changed to arrive at `after`.
+EventAndModifications Patched(const CachedAppointment& appointment, EventAndModifications resource,
+                              const Fields& before, const Fields& after)
+{
+    // Goes by what the server holds: an appointment of the user's own stays so when invitees are added to it.
+    if (before.IsMeeting && !before.IsUserOrganizer) {
+        PatchRsvpStatus(resource.Master, after.RsvpStatus, appointment.Calendar);
+    } else {
+        CopyFieldsToProviderItem(resource.Master, before, after, appointment.Calendar);
+        MoveExceptions(resource, before, after);
+        PatchRecurrence(resource, before, after);
+    }
+    return resource;
+}
+
+/// The override of the occurrence that the series gives that start; none when there is none.
+ICal::Event* OverrideOf(EventAndModifications& resource, DateTime originalStart)
+{
+    const auto found = std::ranges::find(resource.Modifications, originalStart, [&](const ICal::Event& candidate) {
+        return resource.Master.OccurrenceStart(*candidate.RecurrenceID);
+    });
+    return found == resource.Modifications.end() ? nullptr : &*found;
+}
+
+ICal::Event& OverrideOrNew(EventAndModifications& resource, DateTime originalStart)
+{
+    if (ICal::Event* found = OverrideOf(resource, originalStart))
+        return *found;
+    return resource.Modifications.emplace_back(NewOverride(resource.Master, originalStart));
+}
+
+/// What the user sees of the occurrence in that resource.
+Fields OccurrenceFields(const CachedAppointment& series, EventAndModifications resource, DateTime originalStart)
+{
+    return series.MapToAppointmentFieldValues(OverrideOrNew(resource, originalStart));
+}
+
+void ChangeOccurrence(EventAndModifications& resource, const CachedAppointment& series,
+                      const CachedAppointmentOccurrenceFields& occurrence, const Fields* received)
+{
+    ICal::Event& event = OverrideOrNew(resource, occurrence.OriginalStartDateTime);
+    const Fields before = series.MapToAppointmentFieldValues(event);
+    if (IsInvitation(series))
+        PatchRsvpStatus(event, occurrence.RsvpStatus, series.Calendar);
+    else
+        CopyFieldsToProviderItem(event, before, received ? Merged(*received, occurrence, before) : Fields(occurrence),
+                                 series.Calendar);
+    DropExcludedOverrides(resource);
+}
+
+void Exclude(EventAndModifications& resource, DateTime originalStartDateTime)
+{
+    ICal::Event& master = resource.Master;
+    if (master.ExDates.IsDate != master.Start.IsDate) {
+        // Dates and times cannot share the list, as they would after the series has become all-day or ceased to be.
+        for (const ICal::CalendarDateTime& date : std::exchange(master.ExDates, {}).TZDateTimes)
+            master.ExDates.Add(master.Start.InSameForm(
+                master.OccurrenceStart(date).Date() + originalStartDateTime.TimeOfDay(), master.TimeZones));
+    }
+    master.ExDates.Add(master.Start.InSameForm(originalStartDateTime, master.TimeZones));
+    DropExcludedOverrides(resource);
+}
+
 } // namespace
 
 EventAndModifications NewResource(const CachedAppointment& appointment, const QString& accountEmail)
@@ -227,50 +334,53 @@ EventAndModifications NewResource(const CachedAppointment& appointment, const QS
 
 EventAndModifications WithPendingValues(const CachedAppointment& appointment)
 {
-    EventAndModifications resource = CreateClonedEvent(appointment);
-    const Fields& after = appointment.CurrentFieldValues();
-    if (IsInvitation(appointment)) {
-        PatchRsvpStatus(resource.Master, after.RsvpStatus, appointment.Calendar);
-    } else {
-        CopyFieldsToProviderItem(resource.Master, appointment.ProviderFieldValues(), after, appointment.Calendar);
-        MoveExceptions(resource, appointment.ProviderFieldValues(), after);
-        PatchRecurrence(resource, appointment.ProviderFieldValues(), after);
-    }
-    return resource;
+    return Patched(appointment, CreateClonedEvent(appointment), appointment.ProviderFieldValues(),
+                   appointment.CurrentFieldValues());
+}
+
+EventAndModifications WithPendingValues(const CachedAppointment& appointment, EventAndModifications server)
+{
+    const Fields before = appointment.MapToAppointmentFieldValues(server.Master);
+    const Fields after = Merged(appointment.ProviderFieldValues(), appointment.CurrentFieldValues(), before);
+    return Patched(appointment, std::move(server), before, after);
 }
 
 EventAndModifications WithChangedOccurrence(const CachedAppointment& series,
                                             const CachedAppointmentOccurrenceFields& occurrence)
 {
     EventAndModifications resource = CreateClonedEvent(series);
-    auto& overrides = resource.Modifications;
-    auto event = std::ranges::find(overrides, occurrence.OriginalStartDateTime, [&](const ICal::Event& candidate) {
-        return resource.Master.OccurrenceStart(*candidate.RecurrenceID);
-    });
-    if (event == overrides.end())
-        event = overrides.insert(event, NewOverride(resource.Master, occurrence.OriginalStartDateTime));
-
-    if (IsInvitation(series))
-        PatchRsvpStatus(*event, occurrence.RsvpStatus, series.Calendar);
-    else
-        CopyFieldsToProviderItem(*event, series.MapToAppointmentFieldValues(*event), occurrence, series.Calendar);
-    DropExcludedOverrides(resource);
+    ChangeOccurrence(resource, series, occurrence, nullptr);
     return resource;
+}
+
+std::optional<EventAndModifications> WithChangedOccurrence(const CachedAppointment& series,
+                                                           const CachedAppointmentOccurrenceFields& occurrence,
+                                                           EventAndModifications server)
+{
+    const Fields received = OccurrenceFields(series, CreateClonedEvent(series), occurrence.OriginalStartDateTime);
+    ChangeOccurrence(server, series, occurrence, &received);
+    if (!OverrideOf(server, occurrence.OriginalStartDateTime))
+        return std::nullopt;
+    return server;
 }
 
 EventAndModifications WithoutOccurrence(const CachedAppointment& series, DateTime originalStartDateTime)
 {
     EventAndModifications resource = CreateClonedEvent(series);
-    ICal::Event& master = resource.Master;
-    if (master.ExDates.IsDate != master.Start.IsDate) {
-        // Dates and times cannot share the list, as they would after the series has become all-day or ceased to be.
-        for (const ICal::CalendarDateTime& date : std::exchange(master.ExDates, {}).TZDateTimes)
-            master.ExDates.Add(master.Start.InSameForm(
-                master.OccurrenceStart(date).Date() + originalStartDateTime.TimeOfDay(), master.TimeZones));
-    }
-    master.ExDates.Add(master.Start.InSameForm(originalStartDateTime, master.TimeZones));
-    DropExcludedOverrides(resource);
+    Exclude(resource, originalStartDateTime);
     return resource;
+}
+
+std::optional<EventAndModifications> WithoutOccurrence(const CachedAppointment& series, DateTime originalStartDateTime,
+                                                       EventAndModifications server)
+{
+    // An occurrence without an override of its own follows its series, whatever has happened to that.
+    const ICal::Event* changed = OverrideOf(server, originalStartDateTime);
+    if (changed && series.MapToAppointmentFieldValues(*changed) !=
+                       OccurrenceFields(series, CreateClonedEvent(series), originalStartDateTime))
+        return std::nullopt;
+    Exclude(server, originalStartDateTime);
+    return server;
 }
 
 } // namespace Brevant::EventEdits

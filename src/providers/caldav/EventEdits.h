@@ -14,4 +14,16 @@ Dav::EventAndModifications WithChangedOccurrence(const CachedAppointment& series
                                                  const CachedAppointmentOccurrenceFields& occurrence);
 Dav::EventAndModifications WithoutOccurrence(const CachedAppointment& series, DateTime originalStartDateTime);
 
+// The same edits made again on the server's copy, which has changed since the one that the appointment holds was
+// received. Only what the user has changed, the fields in which the edit differs from that copy, is written onto it.
+
+Dav::EventAndModifications WithPendingValues(const CachedAppointment& appointment, Dav::EventAndModifications server);
+/// None when the server has deleted the occurrence meanwhile.
+std::optional<Dav::EventAndModifications> WithChangedOccurrence(const CachedAppointment& series,
+                                                                const CachedAppointmentOccurrenceFields& occurrence,
+                                                                Dav::EventAndModifications server);
+/// None when the server has changed the occurrence meanwhile.
+std::optional<Dav::EventAndModifications>
+WithoutOccurrence(const CachedAppointment& series, DateTime originalStartDateTime, Dav::EventAndModifications server);
+
 } // namespace Brevant::EventEdits

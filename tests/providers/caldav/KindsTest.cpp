@@ -70,14 +70,14 @@ QStringList ReadElsewhere(const QString& text)
     return QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-TEST_F(SendingZones, OnlySynologyNamesItsZonesUnasked)
+TEST_F(SendingZones, EveryKindNamesItsZonesUnlessTheUserSaysNot)
 {
-    CaldavAccountOptions writeZones;
-    writeZones.WriteTimeZones = true;
+    CaldavAccountOptions noZones;
+    noZones.WriteTimeZones = false;
     const std::tuple<AccountType, CaldavAccountOptions, bool> cases[] = {{AccountType::Synology, {}, true},
-                                                                         {AccountType::Nextcloud, writeZones, false},
-                                                                         {AccountType::CalDAV, {}, false},
-                                                                         {AccountType::CalDAV, writeZones, true}};
+                                                                         {AccountType::Nextcloud, noZones, true},
+                                                                         {AccountType::CalDAV, {}, true},
+                                                                         {AccountType::CalDAV, noZones, false}};
     for (const auto& [kind, options, writesZones] : cases) {
         device.Connect(std::make_shared<CalDavAccountFactory>(kind), Credentials(), options);
         device.Add(Lunch());
@@ -87,6 +87,30 @@ TEST_F(SendingZones, OnlySynologyNamesItsZonesUnasked)
         device.GetModel().RemoveAccount(device.GetModel().Accounts().at(0));
     }
     EXPECT_EQ(server.List(server.CalendarPath()).size(), 4) << "the server has stored every event";
+}
+
+TEST_F(SendingZones, SendsBackTheDefinitionsThatCameWithAnEvent)
+{
+    // Another program's name for a zone that the system knows too, and its own definition of it.
+    const QString windowsZone = "BEGIN:VTIMEZONE\nTZID:W. Europe Standard Time\nBEGIN:STANDARD\n"
+                                "DTSTART:16010101T030000\nRRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\n"
+                                "TZOFFSETFROM:+0200\nTZOFFSETTO:+0100\nEND:STANDARD\nBEGIN:DAYLIGHT\n"
+                                "DTSTART:16010101T020000\nRRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\n"
+                                "TZOFFSETFROM:+0100\nTZOFFSETTO:+0200\nEND:DAYLIGHT\nEND:VTIMEZONE\n";
+    QString resource = EventResource("a", "DTSTART;TZID=W. Europe Standard Time:20240305T090000\n"
+                                          "DTEND;TZID=W. Europe Standard Time:20240305T100000\nSUMMARY:Old");
+    server.Put(PathOf("a"),
+               resource.replace("BEGIN:VEVENT", QString(windowsZone).replace("\n", "\r\n") + "BEGIN:VEVENT"));
+    CaldavAccountOptions noZones;
+    noZones.WriteTimeZones = false;
+    device.Connect(std::make_shared<CalDavAccountFactory>(AccountType::CalDAV), Credentials(), noZones);
+    device.Sync();
+
+    device.Restart();
+    device.Save(Renamed(device.StartingAt("2024-03-05 09:00"), "New"));
+    device.Sync();
+    EXPECT_TRUE(LastPut().join(u'\n').contains(QString(windowsZone).chopped(1))) << LastPut().join(u'\n').toStdString();
+    EXPECT_THAT(ReadElsewhere(server.Get(PathOf("a"))), testing::ElementsAre("2024-03-05 08:00 New"));
 }
 
 TEST_F(SendingZones, WritesZonesThatAnotherProgramReadsAlike)

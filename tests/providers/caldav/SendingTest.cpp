@@ -191,6 +191,37 @@ TEST_F(Sending, ExcludesDaysOfASeriesThatHasBecomeAllDay)
     EXPECT_THAT(March(), ElementsAre("2024-03-05 00:00 Meeting", "2024-03-08 00:00 Meeting"));
 }
 
+TEST_F(Sending, KeepsTheLastOccurrenceWhenASeriesGainsOrLosesItsTime)
+{
+    // Tuesdays from 5 to 26 March.
+    Put("days",
+        "DTSTART;VALUE=DATE:20240305\nDTEND;VALUE=DATE:20240306\nRRULE:FREQ=WEEKLY;UNTIL=20240326\nSUMMARY:Days");
+    Put("times", kMeeting + "RRULE:FREQ=WEEKLY;UNTIL=20240326T090000Z");
+    Connect();
+
+    IAppointment days = device.SeriesAt("2024-03-05 00:00");
+    days.IsAllDay = false;
+    days.StartDateTime = At("2024-03-05 09:00");
+    days.EndDateTime = At("2024-03-05 10:00");
+    device.Save(days);
+    device.Sync();
+    EXPECT_THAT(LastPut(), Contains("RRULE:FREQ=WEEKLY;UNTIL=20240326T080000Z"));
+
+    IAppointment times = device.SeriesAt("2024-03-05 10:00");
+    times.IsAllDay = true;
+    times.StartDateTime = At("2024-03-05");
+    times.EndDateTime = At("2024-03-06");
+    device.Save(times);
+    device.Sync();
+    EXPECT_THAT(LastPut(), Contains("RRULE:FREQ=WEEKLY;UNTIL=20240326"));
+
+    device.Restart();
+    device.Sync();
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 00:00 Meeting", "2024-03-05 09:00 Days", "2024-03-12 00:00 Meeting",
+                                     "2024-03-12 09:00 Days", "2024-03-19 00:00 Meeting", "2024-03-19 09:00 Days",
+                                     "2024-03-26 00:00 Meeting", "2024-03-26 09:00 Days"));
+}
+
 TEST_F(Sending, DeletingWhatIsGoneAlreadySucceeds)
 {
     Put("a", kMeeting);

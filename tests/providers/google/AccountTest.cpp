@@ -84,6 +84,17 @@ TEST_F(AccountTest, ListsTheUserAndTheCalendarsWithWhatEachAllows)
     EXPECT_EQ(calendars, expected);
 }
 
+TEST_F(AccountTest, ReadsEveryPageOfTheCalendarList)
+{
+    Service.MaxPageSize = 1;
+    Service.Calendars += Json("{'id':'work', 'summary':'Work', 'accessRole':'owner'}");
+    Service.Calendars += Json("{'id':'club', 'summary':'Club', 'accessRole':'owner'}");
+    Connect();
+    EXPECT_EQ(Account().GetCalendars().size(), 3u);
+    EXPECT_EQ(Sync().Deleted, 0);
+    EXPECT_EQ(Account().GetCalendars().size(), 3u);
+}
+
 TEST_F(AccountTest, OnlyAChangeOfWhatQuillonUsesUpdatesACalendar)
 {
     Start();

@@ -62,6 +62,17 @@ TEST_P(AccountTest, ListsTheUserAndWhatEachCalendarAllows)
     EXPECT_EQ(writable, (std::map<QString, bool>{{"Calendar", true}, {"Holidays", false}, {"Silent", IsGraph()}}));
 }
 
+TEST_P(AccountTest, ReadsEveryPageOfTheCalendarList)
+{
+    Service.MaxPageSize = 1;
+    Service.Calendars += Json("{'id':'work', 'name':'Work', 'canEdit':true}");
+    Service.Calendars += Json("{'id':'club', 'name':'Club', 'canEdit':true}");
+    Connect();
+    EXPECT_EQ(Account().GetCalendars().size(), 3u);
+    EXPECT_EQ(Sync().Deleted, 0);
+    EXPECT_EQ(Account().GetCalendars().size(), 3u);
+}
+
 TEST_P(AccountTest, NamesAUserWithoutANameAfterTheAddress)
 {
     Service.User = Json("{'id':'u1', 'displayName':null, 'mail':null, 'userPrincipalName':'olive@HOTMAIL.com'}");

@@ -234,9 +234,11 @@ Radicale::Radicale() : DavServer(kRadicaleHome + QString("Home/"))
     Write(folder_.filePath("users"), QByteArray(kUser) + ':' + kPassword);
     Write(folder_.filePath("config"), QString("[auth]\ntype = htpasswd\nhtpasswd_filename = %1/users\n"
                                               "htpasswd_encryption = plain\ndelay = 0\n"
+                                              "[rights]\ntype = from_file\nfile = %1/rights\n"
                                               "[storage]\nfilesystem_folder = %1\n")
                                           .arg(folder_.path())
                                           .toUtf8());
+    SetReadOnly({}, false);
     MakeCalendar("Home");
     Start("radicale", {"--config", folder_.filePath("config"), "--server-hosts", "127.0.0.1:{port}"});
 }
@@ -266,9 +268,29 @@ void Radicale::WriteFile(const QString& path, const QString& text) const
     Write(folder_.filePath("collection-root") + QUrl::fromPercentEncoding(path.toUtf8()), text.toUtf8());
 }
 
-Xandikos::Xandikos() : DavServer("/user/calendars/calendar/")
+// The server reads the file at every request. Without a collection it grants what it does by default: the user's own
+// collections, and nobody else's.
+void Radicale::SetReadOnly(const QString& collectionPath, bool readOnly) const
 {
-    Start("xandikos", {"--defaults", "-d", folder_.filePath("data"), "-l", "127.0.0.1", "-p", "{port}"});
+    QString rules;
+    if (readOnly) {
+        const QString path = QUrl::fromPercentEncoding(collectionPath.toUtf8()).remove(QRegularExpression("^/|/$"));
+        rules +=
+            "[read-only]\nuser: .+\ncollection: " + QRegularExpression::escape(path) + "(/[^/]+)?\npermissions: Rr\n";
+    }
+    rules += "[root]\nuser: .+\ncollection:\npermissions: R\n"
+             "[principal]\nuser: .+\ncollection: {user}\npermissions: RW\n"
+             "[collections]\nuser: .+\ncollection: {user}/[^/]+(/[^/]+)?\npermissions: rw\n";
+    Write(folder_.filePath("rights"), rules.toUtf8());
+}
+
+Xandikos::Xandikos(const QString& userAddress) : DavServer("/user/calendars/calendar/")
+{
+    // It takes the address from the environment.
+    const QStringList address =
+        userAddress.isEmpty() ? QStringList{"-u", "EMAIL"} : QStringList{"EMAIL=" + userAddress};
+    Start("env", address + QStringList{"xandikos", "--defaults", "-d", folder_.filePath("data"), "-l", "127.0.0.1",
+                                       "-p", "{port}"});
 }
 
 QString EventResource(const QString& uid, const QString& lines)

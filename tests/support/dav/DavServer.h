@@ -67,16 +67,19 @@ public:
 
     /// As `Put`, straight into the server's folder: for bulk data, as requests get slower with every item.
     void WriteFile(const QString& path, const QString& text) const;
+    /// Lets the user only read that collection from the next request on, or write in it again.
+    void SetReadOnly(const QString& collectionPath, bool readOnly) const;
 
 private:
     QString MakeCollection(const QString& name, const QString& tag, const QString& component) const;
 };
 
 /// Xandikos, which takes any password. It starts with the calendar "calendar".
-class Xandikos final : public DavServer
+class Xandikos : public DavServer
 {
 public:
-    Xandikos();
+    /// With an address, the user's principal gives it as the user's calendar address.
+    explicit Xandikos(const QString& userAddress = {});
 };
 
 /// A calendar of one VEVENT with that UID and these further lines, which may end in a bare line feed.

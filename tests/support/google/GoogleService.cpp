@@ -232,7 +232,16 @@ HttpResponse GoogleService::HandleCalendar(const HttpRequest& request, const QSt
             Calendars += BodyOf(request);
             return JsonResponse(BodyOf(request));
         }
-        return JsonResponse({{"kind", "calendar#calendarList"}, {"items", Calendars}});
+        const int offset = request.Query("pageToken").value_or("p0").mid(1).toInt();
+        const int end = std::min(offset + std::min(request.Query("maxResults").value_or("100").toInt(), MaxPageSize),
+                                 int(Calendars.size()));
+        QJsonArray page;
+        for (int i = offset; i < end; ++i)
+            page += Calendars[i];
+        QJsonObject list{{"kind", "calendar#calendarList"}, {"items", page}};
+        if (end < Calendars.size())
+            list["nextPageToken"] = QString("p%1").arg(end);
+        return JsonResponse(list);
     }
     if (path.size() < 3 || path[0] != "calendars" || path[2] != "events")
         return Error(404, "Not Found");

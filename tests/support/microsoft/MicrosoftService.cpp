@@ -167,8 +167,19 @@ HttpResponse MicrosoftService::Handle(const HttpRequest& request)
     const QString path = request.Target.section('?', 0, 0).sliced(apiPath_.size());
     if (path == "/me")
         return Reply({}, isGraph_ ? User : Renamed(User, "mail", "emailAddress"));
-    if (path == "/me/calendars")
-        return JsonResponse({{"value", isGraph_ ? Calendars : Respell(Calendars, Spelling::Outlook)}});
+    if (path == "/me/calendars") {
+        const QJsonArray all = isGraph_ ? Calendars : Respell(Calendars, Spelling::Outlook).toArray();
+        const int offset = request.Query("$skip").value_or("0").toInt();
+        const int size = std::min(request.Query("$top").value_or("10").toInt(), MaxPageSize);
+        const int end = std::min(offset + size, int(all.size()));
+        QJsonArray page;
+        for (int i = offset; i < end; ++i)
+            page += all[i];
+        QJsonObject list{{"value", page}};
+        if (end < all.size())
+            list["@odata.nextLink"] = Url(apiPath_ + path) + QString("?$top=%1&$skip=%2").arg(size).arg(end);
+        return JsonResponse(list);
+    }
     if (path == "/subscriptions" && request.Method == "GET") {
         QJsonArray subscriptions;
         for (const Mailbox::Entry& entry : Mailbox.ChangesSince("subscriptions", 0))

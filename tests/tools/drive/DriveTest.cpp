@@ -23,10 +23,10 @@ struct DriveTest : testing::Test
     const QString month = Clock::Today().AddMonths(1).ToString("yyyy-MM-");
 
     /// Standard output, or standard error when a failure is expected.
-    QString Drive(const QStringList& arguments, int exitCode = 0) const
+    QString Drive(const QStringList& arguments, int exitCode = 0, const QString& zone = "Asia/Tokyo") const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TZ", "Asia/Tokyo");
+        environment.insert("TZ", zone);
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(ProgramPath("quillon-drive"), arguments);
@@ -74,6 +74,28 @@ TEST_F(DriveTest, ConnectsAnAccountThatSendsTimeZones)
     const QString stored = server.Get(server.CalendarPath() + id + ".ics");
     EXPECT_TRUE(stored.contains("BEGIN:VTIMEZONE\r\nTZID:Asia/Tokyo\r\nBEGIN:STANDARD\r\n") &&
                 stored.contains("TZOFFSETTO:+0900"))
+        << stored.toStdString();
+}
+
+TEST_F(DriveTest, AStartThatTheClockSkipsKeepsTheLength)
+{
+    // The night on which summer time begins in Berlin next year: the clock goes from 02:00 to 03:00.
+    QDate night(QDate::currentDate().year() + 1, 3, 31);
+    while (night.dayOfWeek() != Qt::Sunday)
+        night = night.addDays(-1);
+    const QString day = night.toString("yyyy-MM-dd");
+    const QString berlin = "Europe/Berlin";
+    Drive({"connect", "caldav", server.Url(), DavServer::kUser, DavServer::kPassword}, 0, berlin);
+    const QString id = Drive({"add", "Night", day + "T02:30:00", day + "T03:30:00"}, 0, berlin);
+    EXPECT_EQ(Drive({"list", day, night.addDays(1).toString("yyyy-MM-dd")}, 0, berlin),
+              QString(R"({"id":"%1","subject":"Night","start":"%2T03:30:00","end":"%2T04:30:00","allDay":false})")
+                  .arg(id, day));
+
+    Drive({"sync"}, 0, berlin);
+    const QString stored = server.Get(server.CalendarPath() + id + ".ics");
+    const QString date = QString(day).remove(u'-');
+    EXPECT_TRUE(stored.contains("DTSTART;TZID=Europe/Berlin:" + date + "T033000\r\n") &&
+                stored.contains("DTEND;TZID=Europe/Berlin:" + date + "T043000\r\n"))
         << stored.toStdString();
 }
 

@@ -1,6 +1,8 @@
 #include "AccountDialogTest.h"
 #include "accounts/AccountExceptions.h"
+#include "accounts/calendar/ChangeEndedException.h"
 #include "common/settings/ApplicationSettings.h"
+#include "common/time/Clock.h"
 #include "control/AccountFactory.h"
 #include "platform/Connectivity.h"
 #include "support/memory/MemoryAccount.h"
@@ -56,6 +58,35 @@ TEST_F(SyncStatus, ErrorsAreCountedListedAndCopied)
     window.Screenshot("status-error");
     const SyncResultError error = GetModel().LastSyncResults()->AllErrors().back();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), error.ErrorMessage + "\n\n" + error.Details);
+}
+
+TEST_F(SyncStatus, AnEditThatEndedOtherwiseIsToldUntilTheNextSuch)
+{
+    MemoryEvent lunch;
+    lunch.Subject = "Lunch";
+    lunch.StartDateTime = Clock::Now().Date().AddHours(12);
+    lunch.EndDateTime = lunch.StartDateTime.AddHours(1);
+    service->Put(lunch);
+    LaunchWithAccount();
+    const auto rename = [&](const QString& subject) {
+        const std::vector<ICalendarItem> shown = GetModel().GetCalendarItems(lunch.StartDateTime, lunch.EndDateTime);
+        ASSERT_EQ(shown.size(), 1u);
+        IAppointmentFields renamed = lunch;
+        renamed.Subject = subject;
+        GetModel().UpdateAppointment(shown[0].UniqueModelID, renamed);
+    };
+    service->Requests.Before("update Brunch", [] { throw ChangeEndedException(ChangeEndedException::Cause::Refused); });
+    rename("Brunch");
+    Synchronise();
+    EXPECT_TRUE(ShowsPart("The server refused your change to \"Brunch\" in Home"));
+    EXPECT_TRUE(window.Hides("btnSyncStatus")) << "it is no error";
+
+    Synchronise();
+    EXPECT_TRUE(ShowsPart("The server refused your change to \"Brunch\""));
+    window.Click("View");
+    EXPECT_TRUE(window.Shows("btnViewDetails"));
+    EXPECT_TRUE(window.Shows("Messages"));
+    window.Screenshot("status-notice");
 }
 
 TEST_F(SyncStatus, EachRefusedAccountHasOneBanner)

@@ -53,6 +53,21 @@ TEST_F(EditorFields, TheEndFollowsTheStartButNotTheReverse)
     EXPECT_EQ(times.EndDateTime(), At("2024-05-20 16:15"));
 }
 
+TEST_F(EditorFields, AStartThatTheClockSkipsKeepsTheLength)
+{
+    Connect();
+    // On 30 March 2025 the clock goes from 02:00 to 03:00.
+    AppointmentTimes& times = *OpenNew("2025-03-30 01:00").Times();
+    times.StartTime()->pickHour(2);
+    EXPECT_EQ(times.EndDateTime(), At("2025-03-30 03:00"));
+    EXPECT_EQ(Save(), Texts());
+
+    const std::vector<ICalendarItem> items = GetModel().GetCalendarItems(At("2025-03-30"), At("2025-03-31"));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].StartDateTime, At("2025-03-30 03:00"));
+    EXPECT_EQ(items[0].EndDateTime, At("2025-03-30 04:00"));
+}
+
 TEST_F(EditorFields, RemindersInWords)
 {
     const std::pair<std::optional<int>, const char*> cases[] = {

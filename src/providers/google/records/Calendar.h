@@ -47,12 +47,15 @@ struct CalendarsResponse
     QString kind;
     QString etag;
     std::vector<Calendar> items;
+    /// Empty on the last page.
+    QString nextPageToken;
 
     static void Describe(FieldList<CalendarsResponse>& field)
     {
         field("kind", &CalendarsResponse::kind);
         field("etag", &CalendarsResponse::etag);
         field("items", &CalendarsResponse::items);
+        field("nextPageToken", &CalendarsResponse::nextPageToken);
     }
 };
 

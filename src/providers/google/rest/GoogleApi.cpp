@@ -44,7 +44,16 @@ User GoogleApi::GetCurrentUser() const
 
 std::vector<Calendar> GoogleApi::GetCalendars() const
 {
-    return RequestGoogleData<CalendarsResponse>("/users/me/calendarList").items;
+    // A long list comes in pages; the first page taken for all would delete the calendars of the others.
+    std::vector<Calendar> calendars;
+    QString pageToken;
+    do {
+        CalendarsResponse page = RequestGoogleData<CalendarsResponse>(
+            "/users/me/calendarList" + (pageToken.isEmpty() ? QString() : "?pageToken=" + Escaped(pageToken)));
+        std::ranges::move(page.items, std::back_inserter(calendars));
+        pageToken = page.nextPageToken;
+    } while (!pageToken.isEmpty());
+    return calendars;
 }
 
 Calendar GoogleApi::InserCalendar(const Calendar& calendar) const

@@ -97,11 +97,16 @@ void MicrosoftAccount::CorrectProviderSpecificRecurrenceInfo(RecurrenceInfo& rec
 
 ProviderCalendarList MicrosoftAccount::GetProviderCalendarList()
 {
-    const auto listed = Api().GetData<Collection<Calendar>>("/me/calendars?$top=100");
+    const MicrosoftApi api = Api();
     ProviderCalendarList list;
-    for (const Calendar& calendar : listed.Value)
-        list.push_back({calendar.Id, calendar.Name, {}, calendar, GetCalendarCategoryIDFromName(calendar.Name)});
-    return list;
+    // A long list comes in pages; the first page taken for all would delete the calendars of the others.
+    for (auto page = api.GetData<Collection<Calendar>>("/me/calendars?$top=100");;
+         page = api.ExecuteGetLink<Collection<Calendar>>(page.NextLink)) {
+        for (const Calendar& calendar : page.Value)
+            list.push_back({calendar.Id, calendar.Name, {}, calendar, GetCalendarCategoryIDFromName(calendar.Name)});
+        if (page.NextLink.isEmpty())
+            return list;
+    }
 }
 
 void MicrosoftAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)

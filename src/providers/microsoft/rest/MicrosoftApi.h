@@ -11,8 +11,14 @@ template <class Record>
 struct Collection
 {
     std::vector<Record> Value;
+    /// Where the next page is; empty on the last.
+    QString NextLink;
 
-    static void Describe(FieldList<Collection>& field) { field("value", &Collection::Value); }
+    static void Describe(FieldList<Collection>& field)
+    {
+        field("value", &Collection::Value);
+        field("@odata.nextLink", &Collection::NextLink);
+    }
 };
 
 /// Requests to one user's mailbox in one dialect. An account makes one for each hook.

@@ -43,7 +43,7 @@ private:
     QString passwordPlaceholder_;
     QString passwordPolicy_;
     int selectedServerUrlType_ = 0;
-    bool writeTimeZones_ = false;
+    bool writeTimeZones_ = true;
 };
 
 } // namespace Brevant

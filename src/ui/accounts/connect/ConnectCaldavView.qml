@@ -62,6 +62,7 @@ ConnectFormFrame {
         Switch {
             Layout.topMargin: Theme.spaceXs
             text: Localizer.text("txtWriteTimezones.Text")
+            checked: root.viewModel.writeTimeZones
             onToggled: root.viewModel.writeTimeZones = checked
         }
     }

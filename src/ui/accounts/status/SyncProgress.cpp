@@ -86,6 +86,7 @@ void SyncProgress::OnSyncFinished(const AllSyncResults& results)
 {
     try {
         UpdateSyncErrorMessage(results);
+        UpdateNotice(results);
         UpdateAccountErrorMessages(results);
         CountDeprecatedAccountSync();
     } catch (...) {
@@ -102,6 +103,21 @@ void SyncProgress::UpdateSyncErrorMessage(const AllSyncResults& results)
         &Fennick::ShowDetached<SyncMessage>(Localizer::GetString("SyncCompletedWithErrors", results.AllErrors().size()),
                                             Localizer::GetString("btnView\\Content"));
     connect(syncErrorMessage_, &SyncMessage::ActionChosen, this, &SyncProgress::showResults);
+}
+
+void SyncProgress::UpdateNotice(const AllSyncResults& results)
+{
+    const std::vector<SyncResultError> messages = results.AllMessages();
+    if (messages.empty())
+        return;
+    Dismiss(notice_);
+    const QString text = messages.size() == 1 ? messages.front().ErrorMessage
+                                              : Localizer::GetString("SyncCompletedWithMessages", messages.size());
+    notice_ = &Fennick::ShowDetached<SyncMessage>(text, Localizer::GetString("btnView\\Content"));
+    connect(notice_, &SyncMessage::ActionChosen, this, [results] {
+        ReEntryLocker::ExecuteWithExceptionHandling([&] { Fennick::ShowDetached<SyncResultDialog>(results); },
+                                                    "btnSyncNotice_Click");
+    });
 }
 
 void SyncProgress::UpdateAccountErrorMessages(const AllSyncResults& results)

@@ -13,7 +13,8 @@ class BrevantApplication;
 class IAccount;
 
 /// The state of synchronisation in the top bar, and the banners that follow one that failed. A banner lasts until
-/// the user closes it or a later synchronisation outdates it, so they never pile up.
+/// the user closes it or a later synchronisation outdates it, so they never pile up. One that tells of edits that ended
+/// otherwise than the user made them is outdated only by the next such one.
 class SyncProgress : public QObject
 {
     Q_OBJECT
@@ -44,6 +45,7 @@ private:
     void OnSyncingChanged();
     void OnSyncFinished(const AllSyncResults& results);
     void UpdateSyncErrorMessage(const AllSyncResults& results);
+    void UpdateNotice(const AllSyncResults& results);
     void UpdateAccountErrorMessages(const AllSyncResults& results);
     void CountDeprecatedAccountSync();
 
@@ -52,6 +54,7 @@ private:
     const SyncProgressView& view_ = manager_.ViewModel();
     QTimer linger_;
     QPointer<SyncMessage> syncErrorMessage_;
+    QPointer<SyncMessage> notice_;
     std::map<QUuid, QPointer<SyncMessage>> accountErrorMessages_;
     EventSubscription syncFinished_;
 };

@@ -5,6 +5,9 @@
 #include "common/text/Localizer.h"
 #include "platform/Clipboard.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Brevant {
 
 SyncResultDialog::SyncResultDialog(const AllSyncResults& results)
@@ -16,6 +19,12 @@ SyncResultDialog::SyncResultDialog(const AllSyncResults& results)
       deleted_(results.Deleted),
       errors_(results.AllErrors())
 {
+    const size_t errorCount = errors_.size();
+    std::ranges::move(results.AllMessages(), std::back_inserter(errors_));
+    const bool hasMessages = errors_.size() > errorCount;
+    errorsTitle_ = Localizer::GetString(errorCount == 0 ? "txtMessages\\Text"
+                                        : hasMessages   ? "txtErrorsAndMessages\\Text"
+                                                        : "txtErrors\\Text");
     QuillonAnalytics::TrackView(AnalyticsViewName::SyncResultsDialog);
 }
 

@@ -7,7 +7,7 @@
 
 namespace Brevant {
 
-/// What a synchronisation changed, and every error it met.
+/// What a synchronisation changed, every error it met, and then what it has to tell besides.
 class SyncResultDialog : public Fennick::Screen
 {
     Q_OBJECT
@@ -18,8 +18,9 @@ class SyncResultDialog : public Fennick::Screen
     Q_PROPERTY(int added MEMBER added_ CONSTANT)
     Q_PROPERTY(int updated MEMBER updated_ CONSTANT)
     Q_PROPERTY(int deleted MEMBER deleted_ CONSTANT)
-    /// For each the `step` that failed and its `message`.
+    /// For each the `step` that failed and its `message`, then the same for each message that is no error.
     Q_PROPERTY(QVariantList errors READ Errors CONSTANT)
+    Q_PROPERTY(QString errorsTitle MEMBER errorsTitle_ CONSTANT)
 
 public:
     explicit SyncResultDialog(const AllSyncResults& results);
@@ -35,6 +36,7 @@ private:
     int updated_;
     int deleted_;
     std::vector<SyncResultError> errors_;
+    QString errorsTitle_;
 };
 
 /// One error in full, to read or to copy into a request for help.

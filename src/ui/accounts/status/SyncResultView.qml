@@ -50,7 +50,7 @@ CustomDialogBaseControl {
     Caption {
         Layout.topMargin: Theme.spaceXs
         visible: errors.count > 0
-        text: Localizer.text("txtErrors.Text")
+        text: root.viewModel.errorsTitle
     }
     // A list of its own, as a damaged feed can bring thousands of errors.
     ListView {

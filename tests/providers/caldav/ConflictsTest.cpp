@@ -1,0 +1,246 @@
+#include "CalDavFixture.h"
+
+namespace Brevant {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+/// What the synchronisation tells the user besides its errors, which must be none.
+QStringList MessagesOf(const AllSyncResults& results)
+{
+    EXPECT_EQ(results.AllSyncResultCode, AllSyncResultCode::Succes) << ErrorsOf(results).join(u'\n').toStdString();
+    QStringList messages;
+    for (const SyncResultError& message : results.AllMessages())
+        messages += message.ErrorMessage;
+    return messages;
+}
+
+/// Edits made here while another device changed the same events on the server.
+template <class Server>
+struct Conflicts : CalDavFixture<Server>
+{
+    /// The server's entity tag of the event.
+    QString TagOf(const QString& name) const
+    {
+        const QString user = QByteArray(DavServer::kUser) + ':' + DavServer::kPassword;
+        const HttpResponse answer =
+            this->server.Forward({"GET", this->PathOf(name), {{"Authorization", "Basic " + user.toUtf8().toBase64()}}});
+        return answer.Headers.Get("ETag").value_or(QString());
+    }
+
+    QString CalendarName() { return this->device.Account().GetCalendars().at(0).Name; }
+};
+using Servers = testing::Types<Radicale, Xandikos>;
+TYPED_TEST_SUITE(Conflicts, Servers);
+
+/// Edits that the server refuses once the user may only read the calendar.
+struct Refusals : Conflicts<Radicale>
+{
+    /// Another device's change while the user may only read.
+    void PutAsOwner(const QString& name, const QString& lines)
+    {
+        server.SetReadOnly(server.CalendarPath(), false);
+        Put(name, lines);
+        server.SetReadOnly(server.CalendarPath(), true);
+    }
+
+    /// The sync that follows an edit: of that calendar alone, without its list.
+    AllSyncResults SyncCalendar()
+    {
+        SyncParam request(SyncReason::UserAction);
+        request.CalendarToSync = device.Account().GetCalendars().at(0);
+        return device.GetModel().Sync({}, request).value();
+    }
+};
+
+const QString kMeeting = "DTSTART:20240305T090000Z\nDTEND:20240305T100000Z\nSUMMARY:Meeting";
+
+TYPED_TEST(Conflicts, AnEditIsMadeAgainOnTheServersNewerCopy)
+{
+    this->Put("a", kMeeting);
+    this->Connect();
+    const QString receivedTag = this->TagOf("a");
+    IAppointment meeting = this->Renamed(this->device.StartingAt("2024-03-05 10:00"), "Renamed here");
+    meeting.Invitees = {{"Ann", "ann@x"}};
+    this->device.Save(meeting);
+    this->Put("a", "DTSTART:20240305T140000Z\nDTEND:20240305T150000Z\nSUMMARY:Meeting\nLOCATION:Hall 2\n"
+                   "ORGANIZER:mailto:bob@example.org\nATTENDEE:mailto:cleo@x");
+    const QString newerTag = this->TagOf("a");
+
+    EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
+    const std::vector<HttpRequest> puts = this->Requests("PUT");
+    ASSERT_EQ(puts.size(), 2u);
+    EXPECT_EQ(puts[0].Header("If-Match"), receivedTag);
+    EXPECT_EQ(puts[1].Header("If-Match"), newerTag);
+    const QStringList merged = this->LinesOf(this->server.Get(this->PathOf("a")));
+    EXPECT_THAT(merged, IsSupersetOf({"SUMMARY:Renamed here", "DTSTART:20240305T140000Z", "LOCATION:Hall 2",
+                                      "ATTENDEE:mailto:cleo@x"}));
+    EXPECT_EQ(merged.filter("mailto:ann@x").size(), 1);
+    EXPECT_THAT(this->March(), ElementsAre("2024-03-05 15:00 Renamed here"));
+    EXPECT_EQ(this->device.StartingAt("2024-03-05 15:00").Location, "Hall 2");
+
+    // Without a change elsewhere one request is enough, as before.
+    this->device.Save(this->Moved(this->device.StartingAt("2024-03-05 15:00"), "2024-03-05 16:00"));
+    this->device.Sync();
+    EXPECT_EQ(this->Requests("PUT").size(), 3u);
+    EXPECT_THAT(this->LinesOf(this->server.Get(this->PathOf("a"))),
+                IsSupersetOf({"SUMMARY:Renamed here", "LOCATION:Hall 2"}));
+}
+
+TYPED_TEST(Conflicts, AnOccurrenceEditKeepsTheOverridesAddedElsewhere)
+{
+    const QString series = kMeeting + "\nRRULE:FREQ=WEEKLY;COUNT=4";
+    this->Put("s", series);
+    this->Connect();
+    this->device.Save(this->Moved(this->device.StartingAt("2024-03-12 10:00"), "2024-03-13 10:00"));
+    this->device.Save(this->Renamed(this->device.StartingAt("2024-03-26 10:00"), "Last one"));
+    this->Put("s", series +
+                       "\nEND:VEVENT\nBEGIN:VEVENT\nUID:s\nDTSTAMP:20240101T000000Z\nRECURRENCE-ID:20240319T090000Z\n"
+                       "DTSTART:20240319T120000Z\nDTEND:20240319T130000Z\nSUMMARY:Moved elsewhere");
+
+    this->device.Sync();
+    EXPECT_THAT(this->LinesOf(this->server.Get(this->PathOf("s"))),
+                IsSupersetOf({"RECURRENCE-ID:20240312T090000Z", "RECURRENCE-ID:20240319T090000Z",
+                              "RECURRENCE-ID:20240326T090000Z", "SUMMARY:Moved elsewhere", "SUMMARY:Last one"}));
+    EXPECT_THAT(this->March(), ElementsAre("2024-03-05 10:00 Meeting", "2024-03-13 10:00 Meeting",
+                                           "2024-03-19 13:00 Moved elsewhere", "2024-03-26 10:00 Last one"));
+}
+
+TYPED_TEST(Conflicts, WhatChangedOrWentElsewhereStaysSoAndTheUserIsToldOnce)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(TestFixture&)> here;
+        std::function<void(TestFixture&)> elsewhere;
+        QStringList onServer;
+        QStringList shown;
+        const char* told;
+    };
+    const auto deleted = [](TestFixture& test) { test.server.Delete(test.PathOf("a")); };
+    const auto changed = [](TestFixture& test) { test.Put("a", kMeeting + "\nRRULE:FREQ=DAILY;COUNT=2\nLOCATION:X"); };
+    const auto excluded = [](TestFixture& test) {
+        test.Put("a", kMeeting + "\nRRULE:FREQ=DAILY;COUNT=2\nEXDATE:20240306T090000Z");
+    };
+    const auto movedThere = [](TestFixture& test) {
+        test.Put("a", kMeeting +
+                          "\nRRULE:FREQ=DAILY;COUNT=2\nEND:VEVENT\nBEGIN:VEVENT\nUID:a\nDTSTAMP:20240101T000000Z\n"
+                          "RECURRENCE-ID:20240306T090000Z\nDTSTART:20240306T150000Z\nSUMMARY:Later");
+    };
+    const Case cases[] = {
+        {"an edit of a deleted series",
+         [](TestFixture& test) { test.device.Save(test.Renamed(test.device.SeriesAt("2024-03-05 10:00"), "Mine")); },
+         deleted,
+         {},
+         {},
+         "\"Mine\" was deleted from %1 elsewhere"},
+        {"a deletion of a changed series",
+         [](TestFixture& test) {
+             test.device.GetModel().DeleteAppointment(test.device.SeriesAt("2024-03-05 10:00").UniqueModelID);
+         },
+         changed,
+         {"a.ics"},
+         {"2024-03-05 10:00 Meeting", "2024-03-06 10:00 Meeting"},
+         "\"Meeting\" was changed in %1 elsewhere"},
+        {"an edit of a deleted occurrence",
+         [](TestFixture& test) { test.device.Save(test.Renamed(test.device.StartingAt("2024-03-06 10:00"), "Mine")); },
+         excluded,
+         {"a.ics"},
+         {"2024-03-05 10:00 Meeting"},
+         "\"Mine\" was deleted from %1 elsewhere"},
+        {"a deletion of a changed occurrence",
+         [](TestFixture& test) {
+             test.device.GetModel().DeleteAppointment(test.device.StartingAt("2024-03-06 10:00").UniqueModelID);
+         },
+         movedThere,
+         {"a.ics"},
+         {"2024-03-05 10:00 Meeting", "2024-03-06 16:00 Later"},
+         "\"Meeting\" was changed in %1 elsewhere"},
+    };
+    this->Connect();
+    for (const Case& c : cases) {
+        this->Put("a", kMeeting + "\nRRULE:FREQ=DAILY;COUNT=2");
+        this->device.Sync();
+        c.here(*this);
+        c.elsewhere(*this);
+
+        const QStringList told = MessagesOf(this->device.TrySync());
+        ASSERT_EQ(told.size(), 1) << c.name;
+        EXPECT_THAT(told[0].toStdString(), testing::StartsWith(QString(c.told).arg(this->CalendarName()).toStdString()))
+            << c.name;
+        QStringList names = this->server.List(this->server.CalendarPath());
+        names.replaceInStrings(this->server.CalendarPath(), "");
+        EXPECT_EQ(names, c.onServer) << c.name;
+        EXPECT_EQ(this->March(), c.shown) << c.name;
+
+        EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty()) << c.name;
+        EXPECT_EQ(this->March(), c.shown) << c.name;
+    }
+}
+
+TEST_F(Refusals, EndTheChangeAndShowTheServersVersion)
+{
+    Connect();
+    const QString calendar = server.CalendarPath();
+    struct Case
+    {
+        const char* name;
+        std::function<void(Conflicts&)> here;
+        QStringList shown;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"an edit",
+         [](Conflicts& test) { test.device.Save(test.Renamed(test.device.StartingAt("2024-03-05 10:00"), "Mine")); },
+         {"2024-03-05 11:00 Theirs"},
+         "The server refused your change to \"Mine\" in Home"},
+        {"a deletion",
+         [](Conflicts& test) {
+             test.device.GetModel().DeleteAppointment(test.device.StartingAt("2024-03-05 10:00").UniqueModelID);
+         },
+         {"2024-03-05 11:00 Theirs"},
+         "The server refused to delete \"Meeting\" from Home"},
+        {"an addition",
+         [](Conflicts& test) { test.device.Add(test.Lunch()); },
+         {"2024-03-05 10:00 Meeting"},
+         "The server refused to add \"Lunch\" to Home"},
+    };
+    // As servers that say why in XML do.
+    tamper = [](const HttpRequest&, HttpResponse& response) {
+        if (response.Status == 403)
+            response =
+                HttpResponse::Text(R"(<d:error xmlns:d="DAV:"><d:need-privileges/></d:error>)", 403, "application/xml");
+    };
+    for (const Case& c : cases) {
+        server.SetReadOnly(calendar, false);
+        Put("a", kMeeting);
+        device.Sync();
+        EXPECT_EQ(device.StartingAt("2024-03-05 10:00").Enabled & AppointmentSupportedType::Edit,
+                  AppointmentSupportedType::Edit);
+        c.here(*this);
+        if (std::string_view(c.name) != "an addition")
+            Put("a", "DTSTART:20240305T100000Z\nDTEND:20240305T110000Z\nSUMMARY:Theirs");
+        server.SetReadOnly(calendar, true);
+
+        const AllSyncResults results = SyncCalendar();
+        const QStringList told = MessagesOf(results);
+        ASSERT_EQ(told.size(), 1) << c.name << told.join(u'\n').toStdString();
+        EXPECT_THAT(told[0].toStdString(), testing::StartsWith(c.told)) << c.name;
+        EXPECT_FALSE(told[0].contains(u'<') || results.AllMessages()[0].Details.contains(u'<')) << c.name;
+        EXPECT_EQ(March(), c.shown) << c.name;
+        const IAppointment shown = device.StartingAt(c.shown[0].mid(0, 16).toLatin1().constData());
+        EXPECT_EQ(shown.Enabled & AppointmentSupportedType::Edit, AppointmentSupportedType::None) << c.name;
+
+        // Nothing is sent again, and what changes on the server is shown.
+        const size_t sent = Requests("PUT").size() + Requests("DELETE").size();
+        PutAsOwner("a", "DTSTART:20240305T110000Z\nDTEND:20240305T120000Z\nSUMMARY:Later");
+        EXPECT_THAT(MessagesOf(SyncCalendar()), IsEmpty()) << c.name;
+        EXPECT_EQ(Requests("PUT").size() + Requests("DELETE").size(), sent) << c.name;
+        EXPECT_EQ(March(), QStringList{"2024-03-05 12:00 Later"}) << c.name;
+    }
+}
+
+} // namespace
+} // namespace Brevant
