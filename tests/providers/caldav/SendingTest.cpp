@@ -169,8 +169,8 @@ TEST_F(Sending, KeepsARuleThatNoPatternHoldsAsTheServerGaveIt)
 
     device.GetModel().EndSeries(device.StartingAt("2024-03-19 11:00").UniqueModelID);
     device.Sync();
-    EXPECT_THAT(LastPut().filter(QRegularExpression("^R")),
-                ElementsAre("RRULE:FREQ=MONTHLY;BYDAY=TU;UNTIL=20240319T095900Z"));
+    // The event's own rule, after those of its zone's definition.
+    EXPECT_EQ(LastPut().filter(QRegularExpression("^R")).last(), "RRULE:FREQ=MONTHLY;BYDAY=TU;UNTIL=20240319T095900Z");
     EXPECT_THAT(March(), ElementsAre("2024-03-05 11:00 New", "2024-03-12 11:00 New"));
 }
 
