@@ -118,7 +118,7 @@ void CalendarSync::ReportUnsentEdits(UnitOfWork& unitOfWork, const CachedCalenda
         subjects += row.Subject.isEmpty() ? Localizer::GetString("NoSubject") : row.Subject;
     if (!subjects.isEmpty()) {
         result.AddMessage(Localizer::GetString("CalendarDeletedWithUnsentEdits", calendar.Name, subjects.join(", ")),
-                        calendar.ProviderCalendarID);
+                          calendar.ProviderCalendarID);
     }
 }
 

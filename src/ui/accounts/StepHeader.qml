@@ -48,7 +48,7 @@ RowLayout {
                 Label {
                     anchors.centerIn: parent
                     text: step.index + 1
-                    color: step.active ? Theme.accentText : step.reached ? Theme.accent : Theme.textSecondary
+                    color: step.active ? Theme.accentText : step.reached ? Theme.accentInk : Theme.textSecondary
                     font.pixelSize: Theme.fontCaption
                     font.weight: Font.DemiBold
                 }

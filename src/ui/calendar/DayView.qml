@@ -23,16 +23,19 @@ PagedView {
 
         TitleButton {
             text: title.day?.dayName ?? ""
+            shortText: title.day?.dayNameShort ?? ""
             strong: true
             plain: true
             ink: title.day?.days[0].isToday ? Theme.headerTextSelected : Theme.headerText
         }
         TitleButton {
             text: title.day?.dayTitleMonth ?? ""
+            shortText: title.day?.dayTitleMonthShort ?? ""
             onClicked: root.viewModel.navigateToMonth(title.day)
         }
         TitleButton {
             text: title.day?.dayTitleYear ?? ""
+            spare: title.day?.isInCurrentYear ?? false
             onClicked: root.viewModel.navigateToYear(title.day)
         }
         TitleButton {

@@ -20,16 +20,20 @@ PagedView {
 
         TitleButton {
             text: title.week?.headerMonth1 ?? ""
+            shortText: title.week?.headerMonth1Short ?? ""
             strong: true
             onClicked: root.viewModel.navigateToMonth(title.week)
         }
         TitleButton {
             text: title.week?.headerYear1 ?? ""
+            // "Dec / Jan 2027" still says which December.
+            spare: (title.week?.headerYear2 ?? "") !== ""
             onClicked: root.viewModel.navigateToYear(title.week)
         }
         TitleButton { text: title.week?.monthSeperator ?? ""; plain: true }
         TitleButton {
             text: title.week?.headerMonth2 ?? ""
+            shortText: title.week?.headerMonth2Short ?? ""
             strong: true
             onClicked: root.viewModel.navigateToMonth(title.week, 6)
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Fennick
 import Quillon.Printing
 
@@ -9,6 +10,8 @@ CustomDialogBaseControl {
     required property PrintDialog viewModel
 
     title: Localizer.text("btnPrint.Label")
+    dialogSize: CustomDialogBaseControl.Fitted
+    closePolicy: T.Popup.CloseOnEscape
     buttons: [
         Button {
             text: Localizer.text("Close")
@@ -23,6 +26,7 @@ CustomDialogBaseControl {
     ]
 
     SegmentedControl {
+        objectName: "printViews"
         Layout.fillWidth: true
         labels: [Localizer.text("btnDay.Label"), Localizer.text("btnWeek.Label"), Localizer.text("btnMonth.Label"),
                  Localizer.text("btnYear.Label"), Localizer.text("btnList.Label")]

@@ -139,8 +139,12 @@ QCoro::Task<> App::Start(TimeoutLogger& steps)
     steps.AddMessage("RegisterSyncTask");
     Logger::LogInfo("Application succesfully launched");
 
-    StartDetached(ShowStartupDialogs(&page_->GetDestinations(),
-                                     std::bind_front(&Destinations::ShowStartupDialog, &page_->GetDestinations())));
+    StartDetached([](QPointer<MainPage> page) -> QCoro::Task<> {
+        Destinations& destinations = page->GetDestinations();
+        co_await ShowStartupDialogs(&destinations, std::bind_front(&Destinations::ShowStartupDialog, &destinations));
+        if (page)
+            page->FollowAccounts();
+    }(page_.get()));
     steps.AddMessage("ShowDialogs");
 
     auto updateBadges = OnWorker(this, [&application] { application.UpdateBadges(); });

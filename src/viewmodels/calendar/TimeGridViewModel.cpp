@@ -1,6 +1,8 @@
 #include "viewmodels/calendar/TimeGridViewModel.h"
 
 #include "common/text/Localizer.h"
+#include "common/time/Clock.h"
+#include "common/time/Culture.h"
 #include "common/time/DateTimeExtensions.h"
 #include "common/time/TimeConfiguration.h"
 #include "viewmodels/calendar/CalendarItemQuery.h"
@@ -90,9 +92,24 @@ QString DayViewDay::DayTitleMonth() const
     return MonthName(Date());
 }
 
+QString DayViewDay::DayNameShort() const
+{
+    return GetCustomizedShortDayNameWithNumber(Date());
+}
+
+QString DayViewDay::DayTitleMonthShort() const
+{
+    return Culture::Format(Date(), "MMM");
+}
+
 QString DayViewDay::DayTitleYear() const
 {
     return Date().ToString("yyyy");
+}
+
+bool DayViewDay::IsInCurrentYear() const
+{
+    return Date().Year() == Clock::Today().Year();
 }
 
 QString DayViewDay::WeekTitle() const
@@ -120,6 +137,11 @@ QString WeekViewWeek::HeaderMonth1() const
     return MonthName(Date());
 }
 
+QString WeekViewWeek::HeaderMonth1Short() const
+{
+    return Culture::Format(Date(), "MMM");
+}
+
 QString WeekViewWeek::HeaderYear1() const
 {
     return SpansTwoMonths() && Date().Year() == LastDay().Year() ? QString() : Date().ToString("yyyy");
@@ -133,6 +155,11 @@ QString WeekViewWeek::MonthSeperator() const
 QString WeekViewWeek::HeaderMonth2() const
 {
     return SpansTwoMonths() ? MonthName(LastDay()) : QString();
+}
+
+QString WeekViewWeek::HeaderMonth2Short() const
+{
+    return SpansTwoMonths() ? Culture::Format(LastDay(), "MMM") : QString();
 }
 
 QString WeekViewWeek::HeaderYear2() const

@@ -42,8 +42,11 @@ class DayViewDay : public Brevant::TimeGridViewModel
     QML_ELEMENT
     QML_UNCREATABLE("Pages are made by their managers")
     Q_PROPERTY(QString dayName READ DayName CONSTANT)
+    Q_PROPERTY(QString dayNameShort READ DayNameShort CONSTANT)
     Q_PROPERTY(QString dayTitleMonth READ DayTitleMonth CONSTANT)
+    Q_PROPERTY(QString dayTitleMonthShort READ DayTitleMonthShort CONSTANT)
     Q_PROPERTY(QString dayTitleYear READ DayTitleYear CONSTANT)
+    Q_PROPERTY(bool isInCurrentYear READ IsInCurrentYear CONSTANT)
     Q_PROPERTY(QString weekTitle READ WeekTitle CONSTANT)
 
 public:
@@ -54,7 +57,12 @@ public:
     /// "Tuesday 14".
     QString DayName() const;
     QString DayTitleMonth() const;
+    /// "Tue 14" and "Mar", where the title has no room for the whole names.
+    QString DayNameShort() const;
+    QString DayTitleMonthShort() const;
     QString DayTitleYear() const;
+    /// The year is what a narrow title can spare most easily, as long as it is this one.
+    bool IsInCurrentYear() const;
     /// "Week 11", or just "Week" while week numbers are off.
     QString WeekTitle() const;
 };
@@ -67,9 +75,11 @@ class WeekViewWeek : public Brevant::TimeGridViewModel
     QML_ELEMENT
     QML_UNCREATABLE("Pages are made by their managers")
     Q_PROPERTY(QString headerMonth1 READ HeaderMonth1 CONSTANT)
+    Q_PROPERTY(QString headerMonth1Short READ HeaderMonth1Short CONSTANT)
     Q_PROPERTY(QString headerYear1 READ HeaderYear1 CONSTANT)
     Q_PROPERTY(QString monthSeperator READ MonthSeperator CONSTANT)
     Q_PROPERTY(QString headerMonth2 READ HeaderMonth2 CONSTANT)
+    Q_PROPERTY(QString headerMonth2Short READ HeaderMonth2Short CONSTANT)
     Q_PROPERTY(QString headerYear2 READ HeaderYear2 CONSTANT)
     Q_PROPERTY(QString weekNumberLandscape READ WeekNumberLandscape CONSTANT)
 
@@ -82,6 +92,9 @@ public:
     QString HeaderYear1() const;
     QString MonthSeperator() const;
     QString HeaderMonth2() const;
+    /// "Dec" for "December", where the title has no room for the whole names.
+    QString HeaderMonth1Short() const;
+    QString HeaderMonth2Short() const;
     QString HeaderYear2() const;
     /// "Week 11".
     QString WeekNumberLandscape() const;

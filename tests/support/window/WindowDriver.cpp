@@ -165,6 +165,12 @@ void WindowDriver::ClickAt(QPoint position, Qt::KeyboardModifiers modifiers)
     Settle();
 }
 
+void WindowDriver::MoveTo(QPoint position)
+{
+    QTest::mouseMove(&Window(), position);
+    Settle();
+}
+
 void WindowDriver::Drag(QPoint from, QPoint to)
 {
     constexpr int kSteps = 12;

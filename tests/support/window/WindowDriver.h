@@ -48,6 +48,8 @@ public:
     void Click(const QString& name, Qt::KeyboardModifiers modifiers = {});
     void Click(QQuickItem& item, Qt::KeyboardModifiers modifiers = {});
     void ClickAt(QPoint position, Qt::KeyboardModifiers modifiers = {});
+    /// Moves the pointer there without pressing.
+    void MoveTo(QPoint position);
     void Drag(QPoint from, QPoint to);
     /// Negative notches scroll down.
     void Wheel(QPoint position, int notches, Qt::KeyboardModifiers modifiers = {});

@@ -76,6 +76,26 @@ TEST_F(AddAccount, FirstStartLeadsToTheEventsOfARealServer)
     EXPECT_TRUE(HasAppointment("Review"));
 }
 
+TEST_F(AddAccount, ACalendarWithoutAccountsOffersTheChooserAgain)
+{
+    const Radicale server;
+    server.Put(server.CalendarPath() + "dentist.ics", kDentist);
+    Launch();
+    ASSERT_TRUE(window.Shows("txtNoAccounts"));
+    EXPECT_FALSE(window.Find("accountHint")) << "the chooser says it first";
+    window.Click("Cancel");
+    ASSERT_TRUE(window.Shows("accountHint"));
+    window.Screenshot("accounts-hint");
+
+    window.Click("Add an account");
+    ASSERT_TRUE(window.Shows("txtNoAccounts"));
+    window.Click("CalDAV");
+    ConnectTo(server.Url());
+    FinishSetUp();
+    EXPECT_TRUE(window.Hides("accountHint"));
+    EXPECT_TRUE(HasAppointment("Dentist"));
+}
+
 TEST_F(AddAccount, EveryFailureSaysWhatToDoAndKeepsTheInput)
 {
     const auto answer = [](HttpResponse response) { return [response](const HttpRequest&) { return response; }; };

@@ -118,6 +118,26 @@ TEST_F(Views, AMonthShowsAnEditWhereItWas)
     EXPECT_TRUE(window.Find("Call"));
 }
 
+TEST_F(Views, ANarrowMonthKeepsItsCountsClearOfTheDayNumbers)
+{
+    for (int number = 0; number < 6; ++number)
+        service->Put({Appointment("Call", "2024-03-14 12:00")});
+    Synchronise();
+    // The month of a window 360 pixels wide, beside the menu.
+    for (const QSize size : {QSize(304, 640), QSize(1100, 780)}) {
+        Open(Month, "2024-03-13", size);
+        ASSERT_TRUE(window.Shows("Call"));
+        const auto counts = window.FindAll("extraAppointments");
+        const auto count = std::ranges::find_if(counts, [](QQuickItem* item) { return item->property("text") != ""; });
+        ASSERT_NE(count, counts.end());
+        const QRectF bounds = (*count)->mapRectToScene({{}, (*count)->size()});
+        EXPECT_FALSE(bounds.intersects(window.Bounds("14"))) << size.width();
+        const QRectF cells = window.Bounds("monthCells");
+        EXPECT_LE(bounds.right(), cells.left() + 4 * cells.width() / 7) << "in its own day";
+    }
+    window.Screenshot("month-narrow-counts");
+}
+
 TEST_F(Views, SettingsShapeTheMonth)
 {
     Open(Month);
@@ -244,12 +264,90 @@ TEST_F(Views, AWideDayViewShowsTwoDays)
     EXPECT_EQ(window.FindAll("hours").size(), 2);
 }
 
+/// The text items of an item button that show its subject.
+QList<QQuickItem*> SubjectTexts(QQuickItem& button, const QString& subject)
+{
+    QList<QQuickItem*> texts;
+    for (QQuickItem* item : button.findChildren<QQuickItem*>()) {
+        if (item->inherits("QQuickText") && item->isVisible() && item->property("text").toString().startsWith(subject))
+            texts << item;
+    }
+    return texts;
+}
+
+TEST_F(Views, ANarrowWeekShortensItsTitleAndShowsWhatItsItemsAre)
+{
+    service->Put({Appointment("Quarterly review", "2024-12-31 10:00")});
+    Synchronise();
+    Open(Week, "2024-12-30", {304, 640});
+    ASSERT_TRUE(window.Shows("Dec"));
+    EXPECT_TRUE(window.Find("Jan"));
+    EXPECT_TRUE(window.Find("2025"));
+    EXPECT_FALSE(window.Find("2024")) << "the first year is left out before the title shrinks";
+    EXPECT_EQ(window.Bounds("Dec").height(), window.Item("Dec").height()) << "at its full size";
+
+    ASSERT_TRUE(window.Shows("Quarterly review"));
+    EXPECT_THAT(SubjectTexts(window.Item("Quarterly review"), "Quarterly"), testing::SizeIs(1));
+    window.Screenshot("week-narrow");
+
+    Open(Week, "2024-12-30", {1100, 780});
+    EXPECT_TRUE(window.Shows("December"));
+    EXPECT_TRUE(window.Find("2024"));
+}
+
+TEST_F(Views, ItemTextBreaksBetweenWordsAndAToolTipGivesWhatIsCut)
+{
+    IAppointmentFields retrospective = Appointment("Sprint Retrospective", "2024-03-12 10:00");
+    retrospective.EndDateTime = At("2024-03-12 12:00");
+    service->Put({retrospective});
+    service->Put({Appointment("Stand-up", "2024-03-14 09:00")});
+    Synchronise();
+    for (const int width : {600, 360}) {
+        Open(Week, "2024-03-13", {width, 700});
+        ASSERT_TRUE(window.Shows("Sprint Retrospective"));
+        QQuickItem& button = window.Item("Sprint Retrospective");
+        const QList<QQuickItem*> texts = SubjectTexts(button, "Sprint");
+        ASSERT_THAT(texts, testing::SizeIs(1)) << width;
+        const QQuickItem& text = *texts[0];
+        EXPECT_LE(text.property("lineCount").toInt(), 2) << "no more lines than words, at " << width;
+        EXPECT_TRUE(text.property("contentWidth").toReal() <= text.width() + 0.5 || text.clip())
+            << "nothing runs out of the box";
+
+        QTest::mouseMove(&window.Window(), button.mapToScene(QPointF(button.width() / 2, 10)).toPoint());
+        const QString toolTip = "Sprint Retrospective\n10:00";
+        ASSERT_TRUE(window.Shows(toolTip)) << width;
+        window.Screenshot("item-tooltip-" + QString::number(width));
+
+        QTest::mouseMove(&window.Window(), window.Bounds("Stand-up").center().toPoint());
+        EXPECT_TRUE(window.Hides(toolTip));
+        window.Settle();
+        EXPECT_FALSE(window.Find(toolTip)) << "a whole subject needs none";
+    }
+}
+
+TEST_F(Views, TheScrollBarOfTheHoursLeavesTheLastDayFree)
+{
+    service->Put({Appointment("Brunch", "2024-03-17 10:00")});
+    Synchronise();
+    Open(Week);
+    ASSERT_TRUE(window.Shows("hoursScrollBar"));
+    EXPECT_FALSE(window.Bounds("hoursScrollBar").intersects(window.Bounds("Brunch")));
+    EXPECT_LE(window.Bounds("dayHeaders").right(), window.Bounds("hoursScrollBar").left() + 1)
+        << "the days above stand over their hours";
+}
+
 TEST_F(Views, ANarrowTitleLeavesOutTheWeekBeforeItShrinks)
 {
     Open(Day, "2024-03-13", {360, 640});
     ASSERT_TRUE(window.Shows("March"));
     EXPECT_FALSE(window.Find("Week 11"));
     window.Screenshot("day-narrow");
+
+    Open(Day, "2024-03-13", {304, 640});
+    ASSERT_TRUE(window.Shows("Wed 13"));
+    EXPECT_TRUE(window.Find("Mar"));
+    EXPECT_FALSE(window.Find("2024")) << "this year goes without saying";
+    EXPECT_EQ(window.Bounds("Mar").height(), window.Item("Mar").height()) << "at its full size";
 
     Open(Day, "2024-03-13", {1100, 780});
     EXPECT_TRUE(window.Shows("Week 11"));

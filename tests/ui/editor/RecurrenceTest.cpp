@@ -151,6 +151,42 @@ TEST_F(EditorRecurrence, TheEndDateIsTheDayOfTheLastOccurrence)
     EXPECT_THAT(Days(), ElementsAre("06-05"));
 }
 
+TEST_F(EditorRecurrence, AnEndOnADateIsProposedAndPickedFromTheSeriesStartOn)
+{
+    Connect();
+    const std::pair<const char*, const char*> proposals[] = {
+        {"2024-05-01 10:00", "2024-05-15"},
+        {"2024-06-05 10:00", "2024-06-05"},
+    };
+    for (const auto& [start, proposed] : proposals) {
+        Recurrency& recurrency = NewSeries(start);
+        recurrency.SetEndIndex(Recurrency::OnDate);
+        EXPECT_EQ(recurrency.EndDate()->SelectedDate().Date(), At(proposed)) << start;
+    }
+
+    Fennick::DateField& end = *editor.Appointment()->Recurrency()->EndDate();
+    end.Pick(At("2024-06-04"));
+    EXPECT_EQ(end.SelectedDate().Date(), At("2024-06-05"));
+    end.moveToSelection();
+    const QVariantList days = end.Days();
+    const auto isPickable = [&](int day) {
+        const auto cell = std::ranges::find_if(days, [&](const QVariant& cell) {
+            return cell.toMap()["inMonth"].toBool() && cell.toMap()["text"].toInt() == day;
+        });
+        return cell->toMap()["enabled"].toBool();
+    };
+    EXPECT_FALSE(isPickable(4));
+    EXPECT_TRUE(isPickable(5));
+    EXPECT_FALSE(end.CanGoBack());
+
+    editor.Appointment()->Times()->StartDate()->Pick(At("2024-06-12"));
+    end.Pick(At("2024-06-11"));
+    EXPECT_EQ(end.SelectedDate().Date(), At("2024-06-05")) << "an end before the new start is not offered";
+    end.Pick(At("2024-06-26"));
+    EXPECT_EQ(Save(), Texts());
+    EXPECT_THAT(Days(), ElementsAre("06-12", "06-19", "06-26"));
+}
+
 TEST_F(EditorRecurrence, AnEndingJustBeforeAnOccurrenceDoesNotBringItBack)
 {
     const RecurrencePatternEnding ending{At("2024-06-05 09:59:59"), {}};

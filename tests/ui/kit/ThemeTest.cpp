@@ -14,16 +14,26 @@ void ExpectReadable(const StandardTheme& theme)
 {
     const auto p = ThemePalette::From(theme.Colors, theme.BackgroundPicture != BackgroundPicture::None);
     const QColor mutedCell = Mix(p.Cell, p.CellMuted, p.CellMuted.alphaF());
+    const QColor accentSeen = Mix(p.Surface, p.Accent, p.Accent.alphaF());
     const std::pair<QColor, QColor> pairs[] = {
-        {p.HeaderText, p.Background},   {p.HeaderTextSecondary, p.Background},
-        {p.ChromeText, p.Chrome},       {p.ChromeTextSecondary, p.Chrome},
-        {p.CellText, p.Cell},           {p.CellTextSecondary, mutedCell},
-        {p.SelectionText, p.Selection}, {p.ChromeText, p.ChromeCurrent},
-        {p.TextSecondary, p.Surface},   {p.Accent, p.Surface},
-        {p.AccentText, p.Accent},       {p.AccentText, p.Danger},
+        {p.HeaderText, p.Background},
+        {p.HeaderTextSecondary, p.Background},
+        {p.ChromeText, p.ChromeSeen},
+        {p.ChromeTextSecondary, p.ChromeSeen},
+        {p.CellText, p.Cell},
+        {p.CellTextSecondary, mutedCell},
+        {p.ChromeText, p.ChromeCurrent},
+        {p.TextSecondary, p.Surface},
+        {p.AccentInk, p.Surface},
+        {p.AccentText, accentSeen},
+        {p.DangerText, p.Danger},
+        {p.CellTextSelected, p.Cell},
+        {p.HeaderTextSelected, p.Background},
     };
     for (const auto& pair : pairs)
         EXPECT_GE(ContrastRatio(pair.first, pair.second), kReadable) << "pair " << &pair - pairs;
+    // Today's mark holds a short bold number.
+    EXPECT_GE(ContrastRatio(p.SelectionText, Mix(p.Cell, p.Selection, p.Selection.alphaF())), 3);
 }
 
 TEST(ThemeTest, TextIsReadableInEveryStandardTheme)
@@ -39,8 +49,63 @@ TEST(ThemeTest, TextIsReadableInEveryStandardTheme)
 TEST(ThemeTest, TextIsReadableWhenOneColourIsChosenForEverything)
 {
     for (const QColor& color : QuillonColors::AllColors()) {
-        SCOPED_TRACE(color.name().toStdString());
-        ExpectReadable({{color, color, color, color, color, color}});
+        for (const auto text : {QuillonColors::TextTheme::Light, QuillonColors::TextTheme::Dark}) {
+            SCOPED_TRACE(color.name(QColor::HexArgb).toStdString());
+            ExpectReadable({{color, color, color, color, color, color, text, text}});
+        }
+    }
+}
+
+TEST(ThemeTest, TopBarThemeAndSelectionArePaintedAsChosen)
+{
+    for (const StandardTheme& theme : StandardThemes()) {
+        const auto& chosen = theme.Colors;
+        SCOPED_TRACE(*TryGetStandardTheme(theme) + 1);
+        const auto p = ThemePalette::From(chosen, theme.BackgroundPicture != BackgroundPicture::None);
+        EXPECT_EQ(p.Chrome, QColor::fromRgba((chosen.ChromeBackgroundColor.rgb() & 0xFFFFFF) | 0xCF000000));
+        EXPECT_EQ(p.Accent, chosen.ThemeColor);
+        EXPECT_EQ(p.Selection, chosen.SelectionColor);
+    }
+    // The fourth, a new installation's: a grey top bar, grey buttons and a red today.
+    const auto p = ThemePalette::From(StandardThemes()[3].Colors, false);
+    EXPECT_EQ(p.Chrome.name(QColor::HexArgb), "#cfc0c0c0");
+    EXPECT_EQ(p.ChromeSeen.name(), "#cccccc");
+    EXPECT_EQ(p.Accent.name(), "#696969");
+    EXPECT_EQ(p.ChromeAccent.name(), "#696969");
+    EXPECT_EQ(p.Selection.name(), "#ff0000");
+    EXPECT_EQ(p.SelectionText, QColor(Qt::white));
+}
+
+TEST(ThemeTest, DeparturesForReadableTextAreReported)
+{
+    using QuillonColors::TextTheme;
+    struct Case
+    {
+        const char* name;
+        QuillonColors::ThemeColors colors;
+        ThemePalette::Departures expected;
+    };
+    QuillonColors::ThemeColors lightTextOnSilver;
+    lightTextOnSilver.ChromeTextTheme = TextTheme::Light;
+    QuillonColors::ThemeColors paleTheme;
+    paleTheme.ThemeColor = QColor("#87cefa");
+    paleTheme.SelectionColor = QColor("#ff69b4");
+    QuillonColors::ThemeColors darkTextOnNavy;
+    darkTextOnNavy.ChromeBackgroundColor = QColor("#000080");
+    darkTextOnNavy.SelectionColor = QColor("#008000");
+    const Case cases[] = {
+        {"the chosen light text on a silver bar", lightTextOnSilver, {true, 0, -1}},
+        {"a pale theme colour and a pink today", paleTheme, {false, -1, -1}},
+        {"dark text on a navy bar", darkTextOnNavy, {true, 0, 0}},
+        {"the defaults", {}, {false, 0, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto p = ThemePalette::From(c.colors, false);
+        EXPECT_EQ(p.Departed, c.expected);
+        EXPECT_EQ(p.Chrome.rgb(), c.colors.ChromeBackgroundColor.rgb());
+        EXPECT_EQ(p.Accent, c.colors.ThemeColor);
+        EXPECT_EQ(p.Selection, c.colors.SelectionColor);
     }
 }
 

@@ -2,6 +2,8 @@
 #include "control/BrevantApplication.h"
 #include "support/application/ApplicationTest.h"
 #include "support/memory/MemoryAccount.h"
+#include "ui/kit/theme/StandardTheme.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/printing/PrintDialog.h"
 #include "ui/printing/PrintWindow.h"
 #include "ui/printing/documents/PrintDocumentListView.h"
@@ -191,6 +193,50 @@ TEST_F(Printing, ThePrintCommandLeadsToThePreviewAndAFailureIsReported)
     Q_EMIT Preview()->paintRequested(&printer);
     Preview()->accept();
     EXPECT_TRUE(window.Shows("Could not print"));
+}
+
+/// Whether the item, or a text within it, is cut short.
+bool Truncated(const QQuickItem& item)
+{
+    return item.property("truncated").toBool() ||
+           std::ranges::any_of(item.childItems(), [](const QQuickItem* child) { return Truncated(*child); });
+}
+
+TEST_F(Printing, TheDialogFitsItsContentItsTabsReadAt360PixelsAndEscapeClosesIt)
+{
+    const auto gapAboveButtons = [&] { return window.Bounds("Close").top() - window.Bounds("datePickerTo").bottom(); };
+    LaunchWithAccount();
+    for (const QSize size : {QSize(360, 720), QSize(1280, 820), QSize(2560, 1440)}) {
+        SCOPED_TRACE(size.width());
+        window.Resize(size.width(), size.height());
+        window.Press(Qt::Key_P, Qt::ControlModifier);
+        ASSERT_TRUE(window.Shows("datePickerTo"));
+        window.Screenshot(QString("print-dialog-%1").arg(size.width()));
+        EXPECT_LE(gapAboveButtons(), 2 * Fennick::Theme::kSpaceM);
+        EXPECT_FALSE(Truncated(window.Item("printViews")));
+        window.Press(Qt::Key_Escape);
+        EXPECT_TRUE(window.Hides("datePickerTo"));
+    }
+}
+
+TEST_F(Printing, TheChosenTabStaysVisibleUnderThePointer)
+{
+    LaunchWithAccount();
+    for (const int theme : {4, 2}) {
+        QuillonColors::InitializeThemeColors(Fennick::StandardThemes()[theme - 1].Colors);
+        window.Press(Qt::Key_P, Qt::ControlModifier);
+        ASSERT_TRUE(window.Shows("datePickerTo"));
+        const QRectF chosen = window.Bounds("Month");
+        window.MoveTo(chosen.center().toPoint());
+        const QImage image = window.Window().grabWindow();
+        const int y = int(chosen.center().y());
+        const int inside = qGray(image.pixel(int(chosen.left()) + 3, y));
+        const int track = qGray(image.pixel(int(chosen.left()) - 1, y));
+        EXPECT_GE(std::abs(inside - track), 10) << theme << ": " << inside << " on " << track;
+        window.Press(Qt::Key_Escape);
+        ASSERT_TRUE(window.Hides("datePickerTo"));
+    }
+    QuillonColors::InitializeThemeColors({});
 }
 
 TEST(PrintGeometry, TheAreaIsCentredWithinTheMarginsAndThePrintersReach)

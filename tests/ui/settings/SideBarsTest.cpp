@@ -249,12 +249,12 @@ TEST_F(SideBarsTest, ColoursOfCalendarsTasksAndThePalette)
     // As the last step of adding an account asks.
     Q_EMIT Page().GetDestinations().Accounts().ColorSettingsRequested();
     ASSERT_TRUE(window.Shows("cboCalendarColor"));
-    EXPECT_EQ(Shown("cboCalendarColor"), "Colour 8");
+    EXPECT_EQ(Shown("cboCalendarColor"), "Blue");
     window.Screenshot("settings-colours");
 
-    Choose("cboCalendarColor", "Colour 9");
+    Choose("cboCalendarColor", "Ochre");
     EXPECT_EQ(Calendar("Home").CategoryID, 9);
-    Choose("cboTaskColor", "Colour 16");
+    Choose("cboTaskColor", "Magenta");
     EXPECT_EQ(settings.TaskColorID(), 16);
     EXPECT_EQ(Category::GetTaskColorID(), 16);
 
@@ -262,7 +262,7 @@ TEST_F(SideBarsTest, ColoursOfCalendarsTasksAndThePalette)
     Toggle("tglModernPalette");
     EXPECT_EQ(settings.ColorPalette(), QuillonColors::ColorPalette::Modern);
     EXPECT_NE(window.Item("cboTaskColor").property("swatches"), classic);
-    EXPECT_EQ(Shown("cboTaskColor"), "Colour 16");
+    EXPECT_EQ(Shown("cboTaskColor"), "Magenta");
 }
 
 TEST_F(SideBarsTest, TrayChoicesRescheduleEveryTime)
@@ -319,8 +319,12 @@ TEST_F(SideBarsTest, DialogsOpenOverTheOptionsWhichStay)
 
 TEST_F(SideBarsTest, AboutShowsTheInstallationAndOnlyTheLinksThatAreSet)
 {
-    home.SetDeploymentSetting("Maker/Website", "https://quillon.example.org");
     LaunchWithAccount();
+    SideBars().ShowAboutSettings();
+    ASSERT_TRUE(window.Shows("txtApplicationID"));
+    EXPECT_FALSE(window.Find("btnContactUs")) << "a deployment that names no way to support";
+
+    home.SetDeploymentSetting("Maker/Website", "https://quillon.example.org");
     SideBars().ShowAboutSettings();
     ASSERT_TRUE(window.Shows("txtApplicationID"));
     EXPECT_EQ(window.Item("txtApplicationID").property("text").toString(), settings.ApplicationID());

@@ -1,5 +1,9 @@
 #include "common/settings/ApplicationSettings.h"
 #include "support/application/ApplicationTest.h"
+#include "viewmodels/status/MenuBadgeViewModelManager.h"
+
+#include <QImage>
+#include <QTest>
 
 namespace Brevant {
 namespace {
@@ -79,6 +83,41 @@ TEST_F(MainPageTest, NarrowWindowGetsTheListAndKeepsIt)
     window.Screenshot("narrow");
     window.Resize(1200, 700);
     EXPECT_EQ(Current(), ViewSwitcher::List);
+}
+
+TEST_F(MainPageTest, TheBadgeOfTheClosedMenuLeavesItsIconWhole)
+{
+    LaunchWithAccount();
+    window.Click("btnMenu");
+    const QRect button = window.Bounds("btnMenu").toAlignedRect();
+    QTest::mouseMove(&window.Window(), {button.center().x(), 600});
+    window.Settle();
+    const QImage plain = window.Window().grabWindow();
+
+    MemoryEvent invitation{Appointment("Party", "2024-03-20 20:00")};
+    invitation.IsMeeting = true;
+    invitation.RsvpStatus = RsvpType::NotReplied;
+    service->Put(invitation);
+    Synchronise();
+    const auto* badge = Page().property("menuBadge").value<MenuBadgeViewModel*>();
+    ASSERT_TRUE(WaitUntil([&] { return badge->HamburgerCount() == 1; }));
+    window.Settle();
+    const QImage badged = window.Window().grabWindow();
+
+    const QRgb ground = plain.pixel(button.left() + 2, button.center().y());
+    int icon = 0, covered = 0, changed = 0;
+    for (int y = button.top() - 12; y <= button.bottom(); ++y) {
+        for (int x = button.left(); x <= button.right() + 12; ++x) {
+            const bool isIcon = button.contains(x, y) && plain.pixel(x, y) != ground;
+            icon += isIcon;
+            covered += isIcon && badged.pixel(x, y) != plain.pixel(x, y);
+            changed += badged.pixel(x, y) != plain.pixel(x, y);
+        }
+    }
+    window.Screenshot("menu-badge");
+    EXPECT_GT(icon, 40);
+    EXPECT_GT(changed, 100) << "the badge shows";
+    EXPECT_EQ(covered, 0);
 }
 
 TEST_F(MainPageTest, UntickedCalendarHidesAtOnceAndAfterARestart)

@@ -35,7 +35,7 @@ AccountStepDialog {
             Icon {
                 anchors.centerIn: parent
                 name: "check-lg"
-                color: Theme.accentText
+                color: Theme.dangerText
             }
         }
     }

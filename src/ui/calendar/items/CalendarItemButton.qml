@@ -17,10 +17,23 @@ ItemButtonBase {
     /// Where the view begins in a panel that scrolls. The texts stay below it for as long as they can.
     property real viewTop: 0
     property CalendarItemFace face
+    /// Whether the box shows less than the whole subject, which a tool tip then gives.
+    readonly property bool cutShort: !face?.visible || face.truncated
+    readonly property bool wantsToolTip: containsMouse && cutShort && !pressed && !dragged
+    property ToolTip toolTip
+
+    onWantsToolTipChanged: {
+        if (wantsToolTip && !toolTip)
+            toolTip = toolTipComponent.createObject(root) as ToolTip
+        if (wantsToolTip)
+            toolTip.open()
+        else
+            toolTip?.close()
+    }
 
     /// The panel calls this once it has set the size and the item, so that the texts are laid out only once.
     function refresh() {
-        const hasRoom = width >= Theme.spaceXxl && height >= Theme.fontCaption
+        const hasRoom = width >= Theme.spaceM + 2 && height >= Theme.fontCaption
         if (hasRoom && !face)
             face = faceComponent.createObject(root) as CalendarItemFace
         if (face)
@@ -42,6 +55,17 @@ ItemButtonBase {
              : Qt.darker(Theme.groundFor(Theme.appointmentText, root.itemColor), root.containsMouse ? 1.14 : 1)
         border.width: root.activeFocus ? 2 : root.outlined ? 1 : 0
         border.color: root.activeFocus ? Theme.cellText : Qt.alpha(root.itemColor, 1)
+    }
+    Component {
+        id: toolTipComponent
+
+        ToolTip {
+            text: {
+                const time = root.time.trim()
+                const caption = time && root.detail ? time + "  ·  " + root.detail : time || root.detail
+                return caption ? root.title + "\n" + caption : root.title
+            }
+        }
     }
     Component {
         id: faceComponent

@@ -12,6 +12,8 @@ Item {
     readonly property int timeColumnWidth: ViewRules.timeColumnWidth()
     /// How far the texts can move down and still lie in the box.
     property real slack: 0
+    /// Whether the subject shows only in part.
+    property bool truncated: false
 
     /// Text is laid out again at every change of its width, wrapping or content, which bindings would make one by one.
     function show(box: size, title: string, time: string, detail: string) {
@@ -21,16 +23,30 @@ Item {
         const inset = indented ? Theme.spaceS + 1 : box.width < timeColumnWidth ? 3 : Theme.spaceXs + 2
         const showsTime = time !== "" && box.width >= timeColumnWidth * (tall ? 1 : 2.5)
         const withDetail = text => detail ? text + "  ·  " + detail : text
+        // Too narrow for a letter and an ellipsis: the first letters show, cut off at the edge.
+        const cramped = box.width < Theme.spaceXxl
 
         height = box.height
         subject.text = ""
         subject.x = showsTime && !tall ? inset + timeColumnWidth - Theme.spaceXs - 2 : inset
         subject.y = tall ? 3 : Math.round((box.height - lineHeight) / 2)
         subject.width = box.width - subject.x - 2
-        // Words broken after a few letters read worse than a line cut short.
-        subject.wrapMode = tall && box.width >= 2 * Theme.spaceXxl ? Text.Wrap : Text.NoWrap
+        subject.elide = cramped ? Text.ElideNone : Text.ElideRight
+        subject.clip = cramped
+        subject.wrapMode = tall ? Text.WordWrap : Text.NoWrap
         subject.maximumLineCount = Math.max(1, showsTime ? lines - 1 : lines)
         subject.text = tall && showsTime ? title : withDetail(title)
+        // Lines break between words only: words broken after a few letters read worse than a line cut short. So a
+        // word longer than the line puts the subject on one line, or, in a narrow box, where that would leave only a
+        // letter or two, is cut off at the edge.
+        const overflows = () => subject.contentWidth > subject.width + 0.5
+        if (tall && !cramped && overflows()) {
+            if (box.width >= 2 * Theme.spaceXxl)
+                subject.wrapMode = Text.NoWrap
+            else
+                subject.clip = true
+        }
+        truncated = subject.truncated || overflows()
 
         caption.x = inset
         caption.y = subject.y + (tall ? subject.height : 1)

@@ -17,6 +17,9 @@ Item {
     required property int weekNumberWidth
     required property real headerHeight
     readonly property bool highlightWholeDay: ViewRules.highlightWholeCurrentDay()
+    /// A narrow day has no room beside its number for the count of the items that do not fit, so that goes below them.
+    readonly property bool countsBelow: items.width / 7 < 64
+    readonly property int countHeight: Theme.fontTiny + 4
 
     Rectangle {
         width: root.width
@@ -71,8 +74,10 @@ Item {
                    : cell.isInMonth ? Theme.cellText : Qt.alpha(Theme.cellTextSecondary, 0.7)
             }
             Label {
-                x: cell.width - width - (cell.width < 64 ? 2 : Theme.spaceS)
-                height: root.headerHeight + 2
+                objectName: "extraAppointments"
+                x: cell.width - width - (root.countsBelow ? 3 : Theme.spaceS)
+                y: root.countsBelow ? cell.height - root.countHeight - 1 : 0
+                height: root.countsBelow ? root.countHeight : root.headerHeight + 2
                 verticalAlignment: Text.AlignVCenter
                 text: items.extraAppointments[cell.index]
                 color: Theme.cellTextSecondary
@@ -84,7 +89,12 @@ Item {
     DetailedCalendarItemGrid {
         id: items
 
-        anchors { fill: parent; leftMargin: root.weekNumberWidth; topMargin: root.headerHeight + 1 }
+        anchors {
+            fill: parent
+            leftMargin: root.weekNumberWidth
+            topMargin: root.headerHeight + 1
+            bottomMargin: root.countsBelow ? root.countHeight : 0
+        }
         page: root.month
         week: root.week
         delegate: CalendarItemButton {

@@ -15,6 +15,8 @@ Flickable {
     required property var days
     required property int columns
     required property int rulerWidth
+    /// Kept free of days at the right edge; 0 lets the bar lie over them.
+    property int scrollBarWidth: 0
     readonly property real hourHeight: contentHeight / 24
     readonly property var hourLabels: ViewRules.hourLabels()
 
@@ -36,7 +38,7 @@ Flickable {
     contentHeight: ViewRules.hoursHeight(height)
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    T.ScrollBar.vertical: ScrollBar { ink: Theme.cellText }
+    T.ScrollBar.vertical: ScrollBar { objectName: "hoursScrollBar"; ink: Theme.cellText }
     onContentHeightChanged: scrollToStartHour()
     Component.onCompleted: scrollToStartHour()
 
@@ -83,7 +85,7 @@ Flickable {
 
         objectName: "hourCells"
         x: root.rulerWidth
-        width: root.width - x
+        width: root.width - x - root.scrollBarWidth
         height: root.contentHeight
         columns: root.columns
         rows: 24

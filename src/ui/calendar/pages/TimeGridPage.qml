@@ -15,6 +15,8 @@ PageCard {
     required property int columns
     readonly property var days: page?.days ?? []
     readonly property int rulerWidth: width < Theme.narrowWidth ? 44 : 56
+    /// Room at the right for the scroll bar of the hours, which would otherwise lie over the last day's items.
+    readonly property int scrollBarWidth: columns > 1 ? 12 : 0
 
     onPageChanged: hours.scrollToStartHour()
 
@@ -29,7 +31,7 @@ PageCard {
 
         objectName: "dayHeaders"
         x: root.rulerWidth
-        width: parent.width - x
+        width: parent.width - x - root.scrollBarWidth
         height: visible ? 56 : Theme.spaceXs
         visible: root.columns > 1
         columns: root.columns
@@ -115,5 +117,6 @@ PageCard {
         days: root.days
         columns: root.columns
         rulerWidth: root.rulerWidth
+        scrollBarWidth: root.scrollBarWidth
     }
 }

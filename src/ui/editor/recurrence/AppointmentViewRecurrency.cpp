@@ -1,6 +1,7 @@
 #include "ui/editor/recurrence/AppointmentViewRecurrency.h"
 
 #include "common/errors/Exception.h"
+#include "common/time/Clock.h"
 #include "common/time/DateTimeExtensions.h"
 
 namespace Brevant {
@@ -48,6 +49,7 @@ AppointmentViewRecurrency::AppointmentViewRecurrency(const IAppointment& appoint
                                      : RecurrenceChoices::Default(storedStart_))
 {
     endDate_.SetSelectedDate(choices_.EndDate);
+    endDate_.SetFirstPickableDay(start_);
     connect(&endDate_, &Fennick::DateField::Picked, this,
             [this] { Choose(choices_.EndDate, endDate_.SelectedDate()); });
 }
@@ -135,9 +137,21 @@ QStringList AppointmentViewRecurrency::Ends() const
     return LabelsOf(std::views::iota(0, 3), [](int index) { return LabelOf(RecurrencyEndOption(index)); });
 }
 
+void AppointmentViewRecurrency::SetEndIndex(int index)
+{
+    choices_.End = RecurrencyEndOption(index);
+    if (choices_.End == RecurrencyEndOption::OnDate && choices_.EndDate < start_.Date()) {
+        choices_.EndDate = std::max(Clock::Today(), start_.Date());
+        endDate_.SetSelectedDate(choices_.EndDate);
+    }
+    Q_EMIT Changed();
+}
+
 void AppointmentViewRecurrency::FollowStart(DateTime start)
 {
+    start_ = start;
     choices_.FollowStart(start, isNew_);
+    endDate_.SetFirstPickableDay(start);
     Q_EMIT Changed();
 }
 

@@ -69,7 +69,9 @@ public:
     void SetMonthIndex(int index) { Choose(choices_.Month, index + 1); }
     QStringList Ends() const;
     int EndIndex() const { return int(choices_.End); }
-    void SetEndIndex(int index) { Choose(choices_.End, RecurrencyEndOption(index)); }
+    /// Choosing an end on a date proposes today, or the series' first day when that is later.
+    void SetEndIndex(int index);
+    /// Offers no day before the series' start.
     Fennick::DateField* EndDate() { return &endDate_; }
 
     /// Call when the appointment has moved to another day.
@@ -107,6 +109,7 @@ private:
 
     bool isChecked_ = wasChecked_;
     RecurrenceChoices choices_ = initialChoices_;
+    DateTime start_ = storedStart_;
     Fennick::DateField endDate_{this};
 };
 

@@ -76,7 +76,8 @@ QString EndsText(const RecurrenceChoices& choices)
 RecurrenceChoices RecurrenceChoices::Default(DateTime start)
 {
     RecurrenceChoices choices;
-    choices.EndDate = Clock::Today();
+    // An end before the first day would leave the series empty.
+    choices.EndDate = std::max(Clock::Today(), start.Date());
     choices.FollowStart(start, true);
     return choices;
 }

@@ -14,7 +14,7 @@ ClickArea {
     implicitHeight: Theme.controlHeight
     horizontalPadding: flat ? Theme.spaceM : Theme.spaceL
     fill: primary ? (destructive ? Theme.danger : Theme.accent) : flat ? "transparent" : Theme.hover
-    ink: primary ? Theme.accentText : destructive ? Theme.danger : Theme.text
+    ink: primary ? (destructive ? Theme.dangerText : Theme.accentText) : destructive ? Theme.danger : Theme.text
 
     contentItem: Item {
         implicitWidth: row.implicitWidth

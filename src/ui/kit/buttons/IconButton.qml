@@ -20,8 +20,9 @@ ClickArea {
     }
 
     Badge {
-        x: root.width / 2 + 2
-        y: -2
+        // Above the icon's corner, clear of its ink, which leaves about an eighth of the icon free at each edge.
+        x: Math.round((root.width + root.iconSize) / 2 - root.iconSize / 4)
+        y: Math.round((root.height - root.iconSize) / 2 + root.iconSize / 8) - height
         count: root.badge
     }
     ButtonToolTip { button: root }

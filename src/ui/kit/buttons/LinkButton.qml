@@ -6,7 +6,7 @@ ClickArea {
     id: root
 
     verticalPadding: Theme.spaceXs
-    ink: Theme.accent
+    ink: Theme.accentInk
     Accessible.role: Accessible.Link
 
     background: FocusRing {

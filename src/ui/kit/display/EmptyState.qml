@@ -9,6 +9,10 @@ ColumnLayout {
     property string iconName
     property string text
     property color ink: Theme.textSecondary
+    /// A button under the text, for the way out; none without a text.
+    property string actionText
+
+    signal actionClicked()
 
     spacing: Theme.spaceL
 
@@ -23,5 +27,12 @@ ColumnLayout {
         color: root.ink
         font.pixelSize: Theme.fontSubtitle
         horizontalAlignment: Text.AlignHCenter
+    }
+    Button {
+        Layout.alignment: Qt.AlignHCenter
+        visible: root.actionText !== ""
+        text: root.actionText
+        primary: true
+        onClicked: root.actionClicked()
     }
 }

@@ -13,17 +13,6 @@ namespace {
 
 constexpr int kCells = 6 * 7;
 
-DateTime NearestPickable(DateTime day)
-{
-    const ApplicationDates dates = ApplicationDates::Current();
-    return std::clamp(day.Date(), dates.FirstDayOfApplication.Date(), dates.LastDayOfApplication.Date());
-}
-
-bool IsPickable(DateTime day)
-{
-    return NearestPickable(day) == day.Date();
-}
-
 } // namespace
 
 DateField::DateField(QObject* parent) : QObject(parent), selectedDate_(Clock::Today()), cursor_(selectedDate_) {}
@@ -40,6 +29,12 @@ void DateField::Pick(DateTime day)
         return;
     SetSelectedDate(SetKind(day.Date() + selectedDate_.TimeOfDay(), DateTimeKind::Local));
     Q_EMIT Picked();
+}
+
+void DateField::SetFirstPickableDay(DateTime day)
+{
+    firstPickableDay_ = day.Date();
+    Q_EMIT CursorMoved();
 }
 
 QString DateField::Text() const
@@ -122,6 +117,14 @@ void DateField::pickCell(int index)
 void DateField::pickCursor()
 {
     Pick(cursor_);
+}
+
+DateTime DateField::NearestPickable(DateTime day) const
+{
+    const ApplicationDates dates = ApplicationDates::Current();
+    const DateTime last = dates.LastDayOfApplication.Date();
+    return std::clamp(day.Date(), std::min(std::max(dates.FirstDayOfApplication.Date(), firstPickableDay_), last),
+                      last);
 }
 
 void DateField::MoveTo(DateTime day)

@@ -33,6 +33,8 @@ public:
     void SetSelectedDate(Brevant::DateTime date);
     /// Chooses a day as the user would; does nothing for one that cannot be picked.
     void Pick(Brevant::DateTime day);
+    /// Days before this one cannot be picked either. It does not change the selected date.
+    void SetFirstPickableDay(Brevant::DateTime day);
 
     QString Text() const;
     /// For a box too narrow for `Text`.
@@ -60,11 +62,14 @@ Q_SIGNALS:
     void Picked();
 
 private:
+    Brevant::DateTime NearestPickable(Brevant::DateTime day) const;
+    bool IsPickable(Brevant::DateTime day) const { return NearestPickable(day) == day.Date(); }
     void MoveTo(Brevant::DateTime day);
     Brevant::DateTime DayOfCell(int index) const;
 
     Brevant::DateTime selectedDate_;
     Brevant::DateTime cursor_;
+    Brevant::DateTime firstPickableDay_ = Brevant::DateTime::MinValue();
 };
 
 } // namespace Fennick

@@ -111,7 +111,7 @@ Flyout {
                     enabled: day.enabled
                     selected: day.selected
                     strong: day.today
-                    textColor: day.today ? Theme.accent : day.inMonth ? Theme.text : Qt.alpha(Theme.text, 0.45)
+                    textColor: day.today ? Theme.accentInk : day.inMonth ? Theme.text : Qt.alpha(Theme.text, 0.45)
                     restingFill: day.today ? Qt.alpha(Theme.accent, 0.12) : "transparent"
                     focusPolicy: Qt.NoFocus
                     Accessible.name: day.name

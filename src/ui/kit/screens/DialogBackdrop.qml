@@ -29,4 +29,11 @@ Item {
         color: Theme.scrim
         opacity: root.reveal
     }
+    // Takes the pointer's hover, which a modal popup lets through: nothing beneath lights up or offers a tool tip.
+    MouseArea {
+        objectName: "backdropHover"
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        hoverEnabled: true
+    }
 }

@@ -37,7 +37,7 @@ T.MenuItem {
         Icon {
             visible: root.checked
             name: "check2"
-            color: Theme.accent
+            color: Theme.accentInk
         }
     }
 }

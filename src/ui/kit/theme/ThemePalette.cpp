@@ -21,14 +21,27 @@ QColor Quieter(const QColor& text, const QColor& ground)
     return WithContrast(Mix(text, ground, 0.36), ground);
 }
 
+/// Black or white: one of them reads on any colour.
 QColor ColorOf(TextTheme theme)
 {
-    return theme == TextTheme::Dark ? kInk : QColor(Qt::white);
+    return theme == TextTheme::Dark ? Qt::black : Qt::white;
 }
 
-bool IsGrey(const QColor& color)
+/// The text colour that reads on `ground`: the chosen one where it does, else whichever of the two reads better.
+QColor TextColorOn(const QColor& ground, TextTheme chosen, bool& swapped)
 {
-    return color.hsvSaturationF() * color.valueF() < 0.1;
+    const QColor wanted = ColorOf(chosen);
+    const QColor other = ColorOf(chosen == TextTheme::Dark ? TextTheme::Light : TextTheme::Dark);
+    swapped = ContrastRatio(wanted, ground) < kReadable && ContrastRatio(other, ground) > ContrastRatio(wanted, ground);
+    return swapped ? other : wanted;
+}
+
+/// `color` as text on `ground`, and which way it had to move for that.
+QColor AsTextOn(const QColor& color, const QColor& ground, int& departure)
+{
+    const QColor ink = WithContrast(color, ground);
+    departure = ink == color.toRgb() ? 0 : ink.lightnessF() > color.lightnessF() ? 1 : -1;
+    return ink;
 }
 
 /// White titles are meant to stand on a picture, so there the ground gives way; otherwise the text does.
@@ -39,27 +52,27 @@ void AddBackground(ThemePalette& p, const ThemeColors& choice, bool hasPicture)
     p.Background = groundGivesWay ? WithContrast(ground, choice.HeaderTextColor, 5.5) : ground;
     p.HeaderText = WithContrast(choice.HeaderTextColor, p.Background, hasPicture ? 7 : 10);
     p.HeaderTextSecondary = hasPicture ? p.HeaderText : Quieter(p.HeaderText, p.Background);
+    p.HeaderTextChosen = choice.Brush("BrushHeaderText");
 }
 
 void AddChrome(ThemePalette& p, const ThemeColors& choice)
 {
-    p.ChromeText = ColorOf(choice.ChromeTextTheme);
-    const bool airy = choice.ChromeTextTheme == TextTheme::Dark && !IsDark(p.Background);
-    const QColor softened = Mix(choice.ChromeBackgroundColor, p.Background, airy ? 0.8 : 0.1);
-    p.Chrome = WithContrast(Mix(softened, p.Accent, airy ? 0.02 : 0), p.ChromeText, 5);
-    p.ChromeTextSecondary = Quieter(p.ChromeText, p.Chrome);
+    p.Chrome = choice.Brush("BrushChromeBackground");
+    p.ChromeSeen = Mix(p.Background, p.Chrome, p.Chrome.alphaF());
+    p.ChromeText = TextColorOn(p.ChromeSeen, choice.ChromeTextTheme, p.Departed.ChromeTextSwapped);
+    p.ChromeTextSecondary = Quieter(p.ChromeText, p.ChromeSeen);
 
-    const QColor marks[] = {Mix(choice.ThemeColor, p.Accent, 0.85), p.ChromeText, InkOn(p.ChromeText)};
+    const QColor marks[] = {p.Accent, p.ChromeText, InkOn(p.ChromeText)};
     for (const QColor& mark : marks) {
-        p.ChromeCurrent = Mix(p.Chrome, mark, 0.18);
-        if (ContrastRatio(p.ChromeCurrent, p.Chrome) > 1.15 &&
+        p.ChromeCurrent = Mix(p.ChromeSeen, mark, 0.18);
+        if (ContrastRatio(p.ChromeCurrent, p.ChromeSeen) > 1.15 &&
             ContrastRatio(p.ChromeCurrent, p.ChromeText) >= kReadable)
             break;
     }
 
-    const bool accentShows = ContrastRatio(p.Accent, p.Chrome) >= 3;
+    const bool accentShows = ContrastRatio(p.Accent, p.ChromeSeen) >= 3;
     p.ChromeAccent = accentShows ? p.Accent : p.ChromeText;
-    p.ChromeAccentText = accentShows ? p.AccentText : p.Chrome;
+    p.ChromeAccentText = accentShows ? p.AccentText : p.ChromeSeen;
 }
 
 void AddCells(ThemePalette& p, const ThemeColors& choice, bool hasPicture)
@@ -89,14 +102,16 @@ void AddSurface(ThemePalette& p, const ThemeColors& choice)
     p.FieldBorder = Mix(p.Surface, p.Text, 0.26);
     p.Scrim = WithAlpha("#0e0f12", p.Dark ? 0.6 : 0.42);
 
-    // A grey button looks disabled, so a grey theme colour leaves the accent blue.
+    // The colours on offer include a transparent one, which shows what lies beneath.
+    p.Accent = choice.Brush("BrushTheme");
+    const QColor accentSeen = Mix(p.Surface, p.Accent, p.Accent.alphaF());
+    p.AccentText = ContrastRatio(accentSeen, Qt::white) >= kReadable ? QColor(Qt::white) : InkOn(accentSeen);
+    p.AccentInk = AsTextOn(accentSeen, p.Surface, p.Departed.AccentInk);
     const double ratio = p.Dark ? 5.5 : kReadable;
-    p.Accent = WithContrast(IsGrey(choice.ThemeColor) ? Brevant::QuillonColors::ColorDarkBlue : choice.ThemeColor,
-                            p.Surface, ratio);
     p.Danger = WithContrast("#d93636", p.Surface, ratio);
     p.Warning = WithContrast("#d9820b", p.Surface, ratio);
     p.Success = WithContrast("#2b9a58", p.Surface, ratio);
-    p.AccentText = p.Dark ? kInk : QColor(Qt::white);
+    p.DangerText = p.Dark ? kInk : QColor(Qt::white);
 }
 
 void AddMarks(ThemePalette& p, const ThemeColors& choice)
@@ -104,12 +119,17 @@ void AddMarks(ThemePalette& p, const ThemeColors& choice)
     p.AppointmentText = choice.AppointmentTextTheme == TextTheme::Dark ? Qt::black : Qt::white;
     p.AppointmentTextSecondary = WithAlpha(p.AppointmentText, 0.8);
 
-    const QColor softened = Mix(choice.SelectionColor, "#a0a0a0", 0.25);
-    p.SelectionText = ContrastRatio(softened, Qt::white) >= 3 ? QColor(Qt::white) : kInk;
-    p.Selection = WithContrast(softened, p.SelectionText);
-    p.SelectionSoft = WithAlpha(p.Selection, p.Dark ? 0.16 : 0.09);
-    p.CellTextSelected = WithContrast(p.Selection, WithAlpha(p.Cell, 1));
-    p.HeaderTextSelected = WithContrast(p.Selection, p.Background);
+    // Today's mark is a short bold number, and white reads on the reds that people choose for it.
+    p.Selection = choice.Brush("BrushSelection");
+    const QColor cell = WithAlpha(p.Cell, 1);
+    const QColor selectionSeen = Mix(cell, p.Selection, p.Selection.alphaF());
+    p.SelectionText = ContrastRatio(selectionSeen, Qt::white) >= 3 ? QColor(Qt::white) : kInk;
+    p.SelectionSoft = WithAlpha(selectionSeen, p.Dark ? 0.16 : 0.09);
+    int onBackground = 0;
+    p.CellTextSelected = AsTextOn(selectionSeen, cell, p.Departed.SelectionInk);
+    p.HeaderTextSelected = AsTextOn(Mix(p.Background, p.Selection, p.Selection.alphaF()), p.Background, onBackground);
+    if (p.Departed.SelectionInk == 0)
+        p.Departed.SelectionInk = onBackground;
 }
 
 } // namespace

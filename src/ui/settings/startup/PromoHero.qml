@@ -17,6 +17,6 @@ Rectangle {
         id: icon
         anchors.centerIn: parent
         size: 30
-        color: Theme.accent
+        color: Theme.accentInk
     }
 }

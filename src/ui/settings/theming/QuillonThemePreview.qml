@@ -16,8 +16,9 @@ Rectangle {
         radius: 1.5
     }
 
-    implicitWidth: 150
-    implicitHeight: 100
+    // Four of them fit beside each other in the theming dialog.
+    implicitWidth: 136
+    implicitHeight: 92
     radius: Theme.radiusS
     color: root.theme.background
     clip: true

@@ -11,12 +11,14 @@ ListView {
 
     required property ThemingVM themingVM
 
+    /// The width of the ring around the chosen one.
+    readonly property int ring: 3
+
     objectName: "standardThemePicker"
-    implicitHeight: 100 + 2 * Theme.spaceS
+    implicitHeight: 92 + 2 * Theme.spaceS
     orientation: ListView.Horizontal
-    // Room for the ring around the chosen one.
-    leftMargin: 3
-    rightMargin: 3
+    leftMargin: ring
+    rightMargin: ring
     spacing: Theme.spaceS
     clip: true
     boundsBehavior: Flickable.StopAtBounds
@@ -30,7 +32,20 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: Localizer.text("txtStandardThemes.Text")
     ScrollBar.horizontal: ScrollBar {}
-    Component.onCompleted: positionViewAtIndex(currentIndex, ListView.Contain)
+    // The row starts at the first theme when the chosen one fits beside it, ring and all; otherwise the chosen one
+    // stands in the middle. Until the row has its width that would go wrong, so it is done again as the width changes.
+    function showChosen() {
+        if (width <= 0 || count === 0)
+            return
+        positionViewAtBeginning()
+        forceLayout()
+        const chosen = itemAtIndex(currentIndex)
+        if (!chosen || chosen.x + chosen.width + ring > contentX + width)
+            positionViewAtIndex(currentIndex, ListView.Center)
+    }
+
+    Component.onCompleted: Qt.callLater(showChosen) // qmllint disable type
+    onWidthChanged: Qt.callLater(showChosen) // qmllint disable type
     onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
     onActiveFocusChanged: if (activeFocus) positionViewAtIndex(currentIndex, ListView.Contain)
     Keys.onLeftPressed: currentIndex = Math.max(0, currentIndex - 1)
@@ -82,11 +97,11 @@ ListView {
         }
         background: Rectangle {
             anchors.fill: parent
-            anchors.margins: -3
-            radius: Theme.radiusS + 3
+            anchors.margins: -root.ring
+            radius: Theme.radiusS + root.ring
             color: "transparent"
             // The keyboard's place is drawn in the text colour, so that it stands out from the accent of the chosen one.
-            border.width: item.checked || item.keyboardCurrent ? 3 : item.hovered ? 2 : 0
+            border.width: item.checked || item.keyboardCurrent ? root.ring : item.hovered ? 2 : 0
             border.color: item.keyboardCurrent ? Theme.text : item.checked ? Theme.accent : Theme.fieldBorder
         }
         Rectangle {

@@ -33,7 +33,7 @@ CustomDialogBaseControl {
         ComboBox {
             objectName: "cbo" + choice.slot
             Layout.fillWidth: true
-            model: choice.isText ? root.themingVM.textColors : root.themingVM.colorCodes
+            model: choice.isText ? root.themingVM.textColors : root.themingVM.colorNames
             swatches: choice.isText ? [] : root.themingVM.colors
             currentIndex: root.themingVM.selection[choice.slot] ?? -1
             Accessible.name: Localizer.text(choice.key)
@@ -43,7 +43,8 @@ CustomDialogBaseControl {
 
     objectName: "dlgTheming"
     title: Localizer.text("dlgTheming.Title")
-    dialogSize: CustomDialogBaseControl.Large
+    dialogSize: CustomDialogBaseControl.Fitted
+    preferredWidth: 640
     closePolicy: T.Popup.CloseOnEscape
 
     buttons: [
@@ -90,6 +91,31 @@ CustomDialogBaseControl {
         ColorChoice { slot: ThemingVM.ChromeTextColor; key: "txtChromeTextColor.Text"; isText: true }
         ColorChoice { slot: ThemingVM.BackgroundColor; key: "txtBackgroundColor.Text" }
         ColorChoice { slot: ThemingVM.SelectionColor; key: "txtSelectionColor.Text" }
+    }
+    Repeater {
+        model: root.themingVM.readabilityNotes
+
+        RowLayout {
+            id: note
+
+            required property string modelData
+
+            objectName: "readabilityNote"
+            Layout.fillWidth: true
+            spacing: Theme.spaceS
+
+            Icon {
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: 1
+                name: "info-circle-fill"
+                color: Theme.textSecondary
+            }
+            Caption {
+                Layout.fillWidth: true
+                text: note.modelData
+                wrapMode: Text.Wrap
+            }
+        }
     }
     Caption {
         Layout.topMargin: Theme.spaceS

@@ -4,6 +4,7 @@
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/locks/ReEntryLocker.h"
 #include "common/text/Localizer.h"
+#include "ui/kit/theme/ThemePalette.h"
 
 #include <QClipboard>
 #include <QCoroTimer>
@@ -184,13 +185,15 @@ QVariantList ThemingVM::Colors() const
     return colors;
 }
 
-QStringList ThemingVM::ColorCodes() const
+QStringList ThemingVM::ColorNames() const
 {
-    QStringList codes;
-    // A code leaves out the alpha, so the transparent one would read as white.
-    for (const QColor& color : colors_)
-        codes << (color.alpha() == 0 ? Localizer::GetString("ColorTransparent") : color.name().toUpper());
-    return codes;
+    QStringList names;
+    // Named by the code, so a colour of two names in the table is named once.
+    for (const QColor& color : colors_) {
+        names << Localizer::GetString(color.alpha() == 0 ? QString("ColorTransparent")
+                                                         : "Color" + color.name().mid(1).toUpper());
+    }
+    return names;
 }
 
 QStringList ThemingVM::TextColors()
@@ -240,6 +243,23 @@ QList<int> ThemingVM::Selection() const
     for (const TextTheme text : {current_.Colors.AppointmentTextTheme, current_.Colors.ChromeTextTheme})
         selection << int(std::ranges::find(kTextThemes, text) - std::begin(kTextThemes));
     return selection;
+}
+
+QStringList ThemingVM::ReadabilityNotes() const
+{
+    const auto departed =
+        Fennick::ThemePalette::From(current_.Colors, current_.BackgroundPicture != BackgroundPicture::None).Departed;
+    QStringList notes;
+    if (departed.ChromeTextSwapped) {
+        const bool chosenDark = current_.Colors.ChromeTextTheme == TextTheme::Dark;
+        notes << Localizer::GetString(chosenDark ? "ReadableChromeTextLight" : "ReadableChromeTextDark");
+    }
+    if (departed.AccentInk != 0)
+        notes << Localizer::GetString(departed.AccentInk < 0 ? "ReadableAccentDarker" : "ReadableAccentLighter");
+    if (departed.SelectionInk != 0)
+        notes << Localizer::GetString(departed.SelectionInk < 0 ? "ReadableSelectionDarker"
+                                                                : "ReadableSelectionLighter");
+    return notes;
 }
 
 int ThemingVM::CheckedTheme() const

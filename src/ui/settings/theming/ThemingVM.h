@@ -18,8 +18,8 @@ class ThemingVM : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Its dialogs make it")
     Q_PROPERTY(QVariantList colors READ Colors CONSTANT)
-    /// "#FF69B4": the swatch beside it shows the colour.
-    Q_PROPERTY(QStringList colorCodes READ ColorCodes CONSTANT)
+    /// "Hot pink", beside its swatch.
+    Q_PROPERTY(QStringList colorNames READ ColorNames CONSTANT)
     Q_PROPERTY(QStringList textColors READ TextColors CONSTANT)
     Q_PROPERTY(QVariantList backgroundPictures READ BackgroundPictures CONSTANT)
     /// One map per standard theme, with the colours its preview paints.
@@ -29,6 +29,8 @@ class ThemingVM : public QObject
     Q_PROPERTY(int selectedBackgroundPicture READ SelectedBackgroundPicture NOTIFY Changed)
     /// The standard theme that equals the choices, or -1.
     Q_PROPERTY(int checkedTheme READ CheckedTheme NOTIFY Changed)
+    /// How the window departs from the choices so that its text can be read, a sentence each.
+    Q_PROPERTY(QStringList readabilityNotes READ ReadabilityNotes NOTIFY Changed)
     /// While a standard theme is applied.
     Q_PROPERTY(bool inProgress READ InProgress NOTIFY Changed)
 
@@ -71,7 +73,7 @@ Q_SIGNALS:
 
 private:
     QVariantList Colors() const;
-    QStringList ColorCodes() const;
+    QStringList ColorNames() const;
     static QStringList TextColors();
     static QVariantList BackgroundPictures();
     static QVariantList StandardThemePreviews();
@@ -79,6 +81,7 @@ private:
     int SelectedBackgroundPicture() const { return int(current_.BackgroundPicture); }
     int CheckedTheme() const;
     bool InProgress() const { return inProgress_; }
+    QStringList ReadabilityNotes() const;
 
     void Apply(const Fennick::StandardTheme& theme);
 

@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Fennick
 import Quillon.Shell
 
-/// Opens the list of calendars to tick; stands out while any of them is hidden.
+/// Opens the list of calendars to tick; while any of them is hidden, it shows a full funnel in the selection colour on
+/// the title colour.
 IconButton {
     id: root
 
@@ -18,8 +19,8 @@ IconButton {
     checkable: false
     iconName: filter.isActive ? "funnel-fill" : "funnel"
     iconSize: Theme.iconSizeLarge
-    fill: filter.isActive ? Theme.selection : "transparent"
-    ink: filter.isActive ? Theme.selectionText : Theme.chromeText
+    fill: filter.isActive ? Theme.headerTextChosen : "transparent"
+    ink: filter.isActive ? Theme.selection : Theme.chromeText
     onClicked: filter.load()
 
     Connections {

@@ -1,5 +1,6 @@
 #include "ui/shell/page/MainPage.h"
 
+#include "common/async/Detached.h"
 #include "common/async/Worker.h"
 #include "common/locks/ReEntryLocker.h"
 #include "common/logging/Logger.h"
@@ -10,6 +11,7 @@
 #include "common/web/TarnLauncher.h"
 #include "control/BrevantApplication.h"
 #include "control/appointments/AppointmentDrafts.h"
+#include "model/Model.h"
 #include "ui/kit/screens/QuillonMessageDialog.h"
 #include "ui/kit/theme/Theme.h"
 #include "ui/shell/overlays/BirthdayControl.h"
@@ -37,6 +39,33 @@ MainPage::MainPage(BrevantApplication& application)
     MenuBadgeVM()->SetHamburgerMenuVisibility(settings.SettingsMenuVisible());
     connect(&dayTransitions_, &Fennick::DayTransitionNotifier::NewDayEntered, this, &MainPage::OnNewDayEntered);
     connect(&syncProgress_, &SyncProgress::RepairRequested, &destinations_.Accounts(), &AccountDialogs::ShowReconnect);
+}
+
+void MainPage::FollowAccounts()
+{
+    if (!accountWatch_.empty())
+        return;
+    Model& model = application_.GetModel();
+    // An account joins before its first synchronisation, and leaves with an update of everything.
+    accountWatch_.push_back(SubscribeOnGui(model.IsSyncingChanged, this, [this] { CountAccounts(); }));
+    accountWatch_.push_back(SubscribeOnGui(model.ModelUpdated, this, [this](const UpdateRange&) { CountAccounts(); }));
+    CountAccounts();
+}
+
+void MainPage::CountAccounts()
+{
+    const bool needsAccount = application_.GetModel().Accounts().empty();
+    if (std::exchange(needsAccount_, needsAccount) != needsAccount)
+        Q_EMIT needsAccountChanged();
+}
+
+void MainPage::addAccount()
+{
+    StartDetached([](QPointer<MainPage> page) -> QCoro::Task<> {
+        co_await page->destinations_.Accounts().ShowChooseAccountType();
+        if (page)
+            page->CountAccounts();
+    }(this));
 }
 
 DateTime MainPage::ProposedStart(DateTime day, DateTime now)

@@ -28,6 +28,7 @@ class MainPage : public QObject, public IViewNavigator, public Fennick::IMainPag
     Q_PROPERTY(Brevant::CategoryFilter* filter READ Filter CONSTANT)
     Q_PROPERTY(Brevant::MenuBadgeViewModel* menuBadge READ MenuBadgeVM CONSTANT)
     Q_PROPERTY(Brevant::SyncProgress* syncProgress READ GetSyncProgress CONSTANT)
+    Q_PROPERTY(bool needsAccount READ NeedsAccount NOTIFY needsAccountChanged)
 
 public:
     explicit MainPage(BrevantApplication& application);
@@ -53,6 +54,13 @@ public:
     void ResetFirstDayOfWeek() override;
     void SetBackgroundImageUri(QuillonTheming::BackgroundPicture picture) override;
 
+    /// From now on, while no account is connected, the calendar says how to add one. The start-up dialogs, which
+    /// offer that first, have had their turn by then.
+    void FollowAccounts();
+    /// Whether the calendar stands empty for want of an account.
+    bool NeedsAccount() const { return needsAccount_; }
+    Q_INVOKABLE void addAccount();
+
     Q_INVOKABLE void toggleMenu();
     Q_INVOKABLE void goToToday();
     Q_INVOKABLE void addAppointment();
@@ -67,6 +75,7 @@ public:
     Q_INVOKABLE bool mayCloseWindow();
 
 Q_SIGNALS:
+    void needsAccountChanged();
     void viewFocusRequested();
     void closeWindowRequested();
 
@@ -80,6 +89,7 @@ private:
     bool IsBirthdayOpen() const;
     void LaunchArdelle(const QString& arguments);
     void OnNewDayEntered();
+    void CountAccounts();
     QCoro::Task<> LeaveEditorAndClose();
 
     BrevantApplication& application_;
@@ -90,6 +100,8 @@ private:
     SyncProgress syncProgress_{application_};
     Fennick::DayTransitionNotifier dayTransitions_;
     QPointer<Fennick::Screen> birthdayControl_;
+    bool needsAccount_ = false;
+    std::vector<EventSubscription> accountWatch_;
 };
 
 } // namespace Brevant

@@ -11,7 +11,6 @@ AppWindow {
     required property MainPage page
 
     title: "Quillon"
-    color: Theme.chrome
     onWidthChanged: page.windowWidthChanged(width)
     onClosing: close => close.accepted = page.mayCloseWindow()
     Component.onCompleted: page.windowWidthChanged(width)
@@ -35,6 +34,12 @@ AppWindow {
     Shortcut { sequence: "Ctrl+T"; onActivated: root.page.goToToday() }
     Shortcut { sequence: "Ctrl+Q"; onActivated: root.close() }
 
+    // The top bar and the menu lie on the translucent chrome, over the background.
+    Rectangle {
+        objectName: "chrome"
+        anchors.fill: parent
+        color: Theme.chrome
+    }
     TopBar {
         id: topBar
         width: parent.width
@@ -68,6 +73,23 @@ AppWindow {
                 viewSlot: root.page.views.slotOf(index)
                 visible: root.page.views.current === index
                 focus: root.page.views.current === index
+            }
+        }
+        Card {
+            objectName: "accountHint"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.spaceL, 440)
+            height: hint.implicitHeight + 2 * Theme.spaceXl
+            visible: root.page.needsAccount
+
+            EmptyState {
+                id: hint
+
+                anchors { fill: parent; margins: Theme.spaceXl }
+                iconName: "calendar-plus"
+                text: Localizer.text("NoAccountsHint")
+                actionText: Localizer.text("AddAccount.Content")
+                onActionClicked: root.page.addAccount()
             }
         }
         NumberAnimation {

@@ -32,8 +32,12 @@ TEST_F(StartupDialogTest, FirstStartWelcomesWithTheThemesAndThenOffersAnAccount)
     Launch();
     ASSERT_TRUE(window.Shows("Welcome to Quillon"));
     EXPECT_EQ(window.Find("ChooseAccountTypeDialog"), nullptr);
+    // The theme in use, that of a new installation.
+    EXPECT_TRUE(window.Bounds("standardThemePicker").contains(window.Bounds("standardTheme3").adjusted(-3, -3, 3, 3)));
     window.Screenshot("first-start");
 
+    // As far back as the wheel takes it.
+    QMetaObject::invokeMethod(&window.Item("standardThemePicker"), "positionViewAtBeginning");
     window.Click("standardTheme1");
     ASSERT_TRUE(WaitUntil([] { return QuillonColors::Theme() == Fennick::StandardThemes()[1].Colors; }));
     window.Screenshot("first-start-dark");

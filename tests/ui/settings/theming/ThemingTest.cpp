@@ -1,5 +1,7 @@
 #include "common/settings/ApplicationSettings.h"
+#include "common/text/Localizer.h"
 #include "support/application/ApplicationTest.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/settings/theming/ThemingDialog.h"
 
 #include <QClipboard>
@@ -48,12 +50,16 @@ TEST_F(ThemingTest, FreshInstallationShowsTheFourthThemeAndOneChangeWritesOneSlo
     EXPECT_EQ(vm.property("backgroundPictures").toList().size(), 15);
     EXPECT_EQ(vm.property("backgroundPictures").toList()[0].toMap()["uri"].toUrl(), QUrl());
     EXPECT_EQ(vm.property("checkedTheme").toInt(), 3);
-    // Each colour is offered once, and the transparent one does not pass for white.
-    const QStringList codes = vm.property("colorCodes").toStringList();
-    EXPECT_EQ(codes.count("#FFFFFF"), 1);
-    EXPECT_EQ(codes.count("#00FFFF"), 1); // "aqua" and "cyan"
-    EXPECT_EQ(codes.count("Transparent"), 1);
-    EXPECT_EQ(QSet(codes.begin(), codes.end()).size(), codes.size());
+    // Each colour is offered once, by a name of its own, and the transparent one does not pass for white.
+    const QStringList names = vm.property("colorNames").toStringList();
+    EXPECT_EQ(names.size(), vm.property("colors").toList().size());
+    EXPECT_EQ(names.count("White"), 1);
+    EXPECT_EQ(names.count("Aqua"), 1); // also called cyan
+    EXPECT_EQ(names.count("Transparent"), 1);
+    EXPECT_EQ(names.count(QString()), 0);
+    EXPECT_EQ(QSet(names.begin(), names.end()).size(), names.size());
+    EXPECT_EQ(names[IndexOf("#c0c0c0")], "Silver");
+    EXPECT_EQ(names[IndexOf("#346bc5")], "Sapphire");
     const QList<int> selection = vm.property("selection").value<QList<int>>();
     ASSERT_EQ(selection.size(), 8);
     EXPECT_EQ(selection[ThemingVM::ChromeBackgroundColor], IndexOf("#c0c0c0"));
@@ -80,6 +86,23 @@ TEST_F(ThemingTest, FreshInstallationShowsTheFourthThemeAndOneChangeWritesOneSlo
     vm.choose(ThemingVM::SelectionColor, -1);
     vm.choose(ThemingVM::ChromeTextColor, 2);
     EXPECT_EQ(page.Rebuilds, 2);
+}
+
+TEST_F(ThemingTest, NotesSayWhereTextDepartsFromTheChoiceToStayReadable)
+{
+    ThemingVM vm(page);
+    const auto notes = [&] { return vm.property("readabilityNotes").toStringList(); };
+    // Red on the pale calendar: the date of today is written darker.
+    EXPECT_EQ(notes(), QStringList{Localizer::GetString("ReadableSelectionDarker")});
+
+    vm.choose(ThemingVM::ChromeTextColor, 0); // light text on a silver bar
+    vm.choose(ThemingVM::ThemeColor, IndexOf("#87cefa"));
+    vm.choose(ThemingVM::SelectionColor, IndexOf("#008000"));
+    EXPECT_EQ(notes(), (QStringList{Localizer::GetString("ReadableChromeTextDark"),
+                                    Localizer::GetString("ReadableAccentDarker")}));
+    window.Settle();
+    EXPECT_EQ(Fennick::Theme::Instance().property("chromeText").value<QColor>(), QColor(Qt::black));
+    EXPECT_EQ(Fennick::Theme::Instance().property("accent").value<QColor>(), QColor("#87cefa"));
 }
 
 TEST_F(ThemingTest, PictureAloneIsShownWithoutRebuildingTheViews)
@@ -152,7 +175,7 @@ TEST_F(ThemingTest, DialogAppliesWhatIsClickedAndTracesTheThemeOnClosing)
     ASSERT_TRUE(WaitUntil([&] { return page.Rebuilds == 1; }));
     EXPECT_EQ(Fennick::TryGetStandardTheme(Fennick::ThemeSettingsHelper::Stored()), 2);
     const QString chrome = "cbo" + QString::number(ThemingVM::ChromeBackgroundColor);
-    EXPECT_EQ(window.Item(chrome).property("displayText").toString(), "#FF69B4");
+    EXPECT_EQ(window.Item(chrome).property("displayText").toString(), "Hot pink");
     window.Click("backgroundPicture13");
     EXPECT_EQ(page.Pictures.back(), BackgroundPicture::Planet);
 
@@ -166,6 +189,37 @@ TEST_F(ThemingTest, DialogAppliesWhatIsClickedAndTracesTheThemeOnClosing)
     const auto traced = std::ranges::find(events, "SelectedTheme", &Report::Name);
     ASSERT_NE(traced, events.end());
     EXPECT_EQ(traced->Property("Label"), "UNKNOWN");
+}
+
+TEST_F(ThemingTest, DialogIsNoTallerThanItsContentOnALargeScreen)
+{
+    Launch();
+    window.Click("Cancel"); // the account chooser
+    window.Resize(2560, 1440);
+    Fennick::ShowDetached<ThemingDialog>(page);
+    ASSERT_TRUE(window.Shows("Colours and picture"));
+    const double gap = window.Bounds("btnClose").top() - window.Bounds("backgroundPicture14").bottom();
+    EXPECT_LE(gap, 3 * Fennick::Theme::kSpaceM);
+}
+
+TEST_F(ThemingTest, TheStripOpensWithTheChosenThemeWholeInView)
+{
+    Launch();
+    window.Click("Cancel"); // the account chooser
+    for (const int theme : {3, 13, 21}) {
+        window.Await(ThemingVM(page).ChangeStandardTheme(theme));
+        auto& dialog = Fennick::ShowDetached<ThemingDialog>(page);
+        ASSERT_TRUE(window.Shows("Colours and picture"));
+        const QString chosen = "standardTheme" + QString::number(theme);
+        ASSERT_TRUE(window.Shows(chosen)) << theme;
+        const QRectF picker = window.Bounds("standardThemePicker");
+        EXPECT_TRUE(picker.contains(window.Bounds(chosen).adjusted(-3, -3, 3, 3))) << theme; // with its ring
+        if (theme == 3) {
+            EXPECT_TRUE(picker.contains(window.Bounds("standardTheme0"))); // the row is not scrolled
+        }
+        dialog.close();
+        ASSERT_TRUE(window.Hides("Colours and picture"));
+    }
 }
 
 TEST_F(ThemingTest, EveryStandardThemeFitsANarrowWindow)

@@ -5,6 +5,7 @@
 #include "common/system/SystemInformation.h"
 #include "common/web/QuillonUrl.h"
 #include "common/web/WebBrowser.h"
+#include "ui/settings/startup/ContactDialog.h"
 
 namespace Brevant {
 
@@ -24,6 +25,12 @@ void AboutSettingsSideBar::contactUs()
 {
     if (contactUs_)
         ReEntryLocker::ExecuteWithExceptionHandling(contactUs_, "btnContactUs_Click");
+}
+
+bool AboutSettingsSideBar::CanContactUs() const
+{
+    // The dialog would only say that there is no way to reach support.
+    return contactUs_ && ContactDialog::HasSomethingToOffer();
 }
 
 void AboutSettingsSideBar::openWebsite()

@@ -29,7 +29,7 @@ public:
 private:
     bool HasPrivacyPolicy() const { return !privacyPolicyUrl_.isEmpty(); }
     bool HasUpdates() const { return !updateAppUrl_.isEmpty(); }
-    bool CanContactUs() const { return bool(contactUs_); }
+    bool CanContactUs() const;
     void Open(const QString& url, const QString& action);
 
     std::function<void()> contactUs_;

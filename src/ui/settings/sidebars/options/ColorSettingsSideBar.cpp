@@ -11,9 +11,10 @@
 namespace Brevant {
 namespace {
 
+/// The two palettes are one set of hues, so a colour id has one name in both.
 QString ColorName(int colorID)
 {
-    return Localizer::GetString("NumberedColor", colorID);
+    return Localizer::GetString("PaletteColor" + QString::number(colorID));
 }
 
 } // namespace
