@@ -22,6 +22,7 @@
 #include "providers/exchange/autodiscovery/Autodiscover.h"
 #include "providers/exchange/ews/EwsClient.h"
 #include "providers/exchange/ews/ReceivedXml.h"
+#include "providers/webcal/FeedAppointments.h"
 
 #include <algorithm>
 
@@ -240,6 +241,12 @@ void ReadFeed(QByteArrayView input)
     for (const ICal::VEvent& event : feed.Events) {
         ExpectStoredTheSame(event, text);
         ShowFeedEvent(event);
+    }
+    // As a subscription gathers the blocks into appointments.
+    for (const FeedAppointment& appointment : GatherAppointments(feed.Events)) {
+        Expect(appointment.Event && std::ranges::count(appointment.Occurrences, nullptr) == 0,
+               "Every appointment has its event", appointment.Event ? appointment.Event->UID : QString());
+        appointment.Digest();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "formats/lines/ParseException.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace Brevant::Dav {
@@ -49,21 +50,42 @@ std::optional<EventAndModifications> EventAndModifications::Decode(const DavReso
                            std::current_exception());
     }
 
-    std::vector<ICal::Event>& events = calendars.front().Events;
+    // A resource holds one calendar, but the events of any others are no less its own.
+    std::vector<ICal::Event> events;
+    for (ICal::Calendar& calendar : calendars)
+        std::ranges::move(calendar.Events, std::back_inserter(events));
     if (events.empty())
         return std::nullopt;
+
+    // Of copies of one event, the one of the higher SEQUENCE counts, and between equal ones the later (RFC 5545,
+    // 3.8.7.4).
+    const auto supersedes = [](const ICal::Event& later, const ICal::Event& earlier) {
+        return later.Sequence.value_or(0) >= earlier.Sequence.value_or(0);
+    };
     // An attendee invited to some occurrences of a series may be given those alone (RFC 6638): the first of them then
     // stands for the resource, as an appointment of its own, and the others are kept to be written back with it.
     auto master = std::ranges::find_if(events, [](const ICal::Event& event) { return !event.RecurrenceID; });
     if (master == events.end())
         master = events.begin();
+    const auto isCopyOfMaster = [&](const ICal::Event& event) {
+        return event.UID == master->UID && event.RecurrenceID == master->RecurrenceID;
+    };
+    for (auto event = master; event != events.end(); ++event) {
+        if (isCopyOfMaster(*event) && supersedes(*event, *master))
+            master = event;
+    }
 
-    EventAndModifications result{std::move(*master), {}};
+    EventAndModifications result{*master, {}};
     result.Master.HRef = resource.HRef;
     result.Master.ETag = resource.ETag;
-    for (auto event = events.begin(); event != events.end(); ++event) {
-        if (event != master && event->RecurrenceID && event->UID == result.Master.UID)
-            result.Modifications.push_back(std::move(*event));
+    for (ICal::Event& event : events) {
+        if (!event.RecurrenceID || event.UID != result.Master.UID || isCopyOfMaster(event))
+            continue;
+        const auto copy = std::ranges::find(result.Modifications, event.RecurrenceID, &ICal::Event::RecurrenceID);
+        if (copy == result.Modifications.end())
+            result.Modifications.push_back(std::move(event));
+        else if (supersedes(event, *copy))
+            *copy = std::move(event);
     }
     return result;
 }

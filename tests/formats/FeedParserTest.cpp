@@ -59,7 +59,7 @@ TEST_F(FeedParserTest, ReadsEventsAndSetsBrokenOnesAside)
     EXPECT_EQ(series.GetRecurrenceLines(), QStringList({"RRULE:FREQ=WEEKLY", "EXDATE:20240322T140000Z"}));
 
     EXPECT_EQ(feed.Events[1].GetStartDateTime(), At("2024-03-15 10:00")) << "an unknown zone is the device's";
-    EXPECT_EQ(feed.Events[1].GetEndDateTime(), At("2024-03-16 10:00"));
+    EXPECT_EQ(feed.Events[1].GetEndDateTime(), At("2024-03-15 10:00")) << "a time without an end is a moment";
 
     ASSERT_EQ(feed.UnreadableEvents.size(), 2u);
     EXPECT_EQ(feed.UnreadableEvents[0].Event.UID, "broken");
@@ -79,7 +79,7 @@ TEST_F(FeedParserTest, RefusesAllThatIsNotAWholeCalendar)
 {
     const std::pair<QString, const char*> cases[] = {
         {"", "Unexpected EOF"},
-        {"BEGIN:VTODO", "Unknow property BEGIN:VTODO, expected BEGIN:VCALENDAR"},
+        {"BEGIN:VTODO", "Unknown property BEGIN:VTODO, expected BEGIN:VCALENDAR"},
         {"<html>", "No ':' found in line: <html>"},
     };
     for (const auto& c : cases)
@@ -87,6 +87,72 @@ TEST_F(FeedParserTest, RefusesAllThatIsNotAWholeCalendar)
                     testing::ThrowsMessage<ParseException>(testing::StrEq(c.second)));
     for (qsizetype length = 0; length < kFeed.indexOf("\nignored"); ++length)
         EXPECT_THROW(iCalendarParser::Parse(kFeed.first(length)), ParseException) << length;
+    for (const char* cutOff : {"END:VCALEND", "BEGIN:VTODO\nEND:VTO", "BEGIN:VTODO\nEND:", "X-WR-CALNAME:A\nEND"}) {
+        EXPECT_THAT([&] { iCalendarParser::Parse("BEGIN:VCALENDAR\n" + QString(cutOff)); },
+                    testing::ThrowsMessage<ParseException>(testing::StrEq("Unexpected EOF")))
+            << cutOff;
+    }
+}
+
+const QString kEvent = "BEGIN:VEVENT\nUID:%1\nDTSTART;VALUE=DATE:20270105\nEND:VEVENT\n";
+
+QStringList UIDsOf(const VCalendar& feed)
+{
+    QStringList uids;
+    for (const VEvent& event : feed.Events)
+        uids += event.UID;
+    return uids;
+}
+
+TEST_F(FeedParserTest, ReadsEveryCalendarOfAStream)
+{
+    const VCalendar feed = iCalendarParser::Parse("BEGIN:VCALENDAR\nPRODID:first\n" + kEvent.arg("2027") +
+                                                  "END:VCALENDAR\n\nBEGIN:VCALENDAR\nPRODID:second\n"
+                                                  "X-WR-CALNAME:Holidays\n" +
+                                                  kEvent.arg("2028") + "END:VCALENDAR\nBEGIN:VCALENDAR\n" +
+                                                  kEvent.arg("2029") + kEvent.arg("2030") + "END:VCALENDAR\n");
+    EXPECT_EQ(UIDsOf(feed), QStringList({"2027", "2028", "2029", "2030"}));
+    EXPECT_EQ(feed.ProdId, "first");
+    EXPECT_EQ(feed.CalName, "Holidays") << "the first calendar has none";
+    EXPECT_TRUE(feed.SkippedLines.isEmpty());
+}
+
+TEST_F(FeedParserTest, SkipsWhatItCannotReadOutsideTheEventsAndKeepsEveryEvent)
+{
+    const std::pair<QString, QStringList> cases[] = {
+        {"X-BROKEN-CALPROP;A=B\n" + kEvent.arg("b") + "END:VCALENDAR", {"No ':' found in line: X-BROKEN-CALPROP;A=B"}},
+        {"BEGIN:VFREEBUSY\nORGANIZER;CN=A\nEND:VFREEBUSY\n" + kEvent.arg("b") + "END:VCALENDAR",
+         {"No ':' found in line: ORGANIZER;CN=A"}},
+        {kEvent.arg("b") + "END:VCALENDARD", {"The calendar ends without END:VCALENDAR"}},
+        {"BEGIN:VTODO\n" + kEvent.arg("b") + "END:VCALENDARD\n", {"The calendar ends without END:VCALENDAR"}},
+        {kEvent.arg("b") + "NO COLON\nEND:VCALENDAR\nBEGIN:VCALENDAR\n" + kEvent.arg("c") + "END:VCALENDER",
+         {"No ':' found in line: NO COLON", "The calendar ends without END:VCALENDAR"}},
+        {kEvent.arg("b") + "BEGIN:VCALENDAR\n" + kEvent.arg("c") + "END:VCALENDAR",
+         {"END:VCALENDAR is missing before the next calendar"}},
+    };
+    for (const auto& [lines, skipped] : cases) {
+        SCOPED_TRACE(lines.toStdString());
+        const VCalendar feed = iCalendarParser::Parse("BEGIN:VCALENDAR\n" + kEvent.arg("a") + lines);
+        EXPECT_EQ(UIDsOf(feed).first(2), QStringList({"a", "b"}));
+        EXPECT_EQ(feed.SkippedLines, skipped);
+        EXPECT_TRUE(feed.UnreadableEvents.empty());
+    }
+}
+
+TEST_F(FeedParserTest, EndsAnEventWithoutEndAfterItsDayOrAtItsTime)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"DTSTART;VALUE=DATE:20270105", "2027-01-06 00:00"},
+        {"DTSTART:20270105", "2027-01-06 00:00"},
+        {"DTSTART:20270105T090000Z", "2027-01-05 10:00"},
+        {"DTSTART;TZID=Europe/Berlin:20270105T090000", "2027-01-05 09:00"},
+        {"DTSTART:20270105T090000Z\nDURATION:PT1H", "2027-01-05 11:00"},
+    };
+    for (const auto& [lines, end] : cases) {
+        const VCalendar feed =
+            iCalendarParser::Parse(QString("BEGIN:VCALENDAR\nBEGIN:VEVENT\n%1\nEND:VEVENT\nEND:VCALENDAR").arg(lines));
+        EXPECT_EQ(feed.Events.at(0).GetEndDateTime(), At(end)) << lines;
+    }
 }
 
 } // namespace

@@ -165,6 +165,34 @@ TEST_F(RecurrenceHelperTest, ReadsDatesAsLocalTimes)
     EXPECT_THAT(pattern.ExcludedDates, testing::ElementsAre(At("2024-01-01 15:00"), At("2024-01-08")));
 }
 
+TEST_F(RecurrenceHelperTest, TakesTheStartsOfPeriods)
+{
+    const auto pattern = Helper({"RRULE:FREQ=DAILY;COUNT=3", "RDATE;VALUE=PERIOD:20240320T080000Z/PT2H",
+                                 "RDATE;VALUE=PERIOD;TZID=America/New_York:20240321T090000/20240321T100000,"
+                                 "20240322T090000/PT1H"})
+                             .GetRecurrencePattern(start);
+    EXPECT_EQ(pattern.PatternType, RecurrencePatternType::Daily);
+    EXPECT_THAT(pattern.IncludedDates,
+                testing::ElementsAre(At("2024-03-20 09:00"), At("2024-03-21 14:00"), At("2024-03-22 14:00")));
+}
+
+TEST_F(RecurrenceHelperTest, SaysWhatItCannotRead)
+{
+    const std::pair<QString, const char*> cases[] = {
+        {"RRULE:FREQ=MONTHLY;BYDAY=XTU", "Unknown occurrence number: XTU"},
+        {"RDATE:soon", "Unknown recurrence RDATE date: soon"},
+        {"RDATE;VALUE=PERIOD:20240320T080000Z", "Unknown recurrence RDATE date: 20240320T080000Z"},
+        {"EXDATE:2024-03-20", "Unknown recurrence EXDATE date: 2024-03-20"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(
+            [&] {
+                Helper({"RRULE:FREQ=DAILY", c.first});
+            },
+            testing::ThrowsMessage<ParseException>(testing::StrEq(c.second)));
+    }
+}
+
 TEST_F(RecurrenceHelperTest, RefusesLinesItHasNoFieldsFor)
 {
     const std::pair<QString, const char*> cases[] = {

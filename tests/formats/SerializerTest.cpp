@@ -142,6 +142,43 @@ TEST_F(SerializerTest, SettlesStartAndEnd)
     }
 }
 
+TEST_F(SerializerTest, KeepsPeriodsAsTheyCameAndGivesThemAsOccurrences)
+{
+    const QString period = "RDATE;VALUE=PERIOD;TZID=Europe/Paris:20270110T090000/PT2H";
+    Calendar calendar;
+    calendar.Events.push_back(ReadEvent("DTSTART:20270105T090000Z\n" + period));
+    const Event& event = calendar.Events[0];
+    EXPECT_TRUE(event.IsSeries());
+    EXPECT_EQ(event.GetRecurrenceLines(), QStringList(period));
+    EXPECT_EQ(event.ZoneIds(), QStringList("Europe/Paris"));
+    EXPECT_THAT(Serializer::Serialize(calendar).toStdString(), testing::HasSubstr(period.toStdString() + "\r\n"));
+}
+
+TEST_F(SerializerTest, TellsAnEventThatExcludesItsOnlyStart)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"DTSTART:20270105T090000Z\nEXDATE:20270106T090000Z", false},
+        {"DTSTART:20270105T090000Z\nEXDATE:20270106T090000Z,20270105T090000Z", true},
+        {"DTSTART;TZID=Europe/Amsterdam:20270105T100000\nEXDATE:20270105T090000Z", true},
+        {"DTSTART;VALUE=DATE:20270105\nEXDATE;VALUE=DATE:20270105", true},
+        {"DTSTART:20270105T090000Z\nRRULE:FREQ=DAILY\nEXDATE:20270105T090000Z", false},
+    };
+    for (const auto& [lines, excludes] : cases) {
+        const Event event = ReadEvent(lines);
+        EXPECT_EQ(event.ExcludesItsStart(), excludes) << lines;
+        EXPECT_EQ(event.IsSeries(), QString(lines).contains("RRULE")) << lines;
+    }
+}
+
+TEST_F(SerializerTest, EndsACalendarAtTheEndOfTheText)
+{
+    for (const char* end : {"END:VCALENDARD\n", "", "X-BROKEN-CALPROP;A=B\n"}) {
+        const CalendarCollection calendars = Serializer::Deserialize(
+            QString("BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20270105T090000Z\nEND:VEVENT\n") + end);
+        EXPECT_EQ(calendars.at(0).Events.size(), 1u) << end;
+    }
+}
+
 TEST_F(SerializerTest, LeavesOutValuesThatMeanNothing)
 {
     const Event event = ReadEvent("DTSTART:20240315T083000\nSTATUS:MAYBE\nSEQUENCE:x\nLAST-MODIFIED:20249999T000000Z");

@@ -27,6 +27,7 @@ const Finding kFindings[] = {
     {"RuleInAnotherCalendarScale", "rrule", "DTSTART;VALUE=DATE:20130210\nRRULE:RSCALE=CHINESE;FREQ=YEARLY"},
     {"SecondRuleAfterOneThatNoPatternHolds", "rrule",
      "DTSTART:20221021T200000\nRRULE:FREQ=WEEKLYnfo\nRRULE:FREQ=WEEKLY;BYDAY=FR"},
+    {"SequenceOfAFeedEvent", "feed", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSEQUENCE:0\nEND:VEVENT\nEND:VCALENDAR"},
     {"ElementWithTwoPrefixes", "ews",
      "<s:Envelope><s:Body><m:GetItemResponse><m:ResponseMessages><m:GetItemResponseMessage><m:Items><t:CalendarItem>"
      "<t::ItemId Id=\"S\" /></t:CalendarItem></m:Items></m:GetItemResponseMessage></m:ResponseMessages>"

@@ -14,7 +14,8 @@ struct UnreadableEvent
     QString Reason;
 };
 
-/// A feed or an opened file. Its stored form leaves the events out, since each of them has a row of its own.
+/// A feed or an opened file, with the events of every calendar that its text holds. Its stored form leaves the events
+/// out, since each of them has a row of its own.
 struct VCalendar
 {
     QString ProdId;
@@ -23,6 +24,8 @@ struct VCalendar
     QString CalScale;
     std::vector<VEvent> Events;
     std::vector<UnreadableEvent> UnreadableEvents;
+    /// Why lines outside the events were passed over, such as one without a colon.
+    QStringList SkippedLines;
     std::vector<TimeZone> TimeZones;
 
     static constexpr auto kXmlName = "VCalendar";

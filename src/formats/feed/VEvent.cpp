@@ -32,7 +32,10 @@ DateTime VEvent::GetEndDateTime(DateTime start) const
 {
     if (!DtEndLine.isEmpty())
         return ValueOf(DtEndLine).ToLocal(TimeZones);
-    return start + (Duration.isEmpty() ? TimeSpan::FromDays(1) : Values::GetDuration(Duration));
+    if (!Duration.isEmpty())
+        return start + Values::GetDuration(Duration);
+    // RFC 5545, 3.6.1: a day for a date, and no time at all for a time.
+    return IsAllDay() ? start + TimeSpan::FromDays(1) : start;
 }
 
 DateTime VEvent::GetRecurrenceId() const
@@ -71,6 +74,32 @@ bool VEvent::IsAllDay() const
 std::optional<QString> VEvent::GetRuleZone() const
 {
     return ValueOf(DtStartLine).RuleZone();
+}
+
+bool VEvent::ExcludesItsStart() const
+{
+    if (IsSeries() || ExDateLines.isEmpty() || !RecurrenceIdLine.isEmpty())
+        return false;
+    try {
+        const DateTime start = GetStartDateTime();
+        for (const QString& text : ExDateLines) {
+            const ContentLine line(text);
+            CalendarDateTimes dates;
+            dates.AddParsed(line.RawValue(), line.Parameters());
+            for (const CalendarDateTime& date : dates.TZDateTimes) {
+                if ((IsAllDay() && !date.IsDate ? date.DateAsWritten() : date).ToLocal(TimeZones) == start)
+                    return true;
+            }
+        }
+    } catch (const ParseException&) {
+        return false;
+    }
+    return false;
+}
+
+int VEvent::Revision() const
+{
+    return Values::ToInt(Sequence).value_or(0);
 }
 
 QStringList VEvent::GetRecurrenceLines() const

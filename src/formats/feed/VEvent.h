@@ -28,12 +28,14 @@ struct VEvent
     QString Status;
     QStringList AttendeeLines;
     QString RecurrenceIdLine;
+    /// SEQUENCE as written, which tells copies of one event in one feed apart.
+    QString Sequence;
     /// The VTIMEZONEs of the feed for the zones that the event names and that the system does not know.
     std::vector<TimeZone> TimeZones;
 
     /// These give local times, and throw `ParseException` for a line that is missing or cannot be read.
     DateTime GetStartDateTime() const;
-    /// Without DTEND and DURATION an event lasts a day.
+    /// Without DTEND and DURATION an event on a date lasts the day, and one at a time ends at its start.
     DateTime GetEndDateTime() const;
     /// The same, for the start that `GetStartDateTime` gave.
     DateTime GetEndDateTime(DateTime start) const;
@@ -50,7 +52,13 @@ struct VEvent
     /// The RRULE, EXDATE and RDATE lines, as `InternetCalendarRecurrenceHelper` takes them. The EXDATEs of an all-day
     /// series are dates.
     QStringList GetRecurrenceLines() const;
-    bool IsSeries() const { return RecurrenceIdLine.isEmpty() && !GetRecurrenceLines().isEmpty(); }
+    /// An EXDATE alone makes no series: it can only take away the start (RFC 5545, 3.8.5.1).
+    bool IsSeries() const { return RecurrenceIdLine.isEmpty() && (!RRuleLine.isEmpty() || !RDateLines.isEmpty()); }
+    /// An event that is no series and whose EXDATE names its start, so that nothing of it is left to show. An EXDATE
+    /// that cannot be read names nothing.
+    bool ExcludesItsStart() const;
+    /// The SEQUENCE, 0 when there is none or it is no number.
+    int Revision() const;
     bool IsCancelled() const { return Status == QLatin1String("CANCELLED"); }
     /// DTSTART is a date. Throws `ParseException` when it cannot be read.
     bool IsAllDay() const;
@@ -74,6 +82,7 @@ struct VEvent
         field("Status", &VEvent::Status).OmitEmpty();
         field("AttendeeLines", &VEvent::AttendeeLines).Items("string");
         field("RecurrenceIdLine", &VEvent::RecurrenceIdLine).OmitEmpty();
+        field("Sequence", &VEvent::Sequence).OmitEmpty();
         field("TimeZones", &VEvent::TimeZones).Items("TimeZone");
     }
 

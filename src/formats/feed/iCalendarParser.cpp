@@ -5,6 +5,8 @@
 #include "formats/lines/ParseException.h"
 
 #include <QStringDecoder>
+#include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +60,7 @@ constexpr EventProperty kEventProperties[] = {
     {"DURATION"_L1, [](auto& event, auto& line) { event.Duration = line.RawValue().toString(); }},
     {"STATUS"_L1, [](auto& event, auto& line) { event.Status = line.RawValue().toString(); }},
     {"URL"_L1, [](auto& event, auto& line) { event.Url = line.RawValue().toString(); }},
+    {"SEQUENCE"_L1, [](auto& event, auto& line) { event.Sequence = line.RawValue().trimmed().toString(); }},
     // Some feeds write "RRULE:" on every event, meaning none.
     {"RRULE"_L1,
      [](auto& event, auto& line) {
@@ -117,39 +120,91 @@ void ReadTimeZone(ContentLineReader& reader, VCalendar& calendar)
     }
 }
 
+enum class CalendarEnd { Ended, RunsIntoNext };
+
+/// Reads one VCALENDAR after its BEGIN line. A line that cannot be read outside the events is skipped and noted.
+CalendarEnd ReadCalendar(ContentLineReader& reader, VCalendar& calendar)
+{
+    // The components other than events and definitions, whose lines are read here and ignored.
+    QStringList open;
+    // The last line, when it was an END that closes nothing.
+    std::optional<QString> strayEnd;
+    while (const auto next = reader.Next()) {
+        const ContentLine& line = *next;
+        strayEnd.reset();
+        if (!IsWellFormed(line)) {
+            calendar.SkippedLines += NoColonIn(line);
+        } else if (line.Ends("VCALENDAR"_L1)) {
+            return CalendarEnd::Ended;
+        } else if (line.Begins("VCALENDAR"_L1) && open.isEmpty()) {
+            calendar.SkippedLines += "END:VCALENDAR is missing before the next calendar";
+            return CalendarEnd::RunsIntoNext;
+        } else if (line.Begins("VEVENT"_L1)) {
+            while (ReadEvent(reader, calendar))
+                continue;
+        } else if (line.Begins("VTIMEZONE"_L1)) {
+            ReadTimeZone(reader, calendar);
+        } else if (line.Is("BEGIN"_L1)) {
+            open += line.RawValue().trimmed().toString().toUpper();
+        } else if (line.Is("END"_L1)) {
+            const QString component = line.RawValue().trimmed().toString().toUpper();
+            const qsizetype closed = open.lastIndexOf(component);
+            if (closed < 0)
+                strayEnd = component;
+            else
+                open.resize(closed);
+        } else if (line.Is("X-WR-CALNAME"_L1)) {
+            calendar.CalName = line.RawValue().toString();
+        } else if (line.Is("PRODID"_L1)) {
+            calendar.ProdId = line.RawValue().toString();
+        } else if (line.Is("VERSION"_L1)) {
+            calendar.Version = line.RawValue().toString();
+        } else if (line.Is("CALSCALE"_L1)) {
+            calendar.CalScale = line.RawValue().toString();
+        }
+    }
+    // A text cut off in transfer must change nothing, since what it lacks would be deleted. One that ends in an END
+    // that closes nothing and is no cut-off END of what is open, such as END:VCALENDARD, is whole but for a slip.
+    const auto isCutOffEnd = [&](const QString& component) { return component.startsWith(*strayEnd); };
+    if (!strayEnd || isCutOffEnd("VCALENDAR") || std::ranges::any_of(open, isCutOffEnd))
+        throw ParseException("Unexpected EOF");
+    calendar.SkippedLines += "The calendar ends without END:VCALENDAR";
+    return CalendarEnd::Ended;
+}
+
 } // namespace
 
 VCalendar iCalendarParser::Parse(QStringView text)
 {
     ContentLineReader reader(text);
-    const auto next = [&] {
-        const ContentLine line = reader.Expect();
-        return IsWellFormed(line) ? line : throw ParseException(NoColonIn(line));
-    };
-
-    if (const ContentLine first = next(); !first.Begins("VCALENDAR"_L1)) {
+    const ContentLine first = reader.Expect();
+    if (!IsWellFormed(first))
+        throw ParseException(NoColonIn(first));
+    if (!first.Begins("VCALENDAR"_L1)) {
         throw ParseException(
-            QString("Unknow property %1:%2, expected BEGIN:VCALENDAR")
+            QString("Unknown property %1:%2, expected BEGIN:VCALENDAR")
                 .arg(first.Name().left(kQuotedLength).toString().toUpper(), first.RawValue().left(kQuotedLength)));
     }
 
     VCalendar calendar;
     // Growing by steps would take longer than all the reading.
     calendar.Events.reserve(size_t(text.count(u"BEGIN:VEVENT")));
-    for (ContentLine line = next(); !line.Ends("VCALENDAR"_L1); line = next()) {
-        if (line.Begins("VEVENT"_L1))
-            while (ReadEvent(reader, calendar))
-                continue;
-        else if (line.Begins("VTIMEZONE"_L1))
-            ReadTimeZone(reader, calendar);
-        else if (line.Is("X-WR-CALNAME"_L1))
-            calendar.CalName = line.RawValue().toString();
-        else if (line.Is("PRODID"_L1))
-            calendar.ProdId = line.RawValue().toString();
-        else if (line.Is("VERSION"_L1))
-            calendar.Version = line.RawValue().toString();
-        else if (line.Is("CALSCALE"_L1))
-            calendar.CalScale = line.RawValue().toString();
+    // A stream may hold several calendars (RFC 5545, 3.4). Their events make one, whose name and the like come from
+    // the first calendar that gives them; what stands between calendars is no part of any.
+    for (std::optional<ContentLine> line = first; line; line = reader.Next()) {
+        if (!line->Begins("VCALENDAR"_L1))
+            continue;
+        constexpr std::array kHeading{&VCalendar::ProdId, &VCalendar::Version, &VCalendar::CalName,
+                                      &VCalendar::CalScale};
+        std::array<QString, kHeading.size()> earlier;
+        for (size_t i = 0; i < kHeading.size(); ++i)
+            earlier[i] = calendar.*kHeading[i];
+        while (ReadCalendar(reader, calendar) == CalendarEnd::RunsIntoNext)
+            continue;
+        for (size_t i = 0; i < kHeading.size(); ++i) {
+            if (!earlier[i].isEmpty())
+                calendar.*kHeading[i] = earlier[i];
+        }
     }
     if (const auto unknown = UnknownZones(calendar.TimeZones); !unknown.empty()) {
         for (VEvent& event : calendar.Events)

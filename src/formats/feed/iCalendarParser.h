@@ -5,7 +5,8 @@
 #include <QByteArray>
 
 /// The light reader for feeds and opened files. It throws `ParseException` for a text that is no calendar or is cut
-/// short; a broken event only ends up in `UnreadableEvents`.
+/// short; a broken event only ends up in `UnreadableEvents`, and a line outside the events that cannot be read is only
+/// noted in `SkippedLines`.
 namespace Brevant::ICal::iCalendarParser {
 
 VCalendar Parse(QStringView text);

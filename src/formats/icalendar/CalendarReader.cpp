@@ -145,7 +145,14 @@ constexpr EventProperty kEventProperties[] = {
          if (!line.RawValue().trimmed().isEmpty())
              event.Recurrences += line.RawValue().toString();
      }},
-    {"RDATE"_L1, [](auto& event, auto& line) { event.RDates.AddParsed(line.RawValue(), line.Parameters()); }},
+    // Periods have no place among the dates, and go back as they came.
+    {"RDATE"_L1,
+     [](auto& event, auto& line) {
+         if (line.Parameters().Has(u"VALUE", u"PERIOD"))
+             event.Properties.push_back(NameValuePairWithParameters::Of(line));
+         else
+             event.RDates.AddParsed(line.RawValue(), line.Parameters());
+     }},
     {"EXDATE"_L1, [](auto& event, auto& line) { event.ExDates.AddParsed(line.RawValue(), line.Parameters()); }},
     {"STATUS"_L1, [](auto& event, auto& line) { event.Status = StatusOf(line); }},
     {"SEQUENCE"_L1, [](auto& event, auto& line) { event.Sequence = Values::ToInt(line.RawValue()); }},
@@ -207,7 +214,11 @@ TimeZone ReadTimeZone(ContentLineReader& reader)
 Calendar ReadCalendar(ContentLineReader& reader)
 {
     Calendar calendar;
-    ReadComponent(reader, "VCALENDAR"_L1, [&](const ContentLine& line) {
+    // The end of the text ends the calendar too, whatever its last line says, as in END:VCALENDARD.
+    for (std::optional<ContentLine> next = reader.Next(); next && !next->Ends("VCALENDAR"_L1); next = reader.Next()) {
+        const ContentLine& line = *next;
+        if (line.Is("END"_L1))
+            continue;
         if (line.Begins("VEVENT"_L1))
             calendar.Events.push_back(ReadEvent(reader));
         else if (line.Begins("VTIMEZONE"_L1))
@@ -220,7 +231,7 @@ Calendar ReadCalendar(ContentLineReader& reader)
             calendar.Scale = TextOf(line);
         else
             KeepForeign(line, reader, calendar.Properties);
-    });
+    }
     // Each event keeps the definitions of its zones, those that the system knows too: they go back with an edit, to
     // programs that may know the zone by them alone.
     if (const auto definitions = FirstOfEachZone(calendar.TimeZones); !definitions.empty()) {

@@ -1,6 +1,7 @@
 #include "formats/icalendar/Event.h"
 
 #include "common/time/Clock.h"
+#include "formats/lines/ContentLineWriter.h"
 #include "formats/lines/Values.h"
 
 #include <algorithm>
@@ -15,7 +16,26 @@ QStringList Event::GetRecurrenceLines() const
     CalendarDateTimes exclusions;
     for (const CalendarDateTime& date : ExDates.TZDateTimes)
         exclusions.Add(IsAllDay && !date.IsDate ? date.DateAsWritten() : date);
-    return lines + RDates.SerializeToString("RDATE") + exclusions.SerializeToString("EXDATE");
+    return lines + RDates.SerializeToString("RDATE") + Periods() + exclusions.SerializeToString("EXDATE");
+}
+
+bool Event::ExcludesItsStart() const
+{
+    if (IsSeries() || RecurrenceID)
+        return false;
+    const DateTime start = Start.ToLocal(TimeZones);
+    return std::ranges::any_of(ExDates.TZDateTimes,
+                               [&](const CalendarDateTime& date) { return OccurrenceStart(date) == start; });
+}
+
+QStringList Event::Periods() const
+{
+    QStringList lines;
+    for (const NameValuePairWithParameters& line : Properties) {
+        if (line.Name == u"RDATE" && line.Value)
+            lines += FormatLine(line.Name, *line.Value, line.Parameters);
+    }
+    return lines;
 }
 
 DateTime Event::OccurrenceStart(const CalendarDateTime& occurrence) const
@@ -36,6 +56,11 @@ QStringList Event::ZoneIds() const
         add(*RecurrenceID);
     for (const CalendarDateTimes* dates : {&RDates, &ExDates})
         std::ranges::for_each(dates->TZDateTimes, add);
+    for (const NameValuePairWithParameters& line : Properties) {
+        if (const QString id = line.Parameters.Get(u"TZID");
+            line.Name == u"RDATE" && !id.isEmpty() && !ids.contains(id))
+            ids += id;
+    }
     return ids;
 }
 

@@ -56,15 +56,20 @@ struct Event
     /// The address of the account that holds the event, by which the user is found among the attendees.
     QString AccountEmail;
 
-    bool IsSeries() const { return !Recurrences.isEmpty() || !RDates.TZDateTimes.empty(); }
-    /// The RRULE, RDATE and EXDATE lines, as `InternetCalendarRecurrenceHelper` takes them. The EXDATEs of an all-day
-    /// series are dates.
+    /// An EXDATE alone makes no series: it can only take away the start (RFC 5545, 3.8.5.1).
+    bool IsSeries() const { return !Recurrences.isEmpty() || !RDates.TZDateTimes.empty() || !Periods().isEmpty(); }
+    /// An event that is no series and whose EXDATE names its start, so that nothing of it is left to show.
+    bool ExcludesItsStart() const;
+    /// The RRULE, RDATE and EXDATE lines, as `InternetCalendarRecurrenceHelper` takes them, periods among the RDATEs.
+    /// The EXDATEs of an all-day series are dates.
     QStringList GetRecurrenceLines() const;
     /// The start on the device's clock of the occurrence of this series that a RECURRENCE-ID or EXDATE names. Of an
     /// all-day series the date names it, as written, even where the value is a time.
     DateTime OccurrenceStart(const CalendarDateTime& occurrence) const;
     /// The TZIDs of its times, each once.
     QStringList ZoneIds() const;
+    /// The RDATE lines of periods, which are kept among `Properties`.
+    QStringList Periods() const;
     /// Sets `DtStamp` to the present.
     void Stamp();
 

@@ -81,11 +81,15 @@ void ReadDates(const ContentLine& line, const std::vector<ICal::TimeZone>& defin
                std::vector<DateTime>& localDates)
 {
     const XNameValueCollection parameters = line.Parameters();
+    // A period's start is an occurrence's start (RFC 5545, 3.8.5.2); its length is the series' own.
+    const bool isPeriod = parameters.Has(u"VALUE", u"PERIOD");
     for (const QStringView value : line.RawValue().tokenize(u',', Qt::SkipEmptyParts)) {
         try {
-            localDates.push_back(ICal::CalendarDateTime::Parse(value, parameters).ToLocal(definitions));
+            const QStringView start = isPeriod ? value.first(std::max(value.indexOf(u'/'), qsizetype(0))) : value;
+            localDates.push_back(ICal::CalendarDateTime::Parse(start, parameters).ToLocal(definitions));
         } catch (const ParseException&) {
-            throw ParseException("Unknown recurrence EXDATE date: " + value.toString());
+            throw ParseException(
+                QString("Unknown recurrence %1 date: %2").arg(line.Name().toString().toUpper(), value));
         }
     }
 }
@@ -250,7 +254,7 @@ InternetCalendarRecurrenceHelper::ByDay InternetCalendarRecurrenceHelper::ReadBy
         return {std::nullopt, ReadDay(entry)};
     const auto number = Values::ToInt(entry.chopped(2));
     if (!number)
-        throw ParseException("Unkonwn occurenceNumber");
+        throw ParseException("Unknown occurrence number: " + entry.toString());
     return {number, ReadDay(entry.last(2))};
 }
 

@@ -263,7 +263,8 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
 
 void CalDavAccount::ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifications resource) const
 {
-    if (resource.Master.Status == ICal::Statuses::CANCELLED)
+    // An event whose EXDATE takes away its one start shows nothing, as a cancelled one.
+    if (resource.Master.Status == ICal::Statuses::CANCELLED || resource.Master.ExcludesItsStart())
         return receiver.SyncReceiveAppointmentDelete(Dav::ResourcePath(resource.Master.HRef));
 
     resource.Master.AccountEmail = ProviderAccountEMail();

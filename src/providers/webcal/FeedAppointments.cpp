@@ -28,6 +28,9 @@ public:
         // Nothing for most events, whose digests thus stay as they were before definitions were kept.
         for (const ICal::TimeZone& zone : event.TimeZones)
             Add(zone.Text());
+        // Those that end at their start were once stored a day long: this has their rows made anew.
+        if (event.DtEndLine.isEmpty() && event.Duration.isEmpty())
+            Add(QStringLiteral("without end"));
         return *this;
     }
 
@@ -76,6 +79,17 @@ std::vector<QString> DigestsOf(const std::vector<FeedAppointment>& appointments)
     return digests;
 }
 
+namespace {
+
+/// Of two copies of one event the one of the higher SEQUENCE counts, and between equal ones the later (RFC 5545,
+/// 3.8.7.4).
+bool Supersedes(const ICal::VEvent& later, const ICal::VEvent& earlier)
+{
+    return later.Revision() >= earlier.Revision();
+}
+
+} // namespace
+
 std::vector<FeedAppointment> GatherAppointments(const std::vector<ICal::VEvent>& blocks)
 {
     QSet<QString> seriesUIDs;
@@ -87,17 +101,27 @@ std::vector<FeedAppointment> GatherAppointments(const std::vector<ICal::VEvent>&
     std::vector<FeedAppointment> appointments;
     appointments.reserve(blocks.size());
     std::unordered_map<QString, size_t> indexOfID(blocks.size());
+    // Where each changed occurrence is kept among those of its series.
+    std::unordered_map<QString, size_t> placeOfOccurrence;
     for (const ICal::VEvent& block : blocks) {
         const bool isOccurrence = !block.RecurrenceIdLine.isEmpty() && seriesUIDs.contains(block.UID);
         const auto [entry, isNew] =
             indexOfID.try_emplace(isOccurrence ? block.UID : GetFeedEventID(block), appointments.size());
         FeedAppointment& appointment = isNew ? appointments.emplace_back() : appointments[entry->second];
-        if (isOccurrence)
-            appointment.Occurrences.push_back(&block);
-        else
+        if (isOccurrence) {
+            const auto [place, isFirstCopy] =
+                placeOfOccurrence.try_emplace(GetFeedEventID(block), appointment.Occurrences.size());
+            if (isFirstCopy)
+                appointment.Occurrences.push_back(&block);
+            else if (const ICal::VEvent*& kept = appointment.Occurrences[place->second]; Supersedes(block, *kept))
+                kept = &block;
+        } else if (!appointment.Event || Supersedes(block, *appointment.Event)) {
             appointment.Event = &block;
+        }
     }
-    std::erase_if(appointments, [](const FeedAppointment& appointment) { return appointment.Event->IsCancelled(); });
+    std::erase_if(appointments, [](const FeedAppointment& appointment) {
+        return !appointment.Event || appointment.Event->IsCancelled() || appointment.Event->ExcludesItsStart();
+    });
     return appointments;
 }
 

@@ -34,8 +34,9 @@ struct FeedAppointment
 /// The `Digest` of each, worked out on several threads for a large feed.
 std::vector<QString> DigestsOf(const std::vector<FeedAppointment>& appointments);
 
-/// Gathers a feed's blocks into appointments, in the feed's order. Cancelled ones are left out, and of blocks with one
-/// id the last counts. An occurrence whose series is not in the feed is an appointment by itself.
+/// Gathers a feed's blocks into appointments, in the feed's order. Cancelled ones and those that exclude their own
+/// start are left out, and of blocks with one id the one of the highest SEQUENCE counts, the last of them among equals.
+/// An occurrence whose series is not in the feed is an appointment by itself.
 std::vector<FeedAppointment> GatherAppointments(const std::vector<ICal::VEvent>& blocks);
 
 template <>

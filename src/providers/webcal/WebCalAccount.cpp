@@ -11,6 +11,21 @@
 #include "providers/webcal/WebCalApi.h"
 
 namespace Brevant {
+namespace {
+
+/// Once for the whole feed, however many there are.
+void ReportSkippedLines(const ICal::VCalendar& feed, SyncResult& result)
+{
+    constexpr qsizetype kMaxQuoted = 10;
+    if (feed.SkippedLines.isEmpty())
+        return;
+    QStringList quoted = feed.SkippedLines.first(std::min(feed.SkippedLines.size(), kMaxQuoted));
+    if (feed.SkippedLines.size() > kMaxQuoted)
+        quoted += QString("and %1 more").arg(feed.SkippedLines.size() - kMaxQuoted);
+    result.AddError(ParseException(quoted.join(u'\n')));
+}
+
+} // namespace
 
 WebCalAccount::WebCalAccount()
     : AccountProviderBase({"AppoinmentDbDataOfCachedWebCalCalendarStringCachedWebCalAppointmentVEvent"
@@ -69,6 +84,7 @@ void WebCalAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
     const bool rewritesAll = receiver.Calendar().SyncState != zone;
     QHash<QString, QString> unmatchedDigests = receiver.GetChangeMarkers();
 
+    ReportSkippedLines(feed_.value(), receiver.Result());
     // An appointment with a broken block stays as it is stored.
     QSet<QString> brokenUIDs;
     for (const auto& [block, reason] : feed_.value().UnreadableEvents) {

@@ -96,6 +96,53 @@ TEST_F(Receiving, NamesTheOccurrencesOfAnAllDaySeriesByTheDatesWritten)
     EXPECT_THAT(March(), ElementsAre("2024-03-05 00:00 Day", "2024-03-09 00:00 Day", "2024-03-12 00:00 Moved again"));
 }
 
+TEST_F(Receiving, ShowsSeriesAndCopiesAsTheirAuthorsMeantThem)
+{
+    const QString period = "RDATE;VALUE=PERIOD:20240320T090000Z/PT2H";
+    Put("x", "DTSTART:20240305T090000Z\nEXDATE:20240306T090000Z\nSUMMARY:Once");
+    Put("y", "DTSTART:20240307T090000Z\nEXDATE:20240307T090000Z\nSUMMARY:Never");
+    Put("p", "DTSTART:20240310T090000Z\nDURATION:PT1H\nRRULE:FREQ=DAILY;COUNT=3\nSUMMARY:P");
+    Put("c", "SEQUENCE:1\nDTSTART:20240325T090000Z\nSUMMARY:C1");
+    // What other servers have handed out, which this one does not take: a period, copies of one event, a misspelt
+    // end, and a second calendar in one resource.
+    const auto copies = [](const char* uid, const QStringList& blocks) {
+        return QString("\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:%1\r\n").arg(uid) +
+               blocks.join(QString("\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:%1\r\n").arg(uid)).replace("|", "\r\n");
+    };
+    tamper = [&](const HttpRequest& request, HttpResponse& response) {
+        if (!request.Body.contains("calendar-multiget"))
+            return;
+        Replace(response, "END:VCALENDAR", "END:VCALENDARD");
+        Replace(response, "SUMMARY:P",
+                period + "\r\nSUMMARY:P" +
+                    copies("p", {"RECURRENCE-ID:20240311T090000Z|SEQUENCE:1|DTSTART:20240311T120000Z|"
+                                 "SUMMARY:Moved 1",
+                                 "RECURRENCE-ID:20240311T090000Z|SEQUENCE:3|DTSTART:20240311T150000Z|"
+                                 "SUMMARY:Moved 3",
+                                 "RECURRENCE-ID:20240311T090000Z|DTSTART:20240311T130000Z|SUMMARY:Moved 0"}));
+        Replace(response, "SUMMARY:C1",
+                "SUMMARY:C1" + copies("c", {"SEQUENCE:2|DTSTART:20240326T090000Z|SUMMARY:C2",
+                                            "SEQUENCE:2|DTSTART:20240327T090000Z|SUMMARY:C2 later",
+                                            "DTSTART:20240328T090000Z|SUMMARY:C0"}));
+        Replace(response, "SUMMARY:Once",
+                "SUMMARY:Once\r\nEND:VEVENT\r\nEND:VCALENDAR\r\nBEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:x\r\n"
+                "RECURRENCE-ID:20240305T090000Z\r\nDTSTART:20240305T090000Z\r\nSUMMARY:Second");
+    };
+    Connect();
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Once", "2024-03-10 10:00 P", "2024-03-11 16:00 Moved 3",
+                                     "2024-03-12 10:00 P", "2024-03-20 10:00 P", "2024-03-27 10:00 C2 later"));
+    EXPECT_EQ(device.StartingAt("2024-03-05 10:00").RecurrenceType, RecurrenceType::None);
+    EXPECT_EQ(device.StartingAt("2024-03-20 10:00").EndDateTime, At("2024-03-20 11:00"));
+
+    Put("x", "DTSTART:20240305T090000Z\nRRULE:FREQ=DAILY;COUNT=1\nSUMMARY:Once");
+    device.Sync();
+    EXPECT_EQ(device.StartingAt("2024-03-05 10:00").Subject, "Second") << "the second calendar changed the occurrence";
+
+    device.Save(Renamed(device.StartingAt("2024-03-12 10:00"), "Renamed"));
+    device.TrySync();
+    EXPECT_THAT(LastPut(), testing::Contains(period)) << "a period goes back as it came";
+}
+
 TEST_F(Receiving, KeepsTheOccurrencesThatAnAllDaySeriesNamesByTimesWhenItGetsATime)
 {
     const QString next = "\nEND:VEVENT\nBEGIN:VEVENT\nUID:d\n";

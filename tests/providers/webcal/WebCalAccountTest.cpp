@@ -154,6 +154,40 @@ TEST_F(WebCalAccountTest, ShowsAReceivedRuleAsTheWindowMovesOn)
     EXPECT_FALSE(device.SeriesAt("2027-01-05 10:00").RecurrenceInfo->RecurrenceSupported);
 }
 
+TEST_F(WebCalAccountTest, ShowsEveryCalendarOfTheFeedAndSaysOnceWhatItSkipped)
+{
+    answer = HttpResponse::Text(QString("BEGIN:VCALENDAR|X-BROKEN-CALPROP;A=B|BEGIN:VEVENT|UID:a|"
+                                        "DTSTART:20240305T090000Z|SUMMARY:A|END:VEVENT|END:VCALENDAR|"
+                                        "BEGIN:VCALENDAR|BEGIN:VFREEBUSY|ORGANIZER;CN=O|END:VFREEBUSY|BEGIN:VEVENT|"
+                                        "UID:b|DTSTART:20240306T090000Z|SUMMARY:B|END:VEVENT|END:VCALENDARD|")
+                                    .replace(u'|', "\r\n"));
+    Connect(server.Url("/feed.ics"));
+    EXPECT_THAT(ErrorsOf(device.TrySync()),
+                ElementsAre("No ':' found in line: X-BROKEN-CALPROP;A=B\nNo ':' found in line: ORGANIZER;CN=O\n"
+                            "The calendar ends without END:VCALENDAR"));
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 A", "2024-03-06 10:00 B"));
+}
+
+TEST_F(WebCalAccountTest, ShowsSeriesAndCopiesAsTheirAuthorsMeantThem)
+{
+    Subscribe(
+        {"UID:x|DTSTART:20240305T090000Z|EXDATE:20240306T090000Z|SUMMARY:Once",
+         "UID:y|DTSTART:20240307T090000Z|EXDATE:20240307T090000Z|SUMMARY:Never",
+         "UID:p|DTSTART:20240310T090000Z|DURATION:PT1H|RRULE:FREQ=DAILY;COUNT=3|"
+         "RDATE;VALUE=PERIOD:20240320T090000Z/PT2H|SUMMARY:P",
+         "UID:p|RECURRENCE-ID:20240311T090000Z|SEQUENCE:1|DTSTART:20240311T120000Z|SUMMARY:Moved 1",
+         "UID:p|RECURRENCE-ID:20240311T090000Z|SEQUENCE:3|DTSTART:20240311T150000Z|SUMMARY:Moved 3",
+         "UID:p|RECURRENCE-ID:20240311T090000Z|DTSTART:20240311T130000Z|SUMMARY:Moved 0",
+         "UID:c|SEQUENCE:1|DTSTART:20240325T090000Z|SUMMARY:C1", "UID:c|SEQUENCE:2|DTSTART:20240326T090000Z|SUMMARY:C2",
+         "UID:c|SEQUENCE:2|DTSTART:20240327T090000Z|SUMMARY:C2 later", "UID:c|DTSTART:20240328T090000Z|SUMMARY:C0"});
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Once", "2024-03-10 10:00 P", "2024-03-11 16:00 Moved 3",
+                                     "2024-03-12 10:00 P", "2024-03-20 10:00 P", "2024-03-27 10:00 C2 later"));
+    const IAppointment once = device.StartingAt("2024-03-05 10:00");
+    EXPECT_EQ(once.RecurrenceType, RecurrenceType::None);
+    EXPECT_EQ(once.EndDateTime, once.StartDateTime) << "a time without an end is a moment";
+    EXPECT_EQ(device.StartingAt("2024-03-20 10:00").EndDateTime, At("2024-03-20 11:00"));
+}
+
 TEST_F(WebCalAccountTest, ChangesNothingOnABadAnswer)
 {
     Subscribe({a});

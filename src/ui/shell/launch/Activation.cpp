@@ -48,7 +48,7 @@ QCoro::Task<> ImportIcsFile(QString path, MainPage& page)
         co_return;
     if (events.size() > 1)
         co_await Tell("MultipleEventsInIcsFileNotSupported");
-    if (!events.front().GetRecurrenceLines().isEmpty())
+    if (events.front().IsSeries())
         co_await Tell("RecurrenceInIcsFileNotSupported");
     auto open = page.NavigateToNewAppointment(GetNewAppointment(events.front()));
     co_await open;
