@@ -147,6 +147,16 @@ void CalendarReceiver::DeleteAllExcept(const QSet<QString>& providerIDs, DateTim
     }
 }
 
+QSet<QString> CalendarReceiver::GetProviderIDs(DateTime endingAfter)
+{
+    QSet<QString> ids;
+    for (const ProviderItemMarker& stored : GetMarkers()) {
+        if (stored.EndDateTime > endingAfter || endingAfter == DateTime::MinValue())
+            ids.insert(stored.ProviderItemID);
+    }
+    return ids;
+}
+
 QHash<QString, QString> CalendarReceiver::GetChangeMarkers()
 {
     const std::vector<ProviderItemMarker> rows = GetMarkers();

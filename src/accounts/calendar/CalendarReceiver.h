@@ -39,6 +39,8 @@ public:
     /// were never sent stay. List the ids of unreadable items too.
     void DeleteAllExcept(const QSet<QString>& providerIDs, DateTime endingAfter = DateTime::MinValue());
 
+    /// The ids of the stored events that the service knows and that end after `endingAfter`.
+    QSet<QString> GetProviderIDs(DateTime endingAfter = DateTime::MinValue());
     /// The `LastUpdated` of every stored event by its `ID`. It reads no stored item, so it suits any size.
     QHash<QString, QString> GetChangeMarkers();
     /// Null when it is not stored. Throws when the stored data cannot be read.
