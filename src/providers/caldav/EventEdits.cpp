@@ -137,7 +137,8 @@ struct RuleParts
 QString RuleOf(const Fields& fields)
 {
     const auto& info = fields.RecurrenceInfo;
-    if (!info || !info->RecurrenceSupported || !info->Pattern)
+    if (!info || !info->Pattern ||
+        !(info->RecurrenceSupported || info->Pattern->PatternType == RecurrencePatternType::Rule))
         return {};
     return InternetCalendarRecurrenceHelper::GetRecurrenceRule(*info->Pattern, fields.IsAllDay);
 }
