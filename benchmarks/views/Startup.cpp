@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "common/async/Detached.h"
 #include "ui/kit/screens/ScreenHost.h"
 #include "ui/shell/App.h"
 
@@ -40,7 +41,7 @@ void StartOnce(int argc, char** argv)
 {
     const QApplication application(argc, argv);
     App app([] { std::_Exit(1); });
-    app.OnAppLaunched({});
+    StartDetached(app.OnAppLaunched({}));
     if (const auto* host = Fennick::ScreenHost::Current()) {
         QObject::connect(&host->Window(), &QQuickWindow::frameSwapped, [host] {
             if (ShowsAppointment(*host->Window().contentItem()))

@@ -149,20 +149,22 @@ void BrevantApplication::RegisterSyncTask()
         BackgroundTaskRegistrator::UnRegisterTasks();
 
     // Reminders need the agent even when nothing is synchronised in the background.
-    RunReported("RegisterSyncTask", AgentProcess::EnsureRunning);
+    RunReported("RegisterSyncTask", [] { AgentProcess::EnsureRunning(); });
 }
 
 std::optional<bool> BrevantApplication::AskLockscreenAccess()
 {
     // Nothing here grants or denies running in the background: the agent does it, if it runs now and at every log-in.
     QStringList missing;
+    bool isRunning = false;
     try {
-        if (!AgentProcess::EnsureRunning())
-            missing << "AgentNotStarted";
+        AgentProcess::EnsureRunning(&isRunning);
     } catch (const std::exception& error) {
         GlobalExceptionHandler::HandleUnexpectedError(error, false, "AskLockscreenAccess");
         missing << "AutostartNotWritten";
     }
+    if (!isRunning)
+        missing.prepend("AgentNotStarted");
     QuillonAnalytics::TrackEvent(AnalyticsEventCategory::LockScreen, AnalyticsEventAction::Status,
                                  missing.isEmpty() ? QString("Allowed") : missing.join(", "));
     return missing.isEmpty();

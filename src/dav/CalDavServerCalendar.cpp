@@ -168,13 +168,7 @@ void CalDavServerCalendar::Add(EventAndModifications& resource, bool writeTimeZo
 {
     resource.Master.HRef = PathOf(resource.Master.UID.value());
     resource.Master.Sequence = 1;
-    try {
-        PutEvent(resource, {{"If-None-Match", "*"}}, writeTimeZones);
-    } catch (const DavAccountRequestException& error) {
-        if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed))
-            throw;
-        Update(resource, writeTimeZones);
-    }
+    PutEvent(resource, {{"If-None-Match", "*"}}, writeTimeZones);
 }
 
 void CalDavServerCalendar::Update(EventAndModifications& resource, bool writeTimeZones) const

@@ -62,8 +62,9 @@ public:
     std::vector<DavResource> GetMemberETags() const;
 
     /// These two write the resource, and leave in its master what the server now holds. A new one is named after its
-    /// UID, so that an addition whose answer was lost can be repeated. An update holds only while the server's copy
-    /// has the master's entity tag; one without a tag overwrites what is there.
+    /// UID, and is refused (412) when the server already has something there, as after an addition whose answer was
+    /// lost. An update holds only while the server's copy has the master's entity tag; one without a tag overwrites
+    /// what is there.
     void Add(EventAndModifications& resource, bool writeTimeZones) const;
     void Update(EventAndModifications& resource, bool writeTimeZones) const;
     /// Holds only while the server's copy has the event's entity tag, if it has one. Refuses an event without a path,

@@ -4,19 +4,13 @@
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/logging/Logger.h"
 #include "store/sqlite/Connection.h"
+#include "store/sqlite/WriteLock.h"
 
 #include <QScopeGuard>
 #include <atomic>
 
 namespace Brevant {
 namespace {
-
-AsyncLock& WriteLock()
-{
-    // Never destroyed: a worker may still be writing while the process ends.
-    static auto* const lock = new AsyncLock;
-    return *lock;
-}
 
 thread_local bool threadHoldsWriteLock = false;
 std::atomic<quint64> lastSerial = 0;
@@ -32,7 +26,7 @@ Transaction::Transaction(Brevant::UnitOfWork& unitOfWork, QString callerName, Du
         throw InvalidOperationException("Transaction " + name_ + " would wait for its own thread for ever.");
 
     Logger::LogDebug(Module::SqlTransaction, "TryStart transaction: " + name_);
-    writeLock_ = WriteLock().Lock();
+    writeLock_ = ProcessWriteLock().Lock();
     Logger::LogDebug(Module::SqlTransaction, "Start transaction: " + name_);
     unitOfWork_.DbConnection().Begin(durability);
     threadHoldsWriteLock = true;

@@ -19,10 +19,10 @@ ViewModelManager::ViewModelManager(Model& model) : model_(model)
         subscriptions_.push_back(SubscribeOnGui(*event, this, [this] { InvalidateCalendarItems(); }));
 }
 
-void ViewModelManager::Fill(std::function<Store()> build, bool showErrors, std::source_location caller)
+void ViewModelManager::Fill(std::function<Store()> build, Errors errors, std::source_location caller)
 {
     nextFill_ = std::move(build);
-    nextShowsErrors_ = showErrors;
+    nextErrors_ = errors;
     if (!filling_)
         StartDetached(RunFills(caller));
 }
@@ -32,16 +32,23 @@ QCoro::Task<> ViewModelManager::RunFills(std::source_location caller)
     const QPointer<QObject> alive = this;
     filling_ = true;
     while (alive && nextFill_) {
-        const bool showErrors = nextShowsErrors_;
+        const Errors errors = nextErrors_;
         try {
             auto fill = OnWorker(this, std::exchange(nextFill_, nullptr));
             const Store store = co_await fill;
-            if (!nextFill_)
+            if (!nextFill_) {
                 store();
+                hasStored_ = true;
+            }
         } catch (const std::exception& error) {
             // The page keeps what it shows, and the next refill tries again.
-            if (alive)
-                GlobalExceptionHandler::HandleUnexpectedError(error, showErrors, caller);
+            if (alive) {
+                const bool isFirst = !hasStored_;
+                GlobalExceptionHandler::HandleUnexpectedError(
+                    error, errors == Errors::Shown || (errors == Errors::UntilFilled && isFirst), caller);
+                if (isFirst)
+                    FirstFillFailed();
+            }
         }
     }
     if (alive)

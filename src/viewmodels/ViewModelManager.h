@@ -29,26 +29,38 @@ protected:
 
     /// Runs `build` on a worker, where it must not touch this manager, and then the `Store` it returns, which may.
     /// The newest fill wins: one runs at a time, and one that another has overtaken stores nothing. An error is
-    /// logged and reported under the caller's name, and the view model keeps what it holds. Only the error of a fill
-    /// that the user asked for, such as a search, is also shown; a refill is not.
+    /// logged and reported under the caller's name, and the view model keeps what it holds. The error is also shown
+    /// while the view model has never been filled, which would otherwise look empty as if nothing were in it, and
+    /// for a fill that the user asked for, such as a search; a refill of what it shows is not.
     void FillInBackground(std::function<Store()> build, std::source_location caller = std::source_location::current())
     {
-        Fill(std::move(build), false, caller);
+        Fill(std::move(build), Errors::UntilFilled, caller);
     }
     void FillAskedFor(std::function<Store()> build, std::source_location caller = std::source_location::current())
     {
-        Fill(std::move(build), true, caller);
+        Fill(std::move(build), Errors::Shown, caller);
     }
+    /// For a figure beside what the user sees, such as a count on a badge: its errors are never shown.
+    void FillQuietly(std::function<Store()> build, std::source_location caller = std::source_location::current())
+    {
+        Fill(std::move(build), Errors::Quiet, caller);
+    }
+
+    /// After a fill failed while the view model had never been filled.
+    virtual void FirstFillFailed() {}
 
     Model& model_;
 
 private:
-    void Fill(std::function<Store()> build, bool showErrors, std::source_location caller);
+    enum class Errors { Quiet, UntilFilled, Shown };
+
+    void Fill(std::function<Store()> build, Errors errors, std::source_location caller);
     QCoro::Task<> RunFills(std::source_location caller);
 
     std::function<Store()> nextFill_;
-    bool nextShowsErrors_ = false;
+    Errors nextErrors_ = Errors::Quiet;
     bool filling_ = false;
+    bool hasStored_ = false;
     std::vector<EventSubscription> subscriptions_;
 };
 

@@ -268,14 +268,17 @@ TEST_F(Controller, BackgroundAccessIsDeniedWhenTheAgentCannotRunNowOrAtLogIn)
     QFile::remove(entry);
     ASSERT_TRUE(QDir().mkpath(entry));
     EXPECT_EQ(application.AskLockscreenAccess(), false);
+    Launcher::ReplaceProgramStarter([](const QString&, const QStringList&) { return false; });
+    EXPECT_EQ(application.AskLockscreenAccess(), false);
 
     QStringList found;
     for (const Report& event : home.UsageEvents()) {
         if (event.Property("Category") == "LockScreen")
             found << event.Name + " " + event.Property("Label");
     }
-    EXPECT_EQ(found, QStringList({"Status Allowed", "Status AgentNotStarted", "Status AutostartNotWritten"}));
-    ASSERT_EQ(home.ErrorReports().size(), 1u);
+    EXPECT_EQ(found, QStringList({"Status Allowed", "Status AgentNotStarted", "Status AutostartNotWritten",
+                                  "Status AgentNotStarted, AutostartNotWritten"}));
+    ASSERT_GE(home.ErrorReports().size(), 1u);
     EXPECT_EQ(home.ErrorReports()[0].Property("Caller"), "AskLockscreenAccess");
 }
 

@@ -127,23 +127,28 @@ TEST_F(Schedules, AToastNamesItsItemAndLeavesOutWhatIsBlank)
 
 TEST_F(Schedules, RebuildingReplacesComingRemindersButKeepsADueOneWhileItsItemStillTakesPlace)
 {
-    const auto at = [](const char* subject, const char* reminder) {
-        return Reminded(Item("2024-03-05 12:00", "2024-03-05 13:00", subject), reminder);
-    };
+    const auto at = [](const char* subject, const char* reminder, const char* start = "2024-03-05 12:00",
+                       const char* end = "2024-03-05 13:00") { return Reminded(Item(start, end, subject), reminder); };
     UpcomingAppointment soon = at("soon", "2024-03-05 08:00:01");
     UpcomingAppointment moved = at("moved", "2024-03-05 08:30");
     const UpcomingAppointment deleted = at("deleted", "2024-03-05 08:40");
+    const UpcomingAppointment over = at("over", "2024-03-05 08:20", "2024-03-05 08:30", "2024-03-05 08:55");
     ToastNotificationScheduler::CreateSchedule(
-        {at("past", "2024-03-05 07:59"), soon, moved, deleted, at("cancelled", "2024-03-05 11:00")});
-    EXPECT_THAT(ToastTitles(), ElementsAre("soon", "moved", "deleted", "cancelled"));
+        {at("past", "2024-03-05 07:59"), soon, over, moved, deleted, at("cancelled", "2024-03-05 11:00")});
+    EXPECT_THAT(ToastTitles(), ElementsAre("soon", "over", "moved", "deleted", "cancelled"));
 
-    // After a sleep, before the agent has shown what fell due meanwhile.
+    // After a sleep, before the agent has shown what fell due meanwhile. The appointment moved meanwhile lies ahead,
+    // and its new moment has passed too.
     clock.Set(At("2024-03-05 09:00"));
     soon.Subject = "soon, renamed";
+    moved.Subject = "moved, renamed";
     moved.StartDateTime = At("2024-03-05 12:15");
     moved.ReminderTime = At("2024-03-05 08:45");
-    ToastNotificationScheduler::CreateSchedule({soon, moved, at("new", "2024-03-05 10:00")});
-    EXPECT_THAT(ToastTitles(), ElementsAre("soon, renamed", "new"));
+    ToastNotificationScheduler::CreateSchedule({soon, over, moved, at("new", "2024-03-05 10:00")});
+    EXPECT_THAT(ToastTitles(), ElementsAre("soon, renamed", "moved, renamed", "new"));
+    EXPECT_EQ(Stored(NotificationKind::Toast).at(1).DeliveryTime, At("2024-03-05 08:45").ToQDateTime());
+    EXPECT_EQ(ToastContent::FromXml(Stored(NotificationKind::Toast).at(1).Document).LaunchArgument,
+              "toast:" + moved.UniqueModelID.ToString());
 }
 
 TEST_F(Schedules, TheBadgeHoldsTheLastCount)

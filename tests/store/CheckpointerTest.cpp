@@ -1,12 +1,19 @@
 #include "store/sqlite/Checkpointer.h"
 
+#include "store/StoreException.h"
 #include "store/sqlite/Connection.h"
 #include "store/sqlite/ConnectionPool.h"
+#include "store/sqlite/WriteLock.h"
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -15,6 +22,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+extern char** environ;
 
 namespace Brevant {
 namespace {
@@ -201,9 +210,10 @@ struct CheckpointerTest : testing::Test
         return connection;
     }
 
-    /// Adds about that many pages in one transaction.
+    /// Adds about that many pages in one transaction, which waits for the process's write lock as a `Transaction` does.
     void Write(Connection& connection, int pages) const
     {
+        const AsyncLock::Releaser writeLock = ProcessWriteLock().Lock();
         connection.Begin(Durability::Refetchable);
         connection.Execute("WITH RECURSIVE Row(Number) AS (SELECT 1 UNION ALL SELECT Number + 1 FROM Row "
                            "WHERE Number < ?) INSERT INTO Page SELECT zeroblob(?) FROM Row",
@@ -216,6 +226,16 @@ struct CheckpointerTest : testing::Test
     int rowSize = 0;
 };
 
+/// Whether a connection of its own, as another process has, could begin to write now.
+bool CanBeginToWrite(const QString& path)
+{
+    sqlite3* other = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+    const bool began = sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close_v2(other);
+    return began;
+}
+
 TEST_F(CheckpointerTest, ACommitThatPassesTheThresholdLeavesTheCopyToAnotherThreadAndGoesOn)
 {
     WatchedFiles files;
@@ -223,16 +243,26 @@ TEST_F(CheckpointerTest, ACommitThatPassesTheThresholdLeavesTheCopyToAnotherThre
         const auto writer = Create(4096);
         files.Hold();
         Write(*writer, Checkpointer::kThreshold);
-        // While the copy is held, the writer's transactions neither wait for it nor copy anything themselves.
-        for (int i = 0; i < 3; ++i)
-            Write(*writer, 100);
+        if (Checkpointer::MayCopyBesideWriters()) {
+            // While the copy is held, the writer's transactions neither wait for it nor copy anything themselves.
+            for (int i = 0; i < 3; ++i)
+                Write(*writer, 100);
+        }
         ASSERT_TRUE(files.WaitForHeldWrite());
+        if (!Checkpointer::MayCopyBesideWriters()) {
+            // A connection that began to write into a log that was all copied would start it over, which a copy that
+            // starts then may miss. While a copy runs, no other connection can begin, whatever its process.
+            EXPECT_FALSE(CanBeginToWrite(path));
+        }
         files.Release();
         ASSERT_TRUE(files.WaitForSync());
         const auto writers = files.Writers();
         EXPECT_THAT(writers, testing::Not(testing::IsEmpty()));
         EXPECT_THAT(writers, testing::Each(testing::Ne(std::this_thread::get_id())));
         EXPECT_GE(QFileInfo(path).size(), 4096LL * Checkpointer::kThreshold);
+        // Then they go on.
+        Write(*writer, 100);
+        EXPECT_TRUE(CanBeginToWrite(path));
 
         // Once its last connection closes the log is folded into the file and removed, which the background's
         // connection would prevent.
@@ -281,8 +311,16 @@ TEST_F(CheckpointerTest, AFileReplacedUnderneathIsCopiedIntoTheNewOneOnly)
         auto writer = Create(kPageSize);
         Write(*writer, Checkpointer::kThreshold + 100);
         Write(*writer, 100);
+        // Until the background has copied it all, and so has its connection open on this file. One that opened the
+        // file just before it was replaced would find the new file's index under the old name, and start it over
+        // while the new file's connections use it, as any SQLite connection would.
+        QElapsedTimer waited;
+        waited.start();
+        while (QFileInfo(path).size() < qint64(kPageSize) * (Checkpointer::kThreshold + 200) &&
+               waited.elapsed() < 60'000)
+            std::this_thread::sleep_for(10ms);
     }
-    // No CloseIdle: the background's connection may still be open on the old file.
+    // No CloseIdle: the background's connection is still open on the old file.
     for (const char* suffix : {"", "-wal", "-shm"})
         QFile::remove(path + suffix);
     auto writer = Create(kPageSize);
@@ -295,6 +333,101 @@ TEST_F(CheckpointerTest, AFileReplacedUnderneathIsCopiedIntoTheNewOneOnly)
     ConnectionPool::CloseIdle();
     Connection reopened(path, false);
     EXPECT_EQ(reopened.Scalar<int>("SELECT count(*) FROM Page"), 5 * (Checkpointer::kThreshold / 2));
+}
+
+/// Set in the process that the next test starts: the file to write to, and the number of that writer.
+constexpr auto kWriterVariable = "QUILLON_TEST_CHECKPOINTER_WRITER";
+
+/// Writes numbered rows of a writer for that long, and returns the number of the last one committed.
+int WriteNumbered(const QString& path, int writer, std::chrono::milliseconds duration)
+{
+    Connection connection(path, false);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int committed = 0;
+    while (elapsed.elapsed() < duration.count()) {
+        const AsyncLock::Releaser writeLock = ProcessWriteLock().Lock();
+        try {
+            // About ten pages of log, so that the log is copied and starts over every few hundred commits.
+            connection.Begin(Durability::Refetchable);
+            connection.Execute("INSERT INTO Numbered VALUES (?, ?, randomblob(2000))", writer, committed + 1);
+            connection.Commit();
+            ++committed;
+        } catch (const StoreException&) {
+            // Busy beyond the time-out: not committed, and tried again.
+            connection.Rollback();
+        }
+    }
+    return committed;
+}
+
+TEST_F(CheckpointerTest, TwoProcessesWritingWhileTheirCopiersCopyKeepEveryCommittedRow)
+{
+    if (const QString writer = qEnvironmentVariable(kWriterVariable); !writer.isEmpty()) {
+        // The other process.
+        const int committed =
+            WriteNumbered(writer.section(' ', 1), writer.section(' ', 0, 0).toInt(), std::chrono::milliseconds(3000));
+        std::printf("committed %d\n", committed);
+        return;
+    }
+
+    constexpr int kPageSize = 512;
+    Create(kPageSize)->Execute("CREATE TABLE Numbered(Writer, Number, Data, PRIMARY KEY (Writer, Number))");
+
+    // Another process, and two writers here besides, for a few seconds, with a copy every 2,000 pages.
+    const QByteArray output = home.Path("other.txt").toUtf8();
+    const QByteArray variable = QByteArray(kWriterVariable) + "=3 " + path.toUtf8();
+    const QByteArray program = QCoreApplication::applicationFilePath().toUtf8();
+    const QByteArray filter =
+        "--gtest_filter=CheckpointerTest.TwoProcessesWritingWhileTheirCopiersCopyKeepEveryCommittedRow";
+    std::vector<char*> environment{const_cast<char*>(variable.constData())};
+    for (char** entry = environ; *entry; ++entry)
+        environment.push_back(*entry);
+    environment.push_back(nullptr);
+    std::vector<char*> arguments{const_cast<char*>(program.constData()), const_cast<char*>(filter.constData()),
+                                 nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t other = 0;
+    ASSERT_EQ(posix_spawn(&other, program.constData(), &actions, nullptr, arguments.data(), environment.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    int committed[3] = {};
+    std::thread second([&] { committed[1] = WriteNumbered(path, 2, std::chrono::milliseconds(3000)); });
+    committed[0] = WriteNumbered(path, 1, std::chrono::milliseconds(3000));
+    second.join();
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QFile printed(QString::fromUtf8(output));
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray text = printed.readAll();
+    const qsizetype at = text.indexOf("committed ");
+    ASSERT_GE(at, 0) << text.toStdString();
+    committed[2] = text.mid(at + 10).split('\n').front().toInt();
+
+    const auto check = [&](Connection& connection) {
+        EXPECT_EQ(connection.Scalar<QString>("PRAGMA integrity_check"), "ok");
+        // Each committed thousands, but SQLite serves the writers of two processes by polling, not in turn.
+        EXPECT_GT(committed[0] + committed[1] + committed[2], 3000);
+        for (int writer = 1; writer <= 3; ++writer) {
+            // Numbered from one without a gap: every committed row is there, and no other.
+            EXPECT_EQ(connection.Scalar<int>("SELECT count(*) FROM Numbered WHERE Writer = ?", writer),
+                      committed[writer - 1]);
+            EXPECT_EQ(connection.Scalar<int>("SELECT max(Number) FROM Numbered WHERE Writer = ?", writer),
+                      committed[writer - 1]);
+        }
+    };
+    {
+        Connection connection(path, false);
+        check(connection);
+    }
+    // And in the file itself, once the last connection has folded the log into it.
+    ConnectionPool::CloseIdle();
+    ASSERT_FALSE(QFileInfo::exists(path + "-wal"));
+    Connection reopened(path, false);
+    check(reopened);
 }
 
 } // namespace

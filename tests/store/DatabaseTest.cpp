@@ -115,6 +115,37 @@ TEST_F(DatabaseTest, AnIndexOfAnEarlierVersionMakesWayForTheOneDeclaredNow)
     EXPECT_EQ(indexes(), declared);
     EXPECT_THAT(declared, testing::Contains("AppointmentItem_Invitations"));
     EXPECT_EQ(InvitesDataManager().GetUnansweredCount(), 1);
+
+    // Started again after an earlier version brought its index back: that index goes again.
+    UnitOfWork("Test").ExecuteSql("CREATE INDEX AppointmentItem_Invites ON AppointmentItem(RsvpStatus, EndDateTime)");
+    EXPECT_FALSE(Database::ExistsAndCorrect());
+    Database::CreateDatabaseStructure();
+    EXPECT_EQ(indexes(), declared);
+}
+
+TEST_F(DatabaseTest, AnIndexThatThisVersionDoesNotKnowStays)
+{
+    // As a later version may make, to keep duplicates out.
+    Database::CreateDatabaseStructure();
+    UnitOfWork("Test").ExecuteSql(
+        "CREATE UNIQUE INDEX AppointmentItem_Later ON AppointmentItem(CalendarID, ProviderItemID)");
+    UnitOfWork("Test").ExecuteSql("CREATE INDEX Calendar_Later ON Calendar(Name)");
+    // An older file, which every table's columns and indexes are checked and made again for.
+    UnitOfWork("Test").ExecuteSql("DROP INDEX AppointmentItem_CalendarID");
+    EXPECT_FALSE(Database::ExistsAndCorrect());
+
+    Database::CreateDatabaseStructure();
+
+    EXPECT_TRUE(Database::ExistsAndCorrect());
+    EXPECT_THAT(Texts("SELECT name FROM sqlite_schema WHERE type = 'index' AND name LIKE '%Later' ORDER BY 1"),
+                ElementsAre("AppointmentItem_Later", "Calendar_Later"));
+    const QUuid calendar = QUuid::createUuid();
+    const auto add = [&] {
+        UnitOfWork("Test").AppointmentItems.Insert(
+            {.AppointmentItemID = QUuid::createUuid(), .CalendarID = calendar, .ProviderItemID = "one"});
+    };
+    add();
+    EXPECT_THAT(add, FailsWith(StoreFailure::Constraint));
 }
 
 TEST_F(DatabaseTest, ADamagedFileIsReportedAndLeftAsItIs)

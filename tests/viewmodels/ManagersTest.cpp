@@ -19,6 +19,7 @@
 #include "viewmodels/status/SyncProgressViewModelManager.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace Brevant {
 namespace {
@@ -116,39 +117,71 @@ TEST_F(Managers, TheNewestFillWinsAndADeadManagerStoresNothing)
     EXPECT_THAT(home.ErrorReports(), testing::IsEmpty());
 }
 
-TEST_F(Managers, AFailedRefillIsReportedQuietlyAndTheNextOneStores)
+TEST_F(Managers, AFailedFirstFillIsShownAndAFailedRefillIsReportedQuietly)
 {
     struct Manager : ViewModelManager
     {
         explicit Manager(Model& model) : ViewModelManager(model) {}
         bool IsAffectedBy(const UpdateRange&) const override { return false; }
         void InvalidateCalendarItems() override {}
-        using ViewModelManager::FillAskedFor;
         using ViewModelManager::FillInBackground;
     };
     int shown = 0;
     const auto subscription =
         GlobalExceptionHandler::UnexpectedErrorMessageAvailable.Subscribe([&](const QString&) { ++shown; });
     std::vector<QString> stored;
+    const auto fail = [] { return []() -> std::function<void()> { throw Exception("The store is locked"); }; };
     Manager manager(model);
 
-    manager.FillInBackground([]() -> std::function<void()> { throw Exception("The store is locked"); });
+    // Else it would look empty, as if there were nothing in it.
+    manager.FillInBackground(fail());
     Settle();
-    EXPECT_THAT(stored, testing::IsEmpty());
-    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(shown, 1);
     ASSERT_EQ(home.ErrorReports().size(), 1u);
     EXPECT_EQ(home.ErrorReports()[0].Name, "The store is locked");
-    EXPECT_EQ(home.ErrorReports()[0].Property("Fatal"), "False");
 
     manager.FillInBackground([&stored] { return std::function<void()>([&stored] { stored.push_back("filled"); }); });
     Settle();
     EXPECT_THAT(stored, ElementsAre("filled"));
 
-    // What the user asked for, such as a search, says that it failed.
-    manager.FillAskedFor([]() -> std::function<void()> { throw Exception("The search failed"); });
+    manager.FillInBackground(fail());
+    Settle();
+    EXPECT_THAT(stored, ElementsAre("filled"));
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(Managers, APageThatCouldNotBeFilledSaysSoAndIsFilledAtTheNextRead)
+{
+    service->Put({Appointment("Lunch", "2024-03-13 12:00")});
+    Synchronise();
+    int shown = 0;
+    const auto subscription =
+        GlobalExceptionHandler::UnexpectedErrorMessageAvailable.Subscribe([&](const QString&) { ++shown; });
+    DayViewModelManager manager(model, At("2024-03-13 15:00"));
+    DayViewDay& day = manager.ViewModel();
+    const QString file = Database::Name();
+    const auto setAside = [&](bool aside) {
+        ASSERT_TRUE(aside ? QFile::rename(file, file + ".aside") : QFile::rename(file + ".aside", file));
+    };
+
+    setAside(true);
+    day.CalendarItems(0);
     Settle();
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(home.ErrorReports().back().Property("Fatal"), "True");
+    setAside(false);
+    day.CalendarItems(0);
+    Settle();
+    EXPECT_EQ(day.CalendarItems(0).size(), 1u);
+
+    // A refill that fails keeps what the page shows, quietly.
+    setAside(true);
+    Category::SetBirthdayColorID(Category::GetBirthdayColorID());
+    Settle();
+    day.CalendarItems(0);
+    Settle();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(day.CalendarItems(0).size(), 1u);
+    setAside(false);
 }
 
 TEST_F(Managers, TheListCoversTheWindowAndTakesInNewBirthdays)

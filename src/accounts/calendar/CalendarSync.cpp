@@ -158,7 +158,7 @@ void CalendarSync::SyncReceiveCalendar(const CachedCalendar& calendar, SyncResul
     // Stored first, so that a service that fails is not asked again before the interval is over.
     StoreCalendar("SyncReceiveCalendar", calendar.CalendarID,
                   [](CalendarEntity& row) { row.LastReceiveAttempt = Clock::Now(); });
-    CalendarReceiver receiver(run_, result, storage_, calendar);
+    CalendarReceiver receiver(run_, result, storage_, calendar, account_.SendsConditionally());
     account_.SyncReceiveCalendarFromProvider(receiver);
     receiver.Commit();
 }

@@ -31,19 +31,13 @@ QString LaunchArgumentOf(const UpcomingAppointment& appointment)
     return "toast:" + appointment.UniqueModelID.ToString();
 }
 
-/// A toast's item and moment.
-QString KeyOf(const QString& launchArgument, const QDateTime& due)
-{
-    return launchArgument + ' ' + due.toString(Qt::ISODateWithMs);
-}
-
-/// The toasts that are due and have not been shown yet.
+/// The items of the toasts that are due and have not been shown yet.
 QSet<QString> Waiting(const std::vector<ScheduledNotification>& stored, const QDateTime& now)
 {
     QSet<QString> waiting;
     for (const ScheduledNotification& toast : stored) {
         if (toast.DeliveryTime <= now)
-            waiting.insert(KeyOf(ToastContent::FromXml(toast.Document).LaunchArgument, toast.DeliveryTime));
+            waiting.insert(ToastContent::FromXml(toast.Document).LaunchArgument);
     }
     return waiting;
 }
@@ -61,7 +55,8 @@ void CreateSchedule(const std::vector<UpcomingAppointment>& notificationAppointm
     const QDateTime now = Clock::UtcNow().ToQDateTime();
 
     // What is due stays until the agent has shown it: after the machine's sleep this may run before the agent does. It
-    // stays only while its item still takes place then, with the texts that the item has now.
+    // stays while its item is listed and not over, with the moment and texts that the item has now: one moved while
+    // the machine slept may be due again already.
     const QSet<QString> waiting = Waiting(store.Read(), now);
     std::vector<ScheduledNotification> toasts;
     for (const UpcomingAppointment& appointment : notificationAppointments) {
@@ -70,7 +65,8 @@ void CreateSchedule(const std::vector<UpcomingAppointment>& notificationAppointm
         const QDateTime due = appointment.ReminderTime->ToQDateTime();
         // Back from a holiday, nobody wants the reminders of all that they have missed.
         const QDateTime stale = std::max(appointment.EndDateTime, *appointment.ReminderTime).AddDays(1).ToQDateTime();
-        if (due > now || (stale >= now && waiting.contains(KeyOf(LaunchArgumentOf(appointment), due))))
+        const bool isOver = appointment.EndDateTime.ToQDateTime() <= now;
+        if (due > now || (!isOver && waiting.contains(LaunchArgumentOf(appointment))))
             toasts.push_back({CreateXmlForReminder(appointment), due, stale});
     }
     store.Write(toasts);

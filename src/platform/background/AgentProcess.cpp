@@ -47,13 +47,15 @@ std::unique_ptr<NamedMutex> TryLock(std::chrono::milliseconds timeout)
 
 } // namespace
 
-bool EnsureRunning()
+bool EnsureRunning(bool* isRunning)
 {
     const QString program = ProgramPath("quillon-agent");
     const bool isFree = TryLock({}) != nullptr;
-    const bool isRunning = !isFree || Launcher::StartProgram(program, {});
+    const bool runs = !isFree || Launcher::StartProgram(program, {});
+    if (isRunning)
+        *isRunning = runs;
     WriteAutostartEntry(program);
-    return isRunning;
+    return runs;
 }
 
 std::unique_ptr<NamedMutex> Claim()

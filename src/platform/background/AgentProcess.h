@@ -11,7 +11,8 @@ namespace Brevant::AgentProcess {
 
 /// Starts the agent unless it is running, and has the desktop start it at every log-in. False when it was not running
 /// and could not be started; `PlatformError` when the autostart entry cannot be written, which is tried either way.
-bool EnsureRunning();
+/// `isRunning` gets the first answer before the entry is written, so that it holds also when that fails.
+bool EnsureRunning(bool* isRunning = nullptr);
 
 /// Makes the calling process the agent for as long as the result lives; null when there is one already.
 std::unique_ptr<NamedMutex> Claim();

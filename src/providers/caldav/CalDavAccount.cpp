@@ -154,6 +154,14 @@ ChangeEndedException Ended(ChangeEndedException::Cause cause, std::optional<Dav:
     return ended;
 }
 
+/// An occurrence edit names its occurrence by the start that it had in the series. Where the series has moved
+/// elsewhere, no occurrence has that start any more: an override or exclusion written for it would match nothing.
+void RequireOccurrence(const CachedAppointment& series, Dav::EventAndModifications& server, DateTime originalStart)
+{
+    if (!EventEdits::IsOccurrenceOf(series, server, originalStart))
+        throw Ended(ChangeEndedException::Cause::ChangedMeanwhile, std::move(server));
+}
+
 } // namespace
 
 CalDavAccount::CalDavAccount(const CalDavKind& kind) : AccountProviderBase(RecordsOf(kind)), kind_(kind) {}
@@ -353,15 +361,31 @@ void CalDavAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver)
 
 ProviderItem CalDavAccount::SyncSendAppointmentAddToProvider(CachedAppointment& appointment)
 {
+    const Dav::CalDavServerCalendar& collection = CollectionOf(appointment.Calendar);
     Dav::EventAndModifications resource = EventEdits::NewResource(appointment, ProviderAccountEMail());
     try {
-        CollectionOf(appointment.Calendar).Add(resource, Options().WriteTimeZones);
+        collection.Add(resource, Options().WriteTimeZones);
+        return std::move(resource.Master);
     } catch (const Dav::DavAccountRequestException& error) {
         if (error.HasHttpStatusCode(HttpStatusCode::Forbidden))
             EndRefusedChange(appointment);
-        throw;
+        if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed))
+            throw;
     }
-    return std::move(resource.Master);
+    // The address is taken: by this addition, made before, whose answer was lost, and which may have been changed
+    // since. That copy was never received, so the user's values go onto it as any change does.
+    auto server = Fetch(collection, resource.Master.HRef);
+    if (!server)
+        throw Ended(ChangeEndedException::Cause::DeletedMeanwhile, std::nullopt);
+    const auto onto = [&](Dav::EventAndModifications copy) {
+        return std::optional(EventEdits::AsAdditionOnto(appointment, std::move(copy)));
+    };
+    if (appointment.MapToAppointmentFieldValues(server->Master) == appointment.CurrentFieldValues()) {
+        appointment.ModifiedOrDeletedOccurences = ItemsOf(std::move(server->Modifications));
+        return std::move(server->Master);
+    }
+    WriteBack(appointment, *onto(std::move(*server)), onto, ChangeEndedException::Cause::DeletedMeanwhile);
+    return appointment.ProviderItem();
 }
 
 ProviderItem CalDavAccount::SyncSendAppointmentUpdateToProvider(CachedAppointment& appointment)
@@ -411,6 +435,7 @@ void CalDavAccount::SyncSendAppointmentOccurrenceUpdateToProvider(CachedAppointm
     WriteBack(
         series, EventEdits::WithChangedOccurrence(series, occurrence),
         [&](Dav::EventAndModifications server) {
+            RequireOccurrence(series, server, occurrence.OriginalStartDateTime);
             return EventEdits::WithChangedOccurrence(series, occurrence, std::move(server));
         },
         ChangeEndedException::Cause::DeletedMeanwhile);
@@ -423,6 +448,7 @@ void CalDavAccount::SyncSendAppointmentOccurrenceDeleteFromProvider(CachedAppoin
     WriteBack(
         series, EventEdits::WithoutOccurrence(series, start),
         [&](Dav::EventAndModifications server) {
+            RequireOccurrence(series, server, start);
             return EventEdits::WithoutOccurrence(series, start, std::move(server));
         },
         ChangeEndedException::Cause::ChangedMeanwhile);

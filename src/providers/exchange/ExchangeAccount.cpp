@@ -84,6 +84,37 @@ DateTime HistoryStart()
     return Clock::Now().AddMonths(-ApplicationSettings::Instance().MaxHistoryDataInMonths());
 }
 
+/// A calendar's stored change marker. While a listing from the beginning is under way it also names the stored
+/// appointments that the listing has not listed yet: what it never lists was deleted on the server meanwhile. It may
+/// take several passes, each going on from the page where the last stopped.
+struct ReceiveState
+{
+    /// Marks the stored form that names the appointments; an EWS state is base64 text, which has no such character.
+    static constexpr QChar kListingMark = u'!';
+
+    QString ServerState;
+    /// While a listing from the beginning is under way.
+    std::optional<QSet<QString>> Unlisted;
+
+    static ReceiveState Read(const QString& stored)
+    {
+        if (!stored.startsWith(kListingMark))
+            return {stored, std::nullopt};
+        QStringList lines = stored.mid(1).split(u'\n');
+        const QString server = lines.takeFirst();
+        return {server, QSet<QString>(lines.begin(), lines.end())};
+    }
+
+    QString Written() const
+    {
+        if (!Unlisted || Unlisted->isEmpty())
+            return ServerState;
+        QStringList lines{kListingMark + ServerState};
+        lines += QStringList(Unlisted->begin(), Unlisted->end());
+        return lines.join(u'\n');
+    }
+};
+
 bool IsInvitation(const CachedAppointmentFields& fields)
 {
     return fields.IsMeeting && !fields.IsUserOrganizer;
@@ -258,12 +289,14 @@ void ExchangeAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver
         .ItemShape = {DefaultShapeNamesType::Default, std::nullopt, Paths({"calendar:IsCancelled"})},
         .SyncFolderId = GetCalendarExchangeID(calendar),
         .MaxChangesReturned = kMaxChangesReturned};
+    ReceiveState state = ReceiveState::Read(calendar.SyncState);
     // Then every item comes as a creation, also those that are stored already.
-    const bool isFromTheBeginning = calendar.SyncState.isEmpty();
-    QSet<QString> listed;
+    const bool isFromTheBeginning = state.ServerState.isEmpty() || state.Unlisted;
+    if (state.ServerState.isEmpty())
+        state.Unlisted = receiver.GetProviderIDs(HistoryStart());
     for (bool isMore = true; isMore;) {
-        if (!calendar.SyncState.isEmpty())
-            request.SyncState = calendar.SyncState;
+        if (!state.ServerState.isEmpty())
+            request.SyncState = state.ServerState;
 
         SyncFolderItemsResponseMessageType answer;
         try {
@@ -300,8 +333,8 @@ void ExchangeAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver
                     receiver.SyncReceiveAppointmentDelete(id);
                     continue;
                 }
-                if (isFromTheBeginning)
-                    listed.insert(id);
+                if (state.Unlisted)
+                    state.Unlisted->remove(id);
                 if (changes == &answer.Changes.Update || isFromTheBeginning)
                     updated.insert(id);
                 kept.push_back(item);
@@ -329,11 +362,14 @@ void ExchangeAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver
             receiver.SyncReceiveAppointmentCreateOrUpdate(std::move(item));
 
         isMore = count == size_t(kMaxChangesReturned) || (count > 0 && answer.IncludesLastItemInRange == false);
-        // A listing from the beginning names every item: what it leaves out was deleted on the server meanwhile. The
-        // deletions are stored with the state of its last page.
-        if (isFromTheBeginning && !isMore)
-            receiver.DeleteAllExcept(listed, HistoryStart());
-        calendar.SyncState = answer.SyncState;
+        // The deletions are stored with the state of the listing's last page.
+        if (state.Unlisted && !isMore) {
+            for (const QString& id : std::as_const(*state.Unlisted))
+                receiver.SyncReceiveAppointmentDelete(id);
+            state.Unlisted.reset();
+        }
+        state.ServerState = answer.SyncState;
+        calendar.SyncState = state.Written();
         receiver.Commit();
     }
 }

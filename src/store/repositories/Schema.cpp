@@ -31,7 +31,10 @@ const Table& TableOf<AppointmentItemEntity>()
                              {{"AppointmentItem_ProviderItemID", {"ProviderItemID"}},
                               {"AppointmentItem_CalendarID", {"CalendarID"}},
                               {"AppointmentItem_Pending", {"CalendarID", "AccountID"}, false, kHasPendingChange},
-                              {"AppointmentItem_Invitations", {"RsvpStatus", "EndDateTime"}, false, kIsInvitation}});
+                              {"AppointmentItem_Invitations", {"RsvpStatus", "EndDateTime"}, false, kIsInvitation}},
+                             Table::KeyKind::Given,
+                             // It held every appointment, and was written all over.
+                             {"AppointmentItem_Invites"});
     return table;
 }
 

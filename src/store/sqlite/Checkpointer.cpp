@@ -1,12 +1,20 @@
 #include "store/sqlite/Checkpointer.h"
 
+#include "common/errors/Exception.h"
 #include "common/logging/Logger.h"
 #include "store/sqlite/Connection.h"
+#include "store/sqlite/WriteLock.h"
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <condition_variable>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -33,6 +41,10 @@ struct State
     bool HasEnded = false;
     /// Only the thread opens and closes it; `Stop` interrupts it under the mutex.
     std::unique_ptr<Connection> Copier;
+    /// Holds the file's write lock while the copier copies, where copying beside writers is unsound. The thread's own.
+    std::unique_ptr<Connection> Holder;
+    /// Ends the wait for the process's write lock.
+    std::stop_source StopWaiting;
 };
 
 State& TheState()
@@ -42,22 +54,51 @@ State& TheState()
     return *state;
 }
 
-/// Opens a connection of its own to the file, or keeps the one it has.
+/// Opens the connections of its own to the file, or keeps those it has.
 void OpenOn(State& state, const QString& path)
 {
     std::unique_ptr<Connection> stale;
     {
         const std::scoped_lock lock(state.Mutex);
-        if (state.Copier && state.Copier->IsOpenOn(path))
-            return;
-        stale = std::move(state.Copier);
+        if (state.Copier && !state.Copier->IsOpenOn(path))
+            stale = std::move(state.Copier);
     }
-    stale.reset();
-    auto opened = std::make_unique<Connection>(path, false);
-    // A connection finds the log only when it first reads.
-    opened->Scalar<int>("PRAGMA schema_version");
-    const std::scoped_lock lock(state.Mutex);
-    state.Copier = std::move(opened);
+    // Only this thread changes it.
+    if (!state.Copier) {
+        stale.reset();
+        state.Holder.reset();
+        auto opened = std::make_unique<Connection>(path, false);
+        // A connection finds the log only when it first reads.
+        opened->Scalar<int>("PRAGMA schema_version");
+        const std::scoped_lock lock(state.Mutex);
+        state.Copier = std::move(opened);
+    }
+    if (!state.Holder && !MayCopyBesideWriters())
+        state.Holder = std::make_unique<Connection>(path, false);
+}
+
+/// Copies the log while no other connection, of this process or another, can commit. The writers of this process wait
+/// in line for the process's lock as for any transaction, those of other processes for SQLite's lock of the file.
+int CopyAlone(State& state, const QString& path)
+{
+    // A copy first syncs the log, of which the commits that may be lost have synced nothing. Most of that is done here,
+    // before the writers are kept out.
+    if (const int log = ::open(QFile::encodeName(path + "-wal").constData(), O_RDONLY | O_CLOEXEC); log >= 0) {
+        ::fdatasync(log);
+        ::close(log);
+    }
+    const AsyncLock::Releaser writeLock = ProcessWriteLock().Lock(state.StopWaiting.get_token());
+    // Writes nothing, so it neither starts the log over nor adds to it.
+    state.Holder->Begin();
+    const int copied = state.Copier->CopyLog();
+    try {
+        state.Holder->Rollback();
+    } catch (const std::exception&) {
+        // Closing it frees the lock for certain.
+        state.Holder.reset();
+        throw;
+    }
+    return copied;
 }
 
 void Run(State& state)
@@ -74,9 +115,12 @@ void Run(State& state)
         int copied = -1;
         try {
             OpenOn(state, path);
-            copied = state.Copier->CopyLog();
+            copied = MayCopyBesideWriters() ? state.Copier->CopyLog() : CopyAlone(state, path);
+        } catch (const OperationCanceledException&) {
+            // Stopped while it waited for the write lock.
         } catch (const std::exception& error) {
-            // Then the committing connection copies the log once it reaches its limit.
+            // The next commit asks again; where a copy may run beside writers, the committing connection copies
+            // the log itself once it reaches its limit.
             Logger::LogWarning(QString("Copying the log in the background failed: ") + error.what());
         }
         lock.lock();
@@ -93,9 +137,20 @@ void Run(State& state)
     std::unique_ptr<Connection> connection = std::move(state.Copier);
     lock.unlock();
     connection.reset();
+    state.Holder.reset();
 }
 
 } // namespace
+
+bool MayCopyBesideWriters()
+{
+    static const bool isMended = [] {
+        const int version = sqlite3_libversion_number();
+        return version >= 3051003 || (version >= 3050007 && version < 3051000) ||
+               (version >= 3044006 && version < 3045000);
+    }();
+    return isMended;
+}
 
 Step AfterCommit(const QString& path, int frames)
 {
@@ -111,7 +166,10 @@ Step AfterCommit(const QString& path, int frames)
     if (frames < kThreshold)
         return Step::None;
     const bool isIdle = !state.IsRequested && !state.IsCopying;
-    if (frames >= kLimit) {
+    // Where a copy must keep the writers out, this connection cannot copy now: others may commit meanwhile. The
+    // background always catches up there.
+    const bool mayCopyHere = MayCopyBesideWriters();
+    if (frames >= kLimit && mayCopyHere) {
         state.IsHeld = true;
         return isIdle ? Step::CopyHere : Step::None;
     }
@@ -122,7 +180,7 @@ Step AfterCommit(const QString& path, int frames)
             state.Thread = std::thread(Run, std::ref(state));
         } catch (const std::system_error&) {
             // Nothing may be thrown through SQLite's commit.
-            return Step::CopyHere;
+            return mayCopyHere ? Step::CopyHere : Step::None;
         }
         static const bool endAtExit = std::atexit(End) == 0;
         Q_UNUSED(endAtExit);
@@ -143,6 +201,7 @@ void Stop()
     if (!state.Thread.joinable())
         return;
     state.IsStopping = true;
+    state.StopWaiting.request_stop();
     // A copy that is just starting clears the interruption, and is then waited for.
     if (state.Copier)
         state.Copier->Interrupt();
@@ -151,6 +210,7 @@ void Stop()
     lock.unlock();
     thread.join();
     lock.lock();
+    state.StopWaiting = std::stop_source();
     state.IsStopping = false;
     state.IsRequested = false;
     state.Copied = 0;

@@ -5,15 +5,26 @@
 /// Copies the write-ahead log back into the database file on a thread of its own, with a connection of its own, so that
 /// a writer neither does that work nor keeps the write lock while it is done. Safe on any thread.
 ///
-/// The log starts over from its beginning only when a write transaction begins while all of it has been copied. Under
-/// a steady writer the background never quite catches up, so once the log reaches its limit the committing connection
-/// copies the little that is left itself, and the next transaction starts the log over.
+/// The log starts over from its beginning only when a write transaction begins while all of it has been copied. SQLite
+/// before 3.51.3 (3.44.6 and 3.50.7 in those series) may then lose committed transactions, or damage the file, when a
+/// copy starts right after another has copied the whole log while a third connection starts the log over. With such a
+/// version the background copies only while it keeps every other writer out: it waits in line for the process's write
+/// lock, and then holds SQLite's write lock of the file, for which the writers of other processes wait. It syncs the
+/// log to the disk before, so that the writers wait only for the copying itself; it always catches up then, and the log
+/// starts over at the next transaction.
+///
+/// Where a copy may run beside writers, it does so; under a steady writer the background then never quite catches up,
+/// so once the log reaches its limit the committing connection copies the little that is left itself, and the next
+/// transaction starts the log over.
 namespace Brevant::Checkpointer {
+
+/// Whether the SQLite in use copies the log soundly while other connections write.
+bool MayCopyBesideWriters();
 
 /// Frames in the log, each a page of the file, past which it is copied in the background: 32 MiB in a file made now,
 /// with pages of 16 KiB, and 8 MiB in an older one.
 constexpr int kThreshold = 2000;
-/// Frames in the log past which the committing connection copies the rest itself.
+/// Where a copy may run beside writers: frames in the log past which the committing connection copies the rest itself.
 constexpr int kLimit = 4 * kThreshold;
 
 enum class Step {

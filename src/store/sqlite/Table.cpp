@@ -84,8 +84,13 @@ void Read(Statement& row, const Shape& shape, void* field)
 
 } // namespace
 
-Table::Table(std::string name, const Shape& record, std::vector<TableIndex> indexes, KeyKind keyKind)
-    : name_(std::move(name)), columns_(record.Fields), indexes_(std::move(indexes)), keyKind_(keyKind)
+Table::Table(std::string name, const Shape& record, std::vector<TableIndex> indexes, KeyKind keyKind,
+             std::vector<const char*> retiredIndexes)
+    : name_(std::move(name)),
+      columns_(record.Fields),
+      indexes_(std::move(indexes)),
+      retiredIndexes_(std::move(retiredIndexes)),
+      keyKind_(keyKind)
 {
     const std::string names = Join(columns_, ", ", [](const Field& column) { return column.Name; });
     const std::string values = Join(columns_, ", ", [](const Field&) { return "?"; });
@@ -122,14 +127,8 @@ void Table::CreateOrMigrate(Connection& connection) const
     for (const Field* column : MissingColumns(connection))
         connection.Execute("alter table " + Quoted(name_) + " add column " + Declaration(*column));
 
-    // An index that the table no longer declares was made by an earlier version, and is only written to.
-    const auto made = connection.Column<QString>(
-        "SELECT name FROM sqlite_schema WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL",
-        QString(name_.c_str()));
-    for (const QString& name : made) {
-        if (std::ranges::none_of(indexes_, [&](const TableIndex& index) { return name == index.Name; }))
-            connection.Execute("drop index " + Quoted(name.toStdString()));
-    }
+    for (const char* retired : retiredIndexes_)
+        connection.Execute("drop index if exists " + Quoted(retired));
     for (const TableIndex& index : indexes_) {
         std::string sql = index.IsUnique ? "create unique index" : "create index";
         sql += " if not exists " + Quoted(index.Name) + " on " + Quoted(name_);
@@ -143,7 +142,8 @@ void Table::CreateOrMigrate(Connection& connection) const
 bool Table::IsCurrent(Connection& connection) const
 {
     return MissingColumns(connection).empty() &&
-           std::ranges::all_of(indexes_, [&](const TableIndex& index) { return connection.Has(index.Name); });
+           std::ranges::all_of(indexes_, [&](const TableIndex& index) { return connection.Has(index.Name); }) &&
+           std::ranges::none_of(retiredIndexes_, [&](const char* retired) { return connection.Has(retired); });
 }
 
 void Table::ReadRow(Statement& row, void* record) const

@@ -25,12 +25,14 @@ public:
     enum class KeyKind { Given, AutoNumbered };
     enum class OnConflict { Fail, Skip };
 
-    Table(std::string name, const Shape& record, std::vector<TableIndex> indexes = {},
-          KeyKind keyKind = KeyKind::Given);
+    /// `retiredIndexes` names the indexes that earlier versions made on the table and this one no longer wants.
+    Table(std::string name, const Shape& record, std::vector<TableIndex> indexes = {}, KeyKind keyKind = KeyKind::Given,
+          std::vector<const char*> retiredIndexes = {});
 
     const std::string& Name() const { return name_; }
 
-    /// Creates what is missing of the table, its columns and its indexes. Never drops or changes anything.
+    /// Creates what is missing of the table, its columns and its indexes, and drops the retired indexes. Leaves every
+    /// other index alone: a later version may have made it, a unique one among them.
     void CreateOrMigrate(Connection& connection) const;
     bool IsCurrent(Connection& connection) const;
 
@@ -52,6 +54,7 @@ private:
     std::string name_;
     const std::vector<Field>& columns_;
     std::vector<TableIndex> indexes_;
+    std::vector<const char*> retiredIndexes_;
     KeyKind keyKind_;
     std::string selectSql_;
     std::string keyCondition_;

@@ -31,11 +31,11 @@ public:
     ~App() override;
 
     /// The first activation opens the window and starts everything; a later one brings the window to the front. Each
-    /// then does what it was started for.
-    QCoro::Task<> OnAppLaunched(LaunchParameters parameters);
+    /// then does what it was started for. Await it, or hand it to `StartDetached`, so that its errors are reported.
+    [[nodiscard]] QCoro::Task<> OnAppLaunched(LaunchParameters parameters);
 
     /// Completes when synchronising and scheduling have stopped.
-    QCoro::Task<> OnAppSuspending();
+    [[nodiscard]] QCoro::Task<> OnAppSuspending();
     void OnAppResuming();
 
     /// Null until the window is open.

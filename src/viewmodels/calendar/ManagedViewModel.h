@@ -42,6 +42,8 @@ public:
 
     /// Makes the next read ask for the items again, and tells those who show them to read.
     void Invalidate();
+    /// Makes the next read ask for the items again, as after a fill that failed.
+    void AskAgain() { dataNeeded_ = true; }
 
 Q_SIGNALS:
     void calendarItemDataNeeded();

@@ -35,6 +35,8 @@ private:
     }
 
     void InvalidateCalendarItems() override { viewModel_.Invalidate(); }
+    /// A page that has never been filled is tried again when it is next read.
+    void FirstFillFailed() override { viewModel_.AskAgain(); }
 
     void OnCalendarItemDataNeeded()
     {

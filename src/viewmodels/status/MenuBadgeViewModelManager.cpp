@@ -6,7 +6,7 @@ namespace Brevant {
 
 void MenuBadgeViewModelManager::InvalidateCalendarItems()
 {
-    FillInBackground([this, &model = model_]() -> Store {
+    FillQuietly([this, &model = model_]() -> Store {
         return [this, count = model.GetInvitesUnansweredCount()] { viewModel_.SetInvitesUnansweredCount(count); };
     });
 }

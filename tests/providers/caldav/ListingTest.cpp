@@ -259,18 +259,22 @@ using Discovering = CalDavFixture<Radicale>;
 
 TEST_F(Discovering, FindsTheServerFromItsRootWhereOptionsNamesNoCalDav)
 {
-    enum class Root { WithoutDavHeader, RefusingOptions };
+    enum class Root { WithoutDavHeader, RefusingOptions, FailingOptions };
     const std::tuple<const char*, Root, bool, bool> cases[] = {
         // The root redirects its well-known address to itself, as the server does.
         {"by the well-known address", Root::WithoutDavHeader, true, true},
         {"by the well-known address, after an error", Root::RefusingOptions, true, true},
         {"by the principal of the address", Root::WithoutDavHeader, false, true},
         {"nowhere", Root::RefusingOptions, false, false},
+        // Its own error says more than that no CalDAV is here.
+        {"nowhere, after an error of the server's own", Root::FailingOptions, false, false},
     };
     for (const auto& [name, root, hasWellKnown, hasPrincipal] : cases) {
         tamper = [&](const HttpRequest& request, HttpResponse& response) {
             if (request.Method == "OPTIONS" && root == Root::WithoutDavHeader)
                 response.Headers.Remove("DAV");
+            else if (request.Method == "OPTIONS" && root == Root::FailingOptions)
+                response = HttpResponse::Text("Down for maintenance", 503);
             else if (request.Method == "OPTIONS")
                 response = HttpResponse::Text("Method not allowed", 405);
             if (request.Target == "/.well-known/caldav" && !hasWellKnown)
@@ -283,9 +287,13 @@ TEST_F(Discovering, FindsTheServerFromItsRootWhereOptionsNamesNoCalDav)
             Connect();
             EXPECT_EQ(device.Account().GetCalendars().size(), 1u) << name;
         } else {
-            EXPECT_THAT(
-                [&] { CalDavAccountFactory(AccountType::CalDAV).Create({}, Credentials(), {}); },
-                testing::ThrowsMessage<Exception>(testing::StrEq("This does not appear to be a valid CalDav server")));
+            using Message = testing::Matcher<std::string>;
+            const Message message = root == Root::FailingOptions
+                                        ? Message(testing::HasSubstr("Down for maintenance"))
+                                        : Message(testing::StrEq("This does not appear to be a valid CalDav server"));
+            EXPECT_THAT([&] { CalDavAccountFactory(AccountType::CalDAV).Create({}, Credentials(), {}); },
+                        testing::ThrowsMessage<Exception>(message))
+                << name;
         }
         EXPECT_NE(std::ranges::count(proxy.Requests(), "/.well-known/caldav", &HttpRequest::Target), 0) << name;
         if (hasPrincipal)

@@ -232,7 +232,10 @@ TEST_F(Receiving, KeepsTheStoredCopyOfWhatItCannotReadAndGoesOn)
     Put("rule", "DTSTART:20240305T090000Z\nRRULE:FREQ=HOURLY;COUNT=2\nSUMMARY:Hourly");
     Put("text", "DTSTART:20240306T100000Z\nSUMMARY:Broken");
     Put("good", "DTSTART:20240307T090000Z\nSUMMARY:Good");
-    tamper = [](const HttpRequest&, HttpResponse& response) { Replace(response, "20240306T100000Z", "soon"); };
+    tamper = [](const HttpRequest&, HttpResponse& response) {
+        Replace(response, "20240306T100000Z", "soon");
+        Replace(response, "HOURLY", "FORTNIGHTLY");
+    };
     device.GetModel().ResetHistory();
     EXPECT_THAT(ErrorsOf(device.TrySync()),
                 testing::UnorderedElementsAre("Unknown recurrence FREQ", "Caldav error in decoding data"));

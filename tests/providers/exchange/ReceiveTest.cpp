@@ -236,6 +236,40 @@ TEST_F(ReceiveTest, AListingFromTheBeginningDeletesWhatTheServerDeletedMeanwhile
     EXPECT_THAT(Agenda("2023-03-01", "2023-03-02"), ElementsAre("2023-03-01 11:00 Early"));
 }
 
+TEST_F(ReceiveTest, AListingFromTheBeginningBrokenOffAfterItsFirstPageStillEndsWithTheDeletions)
+{
+    PutSingles(60);
+    const QString gone = Service.Put(Single("Gone", 27));
+    Start();
+    Service.Remove(gone);
+    Service.ForgetSyncStates();
+    TrySync();
+    int listings = 0;
+    Service.Fail = [&](const SentRequest& request) -> std::optional<QString> {
+        if (request.Operation == "SyncFolderItems" && ++listings == 2)
+            return "ErrorServerBusy";
+        return std::nullopt;
+    };
+    TrySync();
+    EXPECT_EQ(listings, 2);
+    EXPECT_THAT(Shown(), testing::Contains("27 12:00 Gone"));
+
+    // The next run goes on from the first page, and still ends as the listing does.
+    Service.Fail = nullptr;
+    Restart();
+    Sync();
+    EXPECT_THAT(Shown(), testing::Not(testing::Contains("27 12:00 Gone")));
+    EXPECT_EQ(Shown().size(), 60);
+    const auto syncs = Service.TakeRequests("SyncFolderItems");
+    ASSERT_FALSE(syncs.empty());
+    EXPECT_EQ(syncs.back().Texts("SyncState").size(), 1);
+
+    // Then it is over: a deletion on the server arrives as such.
+    Service.Remove(Service.Ids().front());
+    EXPECT_EQ(CountsOf(Sync()), "0,0,1");
+    EXPECT_EQ(Shown().size(), 59);
+}
+
 TEST_F(ReceiveTest, ReadsElementsInAnyOrderAndKeepsTheUnknown)
 {
     // A newer server sends members the schema of 2007 lacks, and values that no enumeration of it names.

@@ -31,6 +31,22 @@ struct BoundSocket
     int Port = 0;
 };
 
+/// A copy that shares no text with the request, so that the server's thread may drop the request while a test reads
+/// the copy.
+HttpRequest Unshared(const HttpRequest& request)
+{
+    const auto copy = []<class Text>(const Text& text) {
+        return text.isNull() ? Text() : Text(text.data(), text.size());
+    };
+    HttpRequest unshared{.Method = copy(request.Method),
+                         .Target = copy(request.Target),
+                         .Body = copy(request.Body),
+                         .Connection = request.Connection};
+    for (const auto& [name, value] : request.Headers)
+        unshared.Headers.Add(copy(name), copy(value));
+    return unshared;
+}
+
 } // namespace
 
 QString HttpRequest::Path() const
@@ -148,8 +164,9 @@ private:
 
     void Record(const HttpRequest& request)
     {
+        HttpRequest unshared = Unshared(request);
         const std::scoped_lock lock(RequestsMutex);
-        Requests.push_back(request);
+        Requests.push_back(std::move(unshared));
         RequestArrived.notify_all();
     }
 

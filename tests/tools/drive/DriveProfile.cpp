@@ -20,6 +20,11 @@ DriveProfile::Outcome DriveProfile::Run(const QStringList& arguments, const std:
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QUILLON_HOME", home_.path());
     environment.insert("TZ", "UTC");
+    // Under the address sanitizer the tests unwind the whole stack at each allocation, for fuller reports of leaks. A
+    // program that stores a large feed allocates so often that a sync took minutes that way, and its errors are still
+    // caught with a shorter stack.
+    if (const QString options = environment.value("ASAN_OPTIONS"); !options.isEmpty())
+        environment.insert("ASAN_OPTIONS", options + ":fast_unwind_on_malloc=1");
     QProcess process;
     process.setProcessEnvironment(environment);
     if (limit)

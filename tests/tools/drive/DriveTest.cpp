@@ -127,35 +127,50 @@ TEST(DriveExitTest, AFirstSyncLongEnoughForTheLogToBeCopiedInTheBackgroundLeaves
     EXPECT_EQ(profile.Shown(QDate::currentDate().addDays(-200), QDate::currentDate().addDays(800)).size(), 31'200);
 }
 
+/// The size of the database file of a profile, which in WAL mode only the copying of the log changes; 0 while it has
+/// none.
+qint64 DatabaseSize(const DriveProfile& profile)
+{
+    for (QDirIterator found(profile.Path(), {"Quillon.db"}, QDir::Files, QDirIterator::Subdirectories);
+         found.hasNext();)
+        return QFileInfo(found.next()).size();
+    return 0;
+}
+
 TEST(DriveExitTest, KilledWhileTheLogIsCopiedInTheBackgroundTheNextSyncStoresItAll)
 {
-    // Killed during the first sync of a large feed, once the log has passed the size at which it is copied in the
-    // background and again as it nears the size at which it starts over: the file stays sound, and the next sync
-    // stores what an uninterrupted one does.
-    const LoopbackServer feed{[text = HttpResponse::Text(LargeFeed(50'000))](const HttpRequest&) { return text; }};
+    // Killed during the first sync of a large feed while the log is copied into the file in the background: as the
+    // first copy writes, and as one writes the middle of what the file will hold. The file stays sound, and the next
+    // sync stores what an uninterrupted one does. Under the address sanitizer a sync takes many times as long, and a
+    // smaller feed still copies the log in the background.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int kAppointments = 16'000;
+#else
+    constexpr int kAppointments = 50'000;
+#endif
+    const LoopbackServer feed{
+        [text = HttpResponse::Text(LargeFeed(kAppointments))](const HttpRequest&) { return text; }};
     const DriveProfile reference;
     reference.Drive({"connect", "webcal", feed.Url("/feed.ics")});
+    const qint64 created = DatabaseSize(reference);
     reference.Drive({"sync"});
     const QStringList expected = reference.Shown(QDate::currentDate().addDays(-200), QDate::currentDate().addDays(800));
+    const qint64 synced = DatabaseSize(reference);
+    ASSERT_GT(synced, 4 * created);
 
-    for (const qint64 killAt : {qint64(40'000'000), qint64(100'000'000)}) {
+    for (const qint64 killAt : {created, synced / 2}) {
         const DriveProfile profile;
         profile.Drive({"connect", "webcal", feed.Url("/feed.ics")});
         std::thread killer;
         std::atomic<bool> killed = false;
         const auto outcome = profile.Run({"sync"}, [&](qint64 pid) {
             killer = std::thread([&, pid] {
-                for (int i = 0; i < 20'000; ++i) {
-                    for (QDirIterator found(profile.Path(), {"Quillon.db-wal"}, QDir::Files,
-                                            QDirIterator::Subdirectories);
-                         found.hasNext();) {
-                        if (QFileInfo(found.next()).size() > killAt) {
-                            ::kill(pid_t(pid), SIGKILL);
-                            killed = true;
-                            return;
-                        }
+                for (int i = 0; i < 200'000 && !killed; ++i) {
+                    if (DatabaseSize(profile) > killAt) {
+                        ::kill(pid_t(pid), SIGKILL);
+                        killed = true;
                     }
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    std::this_thread::sleep_for(std::chrono::microseconds(500));
                 }
             });
         });
