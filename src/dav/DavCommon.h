@@ -51,8 +51,8 @@ public:
     Home FindHome(XName homeSet, const Principal& principal, bool withUserAddresses = false) const;
     Principal GetCurrentUserPrincipal(const QUrl& url) const;
     /// The collections in a home that have the resource type, each with the properties asked for, and those whose type
-    /// the server failed to give (`FailureFor`): they may be such collections too.
-    /// The answer's `Url` is where the members' relative hrefs resolve.
+    /// the server failed to give (`FailureFor`): they may be such collections too. Their relative hrefs resolve against
+    /// the answer's `Url`.
     Multistatus ListHome(const QUrl& home, XName resourceType, std::initializer_list<XName> properties) const;
 
 private:
