@@ -205,6 +205,7 @@ void CalDavServerCalendar::PutEvent(EventAndModifications& resource, const HttpH
     const CalendarWebResponse answer = common_.Request(
         {url_.resolved(QUrl(master.HRef)), HttpMethod::Put, headers, "text/calendar", resource.Encode(writeTimeZones)});
     master.ETag = answer.ResponseHeaders.Get("ETag").value_or(QString());
+    written_.insert(ResourcePath(master.HRef));
 }
 
 } // namespace Brevant::Dav

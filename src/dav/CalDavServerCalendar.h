@@ -3,6 +3,8 @@
 #include "dav/DavCollection.h"
 #include "formats/icalendar/Event.h"
 
+#include <QSet>
+
 namespace Brevant::Dav {
 
 /// What a server says of a calendar. A text that it does not give is empty.
@@ -72,12 +74,15 @@ public:
     std::optional<EventAndModifications> Fetch(const QString& href) const;
     /// Where `Add` puts the event with this UID.
     QString PathOf(const QString& uid) const;
+    /// Whether this object has written the resource at that `ResourcePath`: the change log then names it for that.
+    bool HasWritten(const QString& path) const { return written_.contains(path); }
 
 private:
     void PutEvent(EventAndModifications& resource, const HttpHeaders& headers, bool writeTimeZones) const;
 
     CalendarProperties properties_;
     bool supportsSyncToken_ = false;
+    mutable QSet<QString> written_;
 };
 
 } // namespace Brevant::Dav
