@@ -246,6 +246,40 @@ TEST_F(RecurrenceTest, AReceivedRuleEndsByThePatternsEnding)
     EXPECT_EQ(never.GetRecurrenceEndDate(At("2024-01-01"), kHour), std::nullopt);
 }
 
+TEST_F(RecurrenceTest, AReceivedRuleFarFromItsStartKeepsItsPhase)
+{
+    // The starts as dateutil gives them, in ranges years after the series' start or off it.
+    const struct
+    {
+        const char* Rule;
+        const char* Start;
+        const char* From;
+        const char* To;
+        Texts Expected;
+    } cases[] = {
+        {"FREQ=HOURLY;INTERVAL=7", "2020-01-07 09:00", "2026-12-01", "2026-12-02",
+         {"2026-12-01 02:00", "2026-12-01 09:00", "2026-12-01 16:00", "2026-12-01 23:00"}},
+        {"FREQ=HOURLY;INTERVAL=25;BYDAY=MO", "2020-01-07 09:00", "2026-11-30", "2026-12-15",
+         {"2026-11-30 03:00", "2026-12-07 10:00", "2026-12-14 17:00"}},
+        {"FREQ=YEARLY;BYDAY=MO;BYWEEKNO=1,10,20", "2020-01-07 09:00", "2026-12-28", "2027-12-31",
+         {"2027-01-04 09:00", "2027-03-08 09:00", "2027-05-17 09:00"}},
+        // libical would give every day at 1 and 8, and 10:00, 10:45, 11:30.
+        {"FREQ=HOURLY;INTERVAL=7;BYHOUR=1,8", "2027-01-01 01:00", "2027-01-01", "2027-01-16",
+         {"2027-01-01 01:00", "2027-01-01 08:00", "2027-01-08 01:00", "2027-01-08 08:00", "2027-01-15 01:00",
+          "2027-01-15 08:00"}},
+        {"FREQ=MINUTELY;INTERVAL=45;BYHOUR=10,11", "2027-01-05 09:00", "2027-01-01", "2027-01-07",
+         {"2027-01-05 09:00", "2027-01-05 10:30", "2027-01-05 11:15", "2027-01-06 10:30", "2027-01-06 11:15"}},
+        {"FREQ=MINUTELY;INTERVAL=45;BYHOUR=10,11", "2020-01-05 09:00", "2027-01-05", "2027-01-06",
+         {"2027-01-05 10:30", "2027-01-05 11:15"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RecurrencePatternRule(c.Rule, {}).ExpandRecurrenceStartDates(At(c.Start), TimeSpan(), At(c.From),
+                                                                               At(c.To)),
+                  Dates(c.Expected))
+            << c.Rule << " from " << c.Start;
+    }
+}
+
 TEST_F(RecurrenceTest, ASeriesOfLongAgoGoesOnToday)
 {
     const auto inRange = [](const Pattern& pattern, const char* start, const char* from, const char* to) {
