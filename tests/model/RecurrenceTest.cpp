@@ -271,6 +271,13 @@ TEST_F(RecurrenceTest, AReceivedRuleFarFromItsStartKeepsItsPhase)
          {"2027-01-05 09:00", "2027-01-05 10:30", "2027-01-05 11:15", "2027-01-06 10:30", "2027-01-06 11:15"}},
         {"FREQ=MINUTELY;INTERVAL=45;BYHOUR=10,11", "2020-01-05 09:00", "2027-01-05", "2027-01-06",
          {"2027-01-05 10:30", "2027-01-05 11:15"}},
+        // libical would miss all but the first and give nothing more until 2030, and a Wednesday in 2026.
+        {"FREQ=YEARLY;BYWEEKNO=-1;BYDAY=SU", "2020-01-05 09:00", "2026-01-01", "2029-01-10",
+         {"2027-01-03 09:00", "2028-01-02 09:00", "2028-12-31 09:00"}},
+        {"FREQ=YEARLY;BYWEEKNO=52;BYDAY=SU;WKST=SU", "2020-01-05 09:00", "2022-01-01", "2024-01-10",
+         {"2022-12-25 09:00", "2023-12-24 09:00"}},
+        {"FREQ=YEARLY;BYWEEKNO=1;BYDAY=MO", "2026-06-01 09:00", "2026-06-01", "2028-01-10",
+         {"2026-06-01 09:00", "2027-01-04 09:00", "2028-01-03 09:00"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RecurrencePatternRule(c.Rule, {}).ExpandRecurrenceStartDates(At(c.Start), TimeSpan(), At(c.From),

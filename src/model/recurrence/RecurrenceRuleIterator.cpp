@@ -4,6 +4,7 @@
 
 #include <libical/ical.h>
 
+#include <QDate>
 #include <algorithm>
 
 namespace Brevant {
@@ -63,6 +64,42 @@ std::vector<int> TakeOut(short* list)
         values.push_back(list[i]);
     list[0] = ICAL_RECURRENCE_ARRAY_MAX;
     return values;
+}
+
+/// libical 3.0 misplaces the weeks of a yearly rule that reach over the turn of the year (week 52 or 53, the last, or
+/// the first), so that it misses most Sundays of the last week and gives a Wednesday for the Mondays of the first. A
+/// rule of plain weekdays in some weeks is walked as those weekdays all year, and the weeks are checked here.
+bool TakesOutWeeks(const icalrecurrencetype& rule)
+{
+    if (rule.freq != ICAL_YEARLY_RECURRENCE || rule.interval > 1 || IsEmpty(rule.by_week_no) || IsEmpty(rule.by_day) ||
+        !IsEmpty(rule.by_set_pos) || !IsEmpty(rule.by_month) || !IsEmpty(rule.by_month_day) ||
+        !IsEmpty(rule.by_year_day))
+        return false;
+    for (int i = 0; rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+        if (icalrecurrencetype_day_position(rule.by_day[i]) != 0)
+            return false;
+    }
+    return true;
+}
+
+/// The first day of the week that holds `date`, weeks beginning on `weekStart` (0 for Sunday).
+QDate WeekStartOf(QDate date, int weekStart)
+{
+    return date.addDays(-((date.dayOfWeek() % 7 - weekStart + 7) % 7));
+}
+
+/// Whether `date` lies in one of the numbered weeks, counted as RFC 5545 does: the first week of a year is the first
+/// that has at least four of its days in it, so the one that holds 4 January; a negative number counts from the end.
+bool IsInWeeks(const std::vector<int>& weeks, int weekStart, QDate date)
+{
+    if (weeks.empty())
+        return true;
+    const QDate week = WeekStartOf(date, weekStart);
+    const int year = week.addDays(3).year();
+    const QDate first = WeekStartOf(QDate(year, 1, 4), weekStart);
+    const int number = int(first.daysTo(week) / 7) + 1;
+    const int count = int(first.daysTo(WeekStartOf(QDate(year + 1, 1, 4), weekStart)) / 7);
+    return std::ranges::any_of(weeks, [&](int n) { return n == (n > 0 ? number : number - count - 1); });
 }
 
 bool Admits(const std::vector<int>& values, int value)
@@ -185,6 +222,10 @@ RecurrenceRuleIterator::RecurrenceRuleIterator(const QString& rule, DateTime sta
         if (read.freq == ICAL_SECONDLY_RECURRENCE)
             seconds_ = TakeOut(read.by_second);
     }
+    if (TakesOutWeeks(read)) {
+        weeks_ = TakeOut(read.by_week_no);
+        weekStart_ = read.week_start == ICAL_NO_WEEKDAY ? 1 : int(read.week_start) - 1;
+    }
     secondsPerStep_ = SecondsPerStep(read);
 
     // libical's own way to begin later (icalrecur_iterator_set_start) loses the phase of a rule that repeats within
@@ -249,7 +290,8 @@ std::optional<DateTime> RecurrenceRuleIterator::Next()
         searchedTo_ = std::max(searchedTo_, found);
         // libical may hand out the walk's own start although the rule does not hold there.
         if (value < from_ || (last_ && value <= *last_) || !Admits(hours_, next.hour) ||
-            !Admits(minutes_, next.minute) || !Admits(seconds_, next.second))
+            !Admits(minutes_, next.minute) || !Admits(seconds_, next.second) ||
+            !IsInWeeks(weeks_, weekStart_, QDate(next.year, next.month, next.day)))
             continue;
         last_ = value;
         return value;

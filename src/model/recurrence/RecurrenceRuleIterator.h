@@ -88,6 +88,9 @@ private:
     std::optional<DateTime> last_;
     /// The limiting hours, minutes and seconds of a rule that libical expands wrongly with them; checked here.
     std::vector<int> hours_, minutes_, seconds_;
+    /// Likewise the weeks of a yearly rule, and the day they begin on (0 for Sunday).
+    std::vector<int> weeks_;
+    int weekStart_ = 1;
     /// For the budget: where the search began, how long one step is, how many steps it was granted.
     DateTime searchFrom_;
     double secondsPerStep_ = 1;
