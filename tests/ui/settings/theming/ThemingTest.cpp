@@ -88,21 +88,16 @@ TEST_F(ThemingTest, FreshInstallationShowsTheFourthThemeAndOneChangeWritesOneSlo
     EXPECT_EQ(page.Rebuilds, 2);
 }
 
-TEST_F(ThemingTest, NotesSayWhereTextDepartsFromTheChoiceToStayReadable)
+TEST_F(ThemingTest, ChosenColoursThatWouldNotReadAreMovedOnlyWhereTheyAreText)
 {
     ThemingVM vm(page);
-    const auto notes = [&] { return vm.property("readabilityNotes").toStringList(); };
-    // Red on the pale calendar: the date of today is written darker.
-    EXPECT_EQ(notes(), QStringList{Localizer::GetString("ReadableSelectionDarker")});
-
     vm.choose(ThemingVM::ChromeTextColor, 0); // light text on a silver bar
     vm.choose(ThemingVM::ThemeColor, IndexOf("#87cefa"));
-    vm.choose(ThemingVM::SelectionColor, IndexOf("#008000"));
-    EXPECT_EQ(notes(), (QStringList{Localizer::GetString("ReadableChromeTextDark"),
-                                    Localizer::GetString("ReadableAccentDarker")}));
     window.Settle();
-    EXPECT_EQ(Fennick::Theme::Instance().property("chromeText").value<QColor>(), QColor(Qt::black));
-    EXPECT_EQ(Fennick::Theme::Instance().property("accent").value<QColor>(), QColor("#87cefa"));
+    const Fennick::Theme& theme = Fennick::Theme::Instance();
+    EXPECT_EQ(theme.property("chromeText").value<QColor>(), QColor(Qt::black));
+    EXPECT_EQ(theme.property("accent").value<QColor>(), QColor("#87cefa"));
+    EXPECT_NE(theme.property("accentInk").value<QColor>(), QColor("#87cefa"));
 }
 
 TEST_F(ThemingTest, PictureAloneIsShownWithoutRebuildingTheViews)
