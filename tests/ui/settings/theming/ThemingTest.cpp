@@ -212,6 +212,10 @@ TEST_F(ThemingTest, TheStripOpensWithTheChosenThemeWholeInView)
         if (theme == 3) {
             EXPECT_TRUE(picker.contains(window.Bounds("standardTheme0"))); // the row is not scrolled
         }
+        // The scroll bar keeps clear of the rings, pointer or not.
+        const QRectF bar = window.Bounds("standardThemeScrollBar");
+        EXPECT_GE(bar.top(), window.Bounds(chosen).bottom() + 3 + 1) << theme;
+        EXPECT_LE(bar.bottom(), picker.bottom()) << theme;
         dialog.close();
         ASSERT_TRUE(window.Hides("Colours and picture"));
     }
