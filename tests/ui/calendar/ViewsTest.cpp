@@ -312,6 +312,9 @@ QList<QQuickItem*> SubjectTexts(QQuickItem& button, const QString& subject)
 TEST_F(Views, ANarrowWeekShortensItsTitleAndShowsWhatItsItemsAre)
 {
     service->Put({Appointment("Quarterly review", "2024-12-31 10:00")});
+    // Three at once on one narrow day leave each a box about as wide as a letter.
+    for (const char* subject : {"Interview", "Budget", "Call"})
+        service->Put({Appointment(subject, "2025-01-02 10:00")});
     Synchronise();
     Open(Week, "2024-12-30", {304, 640});
     ASSERT_TRUE(window.Shows("Dec"));
@@ -322,6 +325,12 @@ TEST_F(Views, ANarrowWeekShortensItsTitleAndShowsWhatItsItemsAre)
 
     ASSERT_TRUE(window.Shows("Quarterly review"));
     EXPECT_THAT(SubjectTexts(window.Item("Quarterly review"), "Quarterly"), testing::SizeIs(1));
+    Open(Week, "2024-12-30", {340, 640});
+    for (const QString subject : {"Interview", "Budget", "Call"}) {
+        QQuickItem& item = window.Item(subject);
+        EXPECT_LT(item.width(), 14) << subject.toStdString();
+        EXPECT_THAT(SubjectTexts(item, subject), testing::SizeIs(1)) << "its first letter, cut off at the edge";
+    }
     window.Screenshot("week-narrow");
 
     Open(Week, "2024-12-30", {1100, 780});

@@ -34,7 +34,8 @@ ItemButtonBase {
 
     /// The panel calls this once it has set the size and the item, so that the texts are laid out only once.
     function refresh() {
-        const hasRoom = width >= Theme.spaceM + 2 && height >= Theme.fontCaption
+        // Down to a box with room for about half a letter, which still tells one item from the next.
+        const hasRoom = width >= Theme.spaceS + 2 && height >= Theme.fontCaption
         if (hasRoom && !face)
             face = faceComponent.createObject(root) as CalendarItemFace
         if (face)
