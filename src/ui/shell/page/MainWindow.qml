@@ -101,7 +101,8 @@ AppWindow {
                 rowSpacing: Theme.spaceS
 
                 Icon {
-                    Layout.alignment: Qt.AlignTop
+                    Layout.alignment: accountHint.narrow ? Qt.AlignTop : Qt.AlignVCenter
+                    Layout.topMargin: accountHint.narrow ? 2 : 0
                     name: "calendar-plus"
                     size: Theme.iconSizeLarge
                     color: Theme.textSecondary
