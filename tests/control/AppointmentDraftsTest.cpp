@@ -78,5 +78,20 @@ TEST(AppointmentDrafts, ASharedAppointmentOpensAgainAsTheSame)
     }
 }
 
+TEST(AppointmentDrafts, ASharedSeriesKeepsItsRuleAndAListOfDatesItsFirstAppointment)
+{
+    const TemporaryHome home;
+    const ScopedClock clock("Europe/Berlin");
+    IAppointment series = Meeting("2024-03-05 09:00", "2024-03-05 10:00");
+    series.RecurrenceType = RecurrenceType::Series;
+    series.RecurrenceInfo.emplace(RecurrencePatternRule("FREQ=MONTHLY;BYDAY=TU;COUNT=3", {{{}, 3}}));
+    const auto ruleOf = [&] {
+        return ICal::iCalendarParser::ParseBytes(GetIcsData("uid-1", series)).Events.at(0).RRuleLine;
+    };
+    EXPECT_EQ(ruleOf(), "RRULE:FREQ=MONTHLY;BYDAY=TU;COUNT=3");
+    series.RecurrenceInfo.emplace(RecurrencePatternDatesList(0, {}));
+    EXPECT_EQ(ruleOf(), "");
+}
+
 } // namespace
 } // namespace Brevant

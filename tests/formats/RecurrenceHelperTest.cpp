@@ -1,5 +1,6 @@
 #include "formats/icalendar/InternetCalendarRecurrenceHelper.h"
 #include "formats/lines/ParseException.h"
+#include "model/recurrence/RecurrenceInfo.h"
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
 
@@ -59,15 +60,76 @@ TEST_F(RecurrenceHelperTest, ReadsTheFormsOfOthers)
         {"FREQ=MONTHLY;BYMONTHDAY=-1", RecurrencePatternRelativeMonthly(1, {}, DayType::Day, -1)},
         {"FREQ=MONTHLY;BYDAY=FR;BYSETPOS=3", RecurrencePatternRelativeMonthly(1, {}, DayType::Friday, 3)},
         {"FREQ=YEARLY", RecurrencePatternAbsoluteYearly(1, {}, 15, 3, true)},
+        {"FREQ=MONTHLY;BYMONTH=6;BYMONTHDAY=2", RecurrencePatternAbsoluteYearly(1, {}, 2, 6, true)},
+        {"freq=monthly;byday=-1fr", RecurrencePatternRelativeMonthly(1, {}, DayType::Friday, -1)},
         {"FREQ=DAILY;INTERVAL=0", RecurrencePatternError()},
-        {"FREQ=MONTHLY;BYDAY=MO", RecurrencePatternError()},
-        {"FREQ=MONTHLY;BYDAY=5MO", RecurrencePatternError()},
-        {"FREQ=MONTHLY;BYDAY=MO,TU;BYSETPOS=1", RecurrencePatternError()},
-        {"FREQ=MONTHLY;BYDAY=1SA,1SU;BYSETPOS=1", RecurrencePatternError()},
     };
     for (const auto& [rule, pattern] : cases)
         EXPECT_TRUE(Read(rule) == pattern) << rule.toStdString();
     EXPECT_FALSE(home.ErrorReports().empty());
+}
+
+TEST_F(RecurrenceHelperTest, KeepsARuleThatNoOtherKindHoldsInFullAsItCame)
+{
+    const std::pair<QString, std::optional<RecurrencePatternEnding>> cases[] = {
+        {"FREQ=DAILY;BYMONTH=1;COUNT=40", {{{}, 40}}},
+        {"FREQ=DAILY;INTERVAL=2;BYDAY=MO", {}},
+        {"FREQ=WEEKLY;BYMONTHDAY=1;UNTIL=20240401T000000Z", {{At("2024-04-01 02:00"), {}}}},
+        {"FREQ=MONTHLY;BYDAY=TU;COUNT=3", {{{}, 3}}},
+        {"FREQ=MONTHLY;BYDAY=-2TU", {}},
+        {"FREQ=MONTHLY;BYDAY=5TU", {}},
+        {"FREQ=MONTHLY;BYMONTHDAY=-3", {}},
+        {"FREQ=MONTHLY;BYMONTHDAY=1,15", {}},
+        {"FREQ=MONTHLY;BYDAY=1SU,-1SU", {}},
+        {"FREQ=MONTHLY;BYDAY=FR;BYMONTHDAY=13", {}},
+        {"FREQ=MONTHLY;BYDAY=2MO;BYSETPOS=1", {}},
+        {"FREQ=MONTHLY;BYDAY=MO,TU;BYSETPOS=1", {}},
+        {"FREQ=MONTHLY;BYDAY=1SA,1SU;BYSETPOS=1", {}},
+        {"FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-2", {}},
+        {"FREQ=MONTHLY;BYMONTHDAY=1;BYSETPOS=1", {}},
+        {"FREQ=MONTHLY;INTERVAL=2;BYMONTH=3", {}},
+        {"FREQ=YEARLY;BYMONTH=3;BYDAY=TH", {}},
+        {"FREQ=YEARLY;BYMONTH=3,9", {}},
+        {"FREQ=YEARLY;BYMONTHDAY=1", {}},
+        {"FREQ=YEARLY;BYDAY=20MO", {}},
+        {"FREQ=YEARLY;BYYEARDAY=100", {}},
+        {"FREQ=YEARLY;BYWEEKNO=20;BYDAY=MO", {}},
+        {"FREQ=DAILY;BYHOUR=9,17", {}},
+        {"FREQ=HOURLY;INTERVAL=6", {}},
+        {"Freq=Minutely;Interval=30;Count=4;X-Origin=elsewhere", {{{}, 4}}},
+    };
+    for (const auto& [rule, ending] : cases) {
+        const RecurrencePatternBase pattern = Read(rule);
+        EXPECT_EQ(pattern, RecurrencePatternRule(rule, ending)) << rule.toStdString();
+        EXPECT_EQ(Helper::GetRecurrenceRule(pattern, false), rule);
+        EXPECT_FALSE(RecurrenceInfo(pattern).RecurrenceSupported);
+    }
+    EXPECT_TRUE(home.ErrorReports().empty());
+}
+
+TEST_F(RecurrenceHelperTest, ExpandsAReceivedRuleWithEveryPart)
+{
+    const DateTime first = At("2027-01-05");
+    QStringList days;
+    for (const DateTime day : Helper({"RRULE:FREQ=DAILY;BYMONTH=1;COUNT=40"})
+                                  .GetRecurrencePattern(first)
+                                  .ExpandRecurrenceStartDates(first, TimeSpan::FromDays(1), first, At("2029-01-01")))
+        days << day.ToString("MM-dd");
+    QStringList expected;
+    for (int day = 5; day <= 31; ++day)
+        expected << QString("01-%1").arg(day, 2, 10, QChar('0'));
+    for (int day = 1; day <= 13; ++day)
+        expected << QString("01-%1").arg(day, 2, 10, QChar('0'));
+    EXPECT_EQ(days, expected);
+}
+
+TEST_F(RecurrenceHelperTest, GivesAReceivedRuleBackWithTheEndOfItsSeries)
+{
+    RecurrencePatternBase pattern = Read("FREQ=MONTHLY;COUNT=9;BYDAY=TU;X-A=1");
+    pattern.Ending = RecurrencePatternEnding{.ByDate = At("2024-05-31 23:59")};
+    EXPECT_EQ(Helper::GetRecurrenceRule(pattern, false), "FREQ=MONTHLY;BYDAY=TU;X-A=1;UNTIL=20240531T215900Z");
+    pattern.Ending.reset();
+    EXPECT_EQ(Helper::GetRecurrenceRule(pattern, true), "FREQ=MONTHLY;BYDAY=TU;X-A=1");
 }
 
 TEST_F(RecurrenceHelperTest, TakesWhatARuleLeavesOpenFromItsOwnClock)
@@ -134,9 +196,9 @@ TEST_F(RecurrenceHelperTest, SaysWhatItCannotRead)
 TEST_F(RecurrenceHelperTest, RefusesLinesItHasNoFieldsFor)
 {
     const std::pair<QString, const char*> cases[] = {
-        {"RRULE:FREQ=HOURLY", "Unknown recurrence FREQ"},
-        {"RRULE:FREQ=DAILY;BYHOUR=9", "Unknown recurrence key: BYHOUR"},
-        {"RRULE:FREQ=MONTHLY;BYMONTHDAY=1,15", "Unknown recurrence BYMONTHDAY: 1,15"},
+        {"RRULE:FREQ=FORTNIGHTLY", "Unknown recurrence FREQ"},
+        {"RRULE:FREQ=DAILY;BYEASTER=1;BYHOUR=9", "Unknown recurrence key: BYEASTER"},
+        {"RRULE:FREQ=MONTHLY;BYMONTHDAY=1,40", "Unknown recurrence BYMONTHDAY: 1,40"},
         {"RRULE:FREQ=WEEKLY;BYDAY=XX", "Unknown day: XX"},
         {"RRULE:FREQ=DAILY;", "Invalid recurrence line: RRULE:FREQ=DAILY;"},
         {"EXDATE:20240101T090000", "Unsupported recurrence info"},

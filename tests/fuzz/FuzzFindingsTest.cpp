@@ -24,6 +24,9 @@ const Finding kFindings[] = {
     {"ComponentEndWithoutColon", "icalendar", "BEGIN:VCALENDAR\nBEGIN:\nEND\nEND:VCALENDAR"},
     {"DateLastingAnHour", "icalendar",
      "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20130210\nDURATION:P1H\nEND:VEVENT\nEND:VCALENDAR"},
+    {"RuleInAnotherCalendarScale", "rrule", "DTSTART;VALUE=DATE:20130210\nRRULE:RSCALE=CHINESE;FREQ=YEARLY"},
+    {"SecondRuleAfterOneThatNoPatternHolds", "rrule",
+     "DTSTART:20221021T200000\nRRULE:FREQ=WEEKLYnfo\nRRULE:FREQ=WEEKLY;BYDAY=FR"},
     {"SequenceOfAFeedEvent", "feed", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSEQUENCE:0\nEND:VEVENT\nEND:VCALENDAR"},
     {"ElementWithTwoPrefixes", "ews",
      "<s:Envelope><s:Body><m:GetItemResponse><m:ResponseMessages><m:GetItemResponseMessage><m:Items><t:CalendarItem>"

@@ -209,13 +209,62 @@ TEST_F(RecurrenceTest, RulesThatCannotProduceAnythingGiveNothingAndTerminate)
         EXPECT_THAT(ExpandAll(pattern, "2024-01-01"), IsEmpty());
         EXPECT_EQ(pattern.GetRecurrenceEndDate(At("2024-01-01"), kHour), std::nullopt);
     }
-    EXPECT_THAT(ExpandAll(RecurrencePatternDaily(1, Count(3)), "1849-12-31"), IsEmpty());
     EXPECT_THAT(ExpandAll(RecurrencePatternDaily(1, Count(3)), "2101-01-01"), IsEmpty());
 
     for (const Pattern& once :
          {RecurrencePatternDaily(INT_MAX, Count(3)), RecurrencePatternWeekly(INT_MAX, {}, {Monday}),
           RecurrencePatternAbsoluteYearly(INT_MAX, {}, 1, 1)})
         EXPECT_EQ(ExpandAll(once, "2024-01-01"), Dates({"2024-01-01"}));
+}
+
+TEST_F(RecurrenceTest, AReceivedRuleEndsByThePatternsEnding)
+{
+    // Tuesdays of the month, which libical expands; COUNT and UNTIL in the text give way to the pattern's ending.
+    const char* tuesdays = "FREQ=MONTHLY;BYDAY=TU;COUNT=99";
+    const Texts expected = {"2027-01-05 09:00", "2027-01-12 09:00", "2027-01-19 09:00"};
+    for (const Pattern& pattern :
+         {RecurrencePatternRule(tuesdays, Count(3)), RecurrencePatternRule(tuesdays, Until("2027-01-19 09:00")),
+          With(RecurrencePatternRule(tuesdays, Count(4)), {}, {"2027-01-26 09:00"})}) {
+        EXPECT_EQ(ExpandAll(pattern, "2027-01-05 09:00"), Dates(expected));
+        EXPECT_EQ(pattern.GetRecurrenceEndDate(At("2027-01-05 09:00"), kHour).value_or(DateTime()),
+                  At(pattern.Ending->ByNumber == 4 ? "2027-01-26 10:00" : "2027-01-19 10:00"));
+    }
+
+    // A start that the rule does not give is an occurrence of its own, as for the patterns of months.
+    EXPECT_EQ(ExpandAll(RecurrencePatternRule(tuesdays, Count(2)), "2027-01-07 09:00"),
+              Dates({"2027-01-07 09:00", "2027-01-12 09:00", "2027-01-19 09:00"}));
+    // Every quarter of an hour, endlessly: a range far from the start is reached without walking to it.
+    const Pattern often = RecurrencePatternRule("FREQ=MINUTELY;INTERVAL=15", {});
+    EXPECT_EQ(
+        often.ExpandRecurrenceStartDates(At("1990-01-01"), TimeSpan(), At("2027-01-01 10:00"), At("2027-01-01 10:40")),
+        Dates({"2027-01-01 10:00", "2027-01-01 10:15", "2027-01-01 10:30"}));
+    EXPECT_THAT(ExpandAll(RecurrencePatternRule("FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30", {}), "2024-01-01"), IsEmpty());
+    EXPECT_THAT(ExpandAll(RecurrencePatternRule("FREQ=SOMETIMES", {}), "2024-01-01"), IsEmpty());
+    // libical would look for the 30th of February hour by hour until 2582.
+    const Pattern never = RecurrencePatternRule("FREQ=HOURLY;BYMONTH=2;BYMONTHDAY=30;COUNT=2", Count(2));
+    EXPECT_THAT(ExpandAll(never, "2024-01-01"), IsEmpty());
+    EXPECT_EQ(never.GetRecurrenceEndDate(At("2024-01-01"), kHour), std::nullopt);
+}
+
+TEST_F(RecurrenceTest, ASeriesOfLongAgoGoesOnToday)
+{
+    const auto inRange = [](const Pattern& pattern, const char* start, const char* from, const char* to) {
+        return pattern.ExpandRecurrenceStartDates(At(start), kHour, At(from), At(to));
+    };
+    EXPECT_EQ(inRange(RecurrencePatternAbsoluteYearly(1, {}, 31, 12, kExact), "1849-12-31", "2027-01-01", "2029-01-01"),
+              Dates({"2027-12-31", "2028-12-31"}));
+    EXPECT_EQ(inRange(RecurrencePatternDaily(7, {}), "1600-01-02", "2027-01-01", "2027-01-15"),
+              Dates({"2027-01-03", "2027-01-10"}));
+    EXPECT_EQ(inRange(RecurrencePatternWeekly(3, {}, {Friday}, Monday), "1700-01-04", "2027-01-01", "2027-02-01"),
+              Dates({"2027-01-01", "2027-01-22"}));
+    EXPECT_EQ(inRange(RecurrencePatternRelativeMonthly(7, {}, DayType::Weekday, -1), "1800-01-31", "2027-01-01",
+                      "2028-01-01"),
+              Dates({"2027-07-30"}));
+    // A count still runs from the start.
+    EXPECT_EQ(inRange(RecurrencePatternDaily(1, Count(3)), "1849-12-30", "1849-01-01", "2100-01-01"),
+              Dates({"1849-12-30", "1849-12-31", "1850-01-01"}));
+    EXPECT_EQ(RecurrencePatternDaily(1, Count(3)).GetRecurrenceEndDate(At("1849-12-30"), kHour),
+              At("1850-01-01 01:00"));
 }
 
 TEST_F(RecurrenceTest, ACloneDropsTheDatesBeforeItsStart)
@@ -236,6 +285,7 @@ TEST_F(RecurrenceTest, EveryKindSurvivesBeingStored)
         RecurrenceInfo(RecurrencePatternRelativeYearly(4, {}, DayType::Tuesday, 2, 11)),
         RecurrenceInfo(With(RecurrencePatternDatesList(1, {}), {"2024-03-01"}, {"2024-04-01"})),
         RecurrenceInfo(RecurrencePatternError()),
+        RecurrenceInfo(With(RecurrencePatternRule("FREQ=YEARLY;BYWEEKNO=20;COUNT=3", Count(3)), {}, {"2025-05-12"})),
         RecurrenceInfo("Every blue moon"),
     };
     for (const RecurrenceInfo& info : infos) {

@@ -35,7 +35,8 @@ QByteArray GetIcsData(const QString& uid, const IAppointmentFields& fields)
 
     // A series that no rule expresses is shared as its first appointment.
     if (const auto& recurrence = fields.RecurrenceInfo;
-        recurrence && recurrence->RecurrenceSupported && recurrence->Pattern)
+        recurrence && recurrence->Pattern &&
+        (recurrence->RecurrenceSupported || recurrence->Pattern->PatternType == RecurrencePatternType::Rule))
         event.Recurrences << InternetCalendarRecurrenceHelper::GetRecurrenceRule(*recurrence->Pattern, fields.IsAllDay);
     if (fields.ReminderMinutesBeforeStart)
         event.Alarms.push_back(ICal::Alarm::NewReminder(*fields.ReminderMinutesBeforeStart));

@@ -5,6 +5,7 @@
 #include "formats/lines/ContentLine.h"
 #include "formats/lines/ParseException.h"
 #include "formats/lines/Values.h"
+#include "model/recurrence/RecurrenceRuleIterator.h"
 
 #include <algorithm>
 
@@ -70,6 +71,12 @@ int ReadNumber(QStringView key, QStringView value)
     throw ParseException(QString("Unknown recurrence %1: %2").arg(key, value));
 }
 
+bool IsEnding(QStringView part)
+{
+    const QStringView key = part.left(part.indexOf(u'=')).trimmed();
+    return key.compare(u"COUNT", Qt::CaseInsensitive) == 0 || key.compare(u"UNTIL", Qt::CaseInsensitive) == 0;
+}
+
 void ReadDates(const ContentLine& line, const std::vector<ICal::TimeZone>& definitions,
                std::vector<DateTime>& localDates)
 {
@@ -94,8 +101,15 @@ struct InternetCalendarRecurrenceHelper::Refusal : Exception
     using Exception::Exception;
 };
 
+struct InternetCalendarRecurrenceHelper::UnreadPart : Exception
+{
+    using Exception::Exception;
+};
+
 QString InternetCalendarRecurrenceHelper::GetRecurrenceRule(const RecurrencePatternBase& pattern, bool isAllDay)
 {
+    if (pattern.PatternType == RecurrencePatternType::Rule)
+        return GetReceivedRule(pattern, isAllDay);
     const auto rule = [&](const char* frequency) -> QString {
         return "FREQ="_L1 + frequency + FormatEnding(pattern.Ending, isAllDay) +
                ";INTERVAL=" + QString::number(pattern.Interval);
@@ -111,9 +125,23 @@ QString InternetCalendarRecurrenceHelper::GetRecurrenceRule(const RecurrencePatt
     case RecurrencePatternType::AbsoluteYearly: return rule("YEARLY") + monthDay + month;
     case RecurrencePatternType::RelativeYearly: return rule("YEARLY") + FormatRelativeDays(pattern) + month;
     case RecurrencePatternType::DatesList:
-    case RecurrencePatternType::Error: break;
+    case RecurrencePatternType::Error:
+    case RecurrencePatternType::Rule: break;
     }
     throw ArgumentException("This recurrence cannot be written as a rule");
+}
+
+QString InternetCalendarRecurrenceHelper::GetReceivedRule(const RecurrencePatternBase& pattern, bool isAllDay)
+{
+    // The rule goes back as it came, unless its series has been given another end since.
+    if (InternetCalendarRecurrenceHelper({"RRULE:" + pattern.Rule}).Ending() == pattern.Ending)
+        return pattern.Rule;
+    QStringList parts;
+    for (const QString& part : pattern.Rule.split(u';', Qt::SkipEmptyParts)) {
+        if (!IsEnding(part))
+            parts << part;
+    }
+    return parts.join(u';') + FormatEnding(pattern.Ending, isAllDay);
 }
 
 QStringList InternetCalendarRecurrenceHelper::GetRecurrenceListFromPattern(const RecurrencePatternBase& pattern,
@@ -130,6 +158,9 @@ InternetCalendarRecurrenceHelper::InternetCalendarRecurrenceHelper(const QString
         ReadLine(line);
     if (!frequency_)
         throw ParseException("Unsupported recurrence info");
+    // What no pattern reads is still a rule if libical reads it.
+    if (unreadPart_ && !RecurrenceRuleIterator::IsReadable(rule_))
+        throw ParseException(*unreadPart_);
 }
 
 void InternetCalendarRecurrenceHelper::ReadLine(const QString& text)
@@ -139,11 +170,20 @@ void InternetCalendarRecurrenceHelper::ReadLine(const QString& text)
         throw ParseException("Invalid recurrence line: " + text);
 
     if (line.Is("RRULE"_L1)) {
-        for (const QStringView part : line.RawValue().tokenize(u';')) {
+        // Of several rules the last one counts, whole: parts of two would make a third.
+        ForgetRule();
+        rule_ = line.RawValue().toString();
+        // Names and values of a rule are alike in either case (RFC 5545, 3.1).
+        const QString upper = rule_.toUpper();
+        for (const QStringView part : QStringView(upper).tokenize(u';')) {
             const qsizetype equals = part.indexOf(u'=');
             if (equals < 0)
                 throw ParseException("Invalid recurrence line: " + text);
-            ReadRulePart(part.first(equals), part.sliced(equals + 1));
+            try {
+                ReadRulePart(part.first(equals), part.sliced(equals + 1));
+            } catch (const UnreadPart& unread) {
+                unreadPart_ = unreadPart_.value_or(unread.Message());
+            }
         }
     } else if (line.Is("RDATE"_L1)) {
         ReadDates(line, definitions_, rDatesLocal_);
@@ -155,14 +195,37 @@ void InternetCalendarRecurrenceHelper::ReadLine(const QString& text)
     }
 }
 
+void InternetCalendarRecurrenceHelper::ForgetRule()
+{
+    if (frequency_ != FrequencyType::RDate)
+        frequency_.reset();
+    interval_ = 1;
+    count_.reset();
+    until_.reset();
+    weekStart_.reset();
+    byMonth_.reset();
+    byMonthDay_.reset();
+    bySetPos_.reset();
+    byDayList_.clear();
+    unreadPart_.reset();
+}
+
 void InternetCalendarRecurrenceHelper::ReadRulePart(QStringView key, QStringView value)
 {
+    // One number each, or a list that only the received rule can hold.
+    const auto readNumbers = [&](std::optional<int>& number) {
+        if (value.contains(u','))
+            throw UnreadPart(QString("Unknown recurrence %1: %2").arg(key, value));
+        number = ReadNumber(key, value);
+    };
     if (key == u"FREQ") {
         frequency_ = value == u"DAILY"     ? FrequencyType::Daily
                      : value == u"WEEKLY"  ? FrequencyType::Weekly
                      : value == u"MONTHLY" ? FrequencyType::Monthly
                      : value == u"YEARLY"  ? FrequencyType::Yearly
-                                           : throw ParseException("Unknown recurrence FREQ");
+                                           : FrequencyType::Other;
+        if (frequency_ == FrequencyType::Other)
+            throw UnreadPart("Unknown recurrence FREQ");
     } else if (key == u"INTERVAL") {
         interval_ = ReadNumber(key, value);
     } else if (key == u"COUNT") {
@@ -172,16 +235,16 @@ void InternetCalendarRecurrenceHelper::ReadRulePart(QStringView key, QStringView
     } else if (key == u"WKST") {
         weekStart_ = ReadDay(value);
     } else if (key == u"BYMONTH") {
-        byMonth_ = ReadNumber(key, value);
+        readNumbers(byMonth_);
     } else if (key == u"BYMONTHDAY") {
-        byMonthDay_ = ReadNumber(key, value);
+        readNumbers(byMonthDay_);
     } else if (key == u"BYSETPOS") {
-        bySetPos_ = ReadNumber(key, value);
+        readNumbers(bySetPos_);
     } else if (key == u"BYDAY") {
         for (const QStringView entry : value.tokenize(u','))
             byDayList_.push_back(ReadByDay(entry));
     } else {
-        throw ParseException("Unknown recurrence key: " + key.toString());
+        throw UnreadPart("Unknown recurrence key: " + key.toString());
     }
 }
 
@@ -200,9 +263,10 @@ InternetCalendarRecurrenceHelper::GetRecurrencePattern(DateTime startDateTime,
                                                        const std::optional<QString>& ruleZone) const
 {
     try {
-        RecurrencePatternBase pattern =
-            CreatePattern(ruleZone ? ICal::NewCalendarDateTime(startDateTime, false, ruleZone, definitions_).TZDateTime
-                                   : startDateTime);
+        const DateTime start = ruleZone
+                                   ? ICal::NewCalendarDateTime(startDateTime, false, ruleZone, definitions_).TZDateTime
+                                   : startDateTime;
+        RecurrencePatternBase pattern = unreadPart_ ? CreateReceivedRulePattern() : CreatePattern(start);
         pattern.FirstDayOfWeek = weekStart_;
         pattern.IncludedDates = rDatesLocal_;
         pattern.ExcludedDates = exDatesLocal_;
@@ -223,14 +287,42 @@ RecurrencePatternBase InternetCalendarRecurrenceHelper::CreatePattern(DateTime s
 {
     if (interval_ < 1)
         throw Refusal("Illegal interval");
-    switch (*frequency_) {
-    case FrequencyType::Daily:
-    case FrequencyType::Weekly: return CreateDayWeekPattern(start);
-    case FrequencyType::Monthly: return CreateMonthYearPattern(start, byMonth_);
-    case FrequencyType::Yearly: return CreateMonthYearPattern(start, byMonth_.value_or(start.Month()));
-    case FrequencyType::RDate: break;
+    try {
+        switch (*frequency_) {
+        case FrequencyType::Daily:
+        case FrequencyType::Weekly: return CreateDayWeekPattern(start);
+        case FrequencyType::Monthly: return CreateMonthlyPattern(start);
+        case FrequencyType::Yearly: return CreateYearlyPattern(start);
+        case FrequencyType::RDate:
+        case FrequencyType::Other: break;
+        }
+    } catch (const UnreadPart&) {
+        return CreateReceivedRulePattern();
     }
     return RecurrencePatternDatesList(0, std::nullopt);
+}
+
+RecurrencePatternBase InternetCalendarRecurrenceHelper::CreateReceivedRulePattern() const
+{
+    if (!RecurrenceRuleIterator::IsReadable(rule_))
+        throw Refusal("Unreadable recurrence rule");
+    return RecurrencePatternRule(rule_, Ending());
+}
+
+RecurrencePatternBase InternetCalendarRecurrenceHelper::CreateMonthlyPattern(DateTime start) const
+{
+    // Every month, but only in those named: a yearly pattern for one month, stepping by years.
+    if (byMonth_ && interval_ != 1)
+        throw UnreadPart("Monthly ByMonth with an interval");
+    return CreateMonthYearPattern(start, byMonth_);
+}
+
+RecurrencePatternBase InternetCalendarRecurrenceHelper::CreateYearlyPattern(DateTime start) const
+{
+    // Without a month, days of the month or of the week count in every month or the whole year.
+    if (!byMonth_ && (byMonthDay_ || !byDayList_.empty()))
+        throw UnreadPart("Yearly days without ByMonth");
+    return CreateMonthYearPattern(start, byMonth_.value_or(start.Month()));
 }
 
 RecurrencePatternBase InternetCalendarRecurrenceHelper::CreateDayWeekPattern(DateTime start) const
@@ -241,17 +333,11 @@ RecurrencePatternBase InternetCalendarRecurrenceHelper::CreateDayWeekPattern(Dat
     const bool hasNumbers =
         std::ranges::any_of(byDayList_, [](const ByDay& day) { return day.OccurenceNumber.has_value(); });
 
-    const std::pair<bool, const char*> ignoredParts[] = {
-        {byMonth_.has_value(), "Unexpected ByMonth"},
-        {byMonthDay_.has_value(), "Unexpected ByMonthDay"},
-        {bySetPos_.has_value(), "Unexpected BySetPos"},
-        {!isWeekly && hasDays, "Unexpected ByDay"},
-        {isWeekly && hasNumbers, "Unexpected ByDay OccurenceNumber"},
-    };
-    for (const auto& [isIgnored, warning] : ignoredParts) {
-        if (isIgnored)
-            Report(warning, start);
-    }
+    if (byMonth_ || byMonthDay_ || bySetPos_ || (!isWeekly && hasDays))
+        throw UnreadPart("Daily or weekly rule with further parts");
+    // RFC 5545 gives no meaning to a number before a day of a daily or weekly rule.
+    if (isWeekly && hasNumbers)
+        Report("Unexpected ByDay OccurenceNumber", start);
 
     if (!isWeekly)
         return RecurrencePatternDaily(interval_, Ending());
@@ -263,16 +349,22 @@ RecurrencePatternBase InternetCalendarRecurrenceHelper::CreateMonthYearPattern(D
 {
     if (byDayList_.empty()) {
         const int day = byMonthDay_.value_or(start.Day());
+        if (bySetPos_ || (day != kLast && (day < 1 || day > 31)))
+            throw UnreadPart("Monthly ByMonthDay");
         if (day == kLast)
             return CreateRelativeMonthYearPattern(RecurrenceDayOfWeekType::Day, kLast, month);
         return month ? RecurrencePatternAbsoluteYearly(interval_, Ending(), day, *month, true)
                      : RecurrencePatternAbsoluteMonthly(interval_, Ending(), day, true);
     }
+    // Both would have to hold on the same day.
+    if (byMonthDay_)
+        throw UnreadPart("Monthly ByDay with ByMonthDay");
     if (byDayList_.size() == 1) {
         const ByDay& day = byDayList_.front();
+        // Without either, every such day of the month; with both, a position among one day.
+        if (day.OccurenceNumber.has_value() == bySetPos_.has_value())
+            throw UnreadPart("Monthly ByDay.OccurenceNumber && SetPos");
         const auto index = day.OccurenceNumber ? day.OccurenceNumber : bySetPos_;
-        if (!index)
-            throw Refusal("Monthly ByDay.OccurenceNumber && SetPos = null");
         return CreateRelativeMonthYearPattern(RecurrenceDayOfWeekType(day.DayOfWeek), *index, month);
     }
     const auto [dayType, index] = DetermineRelativeMonthFromDays();
@@ -283,24 +375,28 @@ RecurrencePatternBase InternetCalendarRecurrenceHelper::CreateRelativeMonthYearP
                                                                                        int index,
                                                                                        std::optional<int> month) const
 {
+    // A fifth one skips the months without, which no pattern does.
     if (index != kLast && (index < 1 || index > 4))
-        throw Refusal("Illegal dayOfWeekIndex");
+        throw UnreadPart("Illegal dayOfWeekIndex");
     return month ? RecurrencePatternRelativeYearly(interval_, Ending(), dayType, index, *month)
                  : RecurrencePatternRelativeMonthly(interval_, Ending(), dayType, index);
 }
 
 std::pair<RecurrenceDayOfWeekType, int> InternetCalendarRecurrenceHelper::DetermineRelativeMonthFromDays() const
 {
-    const auto number = byDayList_.front().OccurenceNumber;
-    const bool shareNumber =
-        number && std::ranges::all_of(byDayList_, [&](const ByDay& day) { return day.OccurenceNumber == number; });
-    if (bySetPos_ && (!shareNumber || (number == kLast && bySetPos_ == kLast))) {
+    const auto hasNumber = [](std::optional<int> expected) {
+        return [=](const ByDay& day) { return day.OccurenceNumber == expected; };
+    };
+    // Plain days, or the last of each day of the week as the writer puts the last weekday.
+    const bool plainDays = std::ranges::all_of(byDayList_, hasNumber(std::nullopt));
+    const bool lastDays = bySetPos_ == kLast && std::ranges::all_of(byDayList_, hasNumber(kLast));
+    if (bySetPos_ && (plainDays || lastDays)) {
         for (const auto& [type, days] : kDaySets) {
             if (std::ranges::is_permutation(days, Days()))
                 return {type, *bySetPos_};
         }
     }
-    throw Refusal("Unknown relative month");
+    throw UnreadPart("Unknown relative month");
 }
 
 std::vector<DayOfWeek> InternetCalendarRecurrenceHelper::Days() const

@@ -1,5 +1,7 @@
 #include "model/recurrence/RecurrenceInfo.h"
 
+#include "common/text/Localizer.h"
+
 namespace Brevant {
 
 RecurrenceInfo::RecurrenceInfo(RecurrencePatternBase pattern) : Pattern(std::move(pattern))
@@ -8,6 +10,8 @@ RecurrenceInfo::RecurrenceInfo(RecurrencePatternBase pattern) : Pattern(std::mov
         RecurrenceDescription = "A list of dates";
     else if (Pattern->PatternType == RecurrencePatternType::Error)
         RecurrenceDescription = "Error";
+    else if (Pattern->PatternType == RecurrencePatternType::Rule)
+        RecurrenceDescription = Localizer::GetString("RecurrenceRuleNotEditable");
     else
         RecurrenceSupported = true;
 }

@@ -12,7 +12,7 @@ namespace Brevant {
 struct RecurrenceInfo
 {
     RecurrenceInfo() = default;
-    /// Supported unless the pattern is a list of dates or an error.
+    /// Supported unless the pattern is a list of dates, a received rule or an error.
     explicit RecurrenceInfo(RecurrencePatternBase pattern);
     /// A recurrence that can only be described.
     explicit RecurrenceInfo(QString description);

@@ -37,10 +37,11 @@ private:
     const Zone& rule_;
 };
 
-/// A start outside these years is a placeholder or damage, and would take long to walk from.
+/// A start after this year is a placeholder or damage. Any earlier one is a date like others, however old: a birthday,
+/// an anniversary.
 bool IsPlausibleStart(DateTime start)
 {
-    return start.Year() >= 1850 && start.Year() <= 2100;
+    return start.Year() <= 2100;
 }
 
 /// The starts, near enough to the range to overlap it, of the series itself and of its rule up to the ending.
@@ -55,15 +56,20 @@ std::vector<DateTime> RuleStartsNear(const RecurrencePatternBase& pattern, DateT
 
     const RecurrencePatternEnding ending = pattern.Ending.value_or(RecurrencePatternEnding{});
     int count = 0;
-    RuleWalk::ForEach(pattern, patternStart, to + kZoneSlack, [&](DateTime onRuleClock) {
-        if (onRuleClock >= from - kZoneSlack) {
-            const DateTime onDevice = clock.ToDevice(onRuleClock);
-            if (ending.ByDate && onDevice > *ending.ByDate)
-                return false;
-            starts.push_back(onDevice);
-        }
-        return !ending.ByNumber || ++count < *ending.ByNumber;
-    });
+    // Only a count needs the starts before the range.
+    const DateTime skipTo = ending.ByNumber ? DateTime::MinValue() : from - kZoneSlack;
+    RuleWalk::ForEach(
+        pattern, patternStart, to + kZoneSlack,
+        [&](DateTime onRuleClock) {
+            if (onRuleClock >= from - kZoneSlack) {
+                const DateTime onDevice = clock.ToDevice(onRuleClock);
+                if (ending.ByDate && onDevice > *ending.ByDate)
+                    return false;
+                starts.push_back(onDevice);
+            }
+            return !ending.ByNumber || ++count < *ending.ByNumber;
+        },
+        skipTo);
     return starts;
 }
 
@@ -205,6 +211,11 @@ RecurrencePatternBase RecurrencePatternRelativeYearly(int interval, OptionalEndi
     pattern.PatternType = Type::RelativeYearly;
     pattern.MonthOfYear = monthOfYear;
     return pattern;
+}
+
+RecurrencePatternBase RecurrencePatternRule(QString rule, OptionalEnding ending)
+{
+    return {.PatternType = Type::Rule, .Interval = 1, .Ending = ending, .Rule = std::move(rule)};
 }
 
 RecurrencePatternBase RecurrencePatternDatesList(int interval, OptionalEnding ending)

@@ -20,9 +20,11 @@ enum class RecurrencePatternType {
     RelativeMonthly = 5,
     AbsoluteYearly = 6,
     RelativeYearly = 7,
+    /// A received RFC 5545 rule that no other kind holds, kept as written.
+    Rule = 8,
 };
 QUILLON_ENUM_NAMES(RecurrencePatternType, Error, DatesList, Daily, Weekly, AbsoluteMonthly, RelativeMonthly,
-                   AbsoluteYearly, RelativeYearly)
+                   AbsoluteYearly, RelativeYearly, Rule)
 
 /// The days that a relative pattern counts. The named days have the numbers of `DayOfWeek`.
 enum class RecurrenceDayOfWeekType {
@@ -81,6 +83,9 @@ struct RecurrencePatternBase
     int DayOfWeekIndex = 0;
     /// Absolute and relative yearly.
     int MonthOfYear = 0;
+    /// Rule: the RRULE value as received, expanded as RFC 5545 says but for its COUNT and UNTIL, which `Ending`
+    /// holds.
+    QString Rule;
 
     /// The starts of the occurrences that overlap the range: the series' own start when it does not fit a monthly or
     /// yearly rule, then the rule's in ascending order, then the included dates. A broken rule is reported and gives
@@ -122,6 +127,9 @@ RecurrencePatternBase RecurrencePatternAbsoluteYearly(int interval, std::optiona
 RecurrencePatternBase RecurrencePatternRelativeYearly(int interval, std::optional<RecurrencePatternEnding> ending,
                                                       RecurrenceDayOfWeekType dayType, int dayOfWeekIndex,
                                                       int monthOfYear);
+/// A received rule, such as "FREQ=MONTHLY;BYDAY=TU", that the other kinds cannot hold; `ending` is what its COUNT or
+/// UNTIL says.
+RecurrencePatternBase RecurrencePatternRule(QString rule, std::optional<RecurrencePatternEnding> ending);
 /// A series without a rule: its occurrences are its `IncludedDates`.
 RecurrencePatternBase RecurrencePatternDatesList(int interval, std::optional<RecurrencePatternEnding> ending);
 /// Stands for a rule that could not be understood.

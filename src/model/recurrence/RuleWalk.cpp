@@ -1,7 +1,9 @@
 #include "model/recurrence/RuleWalk.h"
 
 #include "common/errors/Exception.h"
+#include "common/errors/GlobalExceptionHandler.h"
 #include "common/time/DateTimeExtensions.h"
+#include "model/recurrence/RecurrenceRuleIterator.h"
 
 #include <algorithm>
 
@@ -14,6 +16,8 @@ using Visitor = std::function<bool(DateTime)>;
 constexpr int kLastInMonth = -1;
 /// How many months or years to try before giving up on a rule such as "every 30 February".
 constexpr int kMaxStartCandidates = 100;
+/// A received rule may repeat every second; no calendar shows more starts of one series than this in one walk.
+constexpr int kMaxRuleStarts = 100'000;
 
 bool IsYearly(const RecurrencePatternBase& rule)
 {
@@ -88,21 +92,30 @@ std::optional<DateTime> DayInMonth(const RecurrencePatternBase& rule, DateTime f
     return firstOfMonth.AddDays(std::min(rule.DayOfMonth, daysInMonth) - 1);
 }
 
-void WalkDays(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit)
+/// The latest of `first`, `first` + `step`, `first` + 2 `step` … that is not later than `skipTo`.
+DateTime SkipSteps(DateTime first, TimeSpan step, DateTime skipTo)
+{
+    if (skipTo <= first)
+        return first;
+    return first + TimeSpan::FromTicks((skipTo - first).Ticks() / step.Ticks() * step.Ticks());
+}
+
+void WalkDays(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit, DateTime skipTo)
 {
     const TimeSpan step = TimeSpan::FromDays(double(Interval(rule)));
-    for (DateTime day = start; IsWithin(day, until); day += step) {
+    for (DateTime day = SkipSteps(start, step, skipTo); IsWithin(day, until); day += step) {
         if (!visit(day))
             return;
     }
 }
 
-void WalkWeeks(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit)
+void WalkWeeks(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit, DateTime skipTo)
 {
     if (rule.DaysOfWeek.empty())
         return;
     const TimeSpan step = TimeSpan::FromDays(double(7 * Interval(rule)));
-    for (DateTime week = GetFirstDayOfWeek(start, rule.GetFirstDayOfWeek()); IsWithin(week, until); week += step) {
+    const DateTime firstWeek = GetFirstDayOfWeek(start, rule.GetFirstDayOfWeek());
+    for (DateTime week = SkipSteps(firstWeek, step, skipTo); IsWithin(week, until); week += step) {
         for (int i = 0; i < 7; ++i) {
             const DateTime day = week.AddDays(i);
             if (day >= start && std::ranges::count(rule.DaysOfWeek, day.DayOfWeek()) > 0 && !visit(day))
@@ -111,13 +124,36 @@ void WalkWeeks(const RecurrencePatternBase& rule, DateTime start, DateTime until
     }
 }
 
-void WalkMonths(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit)
+void WalkMonths(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit,
+                DateTime skipTo)
 {
     const qint64 step = MonthsPerStep(rule);
-    for (DateTime month = FirstOfMonth(start); IsWithin(month, until); month = month.AddMonths(step)) {
+    DateTime first = FirstOfMonth(start);
+    if (skipTo > first) {
+        const qint64 months = (skipTo.Year() - first.Year()) * 12LL + skipTo.Month() - first.Month();
+        first = first.AddMonths(months / step * step);
+    }
+    for (DateTime month = first; IsWithin(month, until); month = month.AddMonths(step)) {
         const auto day = DayInMonth(rule, month, rule.OnlyExactDates);
         if (day && !visit(*day))
             return;
+    }
+}
+
+void WalkRule(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit, DateTime skipTo)
+{
+    RecurrenceRuleIterator iterator(rule.Rule, start, skipTo, until);
+    for (int walked = 0;; ++walked) {
+        const std::optional<DateTime> next = iterator.Next();
+        if (!next && iterator.IsCut())
+            GlobalExceptionHandler::LogExceptionInfo(Exception("Recurrence rule searched no further: " + rule.Rule));
+        if (!next || *next > until || !visit(*next))
+            return;
+        if (walked == kMaxRuleStarts) {
+            GlobalExceptionHandler::LogExceptionInfo(
+                Exception(QString("Recurrence rule cut after %1 starts: %2").arg(kMaxRuleStarts).arg(rule.Rule)));
+            return;
+        }
     }
 }
 
@@ -125,6 +161,11 @@ void WalkMonths(const RecurrencePatternBase& rule, DateTime start, DateTime unti
 
 DateTime FindStart(const RecurrencePatternBase& rule, DateTime seriesStart)
 {
+    if (rule.PatternType == Type::Rule) {
+        if (const auto first = RecurrenceRuleIterator(rule.Rule, seriesStart).Next())
+            return *first;
+        throw InvalidOperationException("The recurrence rule produces no date: " + rule.Rule);
+    }
     if (!StepsByMonths(rule))
         return seriesStart;
 
@@ -143,14 +184,17 @@ DateTime FindStart(const RecurrencePatternBase& rule, DateTime seriesStart)
     throw InvalidOperationException("GetPatternStartDateTime LOOP error");
 }
 
-void ForEach(const RecurrencePatternBase& rule, DateTime patternStart, DateTime until, const Visitor& visit)
+void ForEach(const RecurrencePatternBase& rule, DateTime patternStart, DateTime until, const Visitor& visit,
+             DateTime skipTo)
 {
-    if (rule.PatternType == Type::Daily)
-        WalkDays(rule, patternStart, until, visit);
+    if (rule.PatternType == Type::Rule)
+        WalkRule(rule, patternStart, until, visit, skipTo);
+    else if (rule.PatternType == Type::Daily)
+        WalkDays(rule, patternStart, until, visit, skipTo);
     else if (rule.PatternType == Type::Weekly)
-        WalkWeeks(rule, patternStart, until, visit);
+        WalkWeeks(rule, patternStart, until, visit, skipTo);
     else if (StepsByMonths(rule))
-        WalkMonths(rule, patternStart, until, visit);
+        WalkMonths(rule, patternStart, until, visit, skipTo);
 }
 
 } // namespace Brevant::RuleWalk

@@ -12,7 +12,10 @@ DateTime FindStart(const RecurrencePatternBase& rule, DateTime seriesStart);
 
 /// Hands the rule's starts to `visit` in ascending order, from `patternStart` (a result of `FindStart`) until `visit`
 /// returns false or the day, week, month or year begins after `until`. Throws for a rule that cannot advance.
+///
+/// Starts before `skipTo` may be left out, which saves walking the years of an old series when its starts need not be
+/// counted.
 void ForEach(const RecurrencePatternBase& rule, DateTime patternStart, DateTime until,
-             const std::function<bool(DateTime)>& visit);
+             const std::function<bool(DateTime)>& visit, DateTime skipTo = DateTime::MinValue());
 
 } // namespace Brevant::RuleWalk

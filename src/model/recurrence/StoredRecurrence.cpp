@@ -18,6 +18,7 @@ struct StoredRecurrencePattern
     std::optional<int> DayOfWeekIndex;
     std::optional<int> MonthOfYear;
     std::optional<bool> OnlyExactDates;
+    std::optional<QString> Rule;
 
     static void Describe(FieldList<StoredRecurrencePattern>& field)
     {
@@ -34,6 +35,7 @@ struct StoredRecurrencePattern
         field("DayOfWeekIndex", &Stored::DayOfWeekIndex);
         field("MonthOfYear", &Stored::MonthOfYear);
         field("OnlyExactDates", &Stored::OnlyExactDates);
+        field("Rule", &Stored::Rule);
     }
 };
 
@@ -63,6 +65,8 @@ StoredRecurrencePattern RecurrencePatternBase::ToStored() const
     }
     if (PatternType == AbsoluteYearly || PatternType == RelativeYearly)
         stored.MonthOfYear = MonthOfYear;
+    if (PatternType == Rule)
+        stored.Rule = this->Rule;
     return stored;
 }
 
@@ -81,7 +85,8 @@ RecurrencePatternBase RecurrencePatternBase::FromStored(StoredRecurrencePattern 
             .RecurrenceDayOfWeekType =
                 stored.RecurrenceDayOfWeekType.value_or(Brevant::RecurrenceDayOfWeekType::Sunday),
             .DayOfWeekIndex = stored.DayOfWeekIndex.value_or(0),
-            .MonthOfYear = stored.MonthOfYear.value_or(0)};
+            .MonthOfYear = stored.MonthOfYear.value_or(0),
+            .Rule = stored.Rule.value_or(QString())};
 }
 
 void RecurrencePatternEnding::Describe(FieldList<RecurrencePatternEnding>& field)

@@ -151,6 +151,29 @@ TEST_F(Sending, EndsChangesAndRemovesARule)
     EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Meeting"));
 }
 
+TEST_F(Sending, KeepsARuleThatNoPatternHoldsAsTheServerGaveIt)
+{
+    Put("a", kMeeting + "RRULE:FREQ=MONTHLY;COUNT=6;BYDAY=TU");
+    Connect();
+    EXPECT_EQ(March().size(), 4);
+    device.Save(Renamed(device.SeriesAt("2024-03-05 10:00"), "New"));
+    EXPECT_THAT(SyncAndDiff("a"), ElementsAre("-SUMMARY:Meeting", "+SUMMARY:New"));
+
+    IAppointment moved = device.SeriesAt("2024-03-05 10:00");
+    moved.StartDateTime = At("2024-03-05 11:00");
+    moved.EndDateTime = At("2024-03-05 12:00");
+    device.Save(moved);
+    device.Sync();
+    EXPECT_THAT(LastPut(), Contains("RRULE:FREQ=MONTHLY;COUNT=6;BYDAY=TU"));
+    EXPECT_EQ(device.Agenda("2024-04-01", "2024-05-01"), (QStringList{"2024-04-02 11:00 New", "2024-04-09 11:00 New"}));
+
+    device.GetModel().EndSeries(device.StartingAt("2024-03-19 11:00").UniqueModelID);
+    device.Sync();
+    // The event's own rule, after those of its zone's definition.
+    EXPECT_EQ(LastPut().filter(QRegularExpression("^R")).last(), "RRULE:FREQ=MONTHLY;BYDAY=TU;UNTIL=20240319T095900Z");
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 11:00 New", "2024-03-12 11:00 New"));
+}
+
 TEST_F(Sending, ExcludesDaysOfASeriesThatHasBecomeAllDay)
 {
     Put("a", kMeeting + "RRULE:FREQ=DAILY;COUNT=4\nEXDATE:20240306T090000Z");

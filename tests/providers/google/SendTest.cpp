@@ -138,6 +138,24 @@ TEST_F(SendTest, ASeriesIsExpandedInTheCalendarsZoneAndKeepsItsExcludedDates)
               (QJsonArray{"RRULE:FREQ=DAILY;COUNT=4;INTERVAL=1", "EXDATE;TZID=Europe/Amsterdam:20230822T120000"}));
 }
 
+TEST_F(SendTest, ARuleThatNoPatternHoldsShowsAndGoesBackAsItCame)
+{
+    const QJsonArray rule{"RRULE:FREQ=DAILY;BYHOUR=12,15;COUNT=3"};
+    QJsonObject event = Json("{'id':'s1', 'summary':'Twice', 'start':{'dateTime':'2023-08-21T10:00:00Z',"
+                             " 'timeZone':'Europe/Amsterdam'}, 'end':{'dateTime':'2023-08-21T11:00:00Z',"
+                             " 'timeZone':'Europe/Amsterdam'}}");
+    event["recurrence"] = rule;
+    Service.PutEvent(event);
+    Start();
+    EXPECT_THAT(Shown(), ElementsAre("21 12:00 Twice", "21 15:00 Twice", "22 12:00 Twice"));
+
+    IAppointment edited = SeriesAt("2023-08-21 12:00");
+    edited.Subject = "Renamed";
+    Save(edited);
+    EXPECT_EQ(SentWith("PATCH")["recurrence"], rule);
+    EXPECT_THAT(Shown(), ElementsAre("21 12:00 Renamed", "21 15:00 Renamed", "22 12:00 Renamed"));
+}
+
 TEST_F(SendTest, ASeriesWhoseRuleIsTakenAwayBecomesOneEvent)
 {
     Service.PutEvent(Json("{'id':'s1', 'summary':'Daily', 'recurrence':['RRULE:FREQ=DAILY;COUNT=3'],"

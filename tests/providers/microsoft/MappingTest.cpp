@@ -138,9 +138,20 @@ TEST_F(MappingTest, OddRules)
                              "{'pattern':{'type':'daily'},'range':{'type':'endDate','endDate':null}}"})
         EXPECT_THROW(read(json), FormatException) << json;
 
+    // Days that no set of a relative pattern holds make the rule that RFC 5545 writes for them.
+    const auto some = read("{'pattern':{'type':'relativeYearly','interval':2,'index':'second','month':3,"
+                           "'daysOfWeek':['monday','wednesday']}}");
+    EXPECT_EQ(some, RecurrencePatternRule("FREQ=YEARLY;INTERVAL=2;BYDAY=MO,WE;BYSETPOS=2;BYMONTH=3", {}));
+    const MSRecurrencePattern written = GetMicrosoftPattern(Graph, SeriesStart, some).Pattern;
+    EXPECT_EQ(written.Type, "relativeYearly");
+    EXPECT_EQ(written.Interval, 2);
+    EXPECT_EQ(written.Index, "second");
+    EXPECT_EQ(written.Month, 3);
+    EXPECT_THAT(written.DaysOfWeek, testing::ElementsAre("Monday", "Wednesday"));
+
     for (const auto& pattern :
          {RecurrencePatternDatesList(1, {}), RecurrencePatternRelativeMonthly(1, {}, DayType::Monday, 5),
-          RecurrencePatternRelativeMonthly(1, {}, DayType(8), 1)})
+          RecurrencePatternRule("FREQ=HOURLY", {}), RecurrencePatternRelativeMonthly(1, {}, DayType(8), 1)})
         EXPECT_THROW(GetMicrosoftPattern(Graph, SeriesStart, pattern), Exception);
 }
 

@@ -154,14 +154,14 @@ TEST_P(ReceiveTest, AnAnswerWithoutLinksEndsTheRead)
 
 TEST_P(ReceiveTest, AnEventThatCannotBeReadStopsNothing)
 {
-    Mailbox.Put("events", EventOn(21, "three days",
+    Mailbox.Put("events", EventOn(21, "some day",
                                   "'type':'seriesMaster', 'recurrence':{'pattern':{'type':'relativeMonthly',"
-                                  " 'daysOfWeek':['monday','tuesday','friday']}}"));
+                                  " 'daysOfWeek':['monday','someday']}}"));
     Mailbox.Put("events", EventOn(22, "bad time", "'lastModifiedDateTime':'yesterday'"));
     Mailbox.Put("events", EventOn(23, "good"));
     Connect();
 
-    EXPECT_THAT(ErrorsOf(TrySync()), testing::Contains("MS Unknown DayOfWeek"));
+    EXPECT_THAT(ErrorsOf(TrySync()), testing::Contains("Unknown day: someday"));
     EXPECT_THAT(Shown(), ElementsAre("23 12:00 good"));
     EXPECT_EQ(CountsOf(Sync()), "0,0,0");
 }

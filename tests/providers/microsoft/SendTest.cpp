@@ -198,6 +198,30 @@ TEST_P(SendTest, EditsOfOccurrencesWaitForTheInstancesOfANewOrMovedSeries)
     EXPECT_THAT(Shown(), ElementsAre("21 09:00 Class", "22 09:00 Class", "23 09:00 Resit"));
 }
 
+TEST_P(SendTest, AChoiceAmongSomeWeekdaysShowsAndGoesBackAsItCame)
+{
+    // The last of Monday, Tuesday or Friday in each month; the stand-in lists its instances on the days that follow.
+    Mailbox.Create("events", EventOn(29, "Rota",
+                                     "'type':'seriesMaster', 'recurrence':{'pattern':{'type':'relativeMonthly',"
+                                     " 'interval':1, 'index':'last', 'daysOfWeek':['monday','tuesday','friday']},"
+                                     " 'range':{'type':'numbered','numberOfOccurrences':3}}"));
+    Start();
+    EXPECT_THAT(Shown(), ElementsAre("29 12:00 Rota", "30 12:00 Rota", "31 12:00 Rota"));
+
+    IAppointment series = SeriesAt("2023-08-29 12:00");
+    EXPECT_FALSE(series.RecurrenceInfo->RecurrenceSupported);
+    series.Subject = "Duty";
+    Save(series);
+    const QJsonObject recurrence = SentWith("PATCH")["recurrence"].toObject();
+    const QJsonObject pattern = recurrence["pattern"].toObject();
+    EXPECT_EQ(pattern["type"].toString().toLower(), "relativemonthly");
+    EXPECT_EQ(pattern["index"].toString().toLower(), "last");
+    EXPECT_EQ(pattern["interval"], 1);
+    EXPECT_EQ(pattern["daysOfWeek"].toVariant().toStringList().join(',').toLower(), "monday,tuesday,friday");
+    EXPECT_EQ(recurrence["range"]["numberOfOccurrences"], 3);
+    EXPECT_THAT(Shown(), ElementsAre("29 12:00 Duty", "30 12:00 Duty", "31 12:00 Duty"));
+}
+
 TEST_P(SendTest, ASeriesCanStopRepeating)
 {
     Mailbox.Create("events", EventOn(21, "Class", kThreeDays));

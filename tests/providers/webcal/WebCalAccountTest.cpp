@@ -130,12 +130,28 @@ TEST_F(WebCalAccountTest, ShowsOnceAtItsStartAnEventWhoseRuleIsEmptyOrEndsBefore
 TEST_F(WebCalAccountTest, KeepsTheStoredCopyOfWhatItCannotReadAndGoesOn)
 {
     Subscribe({a, b});
-    answer = Feed({a + "2|lost fold", b + "2|RRULE:FREQ=HOURLY", "UID:c|DTSTART:soon",
+    answer = Feed({a + "2|lost fold", b + "2|RRULE:FREQ=FORTNIGHTLY", "UID:c|DTSTART:soon",
                    "UID:d|DTSTART:20240307|SUMMARY:D", "UID:e|DTSTART:20240308|RRULE:FREQ=DAILY;INTERVAL=0"});
     EXPECT_THAT(ErrorsOf(device.TrySync()), ElementsAre("No ':' found in line: lost fold", "Unknown recurrence FREQ",
                                                         "Error parsing datetime string soon"));
     EXPECT_THAT(device.Agenda("2024-03-01", "2024-03-08"),
                 ElementsAre("2024-03-05 00:00 A", "2024-03-06 10:00 B", "2024-03-07 00:00 D"));
+}
+
+TEST_F(WebCalAccountTest, ShowsAReceivedRuleAsTheWindowMovesOn)
+{
+    Subscribe({"UID:t|DTSTART:20240305T090000Z|DURATION:PT1H|RRULE:FREQ=MONTHLY;BYDAY=TU|SUMMARY:T"});
+    EXPECT_THAT(March(),
+                ElementsAre("2024-03-05 10:00 T", "2024-03-12 10:00 T", "2024-03-19 10:00 T", "2024-03-26 10:00 T"));
+    const QStringList january{"2027-01-05 10:00 T", "2027-01-12 10:00 T", "2027-01-19 10:00 T", "2027-01-26 10:00 T"};
+    EXPECT_THAT(device.Agenda("2027-01-01", "2027-02-01"), testing::IsEmpty());
+
+    clock.Set(At("2025-06-01 12:00"));
+    EXPECT_EQ(CountsOf(device.Sync()), "0,0,0");
+    EXPECT_EQ(device.Agenda("2027-01-01", "2027-02-01"), january);
+    // Neither lost nor doubled where the window ended before.
+    EXPECT_EQ(device.Agenda("2026-03-31", "2026-04-08"), (QStringList{"2026-03-31 11:00 T", "2026-04-07 11:00 T"}));
+    EXPECT_FALSE(device.SeriesAt("2027-01-05 10:00").RecurrenceInfo->RecurrenceSupported);
 }
 
 TEST_F(WebCalAccountTest, ShowsEveryCalendarOfTheFeedAndSaysOnceWhatItSkipped)

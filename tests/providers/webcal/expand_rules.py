@@ -23,6 +23,31 @@ RULES = [
     "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29",
     "FREQ=YEARLY;BYMONTH=5;BYDAY=2SU",
 ]
+# Rules that no pattern kind holds, expanded as they came.
+RECEIVED = [
+    "FREQ=DAILY;BYMONTH=2,3;COUNT=40",
+    "FREQ=DAILY;INTERVAL=2;BYDAY=MO,WE,FR;COUNT=20",
+    "FREQ=WEEKLY;INTERVAL=2;BYMONTH=1,2,7;BYDAY=SA,MO",
+    "FREQ=MONTHLY;BYDAY=TU;COUNT=3",
+    "FREQ=MONTHLY;BYDAY=-2TU",
+    "FREQ=MONTHLY;BYDAY=5TH",
+    "FREQ=MONTHLY;BYMONTHDAY=-3",
+    "FREQ=MONTHLY;BYMONTHDAY=1,15;COUNT=30",
+    "FREQ=MONTHLY;BYDAY=1SU,-1SU",
+    "FREQ=MONTHLY;BYDAY=FR;BYMONTHDAY=13",
+    "FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-2",
+    "FREQ=MONTHLY;BYDAY=MO,WE;BYSETPOS=1,-1;COUNT=12",
+    "FREQ=MONTHLY;INTERVAL=2;BYMONTH=3,4,5,6",
+    "FREQ=YEARLY;BYMONTH=3;BYDAY=TH",
+    "FREQ=YEARLY;BYMONTHDAY=1",
+    "FREQ=YEARLY;BYDAY=20MO",
+    "FREQ=YEARLY;BYYEARDAY=1,100,-1",
+    "FREQ=YEARLY;BYWEEKNO=20;BYDAY=MO",
+    "FREQ=DAILY;BYHOUR=9,17;COUNT=25",
+    "FREQ=HOURLY;INTERVAL=7;COUNT=30",
+    "FREQ=MINUTELY;INTERVAL=45;BYHOUR=10,11;COUNT=20",
+]
+RULES += RECEIVED
 # The times lie so that most series fall on another day on the device than in their own zone.
 ZONES = [("Europe/Berlin", 9), ("America/New_York", 21), ("Australia/Sydney", 7), ("Asia/Kolkata", 1), ("UTC", 23)]
 
@@ -37,3 +62,20 @@ for rule in RULES:
         for occurrence in rrule.rrulestr(rule, dtstart=start).between(start, end, inc=True):
             if occurrence < end:
                 print(f"{occurrence.astimezone(device):%Y-%m-%d %H:%M} {name}")
+
+# Series of every kind that began long ago, such as birthdays: only the dates of the views are compared.
+OLD = [("18491231", "FREQ=YEARLY"), ("16000229", "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29"),
+       ("18000106T090000", "FREQ=DAILY;INTERVAL=3"), ("17990101T090000", "FREQ=WEEKLY;INTERVAL=2;BYDAY=TU,SU;WKST=MO"),
+       ("18451015T090000", "FREQ=MONTHLY;BYDAY=-1FR"), ("18451015T090000", "FREQ=MONTHLY;INTERVAL=5;BYMONTHDAY=31"),
+       ("17000101T120000", "FREQ=MONTHLY;BYDAY=-2TU"), ("18000101T080000", "FREQ=YEARLY;BYWEEKNO=1,30;BYDAY=WE")]
+shown = datetime(2024, 1, 1, tzinfo=device)
+for text, rule in OLD:
+    isDate = "T" not in text
+    begin = datetime.strptime(text, "%Y%m%d" if isDate else "%Y%m%dT%H%M%S").replace(tzinfo=device)
+    start = rrule.rrulestr(rule, dtstart=begin)[0]
+    name = f"old {text} {rule}"
+    value = f";VALUE=DATE:{start:%Y%m%d}" if isDate else f":{start:%Y%m%dT%H%M%S}"
+    print(f"UID:{name}|SUMMARY:{name}|DTSTART{value}|RRULE:{rule}" + ("" if isDate else "|DURATION:PT30M"))
+    for occurrence in rrule.rrulestr(rule, dtstart=start).between(shown, end, inc=True):
+        if occurrence < end:
+            print(f"{occurrence:%Y-%m-%d %H:%M} {name}")

@@ -27,6 +27,22 @@ struct EditorRecurrence : EditorRules
         return days;
     }
 
+    /// The rest of the series changes, its repetition stays as it is.
+    void ExpectLeftAlone(const RecurrencePatternBase& pattern, const QString& summary)
+    {
+        auto& appointment = OpenStored(Series("Exam", "2024-06-03 10:00", pattern));
+        const auto before = Stored().RecurrenceInfo;
+        EXPECT_FALSE(appointment.Recurrency()->IsPatternVisible());
+        EXPECT_EQ(appointment.Recurrency()->Summary(), summary);
+
+        appointment.SetSubject("Resit");
+        appointment.Times()->StartTime()->pickHour(11);
+        EXPECT_EQ(Save(), Texts());
+        EXPECT_EQ(Stored().Subject, "Resit");
+        EXPECT_EQ(Stored().StartDateTime, At("2024-06-03 11:00"));
+        EXPECT_EQ(Stored().RecurrenceInfo, before);
+    }
+
     static QString Ordinal(const Recurrency& recurrency)
     {
         return recurrency.OrdinalDays().at(recurrency.OrdinalDayIndex());
@@ -204,14 +220,13 @@ TEST_F(EditorRecurrence, ARuleThatCannotBeShownIsLeftAlone)
 {
     RecurrencePatternBase dates = RecurrencePatternDatesList(1, {});
     dates.IncludedDates = {At("2024-06-03 10:00"), At("2024-06-20 10:00")};
-    auto& appointment = OpenStored(Series("Exam", "2024-06-03 10:00", dates));
-    const auto before = Stored().RecurrenceInfo;
-    EXPECT_FALSE(appointment.Recurrency()->IsPatternVisible());
+    ExpectLeftAlone(dates, "A list of dates");
+}
 
-    appointment.SetSubject("Resit");
-    EXPECT_EQ(Save(), Texts());
-    EXPECT_EQ(Stored().Subject, "Resit");
-    EXPECT_EQ(Stored().RecurrenceInfo, before);
+TEST_F(EditorRecurrence, AReceivedRuleIsLeftAloneAndSaysSo)
+{
+    ExpectLeftAlone(RecurrencePatternRule("FREQ=MONTHLY;BYDAY=MO", {}),
+                    "It repeats by a rule of its calendar that cannot be changed here; everything else can.");
 }
 
 TEST_F(EditorRecurrence, TheFifthFridayStaysTheFifth)

@@ -24,16 +24,67 @@ std::optional<RecurrencePatternEnding> GetRecurrencePatternEnding(const Dialect&
     return EndingOn(*range.EndDate, startDateTime);
 }
 
-/// Outlook offers a relative rule only one day or one of three sets, so their number tells which.
-RecurrenceDayOfWeekType DayTypeOf(const QStringList& daysOfWeek)
+std::vector<DayOfWeek> DaysOf(RecurrenceDayOfWeekType dayType);
+
+/// The day or set of days that a relative pattern counts; none for another set, such as Monday, Tuesday and Friday.
+std::optional<RecurrenceDayOfWeekType> DayTypeOf(const QStringList& daysOfWeek)
 {
-    switch (daysOfWeek.size()) {
-    case 1: return RecurrenceDayOfWeekType(Days::ParseDayString(daysOfWeek).front());
-    case 2: return RecurrenceDayOfWeekType::WeekendDay;
-    case 5: return RecurrenceDayOfWeekType::Weekday;
-    case 7: return RecurrenceDayOfWeekType::Day;
-    default: throw FormatException("MS Unknown DayOfWeek");
+    const std::vector<DayOfWeek> days = Days::ParseDayString(daysOfWeek);
+    if (days.empty())
+        throw FormatException("MS Unknown DayOfWeek");
+    if (days.size() == 1)
+        return RecurrenceDayOfWeekType(days.front());
+    using enum RecurrenceDayOfWeekType;
+    for (const RecurrenceDayOfWeekType set : {Day, Weekday, WeekendDay}) {
+        if (std::ranges::is_permutation(days, DaysOf(set)))
+            return set;
     }
+    return std::nullopt;
+}
+
+/// "The first of Monday, Tuesday or Friday" is the first day of the month that is one of them, as RFC 5545 says it.
+RecurrencePatternBase RelativeRule(const MSRecurrencePattern& rule, int interval, int week, std::optional<int> month,
+                                   std::optional<RecurrencePatternEnding> ending)
+{
+    static constexpr const char* kNames[] = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
+    QStringList days;
+    for (const DayOfWeek day : Days::ParseDayString(rule.DaysOfWeek))
+        days += kNames[int(day)];
+    QString text = QString("FREQ=%1;INTERVAL=%2;BYDAY=%3;BYSETPOS=%4")
+                       .arg(month ? "YEARLY" : "MONTHLY")
+                       .arg(interval)
+                       .arg(days.join(u','))
+                       .arg(week);
+    if (month)
+        text += ";BYMONTH=" + QString::number(*month);
+    return RecurrencePatternRule(text, ending);
+}
+
+/// The Outlook pattern that `RelativeRule` made the rule of.
+MSRecurrencePattern RelativePatternOf(const Dialect& dialect, const RecurrencePatternBase& pattern)
+{
+    QMap<QString, QString> parts;
+    for (const QString& part : pattern.Rule.split(u';'))
+        parts.insert(part.section(u'=', 0, 0), part.section(u'=', 1));
+    const bool isYearly = parts.value("FREQ") == "YEARLY";
+    if ((!isYearly && parts.value("FREQ") != "MONTHLY") || !parts.contains("BYSETPOS") || !parts.contains("BYDAY"))
+        throw ExceptionCreator::CreateNotImplementedException();
+
+    static constexpr const char* kNames[] = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
+    std::vector<DayOfWeek> days;
+    for (const QString& name : parts.value("BYDAY").split(u',')) {
+        const auto found = std::ranges::find(kNames, name);
+        if (found == std::end(kNames))
+            throw ExceptionCreator::CreateNotImplementedException();
+        days.push_back(DayOfWeek(found - std::begin(kNames)));
+    }
+    MSRecurrencePattern written{.Type = dialect.Spell(isYearly ? "RelativeYearly" : "RelativeMonthly"),
+                                .Interval = parts.value("INTERVAL", "1").toInt()};
+    written.DaysOfWeek = DayNames(days);
+    written.Index = dialect.Spell(IntToDayOfWeekIndex(parts.value("BYSETPOS").toInt()));
+    if (isYearly)
+        written.Month = parts.value("BYMONTH").toInt();
+    return written;
 }
 
 std::vector<DayOfWeek> DaysOf(RecurrenceDayOfWeekType dayType)
@@ -55,6 +106,8 @@ MSRecurrencePattern GetMicrosoftRecurrencePattern(const Dialect& dialect, const 
     const RecurrencePatternType type = pattern.PatternType;
     if (type == Error || type == DatesList)
         throw ExceptionCreator::CreateNotImplementedException();
+    if (type == Rule)
+        return RelativePatternOf(dialect, pattern);
 
     MSRecurrencePattern written{.Type = dialect.Spell(EnumName(type)), .Interval = pattern.Interval};
     if (type == Weekly)
@@ -100,10 +153,14 @@ RecurrencePatternBase GetRecurrencePattern(const Dialect& dialect, DateTime star
     case Weekly: return RecurrencePatternWeekly(rule.Interval, ending, Days::ParseDayString(rule.DaysOfWeek));
     case AbsoluteMonthly: return RecurrencePatternAbsoluteMonthly(rule.Interval, ending, rule.DayOfMonth);
     case RelativeMonthly:
-        return RecurrencePatternRelativeMonthly(rule.Interval, ending, DayTypeOf(rule.DaysOfWeek), week);
+        if (const auto days = DayTypeOf(rule.DaysOfWeek))
+            return RecurrencePatternRelativeMonthly(rule.Interval, ending, *days, week);
+        return RelativeRule(rule, rule.Interval, week, std::nullopt, ending);
     case AbsoluteYearly: return RecurrencePatternAbsoluteYearly(years, ending, rule.DayOfMonth, rule.Month);
     case RelativeYearly:
-        return RecurrencePatternRelativeYearly(years, ending, DayTypeOf(rule.DaysOfWeek), week, rule.Month);
+        if (const auto days = DayTypeOf(rule.DaysOfWeek))
+            return RecurrencePatternRelativeYearly(years, ending, *days, week, rule.Month);
+        return RelativeRule(rule, years, week, rule.Month, ending);
     default: throw FormatException("Unknown recurrence pattern: " + rule.Type);
     }
 }
