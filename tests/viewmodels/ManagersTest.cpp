@@ -124,30 +124,44 @@ TEST_F(Managers, AFailedFirstFillIsShownAndAFailedRefillIsReportedQuietly)
         explicit Manager(Model& model) : ViewModelManager(model) {}
         bool IsAffectedBy(const UpdateRange&) const override { return false; }
         void InvalidateCalendarItems() override {}
+        using ViewModelManager::FillAskedFor;
         using ViewModelManager::FillInBackground;
     };
     int shown = 0;
     const auto subscription =
         GlobalExceptionHandler::UnexpectedErrorMessageAvailable.Subscribe([&](const QString&) { ++shown; });
     std::vector<QString> stored;
-    const auto fail = [] { return []() -> std::function<void()> { throw Exception("The store is locked"); }; };
+    const auto fail = [](const char* message) {
+        return [message]() -> std::function<void()> { throw Exception(message); };
+    };
     Manager manager(model);
 
     // Else it would look empty, as if there were nothing in it.
-    manager.FillInBackground(fail());
+    manager.FillInBackground(fail("The store is locked"));
     Settle();
     EXPECT_EQ(shown, 1);
     ASSERT_EQ(home.ErrorReports().size(), 1u);
     EXPECT_EQ(home.ErrorReports()[0].Name, "The store is locked");
+    EXPECT_EQ(home.ErrorReports()[0].Property("Fatal"), "True");
 
     manager.FillInBackground([&stored] { return std::function<void()>([&stored] { stored.push_back("filled"); }); });
     Settle();
     EXPECT_THAT(stored, ElementsAre("filled"));
 
-    manager.FillInBackground(fail());
+    manager.FillInBackground(fail("The store is busy"));
     Settle();
     EXPECT_THAT(stored, ElementsAre("filled"));
     EXPECT_EQ(shown, 1);
+    ASSERT_EQ(home.ErrorReports().size(), 2u);
+    EXPECT_EQ(home.ErrorReports().back().Name, "The store is busy");
+    EXPECT_EQ(home.ErrorReports().back().Property("Fatal"), "False");
+
+    // What the user asked for, such as a search, says that it failed, also after a fill.
+    manager.FillAskedFor(fail("The search failed"));
+    Settle();
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(home.ErrorReports().back().Name, "The search failed");
+    EXPECT_EQ(home.ErrorReports().back().Property("Fatal"), "True");
 }
 
 TEST_F(Managers, APageThatCouldNotBeFilledSaysSoAndIsFilledAtTheNextRead)
