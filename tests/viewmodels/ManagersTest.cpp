@@ -14,6 +14,7 @@
 #include "support/memory/MemoryAccount.h"
 #include "viewmodels/calendar/ListViewModelManager.h"
 #include "viewmodels/calendar/PageViewModelManagers.h"
+#include "viewmodels/overlays/InvitationsViewModelManager.h"
 #include "viewmodels/paging/VirtualCollection.h"
 #include "viewmodels/status/MenuBadgeViewModelManager.h"
 #include "viewmodels/status/SyncProgressViewModelManager.h"
@@ -196,6 +197,38 @@ TEST_F(Managers, APageThatCouldNotBeFilledSaysSoAndIsFilledAtTheNextRead)
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(day.CalendarItems(0).size(), 1u);
     setAside(false);
+}
+
+TEST_F(Managers, TheListAndTheInvitationsThatCouldNotBeFilledSaySoAndAreFilledAtTheNextRead)
+{
+    IAppointmentFields invitation = Appointment("Review", "2024-03-20 12:00");
+    invitation.IsMeeting = true;
+    invitation.RsvpStatus = RsvpType::NotReplied;
+    service->Put({Appointment("Lunch", "2024-03-13 12:00")});
+    service->Put({invitation});
+    Synchronise();
+    int shown = 0;
+    const auto subscription =
+        GlobalExceptionHandler::UnexpectedErrorMessageAvailable.Subscribe([&](const QString&) { ++shown; });
+    const QString file = Database::Name();
+    ASSERT_TRUE(QFile::rename(file, file + ".aside"));
+    ListViewModelManager list(model);
+    list.Load(At("2024-03-13"));
+    InvitationsViewModelManager invitations(model);
+    Settle();
+    EXPECT_EQ(shown, 2);
+    ASSERT_TRUE(QFile::rename(file + ".aside", file));
+
+    list.ViewModel().rowCount();
+    invitations.ViewModel().NewInvitations();
+    Settle();
+    const ListViewDayList& days = list.ViewModel().Days();
+    const auto day = std::ranges::find(days, At("2024-03-13"), &ListViewDay::Date);
+    ASSERT_NE(day, days.end());
+    EXPECT_EQ(day->CalendarItems.size(), 1u);
+    EXPECT_TRUE(invitations.ViewModel().IsLoaded());
+    EXPECT_EQ(invitations.ViewModel().NewInvitations().size(), 1);
+    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(Managers, TheListCoversTheWindowAndTakesInNewBirthdays)
