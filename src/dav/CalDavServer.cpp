@@ -74,8 +74,8 @@ DavCommon::Home CalDavServer::FindHomeElsewhere(const QUrl& start) const
         candidates.push_back(start);
     for (const QUrl& url : candidates) {
         try {
-            if (const QString principal = common_.GetCurrentUserPrincipal(url); !principal.isEmpty())
-                return common_.FindHome(CalDavNames::CalendarHomeSet, url, principal, true);
+            if (const DavCommon::Principal principal = common_.GetCurrentUserPrincipal(url); !principal.HRef.isEmpty())
+                return common_.FindHome(CalDavNames::CalendarHomeSet, principal, true);
         } catch (const DavAccountRequestException& error) {
             if (!IsAnsweredRefusal(error))
                 throw;
@@ -88,10 +88,12 @@ DavCommon::Home CalDavServer::FindHomeElsewhere(const QUrl& start) const
 
 CalendarListing CalDavServer::GetCalendars()
 {
+    const Multistatus members = common_.ListHome(
+        home_.Url, CalDavNames::Calendar, {CalDavNames::Resourcetype, CalDavNames::SupportedCalendarComponentSet});
+    // The home may have moved; its members are where it answered from.
+    home_.Url = members.Url;
     CalendarListing listing;
-    for (const DavResponse& member :
-         common_.ListHome(home_.Url, CalDavNames::Calendar,
-                          {CalDavNames::Resourcetype, CalDavNames::SupportedCalendarComponentSet})) {
+    for (const DavResponse& member : members.Responses) {
         auto failure = member.FailureFor(CalDavNames::Resourcetype);
         if (!failure && !HoldsEvents(member))
             failure = member.FailureFor(CalDavNames::SupportedCalendarComponentSet);

@@ -168,13 +168,7 @@ void CalDavServerCalendar::Add(EventAndModifications& resource, bool writeTimeZo
 {
     resource.Master.HRef = PathOf(resource.Master.UID.value());
     resource.Master.Sequence = 1;
-    try {
-        PutEvent(resource, {{"If-None-Match", "*"}}, writeTimeZones);
-    } catch (const DavAccountRequestException& error) {
-        if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed))
-            throw;
-        Update(resource, writeTimeZones);
-    }
+    PutEvent(resource, {{"If-None-Match", "*"}}, writeTimeZones);
 }
 
 void CalDavServerCalendar::Update(EventAndModifications& resource, bool writeTimeZones) const
@@ -211,6 +205,7 @@ void CalDavServerCalendar::PutEvent(EventAndModifications& resource, const HttpH
     const CalendarWebResponse answer = common_.Request(
         {url_.resolved(QUrl(master.HRef)), HttpMethod::Put, headers, "text/calendar", resource.Encode(writeTimeZones)});
     master.ETag = answer.ResponseHeaders.Get("ETag").value_or(QString());
+    written_.insert(ResourcePath(master.HRef));
 }
 
 } // namespace Brevant::Dav

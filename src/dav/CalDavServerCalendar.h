@@ -3,6 +3,8 @@
 #include "dav/DavCollection.h"
 #include "formats/icalendar/Event.h"
 
+#include <QSet>
+
 namespace Brevant::Dav {
 
 /// What a server says of a calendar. A text that it does not give is empty.
@@ -60,8 +62,9 @@ public:
     std::vector<DavResource> GetMemberETags() const;
 
     /// These two write the resource, and leave in its master what the server now holds. A new one is named after its
-    /// UID, so that an addition whose answer was lost can be repeated. An update holds only while the server's copy
-    /// has the master's entity tag; one without a tag overwrites what is there.
+    /// UID, and is refused (412) when the server already has something there, as after an addition whose answer was
+    /// lost. An update holds only while the server's copy has the master's entity tag; one without a tag overwrites
+    /// what is there.
     void Add(EventAndModifications& resource, bool writeTimeZones) const;
     void Update(EventAndModifications& resource, bool writeTimeZones) const;
     /// Holds only while the server's copy has the event's entity tag, if it has one. Refuses an event without a path,
@@ -71,12 +74,15 @@ public:
     std::optional<EventAndModifications> Fetch(const QString& href) const;
     /// Where `Add` puts the event with this UID.
     QString PathOf(const QString& uid) const;
+    /// Whether this object has written the resource at that `ResourcePath`: the change log then names it for that.
+    bool HasWritten(const QString& path) const { return written_.contains(path); }
 
 private:
     void PutEvent(EventAndModifications& resource, const HttpHeaders& headers, bool writeTimeZones) const;
 
     CalendarProperties properties_;
     bool supportsSyncToken_ = false;
+    mutable QSet<QString> written_;
 };
 
 } // namespace Brevant::Dav

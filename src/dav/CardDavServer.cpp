@@ -43,10 +43,10 @@ CardDavServer::CardDavServer(std::shared_ptr<DavConnection> connection)
 
 std::optional<CardDavServerAddressbook> CardDavServer::GetFirstAddressbook() const
 {
-    const std::vector<DavResponse> books = common_.ListHome(home_, Addressbook, {Resourcetype});
-    if (books.empty())
+    const Dav::Multistatus books = common_.ListHome(home_, Addressbook, {Resourcetype});
+    if (books.Responses.empty())
         return std::nullopt;
-    return CardDavServerAddressbook(common_, home_.resolved(QUrl(books.front().HRef)));
+    return CardDavServerAddressbook(common_, books.Url.resolved(QUrl(books.Responses.front().HRef)));
 }
 
 } // namespace Brevant::Dav

@@ -24,23 +24,32 @@ QStringView WithoutTrailingSlashes(QStringView path)
 class ChangeLog
 {
 public:
-    void Note(const QString& href, bool isDeleted)
+    void Note(const QString& href, bool isDeleted, const QString& entityTag)
     {
         const QString path = ResourcePath(href);
         if (!isDeleted_.contains(path))
             hrefs_ += href;
         isDeleted_[path] = isDeleted;
+        entityTags_[path] = entityTag;
     }
 
     void CopyTo(SyncChanges& changes) const
     {
-        for (const QString& href : hrefs_)
-            (isDeleted_[ResourcePath(href)] ? changes.DeletedHrefs : changes.AddUpdateHrefs) += href;
+        for (const QString& href : hrefs_) {
+            const QString path = ResourcePath(href);
+            if (isDeleted_[path]) {
+                changes.DeletedHrefs += href;
+            } else {
+                changes.AddUpdateHrefs += href;
+                changes.ETags.insert(path, entityTags_[path]);
+            }
+        }
     }
 
 private:
     QStringList hrefs_;
     QHash<QString, bool> isDeleted_;
+    QHash<QString, QString> entityTags_;
 };
 
 } // namespace
@@ -66,7 +75,7 @@ SyncChanges DavCollection::GetSyncChanges(const QString& syncToken) const
                 isTruncated = true;
             else if (const auto href = MemberHRef(response);
                      href && (!status || status->IsSucces() || status->IsNotFound()))
-                log.Note(*href, status && status->IsNotFound());
+                log.Note(*href, status && status->IsNotFound(), response.Text(CalDavNames::Getetag));
             else if (href)
                 missedMember = true;
         }

@@ -2,6 +2,7 @@
 
 #include "dav/DavCommon.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace Brevant::Dav {
@@ -11,6 +12,8 @@ struct SyncChanges
 {
     QStringList AddUpdateHrefs;
     QStringList DeletedHrefs;
+    /// The entity tag given with each of `AddUpdateHrefs`, by `ResourcePath`; empty where the server gave none.
+    QHash<QString, QString> ETags;
     /// To ask with the next time.
     QString SyncToken;
     /// Whether `AddUpdateHrefs` names every member, so that any other is gone.

@@ -37,57 +37,68 @@ XElement Prop(std::initializer_list<XName> properties)
 
 Multistatus DavCommon::Propfind(const QUrl& url, Depth depth, std::initializer_list<XName> properties) const
 {
-    return Multistatus::Parse(Request(url, "PROPFIND", depth, Element(CalDavNames::Propfind, {Prop(properties)})));
+    return Request(url, "PROPFIND", depth, Element(CalDavNames::Propfind, {Prop(properties)}));
 }
 
 Multistatus DavCommon::Report(const QUrl& url, const XElement& body) const
 {
-    return Multistatus::Parse(Request(url, "REPORT", Depth::Depth1, body));
+    return Request(url, "REPORT", Depth::Depth1, body);
 }
 
 DavCommon::Home DavCommon::FindHome(XName homeSet, bool withUserAddresses) const
 {
-    const QUrl& start = connection_->AccountUrl();
-    return FindHome(homeSet, start, GetCurrentUserPrincipal(start), withUserAddresses);
+    return FindHome(homeSet, GetCurrentUserPrincipal(connection_->AccountUrl()), withUserAddresses);
 }
 
-DavCommon::Home DavCommon::FindHome(XName homeSet, const QUrl& start, const QString& principal,
-                                    bool withUserAddresses) const
+DavCommon::Home DavCommon::FindHome(XName homeSet, const Principal& principal, bool withUserAddresses) const
 {
     using CalDavNames::CalendarUserAddressSet;
-    const QUrl principalUrl = principal.isEmpty() ? start : start.resolved(QUrl(principal));
     const Multistatus answer = withUserAddresses
-                                   ? Propfind(principalUrl, Depth::Depth0, {homeSet, CalendarUserAddressSet})
-                                   : Propfind(principalUrl, Depth::Depth0, {homeSet});
+                                   ? Propfind(principal.Url, Depth::Depth0, {homeSet, CalendarUserAddressSet})
+                                   : Propfind(principal.Url, Depth::Depth0, {homeSet});
     const QString home = HRefIn(answer.Property(homeSet));
     if (home.isEmpty())
         throw DavException("Unknown home set");
-    return {principal, start.resolved(QUrl(home)), MailAddressesIn(answer.Property(CalendarUserAddressSet))};
+    return {principal.HRef, answer.Url.resolved(QUrl(home)), MailAddressesIn(answer.Property(CalendarUserAddressSet))};
 }
 
-QString DavCommon::GetCurrentUserPrincipal(const QUrl& url) const
+DavCommon::Principal DavCommon::GetCurrentUserPrincipal(const QUrl& url) const
 {
-    return HRefIn(
-        Propfind(url, Depth::Depth0, {CalDavNames::CurrentUserPrincipal}).Property(CalDavNames::CurrentUserPrincipal));
+    using CalDavNames::CurrentUserPrincipal;
+    const Multistatus answer = Propfind(url, Depth::Depth0, {CurrentUserPrincipal});
+    const QString principal = HRefIn(answer.Property(CurrentUserPrincipal));
+    return {principal, principal.isEmpty() ? answer.Url : answer.Url.resolved(QUrl(principal))};
 }
 
-std::vector<DavResponse> DavCommon::ListHome(const QUrl& home, XName resourceType,
-                                             std::initializer_list<XName> properties) const
+Multistatus DavCommon::ListHome(const QUrl& home, XName resourceType, std::initializer_list<XName> properties) const
 {
-    const QString answer = Request(home, "PROPFIND", Depth::Depth1, Element(CalDavNames::Propfind, {Prop(properties)}));
-    if (answer.isEmpty())
+    const CalendarWebResponse response =
+        Send(home, "PROPFIND", Depth::Depth1, Element(CalDavNames::Propfind, {Prop(properties)}));
+    if (response.ResponseContent.isEmpty())
         throw DavException("Unknown home set");
-    std::vector<DavResponse> collections = Multistatus::Parse(answer).Responses;
-    std::erase_if(collections, [&](const DavResponse& member) {
+    Multistatus answer = Parsed(response, home);
+    std::erase_if(answer.Responses, [&](const DavResponse& member) {
         return !member.HasResourceType(resourceType) && !member.FailureFor(CalDavNames::Resourcetype);
     });
-    return collections;
+    return answer;
 }
 
-QString DavCommon::Request(const QUrl& url, const char* method, Depth depth, const XElement& body) const
+Multistatus DavCommon::Request(const QUrl& url, const char* method, Depth depth, const XElement& body) const
+{
+    return Parsed(Send(url, method, depth, body), url);
+}
+
+CalendarWebResponse DavCommon::Send(const QUrl& url, const char* method, Depth depth, const XElement& body) const
 {
     const HttpHeaders headers{{"Depth", depth == Depth::Depth0 ? "0" : "1"}};
-    return Request({url, method, headers, "text/xml", body.ToString()}).ResponseContent;
+    return Request({url, method, headers, "text/xml", body.ToString()});
+}
+
+Multistatus DavCommon::Parsed(const CalendarWebResponse& response, const QUrl& url)
+{
+    Multistatus answer = Multistatus::Parse(response.ResponseContent);
+    answer.Url = response.Url.isEmpty() ? url : response.Url;
+    return answer;
 }
 
 } // namespace Brevant::Dav

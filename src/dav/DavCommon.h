@@ -35,19 +35,31 @@ public:
     Multistatus Propfind(const QUrl& url, Depth depth, std::initializer_list<XName> properties) const;
     Multistatus Report(const QUrl& url, const XElement& body) const;
 
+    /// The user's principal as an address names it.
+    struct Principal
+    {
+        /// As the server gives it; empty when it names none.
+        QString HRef;
+        /// Where to ask for the user's homes: the principal resolved against the address that answered, or, when it
+        /// names none, that address itself.
+        QUrl Url;
+    };
+
     /// Follows the account's address to the user's principal and on to that home set.
     Home FindHome(XName homeSet, bool withUserAddresses = false) const;
-    /// Follows a principal already found at `start` to that home set.
-    Home FindHome(XName homeSet, const QUrl& start, const QString& principal, bool withUserAddresses = false) const;
-    /// The principal that `url` names; empty when it names none.
-    QString GetCurrentUserPrincipal(const QUrl& url) const;
+    /// Follows a principal already found to that home set.
+    Home FindHome(XName homeSet, const Principal& principal, bool withUserAddresses = false) const;
+    Principal GetCurrentUserPrincipal(const QUrl& url) const;
     /// The collections in a home that have the resource type, each with the properties asked for, and those whose type
-    /// the server failed to give (`FailureFor`): they may be such collections too.
-    std::vector<DavResponse> ListHome(const QUrl& home, XName resourceType,
-                                      std::initializer_list<XName> properties) const;
+    /// the server failed to give (`FailureFor`): they may be such collections too. Their relative hrefs resolve against
+    /// the answer's `Url`.
+    Multistatus ListHome(const QUrl& home, XName resourceType, std::initializer_list<XName> properties) const;
 
 private:
-    QString Request(const QUrl& url, const char* method, Depth depth, const XElement& body) const;
+    Multistatus Request(const QUrl& url, const char* method, Depth depth, const XElement& body) const;
+    CalendarWebResponse Send(const QUrl& url, const char* method, Depth depth, const XElement& body) const;
+    /// Knows the address that gave the answer, which may lie beyond redirects from `url`.
+    static Multistatus Parsed(const CalendarWebResponse& response, const QUrl& url);
 
     std::shared_ptr<DavConnection> connection_;
 };

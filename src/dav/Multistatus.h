@@ -2,6 +2,7 @@
 
 #include "dav/XElement.h"
 
+#include <QUrl>
 #include <optional>
 
 namespace Brevant::Dav {
@@ -52,6 +53,8 @@ struct Multistatus
 {
     std::vector<DavResponse> Responses;
     std::optional<QString> SyncToken;
+    /// The address that gave the answer, after any redirects; its relative hrefs resolve against it.
+    QUrl Url;
 
     /// Throws `DavException` for anything else, so that a proxy's page never passes for an empty collection.
     static Multistatus Parse(const QString& xml);

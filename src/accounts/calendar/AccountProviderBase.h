@@ -81,6 +81,11 @@ protected:
     /// Whether the service may hold an addition whose answer never came. An appointment that the user deletes before
     /// its addition is confirmed must then be deleted there too, by what the appointment alone tells.
     virtual bool MayHoldUnansweredAdditions() const { return false; }
+    /// Whether the service takes a change only while its copy is still the one that the change was made on, and says
+    /// so otherwise, as an entity tag in If-Match makes it. While an appointment has changes waiting, the receive then
+    /// keeps that copy, and the appointment itself when the service no longer has it: sending the change finds out
+    /// what happened meanwhile, and merges or ends it.
+    virtual bool SendsConditionally() const { return false; }
 
     // Receiving
 

@@ -42,9 +42,10 @@ struct SubscriptionState
 struct CachedCalendar : ICalendar, SubscriptionState
 {
     ProviderItem ProviderCalendarItem;
-    /// The provider's change markers; the time is read back in UTC. A CalDAV calendar keeps there when it last
-    /// compared its events with a full listing of the server's.
+    /// The provider's change marker, such as a sync token.
     QString SyncState;
+    /// A time that the provider keeps with its change marker, read back in UTC. A CalDAV calendar keeps there the time
+    /// of its last full comparison of the stored events with a listing of the server's.
     std::optional<DateTime> LastEventUpdateTime;
     std::optional<DateTime> LastReceiveAttempt;
     QString NotificationSubscriptionProviderID;

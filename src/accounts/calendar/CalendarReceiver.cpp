@@ -21,8 +21,11 @@ IAppointmentFields DatesOf(const AppointmentItemEntity& row)
 } // namespace
 
 CalendarReceiver::CalendarReceiver(const SyncRun& run, SyncResult& result, StorageManager& storage,
-                                   CachedCalendar calendar)
-    : ChangeReceiver(run, result), storage_(storage), calendar_(std::move(calendar))
+                                   CachedCalendar calendar, bool keepsPendingCopies)
+    : ChangeReceiver(run, result),
+      storage_(storage),
+      calendar_(std::move(calendar)),
+      keepsPendingCopies_(keepsPendingCopies)
 {
     UnitOfWork unitOfWork("SyncReceiveCalendar");
     window_ = storage_.GetExpandedCurrentRange(unitOfWork);
@@ -79,6 +82,8 @@ void CalendarReceiver::Receive(ProviderItem item, std::optional<std::vector<Prov
         const AppointmentRows& rows = arrival->Rows;
         UnitOfWork& store = transaction.UnitOfWork();
         if (const auto known = FindRow(store, rows.Row.ProviderItemID)) {
+            if (IsKept(*known))
+                return;
             Result().Updated += Rewrite(transaction, *known, [&](CachedAppointment& appointment) {
                 appointment.BeforeSyncReceiveAppointmentUpdate();
                 arrival->TakeRecords(appointment);
@@ -118,7 +123,7 @@ void CalendarReceiver::BeforeFlush()
 void CalendarReceiver::SyncReceiveAppointmentDelete(const QString& providerID)
 {
     Enqueue([this, providerID](Transaction& transaction) {
-        if (const auto known = FindRow(transaction.UnitOfWork(), providerID)) {
+        if (const auto known = FindRow(transaction.UnitOfWork(), providerID); known && !IsKept(*known)) {
             storage_.DeleteAppointmentAndExpanded(transaction, known->AppointmentItemID);
             Result().UpdateRange.AddAppointment(DatesOf(*known));
             ++Result().Deleted;
@@ -132,7 +137,7 @@ bool CalendarReceiver::SyncReceiveOccurrences(const QString& seriesProviderID,
     if (!GetRow(seriesProviderID))
         return false;
     Enqueue([this, seriesProviderID, change = std::move(change)](Transaction& transaction) {
-        if (const auto series = FindRow(transaction.UnitOfWork(), seriesProviderID))
+        if (const auto series = FindRow(transaction.UnitOfWork(), seriesProviderID); series && !IsKept(*series))
             Result().Added += Rewrite(transaction, *series, change);
     });
     return true;
@@ -230,6 +235,12 @@ void CalendarReceiver::Touch(const AppointmentRows& rows)
         if (item.StartDateTime < rows.Row.StartDateTime)
             Result().UpdateRange.AddAppointment({item});
     }
+}
+
+bool CalendarReceiver::IsKept(const AppointmentItemEntity& row) const
+{
+    return keepsPendingCopies_ &&
+           (row.SyncOperation != SyncOperation::None || row.ToBeModifiedOrDeletedOccurencesCount > 0);
 }
 
 void CalendarReceiver::StoreMarker(Transaction& transaction)

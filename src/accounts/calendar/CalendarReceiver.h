@@ -19,7 +19,10 @@ class UnitOfWork;
 class CalendarReceiver final : public ChangeReceiver
 {
 public:
-    CalendarReceiver(const SyncRun& run, SyncResult& result, StorageManager& storage, CachedCalendar calendar);
+    /// With `keepsPendingCopies`, an appointment with changes waiting to be sent, its own or its occurrences', keeps
+    /// its stored copy: the receive neither replaces nor deletes it.
+    CalendarReceiver(const SyncRun& run, SyncResult& result, StorageManager& storage, CachedCalendar calendar,
+                     bool keepsPendingCopies = false);
 
     /// Its `SyncState` and `LastEventUpdateTime` are the change marker: set them as the changes come in.
     CachedCalendar& Calendar() { return calendar_; }
@@ -30,7 +33,7 @@ public:
     /// series' changed and cancelled occurrences.
     void SyncReceiveAppointmentCreateOrUpdate(ProviderItem item);
     void SyncReceiveAppointmentCreateOrUpdate(ProviderItem item, std::vector<ProviderItem> modifiedOrDeletedOccurences);
-    /// Deletes the appointment even when the user has edited it. An unknown id is no error.
+    /// Deletes the appointment even when the user has edited it, unless its copy is kept. An unknown id is no error.
     void SyncReceiveAppointmentDelete(const QString& providerID);
     /// Lets `change` file received occurrences with a stored series, which counts as one added item. It runs later, so
     /// it must own what it uses. False when no such series is stored.
@@ -63,6 +66,8 @@ private:
     std::optional<AppointmentItemEntity> GetRow(const QString& providerID);
     std::optional<AppointmentItemEntity> FindRow(UnitOfWork& unitOfWork, const QString& providerID) const;
     void StoreMarker(Transaction& transaction) override;
+    /// Read in the transaction that would change it, so that an edit saved meanwhile counts.
+    bool IsKept(const AppointmentItemEntity& row) const;
 
     StorageManager& storage_;
     CachedCalendar calendar_;
@@ -70,6 +75,7 @@ private:
     /// The window as read in the transaction with that serial number.
     IExpansionRange transactionWindow_;
     quint64 windowSerial_ = 0;
+    bool keepsPendingCopies_;
     std::vector<std::shared_ptr<Arrival>> arrivals_;
 };
 

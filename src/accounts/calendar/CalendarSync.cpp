@@ -74,11 +74,15 @@ void CalendarSync::SyncCalendarList(SyncResult& result)
     for (const ProviderCalendarInfo& info : listed) {
         const auto stored = std::ranges::find(unlisted, info.CalendarID, &CachedCalendar::ProviderCalendarID);
         if (!info.ListingError.isEmpty()) {
-            // Not a deletion: the calendar and the user's unsent edits in it stay for the next synchronisation.
+            // Not a deletion: the calendar and the user's unsent edits in it stay for the next synchronisation. One not
+            // yet stored waits for it too.
             if (stored != unlisted.end()) {
                 result.AddError(Localizer::GetString("CalendarListedWithError", stored->Name, info.ListingError),
                                 info.CalendarID);
                 unlisted.erase(stored);
+            } else {
+                result.AddError(Localizer::GetString("NewCalendarListedWithError", info.CalendarID, info.ListingError),
+                                info.CalendarID);
             }
             continue;
         }
@@ -154,7 +158,7 @@ void CalendarSync::SyncReceiveCalendar(const CachedCalendar& calendar, SyncResul
     // Stored first, so that a service that fails is not asked again before the interval is over.
     StoreCalendar("SyncReceiveCalendar", calendar.CalendarID,
                   [](CalendarEntity& row) { row.LastReceiveAttempt = Clock::Now(); });
-    CalendarReceiver receiver(run_, result, storage_, calendar);
+    CalendarReceiver receiver(run_, result, storage_, calendar, account_.SendsConditionally());
     account_.SyncReceiveCalendarFromProvider(receiver);
     receiver.Commit();
 }

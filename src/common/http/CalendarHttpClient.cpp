@@ -98,7 +98,8 @@ void FollowRedirect(Request& request, const Response& redirect)
     request.Url = target;
 }
 
-Response Send(Request request, bool followRedirects, const std::stop_token& stop)
+/// Leaves in `request` the one that was answered.
+Response Send(Request& request, bool followRedirects, const std::stop_token& stop)
 {
     for (int redirects = 0;; ++redirects) {
         Response response = HttpRequestRetrier::ExecuteRequest(request, stop);
@@ -182,8 +183,9 @@ CalendarWebResponse CalendarHttpClient::ExecuteRequest(std::stop_token stop, con
         return error;
     };
     Response response;
+    Request answered = request;
     try {
-        response = Send(request, AllowAutoRedirect, stop);
+        response = Send(answered, AllowAutoRedirect, stop);
     } catch (const OperationCanceledException&) {
         throw OperationCanceledException("Cancel ExecuteRequest", std::current_exception());
     } catch (const Exception& error) {
@@ -192,7 +194,7 @@ CalendarWebResponse CalendarHttpClient::ExecuteRequest(std::stop_token stop, con
     const QString content = DecodeBody(response, ResponseEncoding);
     if (!response.IsSuccess())
         throw withRequest(StatusError(response, content));
-    return {content, std::move(response.Headers), HttpStatusCode(response.Status)};
+    return {content, std::move(response.Headers), HttpStatusCode(response.Status), answered.Url};
 }
 
 void CalendarHttpClient::SetRetryPause(std::chrono::milliseconds pause)

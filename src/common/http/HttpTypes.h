@@ -3,6 +3,7 @@
 #include "common/serialization/EnumNames.h"
 
 #include <QString>
+#include <QUrl>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -96,6 +97,8 @@ struct CalendarWebResponse
     QString ResponseContent;
     HttpHeaders ResponseHeaders;
     HttpStatusCode StatusCode = HttpStatusCode::OK;
+    /// The address that gave the answer, after any redirects: a relative reference in it resolves against this one.
+    QUrl Url = {};
 };
 
 } // namespace Brevant

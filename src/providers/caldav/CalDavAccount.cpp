@@ -37,73 +37,99 @@ QSet<QString> PathsOf(const QStringList& hrefs)
     return paths;
 }
 
-/// Forgets a token that the server refuses, so that the next synchronisation asks for everything.
-Dav::SyncChanges ChangesByToken(const Dav::DavCollection& collection, QString& token, ChangeReceiver& receiver)
+bool IsRefusedToken(const Dav::DavAccountRequestException& error)
+{
+    return error.HasHttpStatusCode(HttpStatusCode::Forbidden) ||
+           error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed) ||
+           error.NamesCondition(Dav::CalDavNames::ValidSyncToken);
+}
+
+/// The changes since the token. A token that the server refuses is forgotten, and the changes are asked for again at
+/// once from the start (RFC 6578, 3.8), which lists every member.
+Dav::SyncChanges ChangesByToken(const Dav::DavCollection& collection, QString& token, ChangeReceiver& receiver,
+                                bool& wasRefused)
 {
     try {
         return collection.GetSyncChanges(token);
     } catch (const Dav::DavAccountRequestException& error) {
-        if (error.HasHttpStatusCode(HttpStatusCode::Forbidden) ||
-            error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed) ||
-            error.NamesCondition(Dav::CalDavNames::ValidSyncToken)) {
-            token.clear();
-            receiver.Commit();
-        }
-        throw;
+        if (token.isEmpty() || !IsRefusedToken(error))
+            throw;
     }
+    wasRefused = true;
+    token.clear();
+    receiver.Commit();
+    return collection.GetSyncChanges(token);
 }
 
 /// Whether to compare what is stored with a full listing of the server's events. A server that no longer knows a token
 /// should refuse it (RFC 6578), but some answer with every event they hold and no deletions instead, so events deleted
-/// meanwhile would stay here for good. That is checked once a day, and at once when an answer names half of the
-/// stored events or more, which is what such an answer does. A refused token is followed by a full listing anyway.
-bool IsListingDue(const Dav::SyncChanges& changes, CalendarReceiver& receiver)
+/// meanwhile would stay here for good. That is checked once a day, and at once when an answer looks like such a
+/// listing: when it names an event in the very version stored here, which a log of changes has no reason to do unless
+/// this device has just written it, or when it names half of the stored events or more.
+bool IsListingDue(const Dav::SyncChanges& changes, const Dav::CalDavServerCalendar& collection,
+                  CalendarReceiver& receiver)
 {
     const std::optional<DateTime>& last = receiver.Calendar().LastEventUpdateTime;
     if (!last || *last <= Clock::UtcNow().AddDays(-1))
         return true;
     const qsizetype named = changes.AddUpdateHrefs.size();
-    return named >= 2 && 2 * named >= receiver.GetChangeMarkers().size();
+    if (named == 0)
+        return false;
+    const QHash<QString, QString> storedTags = receiver.GetChangeMarkers();
+    for (auto tag = changes.ETags.cbegin(); tag != changes.ETags.cend(); ++tag) {
+        if (!tag.value().isEmpty() && storedTags.value(tag.key()) == tag.value() && !collection.HasWritten(tag.key()))
+            return true;
+    }
+    return named >= 2 && 2 * named >= storedTags.size();
 }
 
-/// Adds to the changes what the server no longer has and what it holds in another version than the one stored.
-void CompareWithListing(const Dav::CalDavServerCalendar& collection, Dav::SyncChanges& changes,
-                        CalendarReceiver& receiver)
+/// Adds to the changes what a listing of every member shows: what the server holds in another version than the one
+/// stored, or that is not stored at all, and what it no longer holds. What the changes name already stays as they say.
+/// A member whose tag the server does not give is read when nothing is stored for it, and otherwise kept as stored: its
+/// version cannot be told, and a server that fails to give its tag may fail to give the rest too. With `readsAll`
+/// every member is read again.
+void CompareWithStored(const std::vector<Dav::DavResource>& members, Dav::SyncChanges& changes,
+                       CalendarReceiver& receiver, bool readsAll = false)
 {
-    const QSet<QString> named = PathsOf(changes.AddUpdateHrefs) + PathsOf(changes.DeletedHrefs);
-    QHash<QString, QString> storedTags = receiver.GetChangeMarkers();
-    for (const Dav::DavResource& member : collection.GetMemberETags()) {
-        const QString path = Dav::ResourcePath(member.HRef);
-        const QString storedTag = storedTags.take(path);
-        // A member without a tag is there, in a version that nobody can tell.
-        if (!named.contains(path) && !member.ETag.isEmpty() && storedTag != member.ETag)
-            changes.AddUpdateHrefs += member.HRef;
-    }
-    for (const QString& path : storedTags.keys()) {
-        if (!named.contains(path))
-            changes.DeletedHrefs += QUrl::toPercentEncoding(path, "/");
-    }
-}
-
-/// For a calendar without sync tokens, whose collection tag takes the token's place.
-Dav::SyncChanges ChangesByTags(const Dav::CalDavServerCalendar& collection, CalendarReceiver& receiver)
-{
-    const QString lastTag = receiver.Calendar().SyncState;
-    Dav::SyncChanges changes;
-    changes.SyncToken = collection.GetCalendarCTag();
-    if (!lastTag.isEmpty() && changes.SyncToken == lastTag)
-        return changes;
-
-    const std::vector<Dav::DavResource> members = collection.GetAllETags();
+    QSet<QString> named = PathsOf(changes.AddUpdateHrefs) + PathsOf(changes.DeletedHrefs);
     QHash<QString, QString> storedTags = receiver.GetChangeMarkers();
     for (const Dav::DavResource& member : members) {
-        const QString storedTag = storedTags.take(Dav::ResourcePath(member.HRef));
-        if (lastTag.isEmpty() || storedTag.isEmpty() || storedTag != member.ETag)
+        const QString path = Dav::ResourcePath(member.HRef);
+        if (named.contains(path))
+            continue;
+        named += path;
+        const auto stored = storedTags.constFind(path);
+        const bool isStored = stored != storedTags.cend();
+        const bool differs = !isStored || (!member.ETag.isEmpty() && *stored != member.ETag);
+        if (readsAll || differs)
             changes.AddUpdateHrefs += member.HRef;
+        if (isStored)
+            storedTags.erase(stored);
     }
-    for (const QString& path : storedTags.keys())
-        changes.DeletedHrefs += QUrl::toPercentEncoding(path, "/");
-    return changes;
+    for (auto stored = storedTags.cbegin(); stored != storedTags.cend(); ++stored) {
+        if (!named.contains(stored.key()))
+            changes.DeletedHrefs += QUrl::toPercentEncoding(stored.key(), "/");
+    }
+}
+
+/// The members that an answer listing all of them gives, with their tags.
+std::vector<Dav::DavResource> MembersIn(const Dav::SyncChanges& changes)
+{
+    std::vector<Dav::DavResource> members;
+    for (const QString& href : changes.AddUpdateHrefs)
+        members.push_back({href, changes.ETags.value(Dav::ResourcePath(href)), std::nullopt});
+    return members;
+}
+
+/// For a calendar without sync tokens, whose collection tag takes the token's place. False when the tag is unchanged.
+bool ChangesByTags(const Dav::CalDavServerCalendar& collection, Dav::SyncChanges& changes, CalendarReceiver& receiver)
+{
+    const QString lastTag = receiver.Calendar().SyncState;
+    changes.SyncToken = collection.GetCalendarCTag();
+    if (!lastTag.isEmpty() && changes.SyncToken == lastTag)
+        return false;
+    CompareWithStored(collection.GetAllETags(), changes, receiver, lastTag.isEmpty());
+    return true;
 }
 
 std::vector<ProviderItem> ItemsOf(std::vector<ICal::Event> events)
@@ -126,6 +152,14 @@ ChangeEndedException Ended(ChangeEndedException::Cause cause, std::optional<Dav:
         ended.Occurrences = ItemsOf(std::move(server->Modifications));
     }
     return ended;
+}
+
+/// An occurrence edit names its occurrence by the start that it had in the series. Where the series has moved
+/// elsewhere, no occurrence has that start any more: an override or exclusion written for it would match nothing.
+void RequireOccurrence(const CachedAppointment& series, Dav::EventAndModifications& server, DateTime originalStart)
+{
+    if (!EventEdits::IsOccurrenceOf(series, server, originalStart))
+        throw Ended(ChangeEndedException::Cause::ChangedMeanwhile, std::move(server));
 }
 
 } // namespace
@@ -226,24 +260,30 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
     CachedCalendar& calendar = receiver.Calendar();
     const Dav::CalDavServerCalendar& collection = CollectionOf(calendar);
     Dav::SyncChanges changes;
-    bool isCompared = false;
-    if (collection.SupportsSyncToken()) {
-        changes = ChangesByToken(collection, calendar.SyncState, receiver);
-        isCompared = changes.ListsAllMembers;
-        if (!isCompared && IsListingDue(changes, receiver)) {
-            CompareWithListing(collection, changes, receiver);
-            isCompared = true;
-        }
+    bool isCompared = true;
+    if (!collection.SupportsSyncToken()) {
+        isCompared = ChangesByTags(collection, changes, receiver);
     } else {
-        changes = ChangesByTags(collection, receiver);
+        // A token cleared here, as for a new calendar, asks for everything again.
+        const bool readsAll = calendar.SyncState.isEmpty();
+        bool wasRefused = false;
+        changes = ChangesByToken(collection, calendar.SyncState, receiver, wasRefused);
+        if (changes.ListsAllMembers) {
+            const std::vector<Dav::DavResource> members = MembersIn(changes);
+            changes.AddUpdateHrefs.clear();
+            changes.ListsAllMembers = false;
+            CompareWithStored(members, changes, receiver, readsAll);
+        } else if (wasRefused || IsListingDue(changes, collection, receiver)) {
+            CompareWithStored(collection.GetMemberETags(), changes, receiver);
+        } else {
+            isCompared = false;
+        }
     }
     // Everything is fetched first: when an answer breaks off, the store stays as it was.
     const std::vector<Dav::DavResource> resources = collection.GetAllEventContent(changes.AddUpdateHrefs);
 
     for (const QString& href : changes.DeletedHrefs)
         receiver.SyncReceiveAppointmentDelete(Dav::ResourcePath(href));
-    if (changes.ListsAllMembers)
-        receiver.DeleteAllExcept(PathsOf(changes.AddUpdateHrefs));
 
     bool mustAskAgain = false;
     for (const Dav::DavResource& resource : resources) {
@@ -267,6 +307,15 @@ void CalDavAccount::ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifi
     if (resource.Master.Status == ICal::Statuses::CANCELLED || resource.Master.ExcludesItsStart())
         return receiver.SyncReceiveAppointmentDelete(Dav::ResourcePath(resource.Master.HRef));
 
+    // An appointment stands for one resource, so of occurrences given without their series the first stands for the
+    // others, which it keeps to write back with it.
+    if (resource.Master.RecurrenceID && !resource.Modifications.empty()) {
+        const QString subject = resource.Master.Summary.value_or(QString());
+        receiver.Result().AddMessage(
+            Localizer::GetString("OccurrencesWithoutSeries", QString::number(resource.Modifications.size() + 1),
+                                 subject.isEmpty() ? Localizer::GetString("NoSubject") : subject),
+            resource.Master.HRef);
+    }
     resource.Master.AccountEmail = ProviderAccountEMail();
     for (ICal::Event& occurrence : resource.Modifications)
         occurrence.AccountEmail = resource.Master.AccountEmail;
@@ -291,7 +340,8 @@ void CalDavAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver)
         Dav::CardDavServer(GetDavConnection(kind_.GetCardDavServerUrl(), AccountSecurityInfo())).GetFirstAddressbook();
     if (!book)
         return;
-    const Dav::SyncChanges changes = ChangesByToken(*book, receiver.LastContactsSyncState, receiver);
+    bool wasRefused = false;
+    const Dav::SyncChanges changes = ChangesByToken(*book, receiver.LastContactsSyncState, receiver, wasRefused);
     const std::vector<Dav::DavResource> resources = book->GetAllContactContent(changes.AddUpdateHrefs);
 
     for (const QString& href : changes.DeletedHrefs)
@@ -311,15 +361,31 @@ void CalDavAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver)
 
 ProviderItem CalDavAccount::SyncSendAppointmentAddToProvider(CachedAppointment& appointment)
 {
+    const Dav::CalDavServerCalendar& collection = CollectionOf(appointment.Calendar);
     Dav::EventAndModifications resource = EventEdits::NewResource(appointment, ProviderAccountEMail());
     try {
-        CollectionOf(appointment.Calendar).Add(resource, Options().WriteTimeZones);
+        collection.Add(resource, Options().WriteTimeZones);
+        return std::move(resource.Master);
     } catch (const Dav::DavAccountRequestException& error) {
         if (error.HasHttpStatusCode(HttpStatusCode::Forbidden))
             EndRefusedChange(appointment);
-        throw;
+        if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed))
+            throw;
     }
-    return std::move(resource.Master);
+    // The address is taken: by this addition, made before, whose answer was lost, and which may have been changed
+    // since. That copy was never received, so the user's values go onto it as any change does.
+    auto server = Fetch(collection, resource.Master.HRef);
+    if (!server)
+        throw Ended(ChangeEndedException::Cause::DeletedMeanwhile, std::nullopt);
+    const auto onto = [&](Dav::EventAndModifications copy) {
+        return std::optional(EventEdits::AsAdditionOnto(appointment, std::move(copy)));
+    };
+    if (appointment.MapToAppointmentFieldValues(server->Master) == appointment.CurrentFieldValues()) {
+        appointment.ModifiedOrDeletedOccurences = ItemsOf(std::move(server->Modifications));
+        return std::move(server->Master);
+    }
+    WriteBack(appointment, *onto(std::move(*server)), onto, ChangeEndedException::Cause::DeletedMeanwhile);
+    return appointment.ProviderItem();
 }
 
 ProviderItem CalDavAccount::SyncSendAppointmentUpdateToProvider(CachedAppointment& appointment)
@@ -369,6 +435,7 @@ void CalDavAccount::SyncSendAppointmentOccurrenceUpdateToProvider(CachedAppointm
     WriteBack(
         series, EventEdits::WithChangedOccurrence(series, occurrence),
         [&](Dav::EventAndModifications server) {
+            RequireOccurrence(series, server, occurrence.OriginalStartDateTime);
             return EventEdits::WithChangedOccurrence(series, occurrence, std::move(server));
         },
         ChangeEndedException::Cause::DeletedMeanwhile);
@@ -381,6 +448,7 @@ void CalDavAccount::SyncSendAppointmentOccurrenceDeleteFromProvider(CachedAppoin
     WriteBack(
         series, EventEdits::WithoutOccurrence(series, start),
         [&](Dav::EventAndModifications server) {
+            RequireOccurrence(series, server, start);
             return EventEdits::WithoutOccurrence(series, start, std::move(server));
         },
         ChangeEndedException::Cause::ChangedMeanwhile);

@@ -44,6 +44,7 @@ private:
     const Dav::CalDavServerCalendar& CollectionOf(const CachedCalendar& calendar);
 
     bool MayHoldUnansweredAdditions() const override { return true; }
+    bool SendsConditionally() const override { return true; }
 
     void ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifications resource) const;
     bool IsStillBeingAdded(const ICal::Event& event, const CachedCalendar& calendar) const;

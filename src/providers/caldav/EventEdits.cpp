@@ -345,6 +345,29 @@ EventAndModifications WithPendingValues(const CachedAppointment& appointment, Ev
     return Patched(appointment, std::move(server), before, after);
 }
 
+EventAndModifications AsAdditionOnto(const CachedAppointment& appointment, EventAndModifications server)
+{
+    // That copy is the one the addition is made on: the user's values count as changes wherever they differ from it.
+    const Fields before = appointment.MapToAppointmentFieldValues(server.Master);
+    return Patched(appointment, std::move(server), before, appointment.CurrentFieldValues());
+}
+
+bool IsOccurrenceOf(const CachedAppointment& series, const EventAndModifications& server,
+                    DateTime originalStartDateTime)
+{
+    CachedCalDavAppointment copy;
+    copy.AccountID = series.AccountID;
+    copy.Calendar = series.Calendar;
+    ICal::Event master = server.Master;
+    // An excluded occurrence is a deleted one, which the callers tell apart.
+    master.ExDates = {};
+    copy.SetProviderItem(std::move(master));
+    return std::ranges::any_of(copy.ExpandAllOccurrences(originalStartDateTime, originalStartDateTime.AddSeconds(1)),
+                               [&](const AppointmentOccurence& occurrence) {
+                                   return occurrence.OriginalStartDateTime == originalStartDateTime;
+                               });
+}
+
 EventAndModifications WithChangedOccurrence(const CachedAppointment& series,
                                             const CachedAppointmentOccurrenceFields& occurrence)
 {

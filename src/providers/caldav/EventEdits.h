@@ -18,6 +18,12 @@ Dav::EventAndModifications WithoutOccurrence(const CachedAppointment& series, Da
 // received. Only what the user has changed, the fields in which the edit differs from that copy, is written onto it.
 
 Dav::EventAndModifications WithPendingValues(const CachedAppointment& appointment, Dav::EventAndModifications server);
+/// The edit of an addition whose answer was lost, made on what the server holds at its address by now.
+Dav::EventAndModifications AsAdditionOnto(const CachedAppointment& appointment, Dav::EventAndModifications server);
+/// Whether the server's series still has an occurrence with that original start, as the series here expands it; a
+/// cancelled one counts. One that has moved to another time of day elsewhere no longer has it.
+bool IsOccurrenceOf(const CachedAppointment& series, const Dav::EventAndModifications& server,
+                    DateTime originalStartDateTime);
 /// None when the server has deleted the occurrence meanwhile.
 std::optional<Dav::EventAndModifications> WithChangedOccurrence(const CachedAppointment& series,
                                                                 const CachedAppointmentOccurrenceFields& occurrence,

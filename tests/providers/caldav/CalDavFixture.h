@@ -17,32 +17,42 @@ struct CalDavFixture : testing::Test
     ScopedClock clock{"Europe/Berlin", "2024-03-01 12:00"};
     Device device;
     Server server;
-    /// May change the server's answer on its way back. The test sets it while the proxy's threads read it.
-    class Tamper
+    /// A change to the traffic that the test sets while the proxy's threads call it.
+    template <class Signature>
+    class Hook;
+    template <class Result, class... Arguments>
+    class Hook<Result(Arguments...)>
     {
     public:
-        using Change = std::function<void(const HttpRequest&, HttpResponse&)>;
-        Tamper& operator=(Change change)
+        using Change = std::function<Result(Arguments...)>;
+        Hook& operator=(Change change)
         {
             const std::scoped_lock lock(mutex_);
             change_ = std::move(change);
             return *this;
         }
-        void operator()(const HttpRequest& request, HttpResponse& response) const
+        Result operator()(Arguments... arguments) const
         {
             const Change change = [this] {
                 const std::scoped_lock lock(mutex_);
                 return change_;
             }();
-            if (change)
-                change(request, response);
+            if (!change)
+                return Result();
+            return change(arguments...);
         }
 
     private:
         mutable std::mutex mutex_;
         Change change_;
-    } tamper;
+    };
+    /// May change the server's answer on its way back.
+    Hook<void(const HttpRequest&, HttpResponse&)> tamper;
+    /// Where it gives an answer, the proxy gives that one and the server hears nothing of the request.
+    Hook<std::optional<HttpResponse>(const HttpRequest&)> intercept;
     LoopbackServer proxy{[this](const HttpRequest& request) {
+        if (std::optional<HttpResponse> answer = intercept(request))
+            return *std::move(answer);
         HttpResponse response = server.Forward(request);
         tamper(request, response);
         return response;

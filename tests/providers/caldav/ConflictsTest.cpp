@@ -1,5 +1,7 @@
 #include "CalDavFixture.h"
 
+#include <QFileInfo>
+
 namespace Brevant {
 namespace {
 
@@ -177,6 +179,196 @@ TYPED_TEST(Conflicts, WhatChangedOrWentElsewhereStaysSoAndTheUserIsToldOnce)
 
         EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty()) << c.name;
         EXPECT_EQ(this->March(), c.shown) << c.name;
+    }
+}
+
+TYPED_TEST(Conflicts, AChangeThatFailedToGoOutIsMadeOnTheCopyItWasMadeOn)
+{
+    struct Case
+    {
+        const char* name;
+        QString lines;
+        std::function<void(TestFixture&)> here;
+        std::function<void(TestFixture&)> elsewhere;
+        /// Lines of the server's copy; none when it has none.
+        QStringList onServer;
+        QStringList shown;
+        const char* told;
+    };
+    const auto rename = [](TestFixture& test) {
+        test.device.Save(test.Renamed(test.device.StartingAt("2024-03-05 10:00"), "Renamed here"));
+    };
+    const auto deleted = [](TestFixture& test) { test.server.Delete(test.PathOf("a")); };
+    const QString series = kMeeting + "\nRRULE:FREQ=DAILY;COUNT=2";
+    const Case cases[] = {
+        {"an edit of an event moved elsewhere",
+         kMeeting,
+         rename,
+         [](TestFixture& test) {
+             test.Put("a", "DTSTART:20240305T140000Z\nDTEND:20240305T150000Z\nSUMMARY:Meeting\nLOCATION:Hall 2");
+         },
+         {"SUMMARY:Renamed here", "DTSTART:20240305T140000Z", "LOCATION:Hall 2"},
+         {"2024-03-05 15:00 Renamed here"},
+         nullptr},
+        {"an edit of an event deleted elsewhere", kMeeting, rename, deleted, {}, {}, "\"Renamed here\" was deleted"},
+        {"a deletion of an event changed elsewhere",
+         kMeeting,
+         [](TestFixture& test) {
+             test.device.GetModel().DeleteAppointment(test.device.StartingAt("2024-03-05 10:00").UniqueModelID);
+         },
+         [](TestFixture& test) { test.Put("a", kMeeting + "\nLOCATION:Hall 2"); },
+         {"SUMMARY:Meeting", "LOCATION:Hall 2"},
+         {"2024-03-05 10:00 Meeting"},
+         "\"Meeting\" was changed"},
+        {"an occurrence edit of a series deleted elsewhere",
+         series,
+         [](TestFixture& test) { test.device.Save(test.Renamed(test.device.StartingAt("2024-03-06 10:00"), "Mine")); },
+         deleted,
+         {},
+         {},
+         "\"Mine\" was deleted"},
+    };
+    this->Connect();
+    for (const Case& c : cases) {
+        this->Put("a", c.lines);
+        this->device.Sync();
+        c.here(*this);
+        c.elsewhere(*this);
+
+        // The change does not reach the server, but the receive after it does.
+        this->intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+            if (request.Method == "PUT" || request.Method == "DELETE")
+                return HttpResponse::Text("Down for maintenance", 503);
+            return std::nullopt;
+        };
+        EXPECT_TRUE(this->device.TrySync().HasErrors()) << c.name;
+        this->intercept = nullptr;
+
+        const QStringList told = MessagesOf(this->device.TrySync());
+        EXPECT_EQ(told.size(), c.told ? 1 : 0) << c.name;
+        if (c.told && !told.isEmpty()) {
+            EXPECT_THAT(told[0].toStdString(), testing::StartsWith(c.told)) << c.name;
+        }
+        if (c.onServer.isEmpty()) {
+            EXPECT_THAT(this->server.List(this->server.CalendarPath()), IsEmpty()) << c.name;
+        } else {
+            EXPECT_THAT(this->LinesOf(this->server.Get(this->PathOf("a"))), IsSupersetOf(c.onServer)) << c.name;
+        }
+        EXPECT_EQ(this->March(), c.shown) << c.name;
+    }
+}
+
+TYPED_TEST(Conflicts, AnOccurrenceOfASeriesMovedElsewhereIsNoLongerThereToChange)
+{
+    const QString series = kMeeting + "\nRRULE:FREQ=WEEKLY;COUNT=3";
+    const QString moved =
+        "DTSTART:20240305T100000Z\nDTEND:20240305T110000Z\nSUMMARY:Meeting\nRRULE:FREQ=WEEKLY;COUNT=3";
+    const std::pair<const char*, std::function<void(TestFixture&)>> cases[] = {
+        {"\"Mine\" was changed",
+         [](TestFixture& test) { test.device.Save(test.Renamed(test.device.StartingAt("2024-03-12 10:00"), "Mine")); }},
+        {"\"Meeting\" was changed",
+         [](TestFixture& test) {
+             test.device.GetModel().DeleteAppointment(test.device.StartingAt("2024-03-12 10:00").UniqueModelID);
+         }},
+    };
+    this->Connect();
+    for (const auto& [told, here] : cases) {
+        this->Put("s", series);
+        this->device.Sync();
+        here(*this);
+        this->Put("s", moved);
+
+        const QStringList messages = MessagesOf(this->device.TrySync());
+        ASSERT_EQ(messages.size(), 1) << told;
+        EXPECT_THAT(messages[0].toStdString(), testing::StartsWith(told)) << told;
+        const QStringList onServer = this->LinesOf(this->server.Get(this->PathOf("s")));
+        EXPECT_THAT(onServer.filter("RECURRENCE-ID"), IsEmpty()) << told;
+        EXPECT_THAT(onServer.filter("EXDATE"), IsEmpty()) << told;
+        EXPECT_THAT(this->March(),
+                    ElementsAre("2024-03-05 11:00 Meeting", "2024-03-12 11:00 Meeting", "2024-03-19 11:00 Meeting"))
+            << told;
+        EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty()) << told;
+    }
+}
+
+TYPED_TEST(Conflicts, AnAdditionWhoseAnswerWasLostIsMadeOnWhatTheServerHolds)
+{
+    this->Connect();
+    for (const bool editedSince : {false, true}) {
+        this->device.Add(this->Lunch());
+        this->tamper = [](const HttpRequest& request, HttpResponse& response) {
+            if (request.Method == "PUT")
+                response = HttpResponse::Text("The gateway gave up", 504);
+        };
+        EXPECT_TRUE(this->device.TrySync().HasErrors());
+        this->tamper = nullptr;
+        const QString path = this->server.List(this->server.CalendarPath()).at(0);
+        if (editedSince) {
+            // Another program has added what Quillon does not show.
+            QString text = this->server.Get(path);
+            this->server.Put(path, text.replace("END:VEVENT", "CATEGORIES:Canteen\r\nEND:VEVENT"));
+            this->device.Save(this->Renamed(this->device.StartingAt("2024-03-05 12:00"), "Brunch"));
+        }
+        const QString tag = this->TagOf(QFileInfo(path).completeBaseName());
+        this->proxy.ClearRequests();
+
+        EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty()) << editedSince;
+        const std::vector<HttpRequest> puts = this->Requests("PUT");
+        ASSERT_EQ(puts.size(), editedSince ? 2u : 1u) << editedSince;
+        EXPECT_EQ(puts[0].Header("If-None-Match"), "*");
+        const QStringList onServer = this->LinesOf(this->server.Get(path));
+        if (editedSince) {
+            EXPECT_EQ(puts[1].Header("If-Match"), tag);
+            EXPECT_THAT(onServer, IsSupersetOf({"SUMMARY:Brunch", "CATEGORIES:Canteen"}));
+            EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Brunch"));
+        } else {
+            EXPECT_THAT(onServer, IsSupersetOf({"SUMMARY:Lunch"}));
+            EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Lunch"));
+        }
+        EXPECT_EQ(this->server.List(this->server.CalendarPath()).size(), 1) << editedSince;
+        this->server.Delete(path);
+        this->device.Sync();
+    }
+}
+
+/// Some servers refuse the entity tag that they have just given.
+TYPED_TEST(Conflicts, AServerThatRefusesItsOwnTagIsWrittenWithout)
+{
+    const std::pair<const char*, std::function<void(TestFixture&)>> cases[] = {
+        {"PUT",
+         [](TestFixture& test) {
+             test.device.Save(test.Renamed(test.device.StartingAt("2024-03-05 10:00"), "Renamed here"));
+         }},
+        {"DELETE",
+         [](TestFixture& test) {
+             test.device.GetModel().DeleteAppointment(test.device.StartingAt("2024-03-05 10:00").UniqueModelID);
+         }},
+    };
+    this->Connect();
+    for (const auto& [method, here] : cases) {
+        this->Put("a", kMeeting);
+        this->device.Sync();
+        here(*this);
+        this->intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+            if (!request.Header("If-Match").isEmpty())
+                return HttpResponse::Text("Precondition failed", 412);
+            return std::nullopt;
+        };
+        this->proxy.ClearRequests();
+
+        EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty()) << method;
+        this->intercept = nullptr;
+        const std::vector<HttpRequest> sent = this->Requests(method);
+        ASSERT_EQ(sent.size(), 2u) << method;
+        EXPECT_FALSE(sent[0].Header("If-Match").isEmpty()) << method;
+        EXPECT_TRUE(sent[1].Header("If-Match").isEmpty()) << method;
+        if (std::string_view(method) == "PUT") {
+            EXPECT_THAT(this->LinesOf(this->server.Get(this->PathOf("a"))), IsSupersetOf({"SUMMARY:Renamed here"}));
+            EXPECT_THAT(this->March(), ElementsAre("2024-03-05 10:00 Renamed here"));
+        } else {
+            EXPECT_THAT(this->server.List(this->server.CalendarPath()), IsEmpty());
+            EXPECT_THAT(this->March(), IsEmpty());
+        }
     }
 }
 

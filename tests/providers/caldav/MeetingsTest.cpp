@@ -81,5 +81,27 @@ TEST_F(Meetings, ShowsAnInvitationToOneOccurrenceAndSendsTheAnswer)
     EXPECT_EQ(device.StartingAt("2024-03-12 11:00").RsvpStatus, RsvpType::Accept);
 }
 
+TEST_F(Meetings, TellsThatOfSeveralOccurrencesWithoutTheirSeriesOnlyTheFirstIsShown)
+{
+    const QString invited = "SUMMARY:Review\nORGANIZER:mailto:ann@example.org\n"
+                            "ATTENDEE;PARTSTAT=NEEDS-ACTION:mailto:robert.doe@example.com";
+    Put("pair", "RECURRENCE-ID:20240312T090000Z\nDTSTART:20240312T090000Z\nDTEND:20240312T100000Z\n" + invited +
+                    "\nEND:VEVENT\nBEGIN:VEVENT\nUID:pair\nDTSTAMP:20240101T000000Z\n"
+                    "RECURRENCE-ID:20240319T090000Z\nDTSTART:20240319T090000Z\nDTEND:20240319T100000Z\n" +
+                    invited);
+    AccountSecurityInfo info = Credentials();
+    info.UserName = "bob";
+    device.Connect(std::make_shared<CalDavAccountFactory>(AccountType::CalDAV), info);
+
+    QStringList told;
+    for (const SyncResultError& message : device.Sync().AllMessages())
+        told += message.ErrorMessage;
+    EXPECT_THAT(told, testing::ElementsAre("The server holds 2 occurrences of \"Review\" without their series. Only "
+                                           "the first is shown here, and only it can be answered or changed."));
+    EXPECT_THAT(March(), testing::ElementsAre("2024-03-12 10:00 Review"));
+    EXPECT_EQ(device.StartingAt("2024-03-12 10:00").Enabled, AppointmentSupportedType::Respond);
+    EXPECT_TRUE(device.Sync().AllMessages().empty()) << "told once";
+}
+
 } // namespace
 } // namespace Brevant

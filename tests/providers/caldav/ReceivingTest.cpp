@@ -27,18 +27,51 @@ TEST_F(Receiving, FetchesAHundredAtATimeAndOnlyOnce)
     EXPECT_EQ(March().size(), 250);
 }
 
-TEST_F(Receiving, ReadsEverythingAfterARefusedTokenAndDropsWhatIsGone)
+TEST_F(Receiving, StartsOverAtOnceWhenTheTokenIsRefused)
 {
     Put("a", "DTSTART:20240305T090000Z\nSUMMARY:Stays");
     Put("b", "DTSTART:20240306T090000Z\nSUMMARY:Goes");
+    Put("c", "DTSTART:20240307T090000Z\nSUMMARY:Old");
     tamper = [](const HttpRequest&, HttpResponse& response) { Replace(response, "/ns/sync/", "/expired/"); };
     Connect();
     tamper = nullptr;
     server.Delete(PathOf("b"));
+    Put("c", "DTSTART:20240307T090000Z\nSUMMARY:New");
 
-    EXPECT_TRUE(device.TrySync().HasErrors());
-    device.Sync();
-    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Stays"));
+    proxy.ClearRequests();
+    EXPECT_EQ(CountsOf(device.Sync()), "0,1,1");
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Stays", "2024-03-07 10:00 New"));
+    // The listing from the start is the comparison: only what differs is read, and no other listing is asked for.
+    const std::vector<HttpRequest> fetched = Requests("calendar-multiget");
+    ASSERT_EQ(fetched.size(), 1u);
+    EXPECT_EQ(fetched[0].Body.count("</href>"), 1);
+    EXPECT_TRUE(fetched[0].Body.contains("c.ics"));
+    EXPECT_EQ(Requests("sync-collection").size(), 2u);
+    EXPECT_EQ(std::ranges::count_if(Requests("PROPFIND"),
+                                    [](const HttpRequest& request) { return request.Body.contains("getetag"); }),
+              0);
+
+    proxy.ClearRequests();
+    EXPECT_EQ(CountsOf(device.Sync()), "0,0,0");
+    EXPECT_EQ(Requests("sync-collection").size(), 1u);
+}
+
+TEST_F(Receiving, StartsOverAtOnceWhenTheAddressBookRefusesItsToken)
+{
+    const QString book = server.MakeAddressbook("People");
+    for (const char* name : {"Anna", "Ben"}) {
+        server.Put(book + name + ".vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:" + QString(name) + "\r\nFN:" + name +
+                                             "\r\nN:;;;;\r\nBDAY:1988-03-05\r\nEND:VCARD\r\n");
+    }
+    device.Home.SetDeploymentSetting("CalDav/ICloudUrl", proxy.Url());
+    device.Home.SetDeploymentSetting("CalDav/ICloudContactsUrl", proxy.Url());
+    tamper = [](const HttpRequest&, HttpResponse& response) { Replace(response, "/ns/sync/", "/expired/"); };
+    Connect(AccountType::iCloud);
+    tamper = nullptr;
+    server.Delete(book + "Ben.vcf");
+
+    EXPECT_EQ(CountsOf(device.Sync()), "0,1,1");
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 00:00 🎂 Anna (36)"));
 }
 
 TEST_F(Receiving, ComparesTagsWhereThereAreNoTokens)
