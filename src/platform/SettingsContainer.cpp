@@ -17,6 +17,7 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 /// How long an opener tries to turn a log into a rollback journal while other connections have the file open.
 constexpr int kLeaveLogMs = 100;
+constexpr auto kLeaveLog = "PRAGMA wal_autocheckpoint = 0; PRAGMA journal_mode = DELETE";
 constexpr auto kCreateTable =
     "CREATE TABLE IF NOT EXISTS Setting (Key TEXT PRIMARY KEY, Kind INTEGER NOT NULL, Value) WITHOUT ROWID";
 
@@ -107,15 +108,14 @@ private:
         const QDeadlineTimer deadline(kBusyTimeoutMs);
         Connection connection = Connect();
         if (!keepsLog) {
-            // A file that an older version left with a log leaves it here, which SQLite does only while no other
-            // connection has it open, and then at once. Openers that meet on such a file keep each other from it, so
-            // each closes its connection and tries again. A process of an older version may keep the file open for
-            // long, or give it a log again: this connection then goes on with the log, but never copies it into the
-            // file but when it closes as the last connection, when nobody can commit meanwhile.
+            // A file that an older version left with a log leaves it here, which SQLite does at once, but only while
+            // no other connection has the file open. Openers that meet on such a file keep each other from it, so each
+            // closes its connection and tries again. A process of an older version may keep the file open for long, or
+            // give it a log again: this connection then goes on with the log, and copies it into the file only when it
+            // closes as the last connection on it, when nobody can commit meanwhile.
             const QDeadlineTimer leaving(kLeaveLogMs);
             int result;
-            while ((result = sqlite3_exec(connection.get(), "PRAGMA wal_autocheckpoint = 0; PRAGMA journal_mode = DELETE",
-                                          nullptr, nullptr, nullptr)) != SQLITE_OK) {
+            while ((result = sqlite3_exec(connection.get(), kLeaveLog, nullptr, nullptr, nullptr)) != SQLITE_OK) {
                 if (result != SQLITE_BUSY)
                     Fail(result);
                 if (leaving.hasExpired())

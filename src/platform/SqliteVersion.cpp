@@ -6,8 +6,7 @@ namespace Brevant::SqliteVersion {
 
 bool MayCopyLogBesideWriters(int version)
 {
-    return version >= 3051003 || (version >= 3050007 && version < 3051000) ||
-           (version >= 3044006 && version < 3045000);
+    return version >= 3051003 || (version >= 3050007 && version < 3051000) || (version >= 3044006 && version < 3045000);
 }
 
 bool MayCopyLogBesideWriters()

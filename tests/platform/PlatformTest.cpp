@@ -11,8 +11,8 @@
 #include <sqlite3.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 
 namespace Brevant {
@@ -122,7 +122,8 @@ TEST_F(PlatformTest, ContainersThatAreCreatedAtOnceAgreeOnTheFirstValue)
                 openers.emplace_back([&, i] { seen[i] = SettingsContainer(path).FindOrAdd("id", i); });
         }
         EXPECT_THAT(seen, testing::Each(seen[0]));
-        EXPECT_EQ(SettingsContainer(path).Find("other"), hasLog ? std::optional<SettingValue>(QString("x")) : std::nullopt);
+        EXPECT_EQ(SettingsContainer(path).Find("other"),
+                  hasLog ? std::optional<SettingValue>(QString("x")) : std::nullopt);
     }
 }
 

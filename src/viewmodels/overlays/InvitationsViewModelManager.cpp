@@ -6,7 +6,8 @@ namespace Brevant {
 
 InvitationsViewModelManager::InvitationsViewModelManager(Model& model) : ViewModelManager(model)
 {
-    connect(&viewModel_, &InvitationsViewModel::dataNeeded, this, &InvitationsViewModelManager::InvalidateCalendarItems);
+    connect(&viewModel_, &InvitationsViewModel::dataNeeded, this,
+            &InvitationsViewModelManager::InvalidateCalendarItems);
     InvalidateCalendarItems();
 }
 
