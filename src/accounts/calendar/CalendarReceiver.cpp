@@ -10,7 +10,7 @@
 namespace Brevant {
 namespace {
 
-/// About a second or two of libical's search.
+/// A few seconds of libical's search at most.
 constexpr qint64 kRuleStepsPerReceive = 1'000'000;
 /// The most occurrences of a series repeating within a day made at a time, as the expansion keeps to it.
 constexpr int kSubDailyStartsShown = 2'016;
@@ -62,8 +62,7 @@ struct CalendarReceiver::Arrival
     bool IsCut = false;
 
     /// Also tries the mapping, which the user's pending values would hide in a known appointment.
-    void MakeRows(const StorageManager& storage, const IExpansionRange& window,
-                  std::atomic<qint64>& ruleSteps) noexcept
+    void MakeRows(const StorageManager& storage, const IExpansionRange& window, std::atomic<qint64>& ruleSteps) noexcept
     {
         try {
             RequireID(Item);

@@ -245,8 +245,8 @@ RecurrenceRuleIterator::RecurrenceRuleIterator(const QString& rule, DateTime sta
     grantedSteps_ = budget_ ? budget_->Take(kMaxSearchSteps) : kMaxSearchSteps;
     constexpr double kSecondsOfTheCalendar = 3.2e11;
     const double searchSeconds = double(grantedSteps_) * secondsPerStep_;
-    const DateTime searchEnd = searchSeconds < kSecondsOfTheCalendar ? walkStart + TimeSpan::FromSeconds(searchSeconds)
-                                                                     : DateTime::MaxValue();
+    const DateTime searchEnd =
+        searchSeconds < kSecondsOfTheCalendar ? walkStart + TimeSpan::FromSeconds(searchSeconds) : DateTime::MaxValue();
     isCut_ = searchEnd < until;
     searchEnd_ = std::min(until, searchEnd);
     if (searchEnd_ < DateTime::MaxValue())

@@ -13,8 +13,8 @@ struct icalrecur_iterator_impl;
 namespace Brevant {
 
 /// What expanding received rules may cost while it lives on a thread: the rules expanded there draw their search steps
-/// from `steps`, which budgets on other threads may share, and it tells whether a series lost starts to a bound. Without
-/// one, each search has only its own bound.
+/// from `steps`, which budgets on other threads may share, and it tells whether a series lost starts to a bound.
+/// Without one, each search has only its own bound.
 class RuleExpansionBudget
 {
 public:
@@ -51,9 +51,8 @@ public:
     /// rule with a fixed interval (up to weeks) begins its walk shortly before `from`, one of months or years at its
     /// start. However far `until` is, a rule that holds only rarely is searched for a bounded
     /// number of steps of its frequency (200,000), so that every second of December is looked for in the first
-    /// days after its start only; `IsCut` then tells. Under a `RuleExpansionBudget` the steps are drawn from it, and fewer
-    /// may remain. Throws `FormatException` for a rule that libical cannot read
-    /// or that can produce no start.
+    /// days after its start only; `IsCut` then tells. Under a `RuleExpansionBudget` the steps are drawn from it, and
+    /// fewer may remain. Throws `FormatException` for a rule that libical cannot read or that can produce no start.
     RecurrenceRuleIterator(const QString& rule, DateTime start, DateTime from = DateTime::MinValue(),
                            DateTime until = DateTime::MaxValue());
     ~RecurrenceRuleIterator();
