@@ -3,6 +3,7 @@
 #include "common/time/CalendarConfiguration.h"
 #include "common/time/Zone.h"
 #include "model/recurrence/RecurrenceInfo.h"
+#include "model/recurrence/RecurrenceRuleIterator.h"
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
 
@@ -312,6 +313,32 @@ TEST_F(RecurrenceTest, AReceivedRuleFarFromItsStartKeepsItsPhase)
             Dates(c.Expected))
             << c.Rule << " from " << c.Start;
     }
+}
+
+TEST_F(RecurrenceTest, AReceivedRuleCostsNoMoreThanItsBudget)
+{
+    // Every minute, as a rule of months: libical hands out half a million starts a year on the way to the range.
+    QStringList hours, minutes;
+    for (int i = 0; i < 60; ++i) {
+        minutes << QString::number(i);
+        if (i < 24)
+            hours << QString::number(i);
+    }
+    const Pattern minutely = RecurrencePatternRule(
+        "FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR,SA,SU;BYHOUR=" + hours.join(',') + ";BYMINUTE=" + minutes.join(','), {});
+    const Pattern monthly = RecurrencePatternRule("FREQ=MONTHLY;BYDAY=TU;BYSETPOS=2", {});
+
+    std::atomic<qint64> steps = 1'000'000;
+    RuleExpansionBudget budget(steps);
+    EXPECT_EQ(monthly.ExpandRecurrenceStartDates(At("2020-01-14 09:00"), kHour, At("2027-01-01"), At("2027-02-01")),
+              Dates({"2027-01-12 09:00"}));
+    EXPECT_FALSE(budget.HasCut());
+    EXPECT_GT(steps, 999'000);
+    EXPECT_THAT(minutely.ExpandRecurrenceStartDates(At("2020-01-01"), kHour, At("2027-01-01"), At("2027-01-02")),
+                IsEmpty());
+    EXPECT_TRUE(budget.HasCut());
+    EXPECT_GE(steps, 1'000'000 - 3 * 200'000);
+    EXPECT_LT(steps, 1'000'000 - 200'000);
 }
 
 TEST_F(RecurrenceTest, ASeriesOfLongAgoGoesOnToday)

@@ -268,7 +268,7 @@ RecurrenceRuleIterator::~RecurrenceRuleIterator()
 {
     if (!budget_)
         return;
-    const double spent = (searchedTo_ - searchFrom_).TotalSeconds() / secondsPerStep_ + 1;
+    const double spent = std::max((searchedTo_ - searchFrom_).TotalSeconds() / secondsPerStep_ + 1, double(calls_));
     budget_->GiveBack(grantedSteps_ - std::min(qint64(spent), grantedSteps_));
 }
 
@@ -280,6 +280,11 @@ bool RecurrenceRuleIterator::IsReadable(const QString& rule)
 std::optional<DateTime> RecurrenceRuleIterator::Next()
 {
     while (iterator_) {
+        // Each start that libical hands out counts as a step too, as a rule of months may give every minute.
+        if (++calls_ > grantedSteps_) {
+            isCut_ = true;
+            break;
+        }
         const icaltimetype next = icalrecur_iterator_next(iterator_.get());
         if (icaltime_is_null_time(next))
             break;
@@ -296,7 +301,7 @@ std::optional<DateTime> RecurrenceRuleIterator::Next()
         last_ = value;
         return value;
     }
-    if (iterator_)
+    if (iterator_ && calls_ <= grantedSteps_)
         searchedTo_ = std::max(searchedTo_, searchEnd_);
     iterator_.reset();
     return std::nullopt;

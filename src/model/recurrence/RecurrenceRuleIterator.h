@@ -94,6 +94,7 @@ private:
     DateTime searchFrom_;
     double secondsPerStep_ = 1;
     qint64 grantedSteps_ = 0;
+    qint64 calls_ = 0;
     RuleExpansionBudget* budget_ = nullptr;
     DateTime searchedTo_;
     DateTime searchEnd_;
