@@ -12,6 +12,7 @@
 #include "providers/caldav/EventEdits.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Brevant {
 namespace {
@@ -20,6 +21,16 @@ namespace {
 constexpr int kEarliestBirthYear = 1900;
 /// How often an edit is made again on the server's copy when that keeps changing underneath.
 constexpr int kWriteAttempts = 3;
+
+/// An answer that no later try of the same change can turn: the change ends, or it would be sent again for good while
+/// the appointment waits for it. A lack of space, the network and the server's own troubles pass, and are tried again.
+bool IsRefusal(const Dav::DavAccountRequestException& error)
+{
+    using enum HttpStatusCode;
+    return std::ranges::any_of(
+        std::array{BadRequest, Forbidden, Conflict, PayloadTooLarge, UnsupportedMediaType, UnprocessableContent},
+        [&](HttpStatusCode status) { return error.HasHttpStatusCode(status); });
+}
 
 ProviderRecords RecordsOf(const CalDavKind& kind)
 {
@@ -367,7 +378,7 @@ ProviderItem CalDavAccount::SyncSendAppointmentAddToProvider(CachedAppointment& 
         collection.Add(resource, Options().WriteTimeZones);
         return std::move(resource.Master);
     } catch (const Dav::DavAccountRequestException& error) {
-        if (error.HasHttpStatusCode(HttpStatusCode::Forbidden))
+        if (IsRefusal(error))
             EndRefusedChange(appointment);
         if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed))
             throw;
@@ -375,8 +386,11 @@ ProviderItem CalDavAccount::SyncSendAppointmentAddToProvider(CachedAppointment& 
     // The address is taken: by this addition, made before, whose answer was lost, and which may have been changed
     // since. That copy was never received, so the user's values go onto it as any change does.
     auto server = Fetch(collection, resource.Master.HRef);
-    if (!server)
-        throw Ended(ChangeEndedException::Cause::DeletedMeanwhile, std::nullopt);
+    if (!server) {
+        // Nothing is there after all: the server, or a proxy before it, misread the condition.
+        collection.Update(resource, Options().WriteTimeZones);
+        return std::move(resource.Master);
+    }
     const auto onto = [&](Dav::EventAndModifications copy) {
         return std::optional(EventEdits::AsAdditionOnto(appointment, std::move(copy)));
     };
@@ -414,7 +428,7 @@ void CalDavAccount::SyncSendAppointmentDeleteFromProvider(CachedAppointment& app
             IgnoreNotFound([&] { collection.Delete(event); });
             return;
         } catch (const Dav::DavAccountRequestException& error) {
-            if (error.HasHttpStatusCode(HttpStatusCode::Forbidden))
+            if (IsRefusal(error))
                 EndRefusedChange(appointment);
             if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed) || attempt == kWriteAttempts)
                 throw;
@@ -467,7 +481,7 @@ void CalDavAccount::WriteBack(CachedAppointment& appointment, Dav::EventAndModif
             collection.Update(resource, Options().WriteTimeZones);
             break;
         } catch (const Dav::DavAccountRequestException& error) {
-            if (error.HasHttpStatusCode(HttpStatusCode::Forbidden))
+            if (IsRefusal(error))
                 EndRefusedChange(appointment);
             if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed) || attempt == kWriteAttempts)
                 throw;
