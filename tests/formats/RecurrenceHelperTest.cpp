@@ -60,6 +60,8 @@ TEST_F(RecurrenceHelperTest, ReadsTheFormsOfOthers)
     const std::pair<QString, RecurrencePatternBase> cases[] = {
         {"FREQ=WEEKLY;WKST=SU", RecurrencePatternWeekly(1, {}, {Friday}, Sunday)},
         {"FREQ=DAILY;BYDAY=MO,TU", RecurrencePatternWeekly(1, {}, {Monday, Tuesday})},
+        {"FREQ=DAILY;INTERVAL=1;BYDAY=MO, TU, WE, TH, FR",
+         RecurrencePatternWeekly(1, {}, {Monday, Tuesday, Wednesday, Thursday, Friday})},
         {"FREQ=MONTHLY", RecurrencePatternAbsoluteMonthly(1, {}, 15, true)},
         {"FREQ=MONTHLY;BYMONTHDAY=-1", RecurrencePatternRelativeMonthly(1, {}, DayType::Day, -1)},
         {"FREQ=MONTHLY;BYDAY=FR;BYSETPOS=3", RecurrencePatternRelativeMonthly(1, {}, DayType::Friday, 3)},
