@@ -1,17 +1,25 @@
 #include "platform/SettingsContainer.h"
 
 #include "platform/PlatformError.h"
+#include "platform/SqliteVersion.h"
 
 #include <sqlite3.h>
 
 #include <QDeadlineTimer>
+#include <QRandomGenerator>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace Brevant {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+/// How long an opener tries to turn a log into a rollback journal while other connections have the file open.
+constexpr int kLeaveLogMs = 100;
+constexpr auto kLeaveLog = "PRAGMA wal_autocheckpoint = 0; PRAGMA journal_mode = DELETE";
+constexpr auto kCreateTable =
+    "CREATE TABLE IF NOT EXISTS Setting (Key TEXT PRIMARY KEY, Kind INTEGER NOT NULL, Value) WITHOUT ROWID";
 
 /// The `Kind` column, in the order of `SettingValue`'s alternatives.
 enum Kind { kInteger, kFlag, kByte, kText };
@@ -81,21 +89,48 @@ private:
         throw PlatformError("Cannot use the settings file " + path_ + ": " + sqlite3_errstr(result));
     }
 
-    Connection Open() const
+    Connection Connect() const
     {
         sqlite3* handle = nullptr;
-        int result = sqlite3_open(path_.toUtf8(), &handle);
+        const int result = sqlite3_open(path_.toUtf8(), &handle);
         Connection connection(handle, &sqlite3_close);
         if (result != SQLITE_OK)
             Fail(result);
         sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+        return connection;
+    }
+
+    Connection Open() const
+    {
+        // Where the SQLite in use may lose a commit when the log is copied into the file beside writers, the file
+        // keeps a rollback journal instead, with which a write is seen at once by other processes all the same.
+        const bool keepsLog = SqliteVersion::MayCopyLogBesideWriters();
+        const QDeadlineTimer deadline(kBusyTimeoutMs);
+        Connection connection = Connect();
+        if (!keepsLog) {
+            // A file that an older version left with a log leaves it here, which SQLite does at once, but only while
+            // no other connection has the file open. Openers that meet on such a file keep each other from it, so each
+            // closes its connection and tries again. A process of an older version may keep the file open for long, or
+            // give it a log again: this connection then goes on with the log, and copies it into the file only when it
+            // closes as the last connection on it, when nobody can commit meanwhile.
+            const QDeadlineTimer leaving(kLeaveLogMs);
+            int result;
+            while ((result = sqlite3_exec(connection.get(), kLeaveLog, nullptr, nullptr, nullptr)) != SQLITE_OK) {
+                if (result != SQLITE_BUSY)
+                    Fail(result);
+                if (leaving.hasExpired())
+                    break;
+                connection.reset();
+                std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(1, 6)));
+                connection = Connect();
+            }
+        }
 
         // Switching to WAL does not wait for another process that is creating the file, so wait here.
-        const QDeadlineTimer deadline(kBusyTimeoutMs);
-        constexpr auto setUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                               "CREATE TABLE IF NOT EXISTS Setting"
-                               " (Key TEXT PRIMARY KEY, Kind INTEGER NOT NULL, Value) WITHOUT ROWID";
-        while ((result = sqlite3_exec(handle, setUp, nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        const std::string setUp =
+            std::string(keepsLog ? "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; " : "") + kCreateTable;
+        int result;
+        while ((result = sqlite3_exec(connection.get(), setUp.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
             if (result != SQLITE_BUSY || deadline.hasExpired())
                 Fail(result);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -278,7 +278,8 @@ TEST_F(Controller, BackgroundAccessIsDeniedWhenTheAgentCannotRunNowOrAtLogIn)
     }
     EXPECT_EQ(found, QStringList({"Status Allowed", "Status AgentNotStarted", "Status AutostartNotWritten",
                                   "Status AgentNotStarted, AutostartNotWritten"}));
-    ASSERT_GE(home.ErrorReports().size(), 1u);
+    // The entry could not be written twice, for the same reason, which is reported once.
+    ASSERT_EQ(home.ErrorReports().size(), 1u);
     EXPECT_EQ(home.ErrorReports()[0].Property("Caller"), "AskLockscreenAccess");
 }
 

@@ -3,12 +3,16 @@
 #include "platform/Launcher.h"
 #include "platform/PlatformError.h"
 #include "platform/SettingsContainer.h"
+#include "platform/SqliteVersion.h"
 #include "platform/TextFile.h"
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 
 namespace Brevant {
@@ -45,15 +49,142 @@ TEST_F(PlatformTest, TwoContainersOnOneFileSeeEachOthersTypedValues)
     EXPECT_EQ(second.FindOrAdd("key", 2), SettingValue(1));
 }
 
+/// A plain connection to a settings file.
+class RawConnection
+{
+public:
+    explicit RawConnection(const QString& path)
+    {
+        sqlite3_open(path.toUtf8().constData(), &handle_);
+        sqlite3_busy_timeout(handle_, 5000);
+    }
+    ~RawConnection() { sqlite3_close(handle_); }
+
+    /// The first column of the statement's first row.
+    QString Run(const QString& sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(handle_, sql.toUtf8().constData(), -1, &statement, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(handle_);
+        const int result = sqlite3_step(statement);
+        EXPECT_TRUE(result == SQLITE_ROW || result == SQLITE_DONE) << sqlite3_errmsg(handle_);
+        const auto* first = result == SQLITE_ROW ? sqlite3_column_text(statement, 0) : nullptr;
+        QString text = first ? QString::fromUtf8(reinterpret_cast<const char*>(first)) : QString();
+        sqlite3_finalize(statement);
+        return text;
+    }
+
+protected:
+    sqlite3* handle_ = nullptr;
+};
+
+/// A connection to the settings file as an older version of the program had it: in WAL mode, copying the log into the
+/// file as SQLite does by default.
+struct OlderVersion : RawConnection
+{
+    explicit OlderVersion(const QString& path) : RawConnection(path)
+    {
+        Run("PRAGMA journal_mode = WAL");
+        Run("CREATE TABLE IF NOT EXISTS Setting (Key TEXT PRIMARY KEY, Kind INTEGER NOT NULL, Value) WITHOUT ROWID");
+    }
+
+    /// Stores a text, as a setting of the kind text.
+    void Set(const QString& key, const QString& text)
+    {
+        Run("INSERT OR REPLACE INTO Setting VALUES ('" + key + "', 3, '" + text + "')");
+    }
+    QString Find(const QString& key) { return Run("SELECT Value FROM Setting WHERE Key = '" + key + "'"); }
+    /// Leaves what it wrote in the log when it closes, as a process that was killed does.
+    void LeaveTheLog() { sqlite3_db_config(handle_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
+};
+
+/// The journal of the file, as a new connection finds it.
+QString JournalOf(const QString& path)
+{
+    return RawConnection(path).Run("PRAGMA journal_mode");
+}
+
 TEST_F(PlatformTest, ContainersThatAreCreatedAtOnceAgreeOnTheFirstValue)
 {
-    std::array<SettingValue, 8> seen;
-    {
-        std::vector<std::jthread> openers;
-        for (int i = 0; i < int(seen.size()); ++i)
-            openers.emplace_back([&, i] { seen[i] = SettingsContainer(home.Path("settings.db")).FindOrAdd("id", i); });
+    const QString path = home.Path("settings.db");
+    for (const bool hasLog : {false, true}) {
+        SCOPED_TRACE(hasLog ? "a file with a log" : "a new file");
+        if (hasLog) {
+            QFile::remove(path);
+            OlderVersion older(path);
+            older.Set("other", "x");
+            older.LeaveTheLog();
+        }
+        std::array<SettingValue, 8> seen;
+        {
+            std::vector<std::jthread> openers;
+            for (int i = 0; i < int(seen.size()); ++i)
+                openers.emplace_back([&, i] { seen[i] = SettingsContainer(path).FindOrAdd("id", i); });
+        }
+        EXPECT_THAT(seen, testing::Each(seen[0]));
+        EXPECT_EQ(SettingsContainer(path).Find("other"),
+                  hasLog ? std::optional<SettingValue>(QString("x")) : std::nullopt);
     }
-    EXPECT_THAT(seen, testing::Each(seen[0]));
+}
+
+TEST_F(PlatformTest, TheSettingsFileKeepsALogOnlyWhereSQLiteCopiesItSoundlyBesideWriters)
+{
+    const struct
+    {
+        int Version;
+        bool IsSound;
+    } versions[] = {{3040001, false}, {3044005, false}, {3044006, true},  {3045000, false}, {3050006, false},
+                    {3050007, true},  {3051000, false}, {3051002, false}, {3051003, true},  {3052000, true}};
+    for (const auto& [version, isSound] : versions)
+        EXPECT_EQ(SqliteVersion::MayCopyLogBesideWriters(version), isSound) << version;
+    const QString expected = SqliteVersion::MayCopyLogBesideWriters() ? "wal" : "delete";
+
+    // A new file.
+    const QString path = home.Path("settings.db");
+    SettingsContainer(path).Set("key", 1);
+    EXPECT_EQ(JournalOf(path), expected);
+
+    // A file that an older version left with what it wrote still in the log.
+    {
+        OlderVersion older(path);
+        older.Set("older", "kept");
+        older.LeaveTheLog();
+    }
+    ASSERT_TRUE(QFileInfo::exists(path + "-wal"));
+    SettingsContainer container(path);
+    EXPECT_EQ(container.Find("older"), SettingValue(QString("kept")));
+    EXPECT_EQ(container.Find("key"), SettingValue(1));
+    EXPECT_EQ(JournalOf(path), expected);
+    if (expected == "delete") {
+        EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
+    }
+}
+
+TEST_F(PlatformTest, ContainersWorkBesideAnOlderVersionThatKeepsTheFileInWalMode)
+{
+    const QString path = home.Path("settings.db");
+    {
+        SettingsContainer first(path);
+        // It opens the file after this version did, and gives it a log again.
+        OlderVersion older(path);
+        older.Set("older", "1");
+        EXPECT_EQ(first.Find("older"), SettingValue(QString("1")));
+        first.Set("first", QString("2"));
+        EXPECT_EQ(older.Find("first"), "2");
+
+        // One that opens it while the older version has it open.
+        SettingsContainer second(path);
+        EXPECT_EQ(second.Find("older"), SettingValue(QString("1")));
+        second.Set("second", QString("3"));
+        EXPECT_EQ(older.Find("second"), "3");
+        EXPECT_EQ(first.Find("second"), SettingValue(QString("3")));
+        older.Set("older", "4");
+        EXPECT_EQ(second.Find("older"), SettingValue(QString("4")));
+    }
+    // Once they have all gone, the next opener leaves the log where it must.
+    SettingsContainer third(path);
+    EXPECT_EQ(third.Find("older"), SettingValue(QString("4")));
+    EXPECT_EQ(JournalOf(path), SqliteVersion::MayCopyLogBesideWriters() ? "wal" : "delete");
 }
 
 TEST_F(PlatformTest, DamagedSettingsFileIsNamedAndLeftAlone)

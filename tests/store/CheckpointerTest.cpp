@@ -287,6 +287,25 @@ TEST_F(CheckpointerTest, UnderASteadyWriterTheLogStartsOverWithinItsLimit)
     EXPECT_EQ(writer->Scalar<int>("SELECT count(*) FROM Page"), 3 * Checkpointer::kLimit);
 }
 
+TEST_F(CheckpointerTest, AtItsLimitTheCommittingConnectionCopiesTheLogOnlyWhereCopiesMayRunBesideWriters)
+{
+    using Checkpointer::Step;
+    const auto writer = Create(512);
+    Write(*writer, 10);
+    // Where they may, the committing connection copies what the background has left.
+    EXPECT_EQ(Checkpointer::AfterCommit(path, Checkpointer::kLimit, true), Step::CopyHere);
+    // Where they must keep the writers out, it never does: others may commit meanwhile. The background copies.
+    EXPECT_EQ(Checkpointer::AfterCommit(path, Checkpointer::kLimit, false), Step::None);
+    EXPECT_EQ(Checkpointer::AfterCommit(path, 2 * Checkpointer::kLimit, false), Step::None);
+
+    // So too with the SQLite in use.
+    Checkpointer::Stop();
+    EXPECT_EQ(Checkpointer::AfterCommit(path, 0), Step::None);
+    EXPECT_EQ(Checkpointer::AfterCommit(path, Checkpointer::kLimit),
+              Checkpointer::MayCopyBesideWriters() ? Step::CopyHere : Step::None);
+    Checkpointer::Stop();
+}
+
 TEST_F(CheckpointerTest, ClosingIdleConnectionsWhileCopiesRunLosesNothing)
 {
     constexpr int kPageSize = 512;

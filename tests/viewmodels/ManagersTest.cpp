@@ -14,6 +14,7 @@
 #include "support/memory/MemoryAccount.h"
 #include "viewmodels/calendar/ListViewModelManager.h"
 #include "viewmodels/calendar/PageViewModelManagers.h"
+#include "viewmodels/overlays/InvitationsViewModelManager.h"
 #include "viewmodels/paging/VirtualCollection.h"
 #include "viewmodels/status/MenuBadgeViewModelManager.h"
 #include "viewmodels/status/SyncProgressViewModelManager.h"
@@ -124,30 +125,44 @@ TEST_F(Managers, AFailedFirstFillIsShownAndAFailedRefillIsReportedQuietly)
         explicit Manager(Model& model) : ViewModelManager(model) {}
         bool IsAffectedBy(const UpdateRange&) const override { return false; }
         void InvalidateCalendarItems() override {}
+        using ViewModelManager::FillAskedFor;
         using ViewModelManager::FillInBackground;
     };
     int shown = 0;
     const auto subscription =
         GlobalExceptionHandler::UnexpectedErrorMessageAvailable.Subscribe([&](const QString&) { ++shown; });
     std::vector<QString> stored;
-    const auto fail = [] { return []() -> std::function<void()> { throw Exception("The store is locked"); }; };
+    const auto fail = [](const char* message) {
+        return [message]() -> std::function<void()> { throw Exception(message); };
+    };
     Manager manager(model);
 
     // Else it would look empty, as if there were nothing in it.
-    manager.FillInBackground(fail());
+    manager.FillInBackground(fail("The store is locked"));
     Settle();
     EXPECT_EQ(shown, 1);
     ASSERT_EQ(home.ErrorReports().size(), 1u);
     EXPECT_EQ(home.ErrorReports()[0].Name, "The store is locked");
+    EXPECT_EQ(home.ErrorReports()[0].Property("Fatal"), "True");
 
     manager.FillInBackground([&stored] { return std::function<void()>([&stored] { stored.push_back("filled"); }); });
     Settle();
     EXPECT_THAT(stored, ElementsAre("filled"));
 
-    manager.FillInBackground(fail());
+    manager.FillInBackground(fail("The store is busy"));
     Settle();
     EXPECT_THAT(stored, ElementsAre("filled"));
     EXPECT_EQ(shown, 1);
+    ASSERT_EQ(home.ErrorReports().size(), 2u);
+    EXPECT_EQ(home.ErrorReports().back().Name, "The store is busy");
+    EXPECT_EQ(home.ErrorReports().back().Property("Fatal"), "False");
+
+    // What the user asked for, such as a search, says that it failed, also after a fill.
+    manager.FillAskedFor(fail("The search failed"));
+    Settle();
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(home.ErrorReports().back().Name, "The search failed");
+    EXPECT_EQ(home.ErrorReports().back().Property("Fatal"), "True");
 }
 
 TEST_F(Managers, APageThatCouldNotBeFilledSaysSoAndIsFilledAtTheNextRead)
@@ -182,6 +197,38 @@ TEST_F(Managers, APageThatCouldNotBeFilledSaysSoAndIsFilledAtTheNextRead)
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(day.CalendarItems(0).size(), 1u);
     setAside(false);
+}
+
+TEST_F(Managers, TheListAndTheInvitationsThatCouldNotBeFilledSaySoAndAreFilledAtTheNextRead)
+{
+    IAppointmentFields invitation = Appointment("Review", "2024-03-20 12:00");
+    invitation.IsMeeting = true;
+    invitation.RsvpStatus = RsvpType::NotReplied;
+    service->Put({Appointment("Lunch", "2024-03-13 12:00")});
+    service->Put({invitation});
+    Synchronise();
+    int shown = 0;
+    const auto subscription =
+        GlobalExceptionHandler::UnexpectedErrorMessageAvailable.Subscribe([&](const QString&) { ++shown; });
+    const QString file = Database::Name();
+    ASSERT_TRUE(QFile::rename(file, file + ".aside"));
+    ListViewModelManager list(model);
+    list.Load(At("2024-03-13"));
+    InvitationsViewModelManager invitations(model);
+    Settle();
+    EXPECT_EQ(shown, 2);
+    ASSERT_TRUE(QFile::rename(file + ".aside", file));
+
+    list.ViewModel().rowCount();
+    invitations.ViewModel().NewInvitations();
+    Settle();
+    const ListViewDayList& days = list.ViewModel().Days();
+    const auto day = std::ranges::find(days, At("2024-03-13"), &ListViewDay::Date);
+    ASSERT_NE(day, days.end());
+    EXPECT_EQ(day->CalendarItems.size(), 1u);
+    EXPECT_TRUE(invitations.ViewModel().IsLoaded());
+    EXPECT_EQ(invitations.ViewModel().NewInvitations().size(), 1);
+    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(Managers, TheListCoversTheWindowAndTakesInNewBirthdays)

@@ -2,11 +2,11 @@
 
 #include "common/errors/Exception.h"
 #include "common/logging/Logger.h"
+#include "platform/SqliteVersion.h"
 #include "store/sqlite/Connection.h"
 #include "store/sqlite/WriteLock.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -144,15 +144,10 @@ void Run(State& state)
 
 bool MayCopyBesideWriters()
 {
-    static const bool isMended = [] {
-        const int version = sqlite3_libversion_number();
-        return version >= 3051003 || (version >= 3050007 && version < 3051000) ||
-               (version >= 3044006 && version < 3045000);
-    }();
-    return isMended;
+    return SqliteVersion::MayCopyLogBesideWriters();
 }
 
-Step AfterCommit(const QString& path, int frames)
+Step AfterCommit(const QString& path, int frames, bool mayCopyBesideWriters)
 {
     State& state = TheState();
     const std::scoped_lock lock(state.Mutex);
@@ -168,7 +163,7 @@ Step AfterCommit(const QString& path, int frames)
     const bool isIdle = !state.IsRequested && !state.IsCopying;
     // Where a copy must keep the writers out, this connection cannot copy now: others may commit meanwhile. The
     // background always catches up there.
-    const bool mayCopyHere = MayCopyBesideWriters();
+    const bool mayCopyHere = mayCopyBesideWriters;
     if (frames >= kLimit && mayCopyHere) {
         state.IsHeld = true;
         return isIdle ? Step::CopyHere : Step::None;

@@ -33,8 +33,9 @@ enum class Step {
     CopyHere,
 };
 
-/// Called after each commit to the file at `path`, with the number of frames that its log holds now.
-Step AfterCommit(const QString& path, int frames);
+/// Called after each commit to the file at `path`, with the number of frames that its log holds now. Where copies must
+/// keep the writers out, it never has the committing connection copy.
+Step AfterCommit(const QString& path, int frames, bool mayCopyBesideWriters = MayCopyBesideWriters());
 
 /// Waits for a copy under way to be broken off, and closes the background's connection. A later commit starts it
 /// again.

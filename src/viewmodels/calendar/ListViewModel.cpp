@@ -33,6 +33,7 @@ void ListViewModel::SetDays(ListViewDayList days)
 
 int ListViewModel::RowOf(DateTime date) const
 {
+    OnRead();
     const auto day = std::ranges::lower_bound(days_, date, {}, &ListViewDay::Date);
     return day == days_.end() ? -1 : firstRows_[day - days_.begin()];
 }
@@ -44,6 +45,8 @@ size_t ListViewModel::DayIndexOf(int row) const
 
 int ListViewModel::rowCount(const QModelIndex& parent) const
 {
+    if (!parent.isValid())
+        OnRead();
     return parent.isValid() ? 0 : firstRows_.back();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAbstractListModel>
 #include <QColor>
+#include <utility>
 #include <vector>
 
 namespace Brevant {
@@ -62,9 +63,16 @@ public:
     };
 
     const ListViewDayList& Days() const { return days_; }
-    bool IsEmpty() const { return filled_ && days_.empty(); }
+    bool IsEmpty() const
+    {
+        OnRead();
+        return filled_ && days_.empty();
+    }
     /// Days equal to those it holds change nothing, so a quiet synchronisation does not disturb the reader.
     void SetDays(ListViewDayList days);
+
+    /// Makes the next read ask for the days again, as after a first fill that failed.
+    void AskAgain() { daysNeeded_ = true; }
 
     /// The first row on or after the date; -1 when there is none.
     int RowOf(DateTime date) const;
@@ -76,13 +84,21 @@ public:
 
 Q_SIGNALS:
     void daysChanged();
+    /// The days were read after `AskAgain`.
+    void daysNeeded() const;
 
 private:
+    void OnRead() const
+    {
+        if (std::exchange(daysNeeded_, false))
+            Q_EMIT daysNeeded();
+    }
     size_t DayIndexOf(int row) const;
     const ListViewDay& DayOf(int row) const { return days_[DayIndexOf(row)]; }
 
     ListViewDayList days_;
     bool filled_ = false;
+    mutable bool daysNeeded_ = false;
     /// The first row of each day, and then the number of rows.
     std::vector<int> firstRows_{0};
 };

@@ -87,9 +87,15 @@ ListViewDayList ListViewModelManager::BuildDays(std::span<const ICalendarItem> i
     return InsertMonths(std::move(days));
 }
 
+ListViewModelManager::ListViewModelManager(Model& model) : ViewModelManager(model)
+{
+    connect(&viewModel_, &ListViewModel::daysNeeded, this, [this] { Load(firstShown_); });
+}
+
 void ListViewModelManager::Load(DateTime firstShown)
 {
     loaded_ = true;
+    firstShown_ = firstShown;
     FillInBackground([this, &model = model_, first = firstShown.Date()]() -> Store {
         const Period window = ExpansionWindow(model);
         const Period near{std::max(first, window.Start), std::min(first.AddDays(kDaysShownFirst), window.End)};

@@ -13,7 +13,7 @@ namespace Brevant {
 class ListViewModelManager final : public ViewModelManager
 {
 public:
-    explicit ListViewModelManager(Model& model) : ViewModelManager(model) {}
+    explicit ListViewModelManager(Model& model);
 
     ListViewModel& ViewModel() { return viewModel_; }
 
@@ -26,10 +26,13 @@ public:
 private:
     bool IsAffectedBy(const UpdateRange& range) const override;
     void InvalidateCalendarItems() override;
+    /// A list that has never been filled is tried again when it is next read.
+    void FirstFillFailed() override { viewModel_.AskAgain(); }
     void UpdateCalendarItems();
 
     ListViewModel viewModel_;
     bool loaded_ = false;
+    DateTime firstShown_;
 };
 
 } // namespace Brevant

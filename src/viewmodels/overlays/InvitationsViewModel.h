@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QObject>
 #include <QVariantList>
+#include <utility>
 #include <vector>
 
 namespace Brevant {
@@ -61,21 +62,45 @@ public:
     /// Announces nothing when both lists are as they were.
     void SetInvitations(const std::vector<IInviteData>& unanswered, const std::vector<IInviteData>& declined);
 
-    const QVariantList& NewInvitations() const { return new_; }
-    const QVariantList& DeclinedInvitations() const { return declined_; }
+    const QVariantList& NewInvitations() const
+    {
+        OnRead();
+        return new_;
+    }
+    const QVariantList& DeclinedInvitations() const
+    {
+        OnRead();
+        return declined_;
+    }
     QString HeaderTextNew() const;
     QString HeaderTextDeclined() const;
     /// Until it is, an empty list does not mean that there are no invitations.
-    bool IsLoaded() const { return loaded_; }
+    bool IsLoaded() const
+    {
+        OnRead();
+        return loaded_;
+    }
+
+    /// Makes the next read ask for the lists again, as after a first fill that failed.
+    void AskAgain() { dataNeeded_ = true; }
 
 Q_SIGNALS:
     void aboutToChange();
     void changed();
+    /// The lists were read after `AskAgain`.
+    void dataNeeded() const;
 
 private:
+    void OnRead() const
+    {
+        if (std::exchange(dataNeeded_, false))
+            Q_EMIT dataNeeded();
+    }
+
     QVariantList new_;
     QVariantList declined_;
     bool loaded_ = false;
+    mutable bool dataNeeded_ = false;
 };
 
 } // namespace Brevant

@@ -6,6 +6,8 @@ namespace Brevant {
 
 InvitationsViewModelManager::InvitationsViewModelManager(Model& model) : ViewModelManager(model)
 {
+    connect(&viewModel_, &InvitationsViewModel::dataNeeded, this,
+            &InvitationsViewModelManager::InvalidateCalendarItems);
     InvalidateCalendarItems();
 }
 

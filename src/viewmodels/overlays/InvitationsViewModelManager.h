@@ -16,6 +16,8 @@ public:
 private:
     bool IsAffectedBy(const UpdateRange& range) const override;
     void InvalidateCalendarItems() override;
+    /// Lists that have never been filled are tried again when they are next read.
+    void FirstFillFailed() override { viewModel_.AskAgain(); }
 
     InvitationsViewModel viewModel_;
 };
