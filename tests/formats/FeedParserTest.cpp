@@ -148,8 +148,8 @@ TEST_F(FeedParserTest, SaysWhichRulesOfAnEventAreNotFollowed)
         "DTSTART:20270105T090000Z\nRRULE:\nRRULE:FREQ=DAILY\nEND:VEVENT\nEND:VCALENDAR\n"));
     EXPECT_EQ(UIDsOf(feed), QStringList({"a", "b", "c"}));
     EXPECT_EQ(feed.Events[0].RRuleLine, "RRULE:FREQ=WEEKLY;BYDAY=SA;COUNT=3");
-    EXPECT_EQ(feed.SkippedLines,
-              QStringList({"Only the last RRULE of the event a is followed", "The EXRULE of the event b is not followed"}));
+    EXPECT_EQ(feed.SkippedLines, QStringList({"Only the last RRULE of the event a is followed",
+                                              "The EXRULE of the event b is not followed"}));
 }
 
 TEST_F(FeedParserTest, EndsAnEventWithoutEndAfterItsDayOrAtItsTime)
