@@ -3,6 +3,7 @@
 #include "common/colors/Palettes.h"
 #include "common/errors/Exception.h"
 #include "common/settings/ApplicationSettings.h"
+#include "common/text/Localizer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -48,6 +49,11 @@ QColor GetColor(int colorID)
     if (const auto color = FindLoadedColor(colorID))
         return *color;
     throw ArgumentException("Ongeldig colorID opgegeven");
+}
+
+QString GetColorName(int colorID)
+{
+    return Localizer::GetString("PaletteColor" + QString::number(colorID));
 }
 
 QColor GetTransparentColor(int colorID)

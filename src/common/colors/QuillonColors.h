@@ -28,6 +28,9 @@ QColor GetTransparentColor(int colorID);
 /// The id of an opaque colour of the palette; throws "Unknown color" for any other.
 int GetColorID(const QColor& color);
 
+/// The name of a colour id, the same in both palettes, which are one set of hues.
+QString GetColorName(int colorID);
+
 /// The colours the user can choose for the theme. The defaults are those of a new installation.
 struct ThemeColors
 {

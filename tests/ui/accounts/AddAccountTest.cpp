@@ -86,6 +86,16 @@ TEST_F(AddAccount, ACalendarWithoutAccountsOffersTheChooserAgain)
     window.Click("Cancel");
     ASSERT_TRUE(window.Shows("accountHint"));
     window.Screenshot("accounts-hint");
+    // It lies above the view, which keeps all of its controls in reach. A narrow window shows the list.
+    const std::pair<const char*, int> views[] = {
+        {"monthView", 1280}, {"monthView", 2560}, {"listView", 360}, {"listView", 1280}, {"listView", 2560}};
+    for (const auto& [view, width] : views) {
+        window.Resize(width, 800);
+        ASSERT_TRUE(window.Shows(view)) << view << " " << width;
+        EXPECT_LE(window.Bounds("accountHint").bottom(), window.Bounds(view).top()) << view << " " << width;
+        EXPECT_GT(window.Bounds(view).height(), 500) << view << " " << width;
+    }
+    window.Resize(1280, 800);
 
     window.Click("Add an account");
     ASSERT_TRUE(window.Shows("txtNoAccounts"));

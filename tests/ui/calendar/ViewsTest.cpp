@@ -3,6 +3,7 @@
 #include "common/settings/ApplicationSettings.h"
 #include "model/Model.h"
 #include "ui/calendar/hosts/PagedViewControl.h"
+#include "ui/kit/theme/StandardTheme.h"
 
 #include <QTest>
 
@@ -136,6 +137,39 @@ TEST_F(Views, ANarrowMonthKeepsItsCountsClearOfTheDayNumbers)
         EXPECT_LE(bounds.right(), cells.left() + 4 * cells.width() / 7) << "in its own day";
     }
     window.Screenshot("month-narrow-counts");
+}
+
+TEST_F(Views, AMonthsItemsAreWrittenInTheChosenTextColour)
+{
+    struct Case
+    {
+        int theme;
+        QuillonColors::TextTheme text;
+        QColor ink;
+        bool tinted; // a pale tint of the calendar's colour, where the chosen text reads on the calendar
+    };
+    using enum QuillonColors::TextTheme;
+    const Case cases[] = {
+        {4, Light, Qt::white, false},
+        {4, Dark, Qt::black, true},
+        {2, Light, Qt::white, true},
+    };
+    service->Put({Appointment("Call", "2024-03-18 12:00")});
+    Synchronise();
+    Open(Month);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.theme << " " << int(c.text));
+        QuillonColors::ThemeColors chosen = Fennick::StandardThemes()[c.theme - 1].Colors;
+        chosen.AppointmentTextTheme = c.text;
+        QuillonColors::InitializeThemeColors(chosen);
+        window.Settle();
+        QQuickItem& call = window.Item("Call");
+        EXPECT_EQ(call.property("light").toBool(), c.tinted);
+        const auto* subject = call.findChild<QQuickItem*>("itemSubject");
+        ASSERT_TRUE(subject);
+        EXPECT_EQ(subject->property("color").value<QColor>(), c.ink);
+    }
+    QuillonColors::InitializeThemeColors({});
 }
 
 TEST_F(Views, SettingsShapeTheMonth)
@@ -278,6 +312,9 @@ QList<QQuickItem*> SubjectTexts(QQuickItem& button, const QString& subject)
 TEST_F(Views, ANarrowWeekShortensItsTitleAndShowsWhatItsItemsAre)
 {
     service->Put({Appointment("Quarterly review", "2024-12-31 10:00")});
+    // Three at once on one narrow day leave each a box about as wide as a letter.
+    for (const char* subject : {"Interview", "Budget", "Call"})
+        service->Put({Appointment(subject, "2025-01-02 10:00")});
     Synchronise();
     Open(Week, "2024-12-30", {304, 640});
     ASSERT_TRUE(window.Shows("Dec"));
@@ -288,6 +325,12 @@ TEST_F(Views, ANarrowWeekShortensItsTitleAndShowsWhatItsItemsAre)
 
     ASSERT_TRUE(window.Shows("Quarterly review"));
     EXPECT_THAT(SubjectTexts(window.Item("Quarterly review"), "Quarterly"), testing::SizeIs(1));
+    Open(Week, "2024-12-30", {340, 640});
+    for (const QString subject : {"Interview", "Budget", "Call"}) {
+        QQuickItem& item = window.Item(subject);
+        EXPECT_LT(item.width(), 14) << subject.toStdString();
+        EXPECT_THAT(SubjectTexts(item, subject), testing::SizeIs(1)) << "its first letter, cut off at the edge";
+    }
     window.Screenshot("week-narrow");
 
     Open(Week, "2024-12-30", {1100, 780});

@@ -4,6 +4,8 @@
 #include "common/settings/ApplicationSettings.h"
 #include "common/settings/FavoriteEmojiSettings.h"
 
+#include <QTest>
+
 namespace Brevant {
 namespace {
 
@@ -30,6 +32,13 @@ TEST_F(EditorWindow, WhatIsStillBeingTypedIsSaved)
     window.Click("favoriteEmoji2");
     window.Click("btnSelectColor");
     window.Screenshot("editor-colours");
+    // Named as in the colour settings, and so on pointing at it.
+    const QString coral = Localizer::GetString("PaletteColor104");
+    EXPECT_EQ(window.Item("btnColor104").property("text").toString(), coral);
+    EXPECT_EQ(window.Item("btnNoColor").property("text").toString(), Localizer::GetString("CalendarsOwnColor"));
+    window.MoveTo(window.Bounds("btnColor104").center().toPoint());
+    QTest::qWait(800);
+    EXPECT_TRUE(window.Texts().contains(coral));
     window.Click("btnColor104");
     window.Fill("txtLocation", "Room 12");
     window.Click("chkRecurring");

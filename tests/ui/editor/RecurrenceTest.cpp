@@ -179,12 +179,16 @@ TEST_F(EditorRecurrence, AnEndOnADateIsProposedAndPickedFromTheSeriesStartOn)
     EXPECT_TRUE(isPickable(5));
     EXPECT_FALSE(end.CanGoBack());
 
-    editor.Appointment()->Times()->StartDate()->Pick(At("2024-06-12"));
+    Fennick::DateField& start = *editor.Appointment()->Times()->StartDate();
+    start.Pick(At("2024-06-12"));
+    EXPECT_EQ(end.SelectedDate().Date(), At("2024-06-12")) << "an end passed by the start moves with it";
     end.Pick(At("2024-06-11"));
-    EXPECT_EQ(end.SelectedDate().Date(), At("2024-06-05")) << "an end before the new start is not offered";
+    EXPECT_EQ(end.SelectedDate().Date(), At("2024-06-12")) << "an end before the new start is not offered";
     end.Pick(At("2024-06-26"));
+    start.Pick(At("2024-06-19"));
+    EXPECT_EQ(end.SelectedDate().Date(), At("2024-06-26")) << "an end after the start stays";
     EXPECT_EQ(Save(), Texts());
-    EXPECT_THAT(Days(), ElementsAre("06-12", "06-19", "06-26"));
+    EXPECT_THAT(Days(), ElementsAre("06-19", "06-26"));
 }
 
 TEST_F(EditorRecurrence, AnEndingJustBeforeAnOccurrenceDoesNotBringItBack)

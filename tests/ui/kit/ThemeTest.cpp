@@ -13,27 +13,27 @@ using QuillonTheming::BackgroundPicture;
 void ExpectReadable(const StandardTheme& theme)
 {
     const auto p = ThemePalette::From(theme.Colors, theme.BackgroundPicture != BackgroundPicture::None);
-    const QColor mutedCell = Mix(p.Cell, p.CellMuted, p.CellMuted.alphaF());
+    const QColor mutedCell = Mix(p.CellSeen, p.CellMuted, p.CellMuted.alphaF());
     const QColor accentSeen = Mix(p.Surface, p.Accent, p.Accent.alphaF());
     const std::pair<QColor, QColor> pairs[] = {
         {p.HeaderText, p.Background},
         {p.HeaderTextSecondary, p.Background},
         {p.ChromeText, p.ChromeSeen},
         {p.ChromeTextSecondary, p.ChromeSeen},
-        {p.CellText, p.Cell},
+        {p.CellText, p.CellSeen},
         {p.CellTextSecondary, mutedCell},
         {p.ChromeText, p.ChromeCurrent},
         {p.TextSecondary, p.Surface},
         {p.AccentInk, p.Surface},
         {p.AccentText, accentSeen},
         {p.DangerText, p.Danger},
-        {p.CellTextSelected, p.Cell},
+        {p.CellTextSelected, p.CellSeen},
         {p.HeaderTextSelected, p.Background},
     };
     for (const auto& pair : pairs)
         EXPECT_GE(ContrastRatio(pair.first, pair.second), kReadable) << "pair " << &pair - pairs;
     // Today's mark holds a short bold number.
-    EXPECT_GE(ContrastRatio(p.SelectionText, Mix(p.Cell, p.Selection, p.Selection.alphaF())), 3);
+    EXPECT_GE(ContrastRatio(p.SelectionText, Mix(p.CellSeen, p.Selection, p.Selection.alphaF())), 3);
 }
 
 TEST(ThemeTest, TextIsReadableInEveryStandardTheme)
@@ -76,37 +76,42 @@ TEST(ThemeTest, TopBarThemeAndSelectionArePaintedAsChosen)
     EXPECT_EQ(p.SelectionText, QColor(Qt::white));
 }
 
-TEST(ThemeTest, DeparturesForReadableTextAreReported)
+TEST(ThemeTest, TitlesAndTheCalendarKeepTheChosenColoursWhereTextReads)
 {
-    using QuillonColors::TextTheme;
     struct Case
     {
         const char* name;
-        QuillonColors::ThemeColors colors;
-        ThemePalette::Departures expected;
+        QColor title, calendar;
+        bool titleKept, calendarKept;
     };
-    QuillonColors::ThemeColors lightTextOnSilver;
-    lightTextOnSilver.ChromeTextTheme = TextTheme::Light;
-    QuillonColors::ThemeColors paleTheme;
-    paleTheme.ThemeColor = QColor("#87cefa");
-    paleTheme.SelectionColor = QColor("#ff69b4");
-    QuillonColors::ThemeColors darkTextOnNavy;
-    darkTextOnNavy.ChromeBackgroundColor = QColor("#000080");
-    darkTextOnNavy.SelectionColor = QColor("#008000");
     const Case cases[] = {
-        {"the chosen light text on a silver bar", lightTextOnSilver, {true, 0, -1}},
-        {"a pale theme colour and a pink today", paleTheme, {false, -1, -1}},
-        {"dark text on a navy bar", darkTextOnNavy, {true, 0, 0}},
-        {"the defaults", {}, {false, 0, -1}},
+        {"a new installation's dim grey on white", QColor("#696969"), QColor("#eeeeee"), true, true},
+        {"silver titles on white", QColor("#c0c0c0"), QColor("#eeeeee"), false, true},
+        {"a calendar in a mid grey", QColor("#696969"), QColor("#696969"), true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto p = ThemePalette::From(c.colors, false);
-        EXPECT_EQ(p.Departed, c.expected);
-        EXPECT_EQ(p.Chrome.rgb(), c.colors.ChromeBackgroundColor.rgb());
-        EXPECT_EQ(p.Accent, c.colors.ThemeColor);
-        EXPECT_EQ(p.Selection, c.colors.SelectionColor);
+        QuillonColors::ThemeColors chosen;
+        chosen.HeaderTextColor = c.title;
+        chosen.AppointmentBackgroundColor = c.calendar;
+        const auto p = ThemePalette::From(chosen, false);
+        EXPECT_EQ(p.HeaderText == c.title, c.titleKept) << p.HeaderText.name().toStdString();
+        if (!c.titleKept) {
+            EXPECT_LT(ContrastRatio(p.HeaderText, p.Background), 4.8) << "moved just far enough to read";
+        }
+        EXPECT_EQ(p.HeaderTextChosen, c.title);
+
+        QColor translucent = c.calendar;
+        translucent.setAlpha(0xCF);
+        EXPECT_EQ(p.Cell == translucent, c.calendarKept) << p.Cell.name(QColor::HexArgb).toStdString();
+        if (c.calendarKept) {
+            EXPECT_EQ(p.CellSeen, Mix(p.Background, c.calendar, 0xCF / 255.0));
+        } else {
+            EXPECT_EQ(p.Cell.alpha(), 255);
+        }
     }
+    const auto p = ThemePalette::From({}, false);
+    EXPECT_EQ(p.CellSeen.name(), "#f1f1f1");
 }
 
 struct CountingPage : IMainPageHelper

@@ -85,6 +85,33 @@ TEST_F(MainPageTest, NarrowWindowGetsTheListAndKeepsIt)
     EXPECT_EQ(Current(), ViewSwitcher::List);
 }
 
+/// How many pixels of a button's icon a badge that appears there changes, and how many it changes around it.
+struct BadgeCover
+{
+    int Icon = 0, Covered = 0, Changed = 0;
+
+    BadgeCover(const QImage& plain, const QImage& badged, QRect button)
+    {
+        const QRgb ground = plain.pixel(button.left() + 2, button.center().y());
+        for (int y = button.top() - 12; y <= button.bottom(); ++y) {
+            for (int x = button.left(); x <= button.right() + 12; ++x) {
+                const bool isIcon = button.contains(x, y) && plain.pixel(x, y) != ground;
+                Icon += isIcon;
+                Covered += isIcon && badged.pixel(x, y) != plain.pixel(x, y);
+                Changed += badged.pixel(x, y) != plain.pixel(x, y);
+            }
+        }
+    }
+};
+
+MemoryEvent Invitation()
+{
+    MemoryEvent invitation{Appointment("Party", "2024-03-20 20:00")};
+    invitation.IsMeeting = true;
+    invitation.RsvpStatus = RsvpType::NotReplied;
+    return invitation;
+}
+
 TEST_F(MainPageTest, TheBadgeOfTheClosedMenuLeavesItsIconWhole)
 {
     LaunchWithAccount();
@@ -94,30 +121,38 @@ TEST_F(MainPageTest, TheBadgeOfTheClosedMenuLeavesItsIconWhole)
     window.Settle();
     const QImage plain = window.Window().grabWindow();
 
-    MemoryEvent invitation{Appointment("Party", "2024-03-20 20:00")};
-    invitation.IsMeeting = true;
-    invitation.RsvpStatus = RsvpType::NotReplied;
-    service->Put(invitation);
+    service->Put(Invitation());
     Synchronise();
     const auto* badge = Page().property("menuBadge").value<MenuBadgeViewModel*>();
     ASSERT_TRUE(WaitUntil([&] { return badge->HamburgerCount() == 1; }));
     window.Settle();
-    const QImage badged = window.Window().grabWindow();
-
-    const QRgb ground = plain.pixel(button.left() + 2, button.center().y());
-    int icon = 0, covered = 0, changed = 0;
-    for (int y = button.top() - 12; y <= button.bottom(); ++y) {
-        for (int x = button.left(); x <= button.right() + 12; ++x) {
-            const bool isIcon = button.contains(x, y) && plain.pixel(x, y) != ground;
-            icon += isIcon;
-            covered += isIcon && badged.pixel(x, y) != plain.pixel(x, y);
-            changed += badged.pixel(x, y) != plain.pixel(x, y);
-        }
-    }
+    const BadgeCover cover(plain, window.Window().grabWindow(), button);
     window.Screenshot("menu-badge");
-    EXPECT_GT(icon, 40);
-    EXPECT_GT(changed, 100) << "the badge shows";
-    EXPECT_EQ(covered, 0);
+    EXPECT_GT(cover.Icon, 40);
+    EXPECT_GT(cover.Changed, 100) << "the badge shows";
+    EXPECT_EQ(cover.Covered, 0);
+}
+
+TEST_F(MainPageTest, TheBadgeOfTheNarrowRailLeavesItsIconWhole)
+{
+    LaunchWithAccount();
+    window.Resize(360, 760);
+    ASSERT_TRUE(window.Shows("btnInvites"));
+    ASSERT_TRUE(window.Item("btnInvites").property("compact").toBool());
+    const QRect button = window.Bounds("btnInvites").toAlignedRect();
+    QTest::mouseMove(&window.Window(), {button.center().x(), 700});
+    window.Settle();
+    const QImage plain = window.Window().grabWindow();
+
+    service->Put(Invitation());
+    Synchronise();
+    ASSERT_TRUE(WaitUntil([&] { return window.Item("btnInvites").property("badge") == 1; }));
+    window.Settle();
+    const BadgeCover cover(plain, window.Window().grabWindow(), button);
+    window.Screenshot("rail-badge");
+    EXPECT_GT(cover.Icon, 40);
+    EXPECT_GT(cover.Changed, 100) << "the badge shows";
+    EXPECT_EQ(cover.Covered, 0);
 }
 
 TEST_F(MainPageTest, UntickedCalendarHidesAtOnceAndAfterARestart)

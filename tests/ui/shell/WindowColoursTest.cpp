@@ -31,9 +31,10 @@ TEST_F(WindowColoursTest, TopBarButtonAndTodayAreDrawnInTheChosenColours)
         int theme;
         const char* chromeSeen; // the chrome at alpha 0xCF over the background
         const char* add;        // the theme colour, or the top bar's text where that would not show on it
+        const char* calendar;   // the calendar's colour at alpha 0xCF over the background
     };
     // A new installation's theme, grey on white with a red today, and the dark one with a grey theme colour.
-    const Case cases[] = {{4, "#cccccc", "#696969"}, {2, "#242528", "#ffffff"}};
+    const Case cases[] = {{4, "#cccccc", "#696969", "#f1f1f1"}, {2, "#242528", "#ffffff", "#242528"}};
     LaunchWithAccount();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.theme);
@@ -53,6 +54,13 @@ TEST_F(WindowColoursTest, TopBarButtonAndTodayAreDrawnInTheChosenColours)
         const QColor drawnToday =
             window.Window().grabWindow().pixelColor(QPoint(int(circle.center().x()), int(circle.top()) + 2));
         EXPECT_TRUE(Near(drawnToday, chosen.SelectionColor)) << drawnToday.name().toStdString();
+
+        // The title and the calendar in the chosen colours, which read there.
+        EXPECT_EQ(window.Item("March").property("ink").value<QColor>(), chosen.HeaderTextColor);
+        const QRectF cells = window.Bounds("monthCells");
+        const QColor drawnCell = window.Window().grabWindow().pixelColor(
+            QPoint(int(cells.left() + 0.93 * cells.width()), int(cells.top() + 0.3 * cells.height())));
+        EXPECT_TRUE(Near(drawnCell, QColor(c.calendar))) << drawnCell.name().toStdString();
 
         QColor chrome = chosen.ChromeBackgroundColor;
         chrome.setAlpha(0xCF);

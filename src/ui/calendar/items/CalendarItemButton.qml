@@ -9,11 +9,12 @@ ItemButtonBase {
     id: root
 
     property string time
-    /// Lets an item with a time stand back behind those that take the whole day.
+    /// Lets an item with a time stand back behind those that take the whole day, as a pale tint of its colour with
+    /// the chosen text on it. Where that text would not read on the calendar, the item is drawn in its colour instead.
     property bool lightWhenTimed: false
-    /// An invitation that is not accepted has a see-through colour, which the usual text does not read on.
+    /// An invitation that is not accepted has a see-through colour.
     readonly property bool outlined: itemColor.a < 1
-    readonly property bool light: outlined || (lightWhenTimed && time !== "")
+    readonly property bool light: outlined || (lightWhenTimed && time !== "" && Theme.appointmentTextOnCell)
     /// Where the view begins in a panel that scrolls. The texts stay below it for as long as they can.
     property real viewTop: 0
     property CalendarItemFace face
@@ -33,7 +34,8 @@ ItemButtonBase {
 
     /// The panel calls this once it has set the size and the item, so that the texts are laid out only once.
     function refresh() {
-        const hasRoom = width >= Theme.spaceM + 2 && height >= Theme.fontCaption
+        // Down to a box with room for about half a letter, which still tells one item from the next.
+        const hasRoom = width >= Theme.spaceS + 2 && height >= Theme.fontCaption
         if (hasRoom && !face)
             face = faceComponent.createObject(root) as CalendarItemFace
         if (face)
@@ -73,6 +75,8 @@ ItemButtonBase {
         CalendarItemFace {
             y: Math.round(Math.max(0, Math.min(root.viewTop - root.y, slack)))
             light: root.light
+            // The chosen text does not read on a see-through colour over a calendar where it does not read either.
+            ink: root.outlined && !Theme.appointmentTextOnCell ? Theme.cellText : Theme.appointmentText
             stripe: root.light && !root.outlined ? root.itemColor : "transparent"
             indented: root.lightWhenTimed && root.light
         }

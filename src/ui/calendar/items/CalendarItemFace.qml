@@ -7,6 +7,8 @@ Item {
     id: root
 
     required property bool light
+    /// The subject's colour.
+    required property color ink
     required property color stripe
     required property bool indented
     readonly property int timeColumnWidth: ViewRules.timeColumnWidth()
@@ -66,14 +68,15 @@ Item {
     ItemText {
         id: subject
 
-        color: root.light ? Theme.cellText : Theme.appointmentText
+        objectName: "itemSubject"
+        color: root.ink
         font.pixelSize: Theme.fontCaption
         font.weight: Font.Medium
     }
     ItemText {
         id: caption
 
-        color: root.light ? Theme.cellTextSecondary : Qt.alpha(Theme.appointmentText, 0.9)
+        color: Qt.alpha(root.ink, root.light ? 0.8 : 0.9)
         font.pixelSize: Theme.fontTiny
     }
 

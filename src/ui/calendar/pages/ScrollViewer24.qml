@@ -160,7 +160,7 @@ Flickable {
 
             anchors.centerIn: parent
             size: 10
-            color: Qt.alpha(Theme.cell, 1)
+            color: Theme.cellSeen
         }
     }
 }

@@ -113,6 +113,14 @@ QVariantList AppointmentViewAppointment::Colors() const
     return colors;
 }
 
+QStringList AppointmentViewAppointment::ColorNames()
+{
+    QStringList names{Localizer::GetString("CalendarsOwnColor")};
+    for (int id = kFirstColorID; id <= kLastColorID; ++id)
+        names << QuillonColors::GetColorName(Category::GetColorID(id));
+    return names;
+}
+
 int AppointmentViewAppointment::ColorIndex() const
 {
     const int id = appointment_.AppointmentCategoryID.value_or(0);

@@ -25,6 +25,7 @@ class AppointmentViewAppointment : public QObject
     Q_PROPERTY(int calendarIndex READ CalendarIndex WRITE SetCalendarIndex NOTIFY CalendarChanged)
     Q_PROPERTY(QColor background READ Background NOTIFY ColorChanged)
     Q_PROPERTY(QVariantList colors READ Colors NOTIFY CalendarChanged)
+    Q_PROPERTY(QStringList colorNames READ ColorNames CONSTANT)
     Q_PROPERTY(int colorIndex READ ColorIndex WRITE SetColorIndex NOTIFY ColorChanged)
     Q_PROPERTY(QString subjectEmoji READ SubjectEmoji NOTIFY SubjectChanged)
     Q_PROPERTY(QString subjectWithoutEmoji READ SubjectWithoutEmoji WRITE SetSubject NOTIFY SubjectChanged)
@@ -67,6 +68,8 @@ public:
     QColor Background() const;
     /// The calendar's own colour, then those that an appointment can have.
     QVariantList Colors() const;
+    /// Beside `Colors`: the calendar's own, then the name of each colour.
+    static QStringList ColorNames();
     int ColorIndex() const;
     void SetColorIndex(int index);
 

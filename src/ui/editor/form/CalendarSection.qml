@@ -59,11 +59,10 @@ Section {
 
                             objectName: index === 0 ? "btnNoColor" : "btnColor" + (100 + index)
                             radius: width / 2
-                            text: index === 0 ? Localizer.text("CalendarsOwnColor") : ""
+                            text: root.appointment.colorNames[index]
                             iconName: index === root.appointment.colorIndex ? "check-lg" : index === 0 ? "calendar3" : ""
                             fill: root.appointment.colors[index]
                             ink: Theme.textOn(fill)
-                            Accessible.name: text || Localizer.text("NumberedColor", [index])
                             Keys.onLeftPressed: flyout.focusColor(index - 1)
                             Keys.onRightPressed: flyout.focusColor(index + 1)
                             Keys.onUpPressed: flyout.focusColor(index - 4)

@@ -140,10 +140,7 @@ QStringList AppointmentViewRecurrency::Ends() const
 void AppointmentViewRecurrency::SetEndIndex(int index)
 {
     choices_.End = RecurrencyEndOption(index);
-    if (choices_.End == RecurrencyEndOption::OnDate && choices_.EndDate < start_.Date()) {
-        choices_.EndDate = std::max(Clock::Today(), start_.Date());
-        endDate_.SetSelectedDate(choices_.EndDate);
-    }
+    KeepEndFromStart();
     Q_EMIT Changed();
 }
 
@@ -152,7 +149,17 @@ void AppointmentViewRecurrency::FollowStart(DateTime start)
     start_ = start;
     choices_.FollowStart(start, isNew_);
     endDate_.SetFirstPickableDay(start);
+    KeepEndFromStart();
     Q_EMIT Changed();
+}
+
+void AppointmentViewRecurrency::KeepEndFromStart()
+{
+    // An end before the start would leave the series without a day.
+    if (choices_.End == RecurrencyEndOption::OnDate && choices_.EndDate < start_.Date()) {
+        choices_.EndDate = std::max(Clock::Today(), start_.Date());
+        endDate_.SetSelectedDate(choices_.EndDate);
+    }
 }
 
 bool AppointmentViewRecurrency::HasChanged() const

@@ -95,6 +95,8 @@ private:
     }
 
     QList<int> Ordinals() const;
+    /// Moves an end on a date that lies before the start to the later of today and the start.
+    void KeepEndFromStart();
     bool KeepsStoredRule(DateTime start) const;
     RecurrencePatternBase GetCurrentPattern(DateTime start) const;
 

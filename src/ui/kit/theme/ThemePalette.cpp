@@ -28,29 +28,24 @@ QColor ColorOf(TextTheme theme)
 }
 
 /// The text colour that reads on `ground`: the chosen one where it does, else whichever of the two reads better.
-QColor TextColorOn(const QColor& ground, TextTheme chosen, bool& swapped)
+QColor TextColorOn(const QColor& ground, TextTheme chosen)
 {
     const QColor wanted = ColorOf(chosen);
     const QColor other = ColorOf(chosen == TextTheme::Dark ? TextTheme::Light : TextTheme::Dark);
-    swapped = ContrastRatio(wanted, ground) < kReadable && ContrastRatio(other, ground) > ContrastRatio(wanted, ground);
-    return swapped ? other : wanted;
+    const bool swap =
+        ContrastRatio(wanted, ground) < kReadable && ContrastRatio(other, ground) > ContrastRatio(wanted, ground);
+    return swap ? other : wanted;
 }
 
-/// `color` as text on `ground`, and which way it had to move for that.
-QColor AsTextOn(const QColor& color, const QColor& ground, int& departure)
-{
-    const QColor ink = WithContrast(color, ground);
-    departure = ink == color.toRgb() ? 0 : ink.lightnessF() > color.lightnessF() ? 1 : -1;
-    return ink;
-}
-
-/// White titles are meant to stand on a picture, so there the ground gives way; otherwise the text does.
+/// White titles are meant to stand on a picture, so there the ground gives way; otherwise the text does, and only as
+/// far as it must.
 void AddBackground(ThemePalette& p, const ThemeColors& choice, bool hasPicture)
 {
     const bool groundGivesWay = hasPicture && ContrastRatio(choice.HeaderTextColor, Qt::white) < 1.5;
     const QColor ground = WithAlpha(choice.BackgroundColor, 1);
     p.Background = groundGivesWay ? WithContrast(ground, choice.HeaderTextColor, 5.5) : ground;
-    p.HeaderText = WithContrast(choice.HeaderTextColor, p.Background, hasPicture ? 7 : 10);
+    // A picture shows through the background, so a title on it keeps a wider margin.
+    p.HeaderText = WithContrast(choice.HeaderTextColor, p.Background, hasPicture ? 7 : kReadable);
     p.HeaderTextSecondary = hasPicture ? p.HeaderText : Quieter(p.HeaderText, p.Background);
     p.HeaderTextChosen = choice.Brush("BrushHeaderText");
 }
@@ -59,7 +54,7 @@ void AddChrome(ThemePalette& p, const ThemeColors& choice)
 {
     p.Chrome = choice.Brush("BrushChromeBackground");
     p.ChromeSeen = Mix(p.Background, p.Chrome, p.Chrome.alphaF());
-    p.ChromeText = TextColorOn(p.ChromeSeen, choice.ChromeTextTheme, p.Departed.ChromeTextSwapped);
+    p.ChromeText = TextColorOn(p.ChromeSeen, choice.ChromeTextTheme);
     p.ChromeTextSecondary = Quieter(p.ChromeText, p.ChromeSeen);
 
     const QColor marks[] = {p.Accent, p.ChromeText, InkOn(p.ChromeText)};
@@ -75,15 +70,19 @@ void AddChrome(ThemePalette& p, const ThemeColors& choice)
     p.ChromeAccentText = accentShows ? p.AccentText : p.ChromeSeen;
 }
 
+/// The calendar's ground is the chosen colour, translucent over the background. Where text could not read well on
+/// what that looks like, the ground moves just far enough from its text and is drawn opaque.
 void AddCells(ThemePalette& p, const ThemeColors& choice, bool hasPicture)
 {
-    const bool alike = IsDark(choice.AppointmentBackgroundColor) == IsDark(p.Background);
-    const QColor chosen = Mix(choice.AppointmentBackgroundColor, p.Background, alike && !hasPicture ? 0.65 : 0);
-    const QColor ground = WithContrast(chosen, InkOn(chosen), 8);
+    const QColor chosen = choice.Brush("BrushAppointmentBackground");
+    // A picture differs from place to place, so there the text is measured against the chosen colour itself.
+    const QColor seen = hasPicture ? WithAlpha(chosen, 1) : Mix(p.Background, chosen, chosen.alphaF());
+    const QColor ground = WithContrast(seen, InkOn(seen), hasPicture ? 7 : 5.5);
 
     p.CellText = InkOn(ground);
     p.CellTextSecondary = WithContrast(Mix(p.CellText, ground, 0.36), ground, 5.5);
-    p.Cell = WithAlpha(ground, hasPicture ? 0.93 : 1);
+    p.Cell = ground == seen ? chosen : WithAlpha(ground, hasPicture ? 0.93 : 1);
+    p.CellSeen = ground;
     p.CellMuted = WithAlpha(Qt::black, IsDark(ground) ? 0.18 : 0.035);
     p.CellHover = WithAlpha(p.CellText, 0.06);
     p.GridLine = WithAlpha(p.CellText, 0.1);
@@ -92,7 +91,7 @@ void AddCells(ThemePalette& p, const ThemeColors& choice, bool hasPicture)
 
 void AddSurface(ThemePalette& p, const ThemeColors& choice)
 {
-    p.Surface = p.Dark ? Mix("#2d2e33", p.Cell, 0.12) : QColor(Qt::white);
+    p.Surface = p.Dark ? Mix("#2d2e33", p.CellSeen, 0.12) : QColor(Qt::white);
     p.Text = InkOn(p.Surface);
     p.TextSecondary = Quieter(p.Text, p.Surface);
     p.Border = WithAlpha(p.Text, 0.11);
@@ -106,7 +105,7 @@ void AddSurface(ThemePalette& p, const ThemeColors& choice)
     p.Accent = choice.Brush("BrushTheme");
     const QColor accentSeen = Mix(p.Surface, p.Accent, p.Accent.alphaF());
     p.AccentText = ContrastRatio(accentSeen, Qt::white) >= kReadable ? QColor(Qt::white) : InkOn(accentSeen);
-    p.AccentInk = AsTextOn(accentSeen, p.Surface, p.Departed.AccentInk);
+    p.AccentInk = WithContrast(accentSeen, p.Surface);
     const double ratio = p.Dark ? 5.5 : kReadable;
     p.Danger = WithContrast("#d93636", p.Surface, ratio);
     p.Warning = WithContrast("#d9820b", p.Surface, ratio);
@@ -118,18 +117,15 @@ void AddMarks(ThemePalette& p, const ThemeColors& choice)
 {
     p.AppointmentText = choice.AppointmentTextTheme == TextTheme::Dark ? Qt::black : Qt::white;
     p.AppointmentTextSecondary = WithAlpha(p.AppointmentText, 0.8);
+    p.AppointmentTextOnCell = ContrastRatio(p.AppointmentText, p.CellSeen) >= kReadable;
 
     // Today's mark is a short bold number, and white reads on the reds that people choose for it.
     p.Selection = choice.Brush("BrushSelection");
-    const QColor cell = WithAlpha(p.Cell, 1);
-    const QColor selectionSeen = Mix(cell, p.Selection, p.Selection.alphaF());
+    const QColor selectionSeen = Mix(p.CellSeen, p.Selection, p.Selection.alphaF());
     p.SelectionText = ContrastRatio(selectionSeen, Qt::white) >= 3 ? QColor(Qt::white) : kInk;
     p.SelectionSoft = WithAlpha(selectionSeen, p.Dark ? 0.16 : 0.09);
-    int onBackground = 0;
-    p.CellTextSelected = AsTextOn(selectionSeen, cell, p.Departed.SelectionInk);
-    p.HeaderTextSelected = AsTextOn(Mix(p.Background, p.Selection, p.Selection.alphaF()), p.Background, onBackground);
-    if (p.Departed.SelectionInk == 0)
-        p.Departed.SelectionInk = onBackground;
+    p.CellTextSelected = WithContrast(selectionSeen, p.CellSeen);
+    p.HeaderTextSelected = WithContrast(Mix(p.Background, p.Selection, p.Selection.alphaF()), p.Background);
 }
 
 } // namespace

@@ -6,22 +6,11 @@
 
 namespace Fennick {
 
-/// The colours that screens paint with. The top bar, the theme colour and the selection are painted as chosen; the
-/// text on them is the chosen text colour, or the other one where that would not be readable, and text written in one
-/// of them is moved just far enough to read. `Departures` says where that happened, for the theming dialog to say so.
+/// The colours that screens paint with. The background, the top bar, the calendar's ground, the theme colour and the
+/// selection are painted as chosen. Text is the chosen colour wherever that reads on what it is drawn on; otherwise a
+/// chosen text colour gives way to the other one, and a chosen colour written as text moves just far enough to read.
 struct ThemePalette
 {
-    /// Where the palette departs from the choice so that text stays readable: -1 darker, 1 lighter, 0 as chosen.
-    struct Departures
-    {
-        /// The top bar's text is the other text colour than the chosen one.
-        bool ChromeTextSwapped = false;
-        int AccentInk = 0;
-        int SelectionInk = 0;
-
-        bool operator==(const Departures&) const = default;
-    };
-
     static ThemePalette From(const Brevant::QuillonColors::ThemeColors& choice, bool hasPicture);
 
     /// Behind the calendar views, and the titles written straight on it. `HeaderTextChosen` is the title colour as
@@ -32,10 +21,13 @@ struct ThemePalette
     QColor Chrome, ChromeSeen, ChromeText, ChromeTextSecondary, ChromeCurrent;
     /// The one prominent button of the top bar.
     QColor ChromeAccent, ChromeAccentText;
-    /// The calendar's grid. `Cell` lets a picture shine through; `CellMuted` is laid over days outside the period.
-    QColor Cell, CellMuted, CellText, CellTextSecondary, CellHover, GridLine;
+    /// The calendar's grid. `Cell` is translucent; `CellSeen` is what it looks like over the background, or, over a
+    /// picture, the colour itself. `CellMuted` is laid over days outside the period.
+    QColor Cell, CellSeen, CellMuted, CellText, CellTextSecondary, CellHover, GridLine;
     /// On a bar in a calendar's colour.
     QColor AppointmentText, AppointmentTextSecondary;
+    /// Whether `AppointmentText` reads on `CellSeen` too.
+    bool AppointmentTextOnCell = false;
     /// Today, now, badges and drop targets.
     QColor Selection, SelectionText, SelectionSoft;
     /// `Selection` as the colour of text on a cell, and on the background.
@@ -47,7 +39,6 @@ struct ThemePalette
     QColor Accent, AccentText, AccentInk, Danger, Warning, Success, DangerText;
     /// Whether `Surface` is dark.
     bool Dark = false;
-    Departures Departed;
 };
 
 } // namespace Fennick

@@ -15,7 +15,8 @@ ListView {
     readonly property int ring: 3
 
     objectName: "standardThemePicker"
-    implicitHeight: 92 + 2 * Theme.spaceS
+    // Room below the previews for the scroll bar, clear of the ring around the chosen one.
+    implicitHeight: Theme.spaceS + 92 + Theme.spaceXs + scrollBar.implicitHeight
     orientation: ListView.Horizontal
     leftMargin: ring
     rightMargin: ring
@@ -31,7 +32,7 @@ ListView {
     keyNavigationEnabled: false
     Accessible.role: Accessible.List
     Accessible.name: Localizer.text("txtStandardThemes.Text")
-    ScrollBar.horizontal: ScrollBar {}
+    ScrollBar.horizontal: ScrollBar { id: scrollBar; objectName: "standardThemeScrollBar" }
     // The row starts at the first theme when the chosen one fits beside it, ring and all; otherwise the chosen one
     // stands in the middle. Until the row has its width that would go wrong, so it is done again as the width changes.
     function showChosen() {

@@ -92,31 +92,6 @@ CustomDialogBaseControl {
         ColorChoice { slot: ThemingVM.BackgroundColor; key: "txtBackgroundColor.Text" }
         ColorChoice { slot: ThemingVM.SelectionColor; key: "txtSelectionColor.Text" }
     }
-    Repeater {
-        model: root.themingVM.readabilityNotes
-
-        RowLayout {
-            id: note
-
-            required property string modelData
-
-            objectName: "readabilityNote"
-            Layout.fillWidth: true
-            spacing: Theme.spaceS
-
-            Icon {
-                Layout.alignment: Qt.AlignTop
-                Layout.topMargin: 1
-                name: "info-circle-fill"
-                color: Theme.textSecondary
-            }
-            Caption {
-                Layout.fillWidth: true
-                text: note.modelData
-                wrapMode: Text.Wrap
-            }
-        }
-    }
     Caption {
         Layout.topMargin: Theme.spaceS
         text: Localizer.text("txtBackgroundPicture.Text")

@@ -4,7 +4,6 @@
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/locks/ReEntryLocker.h"
 #include "common/text/Localizer.h"
-#include "ui/kit/theme/ThemePalette.h"
 
 #include <QClipboard>
 #include <QCoroTimer>
@@ -243,23 +242,6 @@ QList<int> ThemingVM::Selection() const
     for (const TextTheme text : {current_.Colors.AppointmentTextTheme, current_.Colors.ChromeTextTheme})
         selection << int(std::ranges::find(kTextThemes, text) - std::begin(kTextThemes));
     return selection;
-}
-
-QStringList ThemingVM::ReadabilityNotes() const
-{
-    const auto departed =
-        Fennick::ThemePalette::From(current_.Colors, current_.BackgroundPicture != BackgroundPicture::None).Departed;
-    QStringList notes;
-    if (departed.ChromeTextSwapped) {
-        const bool chosenDark = current_.Colors.ChromeTextTheme == TextTheme::Dark;
-        notes << Localizer::GetString(chosenDark ? "ReadableChromeTextLight" : "ReadableChromeTextDark");
-    }
-    if (departed.AccentInk != 0)
-        notes << Localizer::GetString(departed.AccentInk < 0 ? "ReadableAccentDarker" : "ReadableAccentLighter");
-    if (departed.SelectionInk != 0)
-        notes << Localizer::GetString(departed.SelectionInk < 0 ? "ReadableSelectionDarker"
-                                                                : "ReadableSelectionLighter");
-    return notes;
 }
 
 int ThemingVM::CheckedTheme() const

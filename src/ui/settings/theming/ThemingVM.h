@@ -30,7 +30,6 @@ class ThemingVM : public QObject
     /// The standard theme that equals the choices, or -1.
     Q_PROPERTY(int checkedTheme READ CheckedTheme NOTIFY Changed)
     /// How the window departs from the choices so that its text can be read, a sentence each.
-    Q_PROPERTY(QStringList readabilityNotes READ ReadabilityNotes NOTIFY Changed)
     /// While a standard theme is applied.
     Q_PROPERTY(bool inProgress READ InProgress NOTIFY Changed)
 
@@ -81,7 +80,6 @@ private:
     int SelectedBackgroundPicture() const { return int(current_.BackgroundPicture); }
     int CheckedTheme() const;
     bool InProgress() const { return inProgress_; }
-    QStringList ReadabilityNotes() const;
 
     void Apply(const Fennick::StandardTheme& theme);
 

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Layouts
 import Fennick
 import Quillon.Shell
 
@@ -69,27 +70,54 @@ AppWindow {
             ViewLoader {
                 required property int index
 
-                anchors.fill: parent
+                anchors { fill: parent; topMargin: accountHint.visible ? accountHint.y + accountHint.height : 0 }
                 viewSlot: root.page.views.slotOf(index)
                 visible: root.page.views.current === index
                 focus: root.page.views.current === index
             }
         }
+        // A band above the view rather than a card over it, so that it covers none of the view's controls.
         Card {
-            objectName: "accountHint"
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * Theme.spaceL, 440)
-            height: hint.implicitHeight + 2 * Theme.spaceXl
-            visible: root.page.needsAccount
+            id: accountHint
 
-            EmptyState {
+            readonly property bool narrow: width < 520
+
+            objectName: "accountHint"
+            anchors {
+                left: parent.left; right: parent.right; top: parent.top
+                leftMargin: root.narrow ? Theme.spaceS : Theme.spaceL; rightMargin: anchors.leftMargin
+                topMargin: Theme.spaceS
+            }
+            height: hint.implicitHeight + 2 * Theme.spaceM
+            visible: root.page.needsAccount
+            elevation: 2
+
+            GridLayout {
                 id: hint
 
-                anchors { fill: parent; margins: Theme.spaceXl }
-                iconName: "calendar-plus"
-                text: Localizer.text("NoAccountsHint")
-                actionText: Localizer.text("AddAccount.Content")
-                onActionClicked: root.page.addAccount()
+                anchors { fill: parent; margins: Theme.spaceM }
+                columns: accountHint.narrow ? 2 : 3
+                columnSpacing: Theme.spaceM
+                rowSpacing: Theme.spaceS
+
+                Icon {
+                    Layout.alignment: accountHint.narrow ? Qt.AlignTop : Qt.AlignVCenter
+                    Layout.topMargin: accountHint.narrow ? 2 : 0
+                    name: "calendar-plus"
+                    size: Theme.iconSizeLarge
+                    color: Theme.textSecondary
+                }
+                Paragraph {
+                    Layout.alignment: Qt.AlignVCenter
+                    text: Localizer.text("NoAccountsHint")
+                }
+                Button {
+                    Layout.columnSpan: accountHint.narrow ? 2 : 1
+                    Layout.alignment: accountHint.narrow ? Qt.AlignRight : Qt.AlignVCenter
+                    text: Localizer.text("AddAccount.Content")
+                    primary: true
+                    onClicked: root.page.addAccount()
+                }
             }
         }
         NumberAnimation {

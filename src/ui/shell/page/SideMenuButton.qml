@@ -40,8 +40,11 @@ ClickArea {
     }
 
     Badge {
-        x: root.width - width - (root.compact ? -2 : Theme.spaceM)
-        y: root.compact ? -1 : (root.height - height) / 2
+        // Beside the label; on the narrow rail above the icon's corner, clear of its ink, as on the menu button.
+        x: root.compact ? Math.round(root.leftPadding + Theme.iconSizeLarge * 3 / 4)
+                        : root.width - width - Theme.spaceM
+        y: root.compact ? Math.round((root.height - Theme.iconSizeLarge) / 2 + Theme.iconSizeLarge / 8) - height
+                        : (root.height - height) / 2
         count: root.badge
     }
     ButtonToolTip {

@@ -88,21 +88,16 @@ TEST_F(ThemingTest, FreshInstallationShowsTheFourthThemeAndOneChangeWritesOneSlo
     EXPECT_EQ(page.Rebuilds, 2);
 }
 
-TEST_F(ThemingTest, NotesSayWhereTextDepartsFromTheChoiceToStayReadable)
+TEST_F(ThemingTest, ChosenColoursThatWouldNotReadAreMovedOnlyWhereTheyAreText)
 {
     ThemingVM vm(page);
-    const auto notes = [&] { return vm.property("readabilityNotes").toStringList(); };
-    // Red on the pale calendar: the date of today is written darker.
-    EXPECT_EQ(notes(), QStringList{Localizer::GetString("ReadableSelectionDarker")});
-
     vm.choose(ThemingVM::ChromeTextColor, 0); // light text on a silver bar
     vm.choose(ThemingVM::ThemeColor, IndexOf("#87cefa"));
-    vm.choose(ThemingVM::SelectionColor, IndexOf("#008000"));
-    EXPECT_EQ(notes(), (QStringList{Localizer::GetString("ReadableChromeTextDark"),
-                                    Localizer::GetString("ReadableAccentDarker")}));
     window.Settle();
-    EXPECT_EQ(Fennick::Theme::Instance().property("chromeText").value<QColor>(), QColor(Qt::black));
-    EXPECT_EQ(Fennick::Theme::Instance().property("accent").value<QColor>(), QColor("#87cefa"));
+    const Fennick::Theme& theme = Fennick::Theme::Instance();
+    EXPECT_EQ(theme.property("chromeText").value<QColor>(), QColor(Qt::black));
+    EXPECT_EQ(theme.property("accent").value<QColor>(), QColor("#87cefa"));
+    EXPECT_NE(theme.property("accentInk").value<QColor>(), QColor("#87cefa"));
 }
 
 TEST_F(ThemingTest, PictureAloneIsShownWithoutRebuildingTheViews)
@@ -217,6 +212,10 @@ TEST_F(ThemingTest, TheStripOpensWithTheChosenThemeWholeInView)
         if (theme == 3) {
             EXPECT_TRUE(picker.contains(window.Bounds("standardTheme0"))); // the row is not scrolled
         }
+        // The scroll bar keeps clear of the rings, pointer or not.
+        const QRectF bar = window.Bounds("standardThemeScrollBar");
+        EXPECT_GE(bar.top(), window.Bounds(chosen).bottom() + 3 + 1) << theme;
+        EXPECT_LE(bar.bottom(), picker.bottom()) << theme;
         dialog.close();
         ASSERT_TRUE(window.Hides("Colours and picture"));
     }

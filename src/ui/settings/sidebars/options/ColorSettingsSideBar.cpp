@@ -9,15 +9,6 @@
 #include "ui/settings/sidebars/menus/AccountsSettingsSideBar.h"
 
 namespace Brevant {
-namespace {
-
-/// The two palettes are one set of hues, so a colour id has one name in both.
-QString ColorName(int colorID)
-{
-    return Localizer::GetString("PaletteColor" + QString::number(colorID));
-}
-
-} // namespace
 
 ColorSettingsSideBar::ColorSettingsSideBar(BrevantApplication& application)
     : SettingsSideBar("Colors"), application_(application)
@@ -70,7 +61,7 @@ void ColorSettingsSideBar::AddRows()
     const std::vector<int> categories = ColorSettings::Categories();
     QStringList names;
     for (const int category : categories)
-        names << ColorName(Category::GetColorID(category));
+        names << QuillonColors::GetColorName(Category::GetColorID(category));
     for (const AccountCalendars& account : accounts_) {
         for (const ICalendar& calendar : account.Calendars) {
             auto chosen = std::make_shared<int>(calendar.CategoryID);
@@ -128,7 +119,7 @@ void ColorSettingsSideBar::InitializeAfterPaletteChoice()
     QStringList names;
     QVariantList colors;
     for (const QColor& color : vm_.Colors()) {
-        names << ColorName(QuillonColors::GetColorID(color));
+        names << QuillonColors::GetColorName(QuillonColors::GetColorID(color));
         colors << color;
     }
     QVariantList categoryColors;
