@@ -312,6 +312,24 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
     }
 }
 
+namespace {
+
+/// Of several RRULEs only the last is followed, and an EXRULE, which RFC 5545 deprecates, not at all: said when the
+/// event arrives. Both go back to the server as they came.
+void TellRulesNotFollowed(CalendarReceiver& receiver, const ICal::Event& master)
+{
+    const QString subject = master.Summary.value_or(QString());
+    const QString name = subject.isEmpty() ? Localizer::GetString("NoSubject") : subject;
+    if (master.Recurrences.size() > 1)
+        receiver.Result().AddMessage(
+            Localizer::GetString("SeveralRulesNotFollowed", name, QString::number(master.Recurrences.size())),
+            master.HRef);
+    if (std::ranges::any_of(master.Properties, [](const auto& line) { return line.Name == u"EXRULE"; }))
+        receiver.Result().AddMessage(Localizer::GetString("ExclusionRuleNotFollowed", name), master.HRef);
+}
+
+} // namespace
+
 void CalDavAccount::ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifications resource) const
 {
     // An event whose EXDATE takes away its one start shows nothing, as a cancelled one.
@@ -327,6 +345,7 @@ void CalDavAccount::ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifi
                                  subject.isEmpty() ? Localizer::GetString("NoSubject") : subject),
             resource.Master.HRef);
     }
+    TellRulesNotFollowed(receiver, resource.Master);
     resource.Master.AccountEmail = ProviderAccountEMail();
     for (ICal::Event& occurrence : resource.Modifications)
         occurrence.AccountEmail = resource.Master.AccountEmail;
