@@ -139,6 +139,19 @@ TEST_F(FeedParserTest, SkipsWhatItCannotReadOutsideTheEventsAndKeepsEveryEvent)
     }
 }
 
+TEST_F(FeedParserTest, SaysWhichRulesOfAnEventAreNotFollowed)
+{
+    const VCalendar feed = iCalendarParser::Parse(QStringLiteral(
+        "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20270105T090000Z\nRRULE:FREQ=DAILY;COUNT=10\n"
+        "RRULE:FREQ=WEEKLY;BYDAY=SA;COUNT=3\nUID:a\nEND:VEVENT\nBEGIN:VEVENT\nUID:b\nDTSTART:20270105T090000Z\n"
+        "RRULE:FREQ=MONTHLY;BYDAY=TU;COUNT=5\nEXRULE:FREQ=MONTHLY;BYDAY=1TU\nEND:VEVENT\nBEGIN:VEVENT\nUID:c\n"
+        "DTSTART:20270105T090000Z\nRRULE:\nRRULE:FREQ=DAILY\nEND:VEVENT\nEND:VCALENDAR\n"));
+    EXPECT_EQ(UIDsOf(feed), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(feed.Events[0].RRuleLine, "RRULE:FREQ=WEEKLY;BYDAY=SA;COUNT=3");
+    EXPECT_EQ(feed.SkippedLines, QStringList({"Only the last RRULE of the event a is followed",
+                                              "The EXRULE of the event b is not followed"}));
+}
+
 TEST_F(FeedParserTest, EndsAnEventWithoutEndAfterItsDayOrAtItsTime)
 {
     const std::pair<const char*, const char*> cases[] = {

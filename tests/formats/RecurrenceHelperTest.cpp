@@ -1,3 +1,5 @@
+#include "common/serialization/Serializers.h"
+#include "common/time/CalendarConfiguration.h"
 #include "formats/icalendar/InternetCalendarRecurrenceHelper.h"
 #include "formats/lines/ParseException.h"
 #include "model/recurrence/RecurrenceInfo.h"
@@ -34,7 +36,9 @@ TEST_F(RecurrenceHelperTest, WritesEveryKindAndReadsItBack)
     } cases[] = {
         {RecurrencePatternDaily(1, {{At("2024-12-31"), {}}}), "FREQ=DAILY;UNTIL=20241231;INTERVAL=1", true},
         {RecurrencePatternDaily(3, {{At("2024-12-31 18:00"), {}}}), "FREQ=DAILY;UNTIL=20241231T170000Z;INTERVAL=3"},
-        {RecurrencePatternWeekly(2, {{{}, 10}}, {Monday, Wednesday}), "FREQ=WEEKLY;COUNT=10;INTERVAL=2;BYDAY=MO,WE"},
+        {RecurrencePatternWeekly(2, {{{}, 10}}, {Monday, Wednesday}, Monday),
+         "FREQ=WEEKLY;COUNT=10;INTERVAL=2;BYDAY=MO,WE"},
+        {RecurrencePatternWeekly(2, {}, {Monday, Sunday}, Sunday), "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,SU;WKST=SU"},
         {RecurrencePatternAbsoluteMonthly(1, {}, 31, true), "FREQ=MONTHLY;INTERVAL=1;BYMONTHDAY=31"},
         {RecurrencePatternRelativeMonthly(1, {}, DayType::Tuesday, 2), "FREQ=MONTHLY;INTERVAL=1;BYDAY=2TU"},
         {RecurrencePatternRelativeMonthly(1, {}, DayType::WeekendDay, 2),
@@ -56,6 +60,8 @@ TEST_F(RecurrenceHelperTest, ReadsTheFormsOfOthers)
     const std::pair<QString, RecurrencePatternBase> cases[] = {
         {"FREQ=WEEKLY;WKST=SU", RecurrencePatternWeekly(1, {}, {Friday}, Sunday)},
         {"FREQ=DAILY;BYDAY=MO,TU", RecurrencePatternWeekly(1, {}, {Monday, Tuesday})},
+        {"FREQ=DAILY;INTERVAL=1;BYDAY=MO, TU, WE, TH, FR",
+         RecurrencePatternWeekly(1, {}, {Monday, Tuesday, Wednesday, Thursday, Friday})},
         {"FREQ=MONTHLY", RecurrencePatternAbsoluteMonthly(1, {}, 15, true)},
         {"FREQ=MONTHLY;BYMONTHDAY=-1", RecurrencePatternRelativeMonthly(1, {}, DayType::Day, -1)},
         {"FREQ=MONTHLY;BYDAY=FR;BYSETPOS=3", RecurrencePatternRelativeMonthly(1, {}, DayType::Friday, 3)},
@@ -155,6 +161,99 @@ TEST_F(RecurrenceHelperTest, StartsEvenARuleThatEndsBeforeItsStart)
     }
 }
 
+/// The starts that python3-dateutil's rrulestr gives each set of lines, with these starts, up to the end of 2027.
+TEST_F(RecurrenceHelperTest, ExpandsWhatOthersWriteAsDateutilDoes)
+{
+    CalendarConfiguration::SetFirstDayOfWeek(Sunday);
+    const struct
+    {
+        QStringList Lines;
+        const char* Start;
+        std::vector<const char*> Starts;
+    } cases[] = {
+        // Without WKST a rule's weeks begin on Monday, whatever the user's setting.
+        {{"RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,SU;COUNT=4"},
+         "2027-01-03 09:00",
+         {"2027-01-03 09:00", "2027-01-11 09:00", "2027-01-17 09:00", "2027-01-25 09:00"}},
+        {{"RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,SU;WKST=SU;COUNT=4"},
+         "2027-01-03 09:00",
+         {"2027-01-03 09:00", "2027-01-04 09:00", "2027-01-17 09:00", "2027-01-18 09:00"}},
+        // Spaces after the commas of a list.
+        {{"RRULE:FREQ=WEEKLY;BYDAY=MO, TU, WE, TH, FR;COUNT=6"},
+         "2027-01-05 09:00",
+         {"2027-01-05 09:00", "2027-01-06 09:00", "2027-01-07 09:00", "2027-01-08 09:00", "2027-01-11 09:00",
+          "2027-01-12 09:00"}},
+        {{"RRULE:FREQ=MONTHLY;BYMONTHDAY=1, 15;COUNT=3"},
+         "2027-01-01 09:00",
+         {"2027-01-01 09:00", "2027-01-15 09:00", "2027-02-01 09:00"}},
+    };
+    for (const auto& c : cases) {
+        const DateTime first = At(c.Start);
+        const RecurrencePatternBase pattern = Helper(c.Lines).GetRecurrencePattern(first);
+        std::vector<DateTime> expected;
+        for (const char* day : c.Starts)
+            expected.push_back(At(day));
+        EXPECT_EQ(pattern.ExpandRecurrenceStartDates(first, TimeSpan::FromHours(1), first, At("2028-01-01")), expected)
+            << c.Lines.join(u' ').toStdString();
+    }
+}
+
+TEST_F(RecurrenceHelperTest, WritesTheFirstDayOfTheWeekWhereItChangesTheWeeks)
+{
+    CalendarConfiguration::SetFirstDayOfWeek(Sunday);
+    const RecurrencePatternBase made = RecurrencePatternWeekly(2, {}, {Monday, Sunday});
+    const QString rule = Helper::GetRecurrenceRule(made, false);
+    EXPECT_EQ(rule, "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,SU;WKST=SU");
+    const RecurrencePatternBase read = Read(rule);
+    EXPECT_EQ(read.GetFirstDayOfWeek(), Sunday);
+    const DateTime first = At("2027-01-03 09:00");
+    const TimeSpan hour = TimeSpan::FromHours(1);
+    EXPECT_EQ(read.ExpandRecurrenceStartDates(first, hour, first, At("2027-02-01")),
+              made.ExpandRecurrenceStartDates(first, hour, first, At("2027-02-01")));
+
+    // Where the first day changes nothing, none is written.
+    EXPECT_EQ(Helper::GetRecurrenceRule(RecurrencePatternWeekly(1, {}, {Monday, Sunday}), false),
+              "FREQ=WEEKLY;INTERVAL=1;BYDAY=MO,SU");
+    EXPECT_EQ(Helper::GetRecurrenceRule(RecurrencePatternWeekly(2, {}, {Sunday}), false),
+              "FREQ=WEEKLY;INTERVAL=2;BYDAY=SU");
+    // A received rule keeps its Monday when stored and goes back as it came.
+    const auto stored = [](const RecurrencePatternBase& pattern) {
+        const QString xml = Serializers::SerializeXml(RecurrenceInfo(pattern), "RecurrenceInfo");
+        return std::pair(xml, *Serializers::DeserializeXml<RecurrenceInfo>(xml).Pattern);
+    };
+    const auto [receivedXml, received] = stored(Read("FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,SU"));
+    EXPECT_EQ(Helper::GetRecurrenceRule(received, false), "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,SU");
+    EXPECT_THAT(receivedXml.toStdString(), testing::HasSubstr("<FirstDayOfWeek>Monday</FirstDayOfWeek>"));
+    // One made here is stored as before, and follows the setting.
+    const auto [madeXml, madeAgain] = stored(made);
+    EXPECT_EQ(madeAgain.FirstDayOfWeek, std::nullopt);
+    EXPECT_THAT(madeXml.toStdString(), testing::Not(testing::HasSubstr("FirstDayOfWeek")));
+}
+
+TEST_F(RecurrenceHelperTest, ReportsWhatItDoesNotFollow)
+{
+    const DateTime first = At("2027-01-05 10:00");
+    const auto reported = [&] {
+        QStringList names;
+        for (const Report& report : home.ErrorReports())
+            names << report.Name;
+        return names.join(u'\n').toStdString();
+    };
+    const auto starts = [&](const QStringList& lines) {
+        return Helper(lines)
+            .GetRecurrencePattern(first)
+            .ExpandRecurrenceStartDates(first, TimeSpan::FromHours(1), first, At("2028-01-01"))
+            .size();
+    };
+    EXPECT_EQ(starts({"RRULE:FREQ=MONTHLY;BYDAY=TU;COUNT=5"}), 5u);
+    EXPECT_TRUE(home.ErrorReports().empty());
+    // Of several rules only the last counts, and an EXRULE not at all: each is reported.
+    EXPECT_EQ(starts({"RRULE:FREQ=DAILY;COUNT=10", "RRULE:FREQ=WEEKLY;BYDAY=SA;COUNT=3"}), 3u);
+    EXPECT_THAT(reported(), testing::HasSubstr("Only the last of several RRULE lines is followed"));
+    EXPECT_EQ(starts({"RRULE:FREQ=MONTHLY;BYDAY=TU;COUNT=5", "EXRULE:FREQ=MONTHLY;BYDAY=1TU"}), 5u);
+    EXPECT_THAT(reported(), testing::HasSubstr("EXRULE is not followed"));
+}
+
 TEST_F(RecurrenceHelperTest, ReadsDatesAsLocalTimes)
 {
     const auto pattern = Helper({"RDATE:20240320T080000Z,20240321T080000",
@@ -180,6 +279,7 @@ TEST_F(RecurrenceHelperTest, SaysWhatItCannotRead)
 {
     const std::pair<QString, const char*> cases[] = {
         {"RRULE:FREQ=MONTHLY;BYDAY=XTU", "Unknown occurrence number: XTU"},
+        {"RRULE:FREQ=MONTHLY;BYDAY=X TU", "Unknown occurrence number: X TU"},
         {"RDATE:soon", "Unknown recurrence RDATE date: soon"},
         {"RDATE;VALUE=PERIOD:20240320T080000Z", "Unknown recurrence RDATE date: 20240320T080000Z"},
         {"EXDATE:2024-03-20", "Unknown recurrence EXDATE date: 2024-03-20"},
@@ -202,7 +302,7 @@ TEST_F(RecurrenceHelperTest, RefusesLinesItHasNoFieldsFor)
         {"RRULE:FREQ=WEEKLY;BYDAY=XX", "Unknown day: XX"},
         {"RRULE:FREQ=DAILY;", "Invalid recurrence line: RRULE:FREQ=DAILY;"},
         {"EXDATE:20240101T090000", "Unsupported recurrence info"},
-        {"EXRULE:FREQ=DAILY", "Unknown recurrence type"},
+        {"X-RULE:FREQ=DAILY", "Unknown recurrence type"},
     };
     for (const auto& c : cases)
         EXPECT_THAT([&] { Helper({c.first}); }, testing::ThrowsMessage<ParseException>(testing::StrEq(c.second)));

@@ -12,8 +12,6 @@ namespace {
 
 /// A few seconds of libical's search at most.
 constexpr qint64 kRuleStepsPerReceive = 1'000'000;
-/// The most occurrences of a series repeating within a day made at a time, as the expansion keeps to it.
-constexpr int kSubDailyStartsShown = 2'016;
 
 /// The dates of a stored appointment, which its row tells without reading its XML.
 IAppointmentFields DatesOf(const AppointmentItemEntity& row)
@@ -279,8 +277,9 @@ void CalendarReceiver::StoreMarker(Transaction& transaction)
     // Once, however many series and batches there were.
     if (cutSeries_.size() > reportedCuts_) {
         const QStringList names = cutSeries_.mid(reportedCuts_);
-        Result().AddMessage(Localizer::GetString("SeriesCut", QString::number(kSubDailyStartsShown), names.join(", ")),
-                            "Recurrence rules cut: " + names.join(", "));
+        Result().AddMessage(
+            Localizer::GetString("SeriesCut", QString::number(kMaxSubDailyRuleStarts), names.join(", ")),
+            "Recurrence rules cut: " + names.join(", "));
         reportedCuts_ = cutSeries_.size();
     }
 }

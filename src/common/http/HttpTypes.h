@@ -42,7 +42,9 @@ enum class HttpStatusCode {
     Conflict = 409,
     Gone = 410,
     PreconditionFailed = 412,
+    PayloadTooLarge = 413,
     UnsupportedMediaType = 415,
+    UnprocessableContent = 422,
     TooManyRequests = 429,
     InternalServerError = 500,
     NotImplemented = 501,
@@ -52,8 +54,9 @@ enum class HttpStatusCode {
 };
 QUILLON_ENUM_NAMES(HttpStatusCode, OK, Created, NoContent, MultiStatus, MovedPermanently, Found, SeeOther, NotModified,
                    TemporaryRedirect, PermanentRedirect, BadRequest, Unauthorized, Forbidden, NotFound,
-                   MethodNotAllowed, RequestTimeout, Conflict, Gone, PreconditionFailed, UnsupportedMediaType,
-                   TooManyRequests, InternalServerError, NotImplemented, BadGateway, ServiceUnavailable, GatewayTimeout)
+                   MethodNotAllowed, RequestTimeout, Conflict, Gone, PreconditionFailed, PayloadTooLarge,
+                   UnsupportedMediaType, UnprocessableContent, TooManyRequests, InternalServerError, NotImplemented,
+                   BadGateway, ServiceUnavailable, GatewayTimeout)
 
 /// Header fields in the order in which they were added. Names are compared without case.
 class HttpHeaders

@@ -82,11 +82,37 @@ void ReadProperty(VEvent& event, const ContentLine& line)
     }
 }
 
+/// Of several RRULE lines only the last is followed, and an EXRULE not at all (RFC 5545 deprecates it): said once per
+/// event among the skipped lines.
+struct NotFollowed
+{
+    int Rules = 0;
+    bool HasExclusionRule = false;
+
+    void Note(const ContentLine& line)
+    {
+        if (line.Is("EXRULE"_L1))
+            HasExclusionRule = true;
+        else if (line.Is("RRULE"_L1) && !line.RawValue().trimmed().isEmpty())
+            ++Rules;
+    }
+
+    void Tell(const VEvent& event, VCalendar& calendar) const
+    {
+        const QString name = event.UID.isEmpty() ? QStringLiteral("an event") : "the event " + event.UID;
+        if (Rules > 1)
+            calendar.SkippedLines += "Only the last RRULE of " + name + " is followed";
+        if (HasExclusionRule)
+            calendar.SkippedLines += "The EXRULE of " + name + " is not followed";
+    }
+};
+
 /// True when the event lacks its end and has run into the beginning of the next.
 bool ReadEvent(ContentLineReader& reader, VCalendar& calendar)
 {
     VEvent event;
     QString fault;
+    NotFollowed notFollowed;
     int depth = 0;
     ContentLine line = reader.Expect();
     for (; !line.Ends("VEVENT"_L1) && !line.Begins("VEVENT"_L1); line = reader.Expect()) {
@@ -96,13 +122,16 @@ bool ReadEvent(ContentLineReader& reader, VCalendar& calendar)
             ++depth;
         else if (line.Is("END"_L1))
             depth = std::max(depth - 1, 0);
-        else if (depth == 0)
+        else if (depth == 0) {
+            notFollowed.Note(line);
             ReadProperty(event, line);
+        }
     }
 
     const bool runsIntoNext = line.Is("BEGIN"_L1);
     if (runsIntoNext || depth > 0)
         fault = "An END line is missing in the event " + event.UID;
+    notFollowed.Tell(event, calendar);
     if (fault.isEmpty())
         calendar.Events.push_back(std::move(event));
     else

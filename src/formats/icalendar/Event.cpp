@@ -13,6 +13,11 @@ QStringList Event::GetRecurrenceLines() const
     QStringList lines;
     for (const QString& rule : Recurrences)
         lines += "RRULE:" + rule;
+    // Kept among the other lines and sent back as it came; the bridge says that it is not followed.
+    for (const NameValuePairWithParameters& property : Properties) {
+        if (property.Name == u"EXRULE" && property.Value)
+            lines += "EXRULE:" + *property.Value;
+    }
     CalendarDateTimes exclusions;
     for (const CalendarDateTime& date : ExDates.TZDateTimes)
         exclusions.Add(IsAllDay && !date.IsDate ? date.DateAsWritten() : date);

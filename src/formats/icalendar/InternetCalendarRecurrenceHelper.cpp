@@ -7,6 +7,7 @@
 #include "formats/lines/Values.h"
 #include "model/recurrence/RecurrenceRuleIterator.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -18,6 +19,8 @@ using enum DayOfWeek;
 
 constexpr QLatin1String kDayNames[] = {"SU"_L1, "MO"_L1, "TU"_L1, "WE"_L1, "TH"_L1, "FR"_L1, "SA"_L1};
 constexpr int kLast = -1;
+
+const QRegularExpression kSpacedComma(R"(\s*,\s*)");
 
 /// The sets of days that a relative pattern can count.
 const std::pair<RecurrenceDayOfWeekType, std::vector<DayOfWeek>> kDaySets[] = {
@@ -45,6 +48,22 @@ QString FormatRelativeDays(const RecurrencePatternBase& pattern)
             return FormatDays(days, pattern.DayOfWeekIndex == kLast ? index : "") + ";BYSETPOS=" + index;
     }
     return FormatDays({DayOfWeek(pattern.RecurrenceDayOfWeekType)}, index);
+}
+
+/// Where the weeks of a weekly rule begin changes which weeks it falls in only when it skips weeks and holds several
+/// days. Without WKST others read Monday (RFC 5545, 3.3.10), so any other first day is written.
+bool WeekStartMatters(const RecurrencePatternBase& pattern)
+{
+    return pattern.PatternType == RecurrencePatternType::Weekly && pattern.Interval > 1 &&
+           pattern.DaysOfWeek.size() > 1;
+}
+
+QString FormatWeekStart(const RecurrencePatternBase& pattern)
+{
+    const DayOfWeek weekStart = pattern.GetFirstDayOfWeek();
+    if (!WeekStartMatters(pattern) || weekStart == Monday || weekStart < Sunday || weekStart > Saturday)
+        return {};
+    return ";WKST="_L1 + kDayNames[int(weekStart)];
 }
 
 QString FormatEnding(const std::optional<RecurrencePatternEnding>& ending, bool isAllDay)
@@ -119,7 +138,8 @@ QString InternetCalendarRecurrenceHelper::GetRecurrenceRule(const RecurrencePatt
 
     switch (pattern.PatternType) {
     case RecurrencePatternType::Daily: return rule("DAILY");
-    case RecurrencePatternType::Weekly: return rule("WEEKLY") + FormatDays(pattern.DaysOfWeek);
+    case RecurrencePatternType::Weekly:
+        return rule("WEEKLY") + FormatDays(pattern.DaysOfWeek) + FormatWeekStart(pattern);
     case RecurrencePatternType::AbsoluteMonthly: return rule("MONTHLY") + monthDay;
     case RecurrencePatternType::RelativeMonthly: return rule("MONTHLY") + FormatRelativeDays(pattern);
     case RecurrencePatternType::AbsoluteYearly: return rule("YEARLY") + monthDay + month;
@@ -170,9 +190,13 @@ void InternetCalendarRecurrenceHelper::ReadLine(const QString& text)
         throw ParseException("Invalid recurrence line: " + text);
 
     if (line.Is("RRULE"_L1)) {
-        // Of several rules the last one counts, whole: parts of two would make a third.
+        // Of several rules the last one counts, whole: parts of two would make a third. That it is not their union is
+        // reported.
+        if (!rule_.isEmpty())
+            ignored_ = ignored_.value_or("Only the last of several RRULE lines is followed");
         ForgetRule();
-        rule_ = line.RawValue().toString();
+        // Some programs write spaces after the commas of a list.
+        rule_ = line.RawValue().toString().replace(kSpacedComma, ","_L1).trimmed();
         // Names and values of a rule are alike in either case (RFC 5545, 3.1).
         const QString upper = rule_.toUpper();
         for (const QStringView part : QStringView(upper).tokenize(u';')) {
@@ -190,6 +214,9 @@ void InternetCalendarRecurrenceHelper::ReadLine(const QString& text)
         frequency_ = frequency_.value_or(FrequencyType::RDate);
     } else if (line.Is("EXDATE"_L1)) {
         ReadDates(line, definitions_, exDatesLocal_);
+    } else if (line.Is("EXRULE"_L1)) {
+        // Deprecated by RFC 5545; its exclusions are not followed, which is reported.
+        ignored_ = ignored_.value_or("EXRULE is not followed");
     } else {
         throw ParseException("Unknown recurrence type");
     }
@@ -242,7 +269,7 @@ void InternetCalendarRecurrenceHelper::ReadRulePart(QStringView key, QStringView
         readNumbers(bySetPos_);
     } else if (key == u"BYDAY") {
         for (const QStringView entry : value.tokenize(u','))
-            byDayList_.push_back(ReadByDay(entry));
+            byDayList_.push_back(ReadByDay(entry.trimmed()));
     } else {
         throw UnreadPart("Unknown recurrence key: " + key.toString());
     }
@@ -267,7 +294,10 @@ InternetCalendarRecurrenceHelper::GetRecurrencePattern(DateTime startDateTime,
                                    ? ICal::NewCalendarDateTime(startDateTime, false, ruleZone, definitions_).TZDateTime
                                    : startDateTime;
         RecurrencePatternBase pattern = unreadPart_ ? CreateReceivedRulePattern() : CreatePattern(start);
+        // A received rule without WKST begins its weeks on Monday (RFC 5545, 3.3.10), whatever the user's setting.
         pattern.FirstDayOfWeek = weekStart_;
+        if (!pattern.FirstDayOfWeek && WeekStartMatters(pattern))
+            pattern.FirstDayOfWeek = Monday;
         pattern.IncludedDates = rDatesLocal_;
         pattern.ExcludedDates = exDatesLocal_;
         // DTSTART is an occurrence too (RFC 5545, 3.8.5.2), and here no rule produces it.
@@ -276,6 +306,8 @@ InternetCalendarRecurrenceHelper::GetRecurrencePattern(DateTime startDateTime,
         // It is the first even of a rule that ends before it.
         if (pattern.Ending && pattern.Ending->ByDate && *pattern.Ending->ByDate < startDateTime)
             pattern.Ending->ByDate = startDateTime;
+        if (ignored_)
+            Report(*ignored_, startDateTime);
         return pattern;
     } catch (const Refusal& refusal) {
         Report(refusal.Message(), startDateTime);

@@ -74,6 +74,8 @@ private:
     QStringList lines_;
     /// The value of the RRULE line as it came.
     QString rule_;
+    /// What of the lines is not followed, such as an EXRULE, reported with the pattern.
+    std::optional<QString> ignored_;
     /// Why the first part that a pattern cannot hold was not read.
     std::optional<QString> unreadPart_;
     std::vector<ICal::TimeZone> definitions_;

@@ -68,7 +68,7 @@ struct RecurrencePatternBase
     std::vector<DateTime> IncludedDates;
     /// Starts to leave out; the time of day must match too.
     std::vector<DateTime> ExcludedDates;
-    /// Where the weeks of a weekly rule begin; none follows the user's setting. It is not stored.
+    /// Where the weeks of a weekly rule begin; none follows the user's setting. Stored only when set.
     std::optional<DayOfWeek> FirstDayOfWeek;
 
     /// Weekly.

@@ -12,6 +12,10 @@ struct icalrecur_iterator_impl;
 
 namespace Brevant {
 
+/// A received rule may repeat every second: of one that repeats within a day, no calendar shows more starts than this
+/// in one walk (hourly for twelve weeks).
+constexpr int kMaxSubDailyRuleStarts = 2'016;
+
 /// What expanding received rules may cost while it lives on a thread: the rules expanded there draw their search steps
 /// from `steps`, which budgets on other threads may share, and it tells whether a series lost starts to a bound.
 /// Without one, each search has only its own bound.

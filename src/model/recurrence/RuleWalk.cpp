@@ -18,8 +18,6 @@ constexpr int kLastInMonth = -1;
 constexpr int kMaxStartCandidates = 100;
 /// A received rule may repeat every second; no calendar shows more starts of one series than this in one walk.
 constexpr int kMaxRuleStarts = 100'000;
-/// Of one that repeats within a day, fewer: hourly for twelve weeks.
-constexpr int kMaxSubDailyRuleStarts = 2'016;
 
 bool IsYearly(const RecurrencePatternBase& rule)
 {

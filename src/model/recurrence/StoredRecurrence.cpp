@@ -19,6 +19,8 @@ struct StoredRecurrencePattern
     std::optional<int> MonthOfYear;
     std::optional<bool> OnlyExactDates;
     std::optional<QString> Rule;
+    /// Only where a received rule fixed it and it chooses the weeks; a pattern made here follows the user's setting.
+    std::optional<DayOfWeek> FirstDayOfWeek;
 
     static void Describe(FieldList<StoredRecurrencePattern>& field)
     {
@@ -36,6 +38,7 @@ struct StoredRecurrencePattern
         field("MonthOfYear", &Stored::MonthOfYear);
         field("OnlyExactDates", &Stored::OnlyExactDates);
         field("Rule", &Stored::Rule);
+        field("FirstDayOfWeek", &Stored::FirstDayOfWeek);
     }
 };
 
@@ -55,6 +58,9 @@ StoredRecurrencePattern RecurrencePatternBase::ToStored() const
         SchemaTypeOf(PatternType), PatternType, Interval, Ending, IncludedDates, ExcludedDates};
     if (PatternType == Weekly)
         stored.DaysOfWeek = DaysOfWeek;
+    // Only there does the first day of the week choose the weeks.
+    if (PatternType == Weekly && Interval > 1 && DaysOfWeek.size() > 1)
+        stored.FirstDayOfWeek = FirstDayOfWeek;
     if (PatternType == AbsoluteMonthly || PatternType == AbsoluteYearly) {
         stored.DayOfMonth = DayOfMonth;
         stored.OnlyExactDates = OnlyExactDates;
@@ -79,6 +85,7 @@ RecurrencePatternBase RecurrencePatternBase::FromStored(StoredRecurrencePattern 
             .Ending = stored.Ending,
             .IncludedDates = std::move(stored.IncludedDates),
             .ExcludedDates = std::move(stored.ExcludedDates),
+            .FirstDayOfWeek = stored.FirstDayOfWeek,
             .DaysOfWeek = stored.DaysOfWeek.value_or(std::vector<DayOfWeek>()),
             .DayOfMonth = stored.DayOfMonth.value_or(0),
             .OnlyExactDates = stored.OnlyExactDates.value_or(false),

@@ -12,6 +12,7 @@
 #include "providers/caldav/EventEdits.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Brevant {
 namespace {
@@ -20,6 +21,16 @@ namespace {
 constexpr int kEarliestBirthYear = 1900;
 /// How often an edit is made again on the server's copy when that keeps changing underneath.
 constexpr int kWriteAttempts = 3;
+
+/// An answer that no later try of the same change can turn: the change ends, or it would be sent again for good while
+/// the appointment waits for it. A lack of space, the network and the server's own troubles pass, and are tried again.
+bool IsRefusal(const Dav::DavAccountRequestException& error)
+{
+    using enum HttpStatusCode;
+    return std::ranges::any_of(
+        std::array{BadRequest, Forbidden, Conflict, PayloadTooLarge, UnsupportedMediaType, UnprocessableContent},
+        [&](HttpStatusCode status) { return error.HasHttpStatusCode(status); });
+}
 
 ProviderRecords RecordsOf(const CalDavKind& kind)
 {
@@ -301,6 +312,24 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
     }
 }
 
+namespace {
+
+/// Of several RRULEs only the last is followed, and an EXRULE, which RFC 5545 deprecates, not at all: said when the
+/// event arrives. Both go back to the server as they came.
+void TellRulesNotFollowed(CalendarReceiver& receiver, const ICal::Event& master)
+{
+    const QString subject = master.Summary.value_or(QString());
+    const QString name = subject.isEmpty() ? Localizer::GetString("NoSubject") : subject;
+    if (master.Recurrences.size() > 1)
+        receiver.Result().AddMessage(
+            Localizer::GetString("SeveralRulesNotFollowed", name, QString::number(master.Recurrences.size())),
+            master.HRef);
+    if (std::ranges::any_of(master.Properties, [](const auto& line) { return line.Name == u"EXRULE"; }))
+        receiver.Result().AddMessage(Localizer::GetString("ExclusionRuleNotFollowed", name), master.HRef);
+}
+
+} // namespace
+
 void CalDavAccount::ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifications resource) const
 {
     // An event whose EXDATE takes away its one start shows nothing, as a cancelled one.
@@ -316,6 +345,7 @@ void CalDavAccount::ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifi
                                  subject.isEmpty() ? Localizer::GetString("NoSubject") : subject),
             resource.Master.HRef);
     }
+    TellRulesNotFollowed(receiver, resource.Master);
     resource.Master.AccountEmail = ProviderAccountEMail();
     for (ICal::Event& occurrence : resource.Modifications)
         occurrence.AccountEmail = resource.Master.AccountEmail;
@@ -367,7 +397,7 @@ ProviderItem CalDavAccount::SyncSendAppointmentAddToProvider(CachedAppointment& 
         collection.Add(resource, Options().WriteTimeZones);
         return std::move(resource.Master);
     } catch (const Dav::DavAccountRequestException& error) {
-        if (error.HasHttpStatusCode(HttpStatusCode::Forbidden))
+        if (IsRefusal(error))
             EndRefusedChange(appointment);
         if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed))
             throw;
@@ -375,8 +405,11 @@ ProviderItem CalDavAccount::SyncSendAppointmentAddToProvider(CachedAppointment& 
     // The address is taken: by this addition, made before, whose answer was lost, and which may have been changed
     // since. That copy was never received, so the user's values go onto it as any change does.
     auto server = Fetch(collection, resource.Master.HRef);
-    if (!server)
-        throw Ended(ChangeEndedException::Cause::DeletedMeanwhile, std::nullopt);
+    if (!server) {
+        // Nothing is there after all: the server, or a proxy before it, misread the condition.
+        collection.Update(resource, Options().WriteTimeZones);
+        return std::move(resource.Master);
+    }
     const auto onto = [&](Dav::EventAndModifications copy) {
         return std::optional(EventEdits::AsAdditionOnto(appointment, std::move(copy)));
     };
@@ -414,7 +447,7 @@ void CalDavAccount::SyncSendAppointmentDeleteFromProvider(CachedAppointment& app
             IgnoreNotFound([&] { collection.Delete(event); });
             return;
         } catch (const Dav::DavAccountRequestException& error) {
-            if (error.HasHttpStatusCode(HttpStatusCode::Forbidden))
+            if (IsRefusal(error))
                 EndRefusedChange(appointment);
             if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed) || attempt == kWriteAttempts)
                 throw;
@@ -467,7 +500,7 @@ void CalDavAccount::WriteBack(CachedAppointment& appointment, Dav::EventAndModif
             collection.Update(resource, Options().WriteTimeZones);
             break;
         } catch (const Dav::DavAccountRequestException& error) {
-            if (error.HasHttpStatusCode(HttpStatusCode::Forbidden))
+            if (IsRefusal(error))
                 EndRefusedChange(appointment);
             if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed) || attempt == kWriteAttempts)
                 throw;

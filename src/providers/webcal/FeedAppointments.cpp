@@ -2,6 +2,7 @@
 
 #include "common/async/ParallelFor.h"
 #include "formats/lines/ContentLine.h"
+#include "formats/lines/ParseException.h"
 
 #include <QCryptographicHash>
 #include <QSet>
@@ -88,6 +89,17 @@ bool Supersedes(const ICal::VEvent& later, const ICal::VEvent& earlier)
     return later.Revision() >= earlier.Revision();
 }
 
+/// Copies of a changed occurrence name the same instant, however they write it: with a TZID, in UTC or in another
+/// zone. One whose RECURRENCE-ID cannot be read is told apart by its text.
+QString OccurrenceKey(const ICal::VEvent& occurrence)
+{
+    try {
+        return occurrence.UID + u'|' + QString::number(occurrence.GetRecurrenceId().Ticks());
+    } catch (const ParseException&) {
+        return GetFeedEventID(occurrence);
+    }
+}
+
 } // namespace
 
 std::vector<FeedAppointment> GatherAppointments(const std::vector<ICal::VEvent>& blocks)
@@ -110,7 +122,7 @@ std::vector<FeedAppointment> GatherAppointments(const std::vector<ICal::VEvent>&
         FeedAppointment& appointment = isNew ? appointments.emplace_back() : appointments[entry->second];
         if (isOccurrence) {
             const auto [place, isFirstCopy] =
-                placeOfOccurrence.try_emplace(GetFeedEventID(block), appointment.Occurrences.size());
+                placeOfOccurrence.try_emplace(OccurrenceKey(block), appointment.Occurrences.size());
             if (isFirstCopy)
                 appointment.Occurrences.push_back(&block);
             else if (const ICal::VEvent*& kept = appointment.Occurrences[place->second]; Supersedes(block, *kept))

@@ -331,6 +331,52 @@ TYPED_TEST(Conflicts, AnAdditionWhoseAnswerWasLostIsMadeOnWhatTheServerHolds)
     }
 }
 
+TYPED_TEST(Conflicts, AChangeThatTheServerCannotTakeEndsAndWhatHappensElsewhereArrives)
+{
+    this->Connect();
+    for (const int status : {400, 409, 413, 415, 422}) {
+        this->Put("a", kMeeting);
+        this->device.Sync();
+        this->device.Save(this->Renamed(this->device.StartingAt("2024-03-05 10:00"), "Renamed here"));
+        this->intercept = [status](const HttpRequest& request) -> std::optional<HttpResponse> {
+            if (request.Method == "PUT")
+                return HttpResponse::Text("Bad calendar data", status);
+            return std::nullopt;
+        };
+        const QStringList told = MessagesOf(this->device.Sync());
+        this->intercept = nullptr;
+        ASSERT_EQ(told.size(), 1) << status;
+        EXPECT_THAT(told[0].toStdString(), testing::StartsWith("The server refused your change to \"Renamed here\""))
+            << status;
+        EXPECT_THAT(this->March(), ElementsAre("2024-03-05 10:00 Meeting")) << status;
+
+        // Nothing waits to be sent any more, so a deletion made elsewhere arrives.
+        this->server.Delete(this->PathOf("a"));
+        EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty()) << status;
+        EXPECT_THAT(this->March(), IsEmpty()) << status;
+    }
+}
+
+TYPED_TEST(Conflicts, AnAdditionRefusedForAnAddressThatHoldsNothingIsWrittenAgain)
+{
+    this->Connect();
+    this->device.Add(this->Lunch());
+    this->intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.Method == "PUT" && request.Header("If-None-Match") == "*")
+            return HttpResponse::Text("Precondition failed", 412);
+        return std::nullopt;
+    };
+    this->proxy.ClearRequests();
+
+    EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
+    this->intercept = nullptr;
+    const std::vector<HttpRequest> puts = this->Requests("PUT");
+    ASSERT_EQ(puts.size(), 2u);
+    EXPECT_TRUE(puts[1].Header("If-None-Match").isEmpty());
+    EXPECT_EQ(this->server.List(this->server.CalendarPath()).size(), 1);
+    EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Lunch"));
+}
+
 /// Some servers refuse the entity tag that they have just given.
 TYPED_TEST(Conflicts, AServerThatRefusesItsOwnTagIsWrittenWithout)
 {

@@ -176,6 +176,26 @@ TEST_F(Receiving, ShowsSeriesAndCopiesAsTheirAuthorsMeantThem)
     EXPECT_THAT(LastPut(), testing::Contains(period)) << "a period goes back as it came";
 }
 
+TEST_F(Receiving, TellsWhichRulesItDoesNotFollowAndSendsThemBackAsTheyCame)
+{
+    const QStringList rules = {"RRULE:FREQ=DAILY;COUNT=2", "RRULE:FREQ=WEEKLY;BYDAY=SA;COUNT=2",
+                               "EXRULE:FREQ=MONTHLY;BYDAY=1SA"};
+    Connect();
+    server.WriteFile(PathOf("r"), EventResource("r", "DTSTART:20240301T090000Z\nSUMMARY:R\n" + rules.join(u'\n')));
+    QStringList told;
+    for (const SyncResultError& message : device.Sync().AllMessages())
+        told += message.ErrorMessage;
+    EXPECT_THAT(told, ElementsAre("\"R\" repeats by 2 rules, of which only the last is followed here.",
+                                  "\"R\" leaves out occurrences by a rule (EXRULE) that is not followed here, so they "
+                                  "are shown."));
+    EXPECT_THAT(March(), ElementsAre("2024-03-02 10:00 R", "2024-03-09 10:00 R"));
+    EXPECT_TRUE(device.Sync().AllMessages().empty()) << "told once";
+
+    device.Save(Renamed(device.StartingAt("2024-03-09 10:00"), "Renamed"));
+    device.TrySync();
+    EXPECT_THAT(LastPut(), testing::IsSupersetOf(rules));
+}
+
 TEST_F(Receiving, KeepsTheOccurrencesThatAnAllDaySeriesNamesByTimesWhenItGetsATime)
 {
     const QString next = "\nEND:VEVENT\nBEGIN:VEVENT\nUID:d\n";

@@ -181,9 +181,17 @@ TEST_F(WebCalAccountTest, ShowsSeriesAndCopiesAsTheirAuthorsMeantThem)
          "UID:p|RECURRENCE-ID:20240311T090000Z|SEQUENCE:3|DTSTART:20240311T150000Z|SUMMARY:Moved 3",
          "UID:p|RECURRENCE-ID:20240311T090000Z|DTSTART:20240311T130000Z|SUMMARY:Moved 0",
          "UID:c|SEQUENCE:1|DTSTART:20240325T090000Z|SUMMARY:C1", "UID:c|SEQUENCE:2|DTSTART:20240326T090000Z|SUMMARY:C2",
-         "UID:c|SEQUENCE:2|DTSTART:20240327T090000Z|SUMMARY:C2 later", "UID:c|DTSTART:20240328T090000Z|SUMMARY:C0"});
+         "UID:c|SEQUENCE:2|DTSTART:20240327T090000Z|SUMMARY:C2 later", "UID:c|DTSTART:20240328T090000Z|SUMMARY:C0",
+         // Copies of an occurrence are told by the instant that they name, not by its text.
+         "UID:q|DTSTART:20240313T090000Z|RRULE:FREQ=DAILY;COUNT=3|SUMMARY:Q",
+         "UID:q|RECURRENCE-ID;TZID=Europe/Berlin:20240314T100000|SEQUENCE:2|DTSTART:20240314T140000Z|SUMMARY:Q 2",
+         "UID:q|RECURRENCE-ID:20240314T090000Z|SEQUENCE:1|DTSTART:20240314T120000Z|SUMMARY:Q 1",
+         "UID:q|RECURRENCE-ID;TZID=Europe/London:20240315T090000|DTSTART:20240315T120000Z|SUMMARY:Q London",
+         "UID:q|RECURRENCE-ID;TZID=Europe/Berlin:20240315T090000|SEQUENCE:1|DTSTART:20240315T180000Z|"
+         "SUMMARY:Q Berlin"});
     EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Once", "2024-03-10 10:00 P", "2024-03-11 16:00 Moved 3",
-                                     "2024-03-12 10:00 P", "2024-03-20 10:00 P", "2024-03-27 10:00 C2 later"));
+                                     "2024-03-12 10:00 P", "2024-03-13 10:00 Q", "2024-03-14 15:00 Q 2",
+                                     "2024-03-15 13:00 Q London", "2024-03-20 10:00 P", "2024-03-27 10:00 C2 later"));
     const IAppointment once = device.StartingAt("2024-03-05 10:00");
     EXPECT_EQ(once.RecurrenceType, RecurrenceType::None);
     EXPECT_EQ(once.EndDateTime, once.StartDateTime) << "a time without an end is a moment";
