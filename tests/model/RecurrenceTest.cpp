@@ -3,6 +3,7 @@
 #include "common/time/CalendarConfiguration.h"
 #include "common/time/Zone.h"
 #include "model/recurrence/RecurrenceInfo.h"
+#include "model/recurrence/RecurrenceRuleIterator.h"
 #include "support/base/TemporaryHome.h"
 #include "support/base/Testing.h"
 
@@ -244,6 +245,100 @@ TEST_F(RecurrenceTest, AReceivedRuleEndsByThePatternsEnding)
     const Pattern never = RecurrencePatternRule("FREQ=HOURLY;BYMONTH=2;BYMONTHDAY=30;COUNT=2", Count(2));
     EXPECT_THAT(ExpandAll(never, "2024-01-01"), IsEmpty());
     EXPECT_EQ(never.GetRecurrenceEndDate(At("2024-01-01"), kHour), std::nullopt);
+}
+
+TEST_F(RecurrenceTest, AReceivedRuleFarFromItsStartKeepsItsPhase)
+{
+    // The starts as dateutil gives them, in ranges years after the series' start or off it.
+    const struct
+    {
+        const char* Rule;
+        const char* Start;
+        const char* From;
+        const char* To;
+        Texts Expected;
+    } cases[] = {
+        {"FREQ=HOURLY;INTERVAL=7",
+         "2020-01-07 09:00",
+         "2026-12-01",
+         "2026-12-02",
+         {"2026-12-01 02:00", "2026-12-01 09:00", "2026-12-01 16:00", "2026-12-01 23:00"}},
+        {"FREQ=HOURLY;INTERVAL=25;BYDAY=MO",
+         "2020-01-07 09:00",
+         "2026-11-30",
+         "2026-12-15",
+         {"2026-11-30 03:00", "2026-12-07 10:00", "2026-12-14 17:00"}},
+        {"FREQ=YEARLY;BYDAY=MO;BYWEEKNO=1,10,20",
+         "2020-01-07 09:00",
+         "2026-12-28",
+         "2027-12-31",
+         {"2027-01-04 09:00", "2027-03-08 09:00", "2027-05-17 09:00"}},
+        // libical would give every day at 1 and 8, and 10:00, 10:45, 11:30.
+        {"FREQ=HOURLY;INTERVAL=7;BYHOUR=1,8",
+         "2027-01-01 01:00",
+         "2027-01-01",
+         "2027-01-16",
+         {"2027-01-01 01:00", "2027-01-01 08:00", "2027-01-08 01:00", "2027-01-08 08:00", "2027-01-15 01:00",
+          "2027-01-15 08:00"}},
+        {"FREQ=MINUTELY;INTERVAL=45;BYHOUR=10,11",
+         "2027-01-05 09:00",
+         "2027-01-01",
+         "2027-01-07",
+         {"2027-01-05 09:00", "2027-01-05 10:30", "2027-01-05 11:15", "2027-01-06 10:30", "2027-01-06 11:15"}},
+        {"FREQ=MINUTELY;INTERVAL=45;BYHOUR=10,11",
+         "2020-01-05 09:00",
+         "2027-01-05",
+         "2027-01-06",
+         {"2027-01-05 10:30", "2027-01-05 11:15"}},
+        // libical would miss all but the first and give nothing more until 2030, and a Wednesday in 2026.
+        {"FREQ=YEARLY;BYWEEKNO=-1;BYDAY=SU",
+         "2020-01-05 09:00",
+         "2026-01-01",
+         "2029-01-10",
+         {"2027-01-03 09:00", "2028-01-02 09:00", "2028-12-31 09:00"}},
+        {"FREQ=YEARLY;BYWEEKNO=52;BYDAY=SU;WKST=SU",
+         "2020-01-05 09:00",
+         "2022-01-01",
+         "2024-01-10",
+         {"2022-12-25 09:00", "2023-12-24 09:00"}},
+        {"FREQ=YEARLY;BYWEEKNO=1;BYDAY=MO",
+         "2026-06-01 09:00",
+         "2026-06-01",
+         "2028-01-10",
+         {"2026-06-01 09:00", "2027-01-04 09:00", "2028-01-03 09:00"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            RecurrencePatternRule(c.Rule, {}).ExpandRecurrenceStartDates(At(c.Start), TimeSpan(), At(c.From), At(c.To)),
+            Dates(c.Expected))
+            << c.Rule << " from " << c.Start;
+    }
+}
+
+TEST_F(RecurrenceTest, AReceivedRuleCostsNoMoreThanItsBudget)
+{
+    // Every minute, as a rule of months: libical hands out half a million starts a year on the way to the range.
+    QStringList hours, minutes;
+    for (int i = 0; i < 60; ++i) {
+        minutes << QString::number(i);
+        if (i < 24)
+            hours << QString::number(i);
+    }
+    const Pattern minutely = RecurrencePatternRule(
+        "FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR,SA,SU;BYHOUR=" + hours.join(',') + ";BYMINUTE=" + minutes.join(','), {});
+    const Pattern monthly = RecurrencePatternRule("FREQ=MONTHLY;BYDAY=TU;BYSETPOS=2", {});
+
+    std::atomic<qint64> steps = 1'000'000;
+    RuleExpansionBudget budget(steps);
+    EXPECT_EQ(monthly.ExpandRecurrenceStartDates(At("2020-01-14 09:00"), kHour, At("2027-01-01"), At("2027-02-01")),
+              Dates({"2027-01-12 09:00"}));
+    EXPECT_FALSE(budget.HasCut());
+    EXPECT_GT(steps, 999'000);
+    EXPECT_THAT(minutely.ExpandRecurrenceStartDates(At("2020-01-01"), kHour, At("2027-01-01"), At("2027-01-02")),
+                IsEmpty());
+    EXPECT_TRUE(budget.HasCut());
+    EXPECT_GE(steps, 1'000'000 - 3 * 200'000);
+    EXPECT_LT(steps, 1'000'000 - 200'000);
 }
 
 TEST_F(RecurrenceTest, ASeriesOfLongAgoGoesOnToday)

@@ -3,10 +3,15 @@
 #include "accounts/calendar/StorageManager.h"
 #include "accounts/sync/OptionalTime.h"
 #include "common/async/ParallelFor.h"
+#include "common/text/Localizer.h"
+#include "model/recurrence/RecurrenceRuleIterator.h"
 #include "store/Transaction.h"
 
 namespace Brevant {
 namespace {
+
+/// A few seconds of libical's search at most.
+constexpr qint64 kRuleStepsPerReceive = 1'000'000;
 
 /// The dates of a stored appointment, which its row tells without reading its XML.
 IAppointmentFields DatesOf(const AppointmentItemEntity& row)
@@ -25,7 +30,8 @@ CalendarReceiver::CalendarReceiver(const SyncRun& run, SyncResult& result, Stora
     : ChangeReceiver(run, result),
       storage_(storage),
       calendar_(std::move(calendar)),
-      keepsPendingCopies_(keepsPendingCopies)
+      keepsPendingCopies_(keepsPendingCopies),
+      ruleSteps_(kRuleStepsPerReceive)
 {
     UnitOfWork unitOfWork("SyncReceiveCalendar");
     window_ = storage_.GetExpandedCurrentRange(unitOfWork);
@@ -51,14 +57,17 @@ struct CalendarReceiver::Arrival
     AppointmentRows Rows;
     std::exception_ptr Failure;
     bool IsUnderstood = false;
+    bool IsCut = false;
 
     /// Also tries the mapping, which the user's pending values would hide in a known appointment.
-    void MakeRows(const StorageManager& storage, const IExpansionRange& window) noexcept
+    void MakeRows(const StorageManager& storage, const IExpansionRange& window, std::atomic<qint64>& ruleSteps) noexcept
     {
         try {
             RequireID(Item);
             TakeRecords(*Received);
+            RuleExpansionBudget budget(ruleSteps);
             Rows = storage.ToRows(*Received, window);
+            IsCut = budget.HasCut();
         } catch (...) {
             Failure = std::current_exception();
         }
@@ -92,10 +101,15 @@ void CalendarReceiver::Receive(ProviderItem item, std::optional<std::vector<Prov
         }
         // An edit far ahead may have widened the window since.
         const IExpansionRange& window = WindowOf(transaction);
-        if (window == window_)
+        if (window == window_) {
             storage_.AddAppointmentAndExpanded(transaction, rows);
-        else
+        } else {
+            RuleExpansionBudget budget(ruleSteps_);
             storage_.AddAppointmentAndExpanded(transaction, storage_.ToRows(*arrival->Received, window));
+            arrival->IsCut = budget.HasCut();
+        }
+        if (arrival->IsCut)
+            NoteCut(*arrival->Received);
         Touch(rows);
         ++Result().Added;
     });
@@ -110,7 +124,7 @@ void CalendarReceiver::BeforeFlush()
     constexpr size_t kItemsWorthHelpers = 200;
     const std::vector<std::shared_ptr<Arrival>> arrivals = std::exchange(arrivals_, {});
     ParallelFor(arrivals.size(), arrivals.size() < kItemsWorthHelpers ? 1 : kThreads,
-                [&](size_t index) { arrivals[index]->MakeRows(storage_, window_); });
+                [&](size_t index) { arrivals[index]->MakeRows(storage_, window_, ruleSteps_); });
     // Errors are recorded here, on the synchronisation's thread, in the order in which the items came.
     for (const auto& arrival : arrivals) {
         arrival->IsUnderstood = GuardItem([&] {
@@ -207,7 +221,10 @@ bool CalendarReceiver::Rewrite(Transaction& transaction, const AppointmentItemEn
     const bool isUnderstood = GuardItem([&] {
         const auto appointment = storage_.Restore(row, calendar_);
         change(*appointment);
+        RuleExpansionBudget budget(ruleSteps_);
         rows = storage_.ToRows(*appointment, window);
+        if (budget.HasCut())
+            NoteCut(*appointment);
     });
     if (isUnderstood) {
         storage_.UpdateAppointmentAndExpanded(transaction, rows);
@@ -237,6 +254,14 @@ void CalendarReceiver::Touch(const AppointmentRows& rows)
     }
 }
 
+void CalendarReceiver::NoteCut(const CachedAppointment& appointment)
+{
+    const QString subject = appointment.CurrentFieldValues().Subject;
+    const QString name = '"' + (subject.isEmpty() ? Localizer::GetString("NoSubject") : subject) + '"';
+    if (!cutSeries_.contains(name))
+        cutSeries_ += name;
+}
+
 bool CalendarReceiver::IsKept(const AppointmentItemEntity& row) const
 {
     return keepsPendingCopies_ &&
@@ -249,6 +274,14 @@ void CalendarReceiver::StoreMarker(Transaction& transaction)
         row.SyncState = calendar_.SyncState;
         row.LastEventUpdateTime = OptionalTime::ToLocal(calendar_.LastEventUpdateTime);
     });
+    // Once, however many series and batches there were.
+    if (cutSeries_.size() > reportedCuts_) {
+        const QStringList names = cutSeries_.mid(reportedCuts_);
+        Result().AddMessage(
+            Localizer::GetString("SeriesCut", QString::number(kMaxSubDailyRuleStarts), names.join(", ")),
+            "Recurrence rules cut: " + names.join(", "));
+        reportedCuts_ = cutSeries_.size();
+    }
 }
 
 } // namespace Brevant

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <atomic>
 
 namespace Brevant {
 
@@ -61,6 +62,7 @@ private:
     /// The expansion window as stored, read once in each transaction.
     const IExpansionRange& WindowOf(Transaction& transaction);
     void Touch(const AppointmentRows& rows);
+    void NoteCut(const CachedAppointment& appointment);
     /// These two see the waiting changes. The first leaves out what was never sent.
     std::vector<ProviderItemMarker> GetMarkers();
     std::optional<AppointmentItemEntity> GetRow(const QString& providerID);
@@ -77,6 +79,12 @@ private:
     quint64 windowSerial_ = 0;
     bool keepsPendingCopies_;
     std::vector<std::shared_ptr<Arrival>> arrivals_;
+    /// What the received rules may cost in one receive of the calendar, so that a few rules that repeat every second
+    /// cannot stall it.
+    std::atomic<qint64> ruleSteps_;
+    /// The subjects of the series that lost occurrences to a bound, told once in the result.
+    QStringList cutSeries_;
+    qsizetype reportedCuts_ = 0;
 };
 
 } // namespace Brevant

@@ -143,17 +143,23 @@ void WalkMonths(const RecurrencePatternBase& rule, DateTime start, DateTime unti
 void WalkRule(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit, DateTime skipTo)
 {
     RecurrenceRuleIterator iterator(rule.Rule, start, skipTo, until);
+    const int maxStarts = iterator.IsSubDaily() ? kMaxSubDailyRuleStarts : kMaxRuleStarts;
     for (int walked = 0;; ++walked) {
         const std::optional<DateTime> next = iterator.Next();
-        if (!next && iterator.IsCut())
+        if (!next && iterator.IsCut()) {
+            RuleExpansionBudget::NoteCut();
             GlobalExceptionHandler::LogExceptionInfo(Exception("Recurrence rule searched no further: " + rule.Rule));
-        if (!next || *next > until || !visit(*next))
+        }
+        if (!next || *next > until)
             return;
-        if (walked == kMaxRuleStarts) {
+        if (walked == maxStarts) {
+            RuleExpansionBudget::NoteCut();
             GlobalExceptionHandler::LogExceptionInfo(
-                Exception(QString("Recurrence rule cut after %1 starts: %2").arg(kMaxRuleStarts).arg(rule.Rule)));
+                Exception(QString("Recurrence rule cut after %1 starts: %2").arg(maxStarts).arg(rule.Rule)));
             return;
         }
+        if (!visit(*next))
+            return;
     }
 }
 
@@ -162,8 +168,11 @@ void WalkRule(const RecurrencePatternBase& rule, DateTime start, DateTime until,
 DateTime FindStart(const RecurrencePatternBase& rule, DateTime seriesStart)
 {
     if (rule.PatternType == Type::Rule) {
-        if (const auto first = RecurrenceRuleIterator(rule.Rule, seriesStart).Next())
+        RecurrenceRuleIterator iterator(rule.Rule, seriesStart);
+        if (const auto first = iterator.Next())
             return *first;
+        if (iterator.IsCut())
+            RuleExpansionBudget::NoteCut();
         throw InvalidOperationException("The recurrence rule produces no date: " + rule.Rule);
     }
     if (!StepsByMonths(rule))

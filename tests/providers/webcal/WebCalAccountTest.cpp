@@ -3,6 +3,8 @@
 #include "accounts/AccountExceptions.h"
 #include "common/settings/ApplicationSettings.h"
 #include "providers/webcal/WebCalApi.h"
+#include "store/UnitOfWork.h"
+#include "store/sqlite/Connection.h"
 #include "support/base/Testing.h"
 #include "support/device/Device.h"
 #include "support/http/LoopbackServer.h"
@@ -289,6 +291,39 @@ TEST_F(WebCalAccountTest, ExpandsTheSeriesOfALargeFeedInTheirZonesAsASmallOne)
                                  "2024-03-04 14:30 S2", "2024-03-04 02:15 S3", "2024-03-03 21:15 S4"}) {
         EXPECT_TRUE(march.contains(expected)) << expected;
     }
+}
+
+TEST_F(WebCalAccountTest, BoundsWhatRulesThatRepeatEverySecondCostAndSaysWhatItCut)
+{
+    // Ordinary series first: they stay whole however much the others cost.
+    QStringList blocks{"UID:h|DTSTART:20240304T080000Z|DURATION:PT5M|RRULE:FREQ=HOURLY;COUNT=504|SUMMARY:Hourly",
+                       "UID:d|DTSTART:20240304T080000Z|DURATION:PT5M|RRULE:FREQ=DAILY;BYMONTH=1,3,5,7,9,11|"
+                       "SUMMARY:Daily"};
+    const QStringList rules{"FREQ=SECONDLY", "FREQ=SECONDLY;BYMONTH=12", "FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=30",
+                            "FREQ=SECONDLY;BYMONTH=12;COUNT=5"};
+    for (int i = 0; i < 80; ++i)
+        blocks += QString("UID:s%1|DTSTART:20240304T080000Z|DURATION:PT1S|RRULE:%2|SUMMARY:Often %1")
+                      .arg(i)
+                      .arg(rules[i % rules.size()]);
+    answer = Feed(blocks);
+    Connect(server.Url("/feed.ics"));
+    const AllSyncResults result = device.Sync();
+    EXPECT_EQ(CountsOf(result), "82,0,0");
+
+    const auto rows = UnitOfWork("Test").DbConnection().Column<qint64>("SELECT COUNT(*) FROM CIExpanded_data");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_LT(rows[0], 45'000);
+    const QStringList march = device.Agenda("2024-03-01", "2024-06-01");
+    EXPECT_EQ(march.filter("Hourly").size(), 504);
+    EXPECT_EQ(march.filter("2024-05-31 10:00 Daily").size(), 1);
+    EXPECT_EQ(march.filter("2024-04-01 10:00 Daily").size(), 0);
+    EXPECT_EQ(march.filter("Often 0").size(), 2'016);
+
+    const std::vector<SyncResultError> messages = result.AllMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_THAT(messages[0].ErrorMessage.toStdString(), testing::HasSubstr("\"Often 0\", \"Often 1\""));
+    EXPECT_THAT(messages[0].ErrorMessage.toStdString(), testing::HasSubstr("\"Often 79\""));
+    EXPECT_THAT(messages[0].ErrorMessage.toStdString(), testing::Not(testing::HasSubstr("Hourly")));
 }
 
 TEST_F(WebCalAccountTest, UnderstandsAddresses)

@@ -79,3 +79,31 @@ for text, rule in OLD:
     for occurrence in rrule.rrulestr(rule, dtstart=start).between(shown, end, inc=True):
         if occurrence < end:
             print(f"{occurrence:%Y-%m-%d %H:%M} {name}")
+
+# Series without a count that began years before the views, which the expansion must reach in step, and starts that
+# their rule does not give, which are an occurrence of their own.
+LATE = [("20190107T090000", "FREQ=HOURLY;INTERVAL=7;UNTIL=20240301T000000Z"),
+        ("20190107T090000", "FREQ=HOURLY;INTERVAL=25;BYDAY=MO;UNTIL=20240701T000000Z"),
+        ("20190107T090000", "FREQ=HOURLY;INTERVAL=7;BYHOUR=1,8;UNTIL=20240501T000000Z"),
+        ("20190107T090000", "FREQ=MINUTELY;INTERVAL=45;BYHOUR=10,11;UNTIL=20240201T000000Z"),
+        ("20190107T090000", "FREQ=MINUTELY;INTERVAL=100;BYDAY=SA;UNTIL=20240301T000000Z"),
+        ("20190107T090000", "FREQ=DAILY;INTERVAL=11;BYMONTH=1,6"),
+        ("20190107T090000", "FREQ=WEEKLY;INTERVAL=3;BYDAY=TH,SA"),
+        ("20190107T090000", "FREQ=YEARLY;BYDAY=MO;BYWEEKNO=1,10,20"),
+        ("20190107T090000", "FREQ=YEARLY;BYWEEKNO=30,53;BYDAY=FR"),
+        ("20190107T090000", "FREQ=YEARLY;BYWEEKNO=-1;BYDAY=SU"),
+        ("20190107T090000", "FREQ=YEARLY;BYWEEKNO=1,52;BYDAY=MO,SU;WKST=SU"),
+        ("20190107T090000", "FREQ=MONTHLY;INTERVAL=5;BYDAY=TU;BYSETPOS=2"),
+        ("20240105T090000", "FREQ=MINUTELY;INTERVAL=45;BYHOUR=10,11;UNTIL=20240110T000000Z"),
+        ("20240102T090000", "FREQ=MONTHLY;BYDAY=FR;BYMONTHDAY=13"),
+        ("20240102T090000", "FREQ=YEARLY;BYWEEKNO=20;BYDAY=MO")]
+for text, rule in LATE:
+    begin = datetime.strptime(text, "%Y%m%dT%H%M%S").replace(tzinfo=tz.UTC)
+    name = f"late {text} {rule}"
+    print(f"UID:{name}|SUMMARY:{name}|DTSTART:{text}Z|DURATION:PT30M|RRULE:{rule}")
+    occurrences = rrule.rrulestr(rule, dtstart=begin).between(shown, end, inc=True)
+    if shown <= begin < end and begin not in occurrences:
+        occurrences.insert(0, begin)
+    for occurrence in occurrences:
+        if occurrence < end:
+            print(f"{occurrence.astimezone(device):%Y-%m-%d %H:%M} {name}")
