@@ -341,6 +341,27 @@ TEST_F(RecurrenceTest, AReceivedRuleCostsNoMoreThanItsBudget)
     EXPECT_LT(steps, 1'000'000 - 200'000);
 }
 
+TEST_F(RecurrenceTest, AReceivedRuleWithinADayIsCutOnlyByWhatARangeKeeps)
+{
+    // Hourly three thousand times: the starts walked to reach April count as a walk, not as what the range keeps.
+    std::atomic<qint64> steps = 1'000'000;
+    RuleExpansionBudget budget(steps);
+    const Pattern hourly = RecurrencePatternRule("FREQ=HOURLY;COUNT=3000", Count(3000));
+    const std::vector<DateTime> spring =
+        hourly.ExpandRecurrenceStartDates(At("2027-01-01 09:00"), TimeSpan(), At("2027-04-01"), At("2027-07-01"));
+    ASSERT_EQ(spring.size(), 849u);
+    EXPECT_EQ(spring.front(), At("2027-04-01 00:00"));
+    EXPECT_EQ(spring.back(), At("2027-05-06 08:00"));
+    EXPECT_THAT(
+        hourly.ExpandRecurrenceStartDates(At("2027-01-01 09:00"), TimeSpan(), At("2027-06-01"), At("2027-07-01")),
+        IsEmpty());
+    EXPECT_FALSE(budget.HasCut());
+    EXPECT_EQ(RecurrencePatternRule("FREQ=HOURLY;COUNT=2500", Count(2500))
+                  .GetRecurrenceEndDate(At("2027-01-01 09:00"), kHour)
+                  .value_or(DateTime()),
+              At("2027-04-15 13:00"));
+}
+
 TEST_F(RecurrenceTest, ASeriesOfLongAgoGoesOnToday)
 {
     const auto inRange = [](const Pattern& pattern, const char* start, const char* from, const char* to) {

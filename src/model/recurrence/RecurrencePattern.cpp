@@ -69,7 +69,7 @@ std::vector<DateTime> RuleStartsNear(const RecurrencePatternBase& pattern, DateT
             }
             return !ending.ByNumber || ++count < *ending.ByNumber;
         },
-        skipTo);
+        skipTo, from - kZoneSlack);
     return starts;
 }
 
@@ -78,11 +78,15 @@ std::optional<DateTime> NthStart(const RecurrencePatternBase& pattern, DateTime 
     std::optional<DateTime> nth;
     int count = 0;
     const DateTime patternStart = RuleWalk::FindStart(pattern, clock.FromDevice(start));
-    RuleWalk::ForEach(pattern, patternStart, DateTime::MaxValue(), [&](DateTime onRuleClock) {
-        if (++count >= n)
-            nth = clock.ToDevice(onRuleClock);
-        return !nth;
-    });
+    // Only the walk's own bound applies: the nth start is counted, not kept.
+    RuleWalk::ForEach(
+        pattern, patternStart, DateTime::MaxValue(),
+        [&](DateTime onRuleClock) {
+            if (++count >= n)
+                nth = clock.ToDevice(onRuleClock);
+            return !nth;
+        },
+        DateTime::MinValue(), DateTime::MaxValue());
     return nth;
 }
 

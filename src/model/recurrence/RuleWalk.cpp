@@ -140,11 +140,13 @@ void WalkMonths(const RecurrencePatternBase& rule, DateTime start, DateTime unti
     }
 }
 
-void WalkRule(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit, DateTime skipTo)
+void WalkRule(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit, DateTime skipTo,
+              DateTime keptFrom)
 {
     RecurrenceRuleIterator iterator(rule.Rule, start, skipTo, until);
-    const int maxStarts = iterator.IsSubDaily() ? kMaxSubDailyRuleStarts : kMaxRuleStarts;
-    for (int walked = 0;; ++walked) {
+    // The starts walked to reach a count are bounded as a walk; only those kept count against what a series may show.
+    const int maxKept = iterator.IsSubDaily() ? kMaxSubDailyRuleStarts : kMaxRuleStarts;
+    for (int walked = 0, kept = 0;; ++walked) {
         const std::optional<DateTime> next = iterator.Next();
         if (!next && iterator.IsCut()) {
             RuleExpansionBudget::NoteCut();
@@ -152,12 +154,17 @@ void WalkRule(const RecurrencePatternBase& rule, DateTime start, DateTime until,
         }
         if (!next || *next > until)
             return;
-        if (walked == maxStarts) {
+        if (walked == kMaxRuleStarts || kept == maxKept) {
             RuleExpansionBudget::NoteCut();
             GlobalExceptionHandler::LogExceptionInfo(
-                Exception(QString("Recurrence rule cut after %1 starts: %2").arg(maxStarts).arg(rule.Rule)));
+                Exception(QString("Recurrence rule cut after %1 starts, %2 of them kept: %3")
+                              .arg(walked)
+                              .arg(kept)
+                              .arg(rule.Rule)));
             return;
         }
+        if (*next >= keptFrom)
+            ++kept;
         if (!visit(*next))
             return;
     }
@@ -194,10 +201,10 @@ DateTime FindStart(const RecurrencePatternBase& rule, DateTime seriesStart)
 }
 
 void ForEach(const RecurrencePatternBase& rule, DateTime patternStart, DateTime until, const Visitor& visit,
-             DateTime skipTo)
+             DateTime skipTo, DateTime keptFrom)
 {
     if (rule.PatternType == Type::Rule)
-        WalkRule(rule, patternStart, until, visit, skipTo);
+        WalkRule(rule, patternStart, until, visit, skipTo, keptFrom);
     else if (rule.PatternType == Type::Daily)
         WalkDays(rule, patternStart, until, visit, skipTo);
     else if (rule.PatternType == Type::Weekly)

@@ -14,8 +14,9 @@ DateTime FindStart(const RecurrencePatternBase& rule, DateTime seriesStart);
 /// returns false or the day, week, month or year begins after `until`. Throws for a rule that cannot advance.
 ///
 /// Starts before `skipTo` may be left out, which saves walking the years of an old series when its starts need not be
-/// counted.
+/// counted. Of a received rule that repeats within a day, only so many starts from `keptFrom` on are handed out.
 void ForEach(const RecurrencePatternBase& rule, DateTime patternStart, DateTime until,
-             const std::function<bool(DateTime)>& visit, DateTime skipTo = DateTime::MinValue());
+             const std::function<bool(DateTime)>& visit, DateTime skipTo = DateTime::MinValue(),
+             DateTime keptFrom = DateTime::MinValue());
 
 } // namespace Brevant::RuleWalk
