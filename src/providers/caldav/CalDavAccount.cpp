@@ -397,10 +397,7 @@ ProviderItem CalDavAccount::SyncSendAppointmentAddToProvider(CachedAppointment& 
         collection.Add(resource, Options().WriteTimeZones);
         return std::move(resource.Master);
     } catch (const Dav::DavAccountRequestException& error) {
-        if (IsRefusal(error))
-            EndRefusedChange(appointment);
-        if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed))
-            throw;
+        MeetOnlyAConflict(error, appointment, 1);
     }
     // The address is taken: by this addition, made before, whose answer was lost, and which may have been changed
     // since. That copy was never received, so the user's values go onto it as any change does.
@@ -447,10 +444,7 @@ void CalDavAccount::SyncSendAppointmentDeleteFromProvider(CachedAppointment& app
             IgnoreNotFound([&] { collection.Delete(event); });
             return;
         } catch (const Dav::DavAccountRequestException& error) {
-            if (IsRefusal(error))
-                EndRefusedChange(appointment);
-            if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed) || attempt == kWriteAttempts)
-                throw;
+            MeetOnlyAConflict(error, appointment, attempt);
         }
         auto server = Fetch(collection, event.HRef);
         if (!server)
@@ -500,10 +494,7 @@ void CalDavAccount::WriteBack(CachedAppointment& appointment, Dav::EventAndModif
             collection.Update(resource, Options().WriteTimeZones);
             break;
         } catch (const Dav::DavAccountRequestException& error) {
-            if (IsRefusal(error))
-                EndRefusedChange(appointment);
-            if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed) || attempt == kWriteAttempts)
-                throw;
+            MeetOnlyAConflict(error, appointment, attempt);
         }
         auto server = Fetch(collection, href);
         if (!server)
@@ -534,6 +525,17 @@ std::optional<Dav::EventAndModifications> CalDavAccount::Fetch(const Dav::CalDav
 
 /// A refusal ends the change: the server's copy is shown again, and the calendar's rights are read again, as the user
 /// may no longer write there. Called while the refusal is being handled.
+/// Inside the handler of a failed write: a refusal ends the change, and anything but a conflict that may still be met
+/// on the server's copy goes on as the error it is.
+void CalDavAccount::MeetOnlyAConflict(const Dav::DavAccountRequestException& error,
+                                      const CachedAppointment& appointment, int attempt)
+{
+    if (IsRefusal(error))
+        EndRefusedChange(appointment);
+    if (!error.HasHttpStatusCode(HttpStatusCode::PreconditionFailed) || attempt == kWriteAttempts)
+        throw;
+}
+
 void CalDavAccount::EndRefusedChange(const CachedAppointment& appointment)
 {
     ChangeEndedException ended(ChangeEndedException::Cause::Refused, std::current_exception());

@@ -6,6 +6,10 @@
 #include "providers/caldav/CalDavKind.h"
 #include "providers/caldav/CaldavAccountOptions.h"
 
+namespace Brevant::Dav {
+struct DavAccountRequestException;
+}
+
 namespace Brevant {
 
 /// An account at a CalDAV server of any kind, with the birthdays of its first address book where the kind has one.
@@ -55,6 +59,8 @@ private:
                    ChangeEndedException::Cause whenNoLongerApplies);
     std::optional<Dav::EventAndModifications> Fetch(const Dav::CalDavServerCalendar& collection,
                                                     const QString& href) const;
+    void MeetOnlyAConflict(const Dav::DavAccountRequestException& error, const CachedAppointment& appointment,
+                           int attempt);
     [[noreturn]] void EndRefusedChange(const CachedAppointment& appointment);
 
     const CalDavKind& kind_;

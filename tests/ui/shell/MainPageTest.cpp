@@ -8,8 +8,12 @@
 namespace Brevant {
 namespace {
 
+struct BadgeCover;
+
 struct MainPageTest : ApplicationTest
 {
+    BadgeCover CoverOfTheBadge(const char* name, int pointerY, const std::function<bool()>& badged,
+                               const QString& screenshot);
     ViewSwitcher::Content Current() { return Page().Views().Current(); }
     DateTime SelectedDay() { return Page().Views().GetActiveControl().GetSelectedDateTime().Date(); }
 };
@@ -112,25 +116,35 @@ MemoryEvent Invitation()
     return invitation;
 }
 
-TEST_F(MainPageTest, TheBadgeOfTheClosedMenuLeavesItsIconWhole)
+/// Pixels of the button's icon before and after an invitation arrives, the pointer resting below it.
+BadgeCover MainPageTest::CoverOfTheBadge(const char* name, int pointerY, const std::function<bool()>& badged,
+                                         const QString& screenshot)
 {
-    LaunchWithAccount();
-    window.Click("btnMenu");
-    const QRect button = window.Bounds("btnMenu").toAlignedRect();
-    QTest::mouseMove(&window.Window(), {button.center().x(), 600});
+    const QRect button = window.Bounds(name).toAlignedRect();
+    QTest::mouseMove(&window.Window(), {button.center().x(), pointerY});
     window.Settle();
     const QImage plain = window.Window().grabWindow();
 
     service->Put(Invitation());
     Synchronise();
-    const auto* badge = Page().property("menuBadge").value<MenuBadgeViewModel*>();
-    ASSERT_TRUE(WaitUntil([&] { return badge->HamburgerCount() == 1; }));
+    EXPECT_TRUE(WaitUntil(badged));
     window.Settle();
     const BadgeCover cover(plain, window.Window().grabWindow(), button);
-    window.Screenshot("menu-badge");
+    window.Screenshot(screenshot);
     EXPECT_GT(cover.Icon, 40);
     EXPECT_GT(cover.Changed, 100) << "the badge shows";
-    EXPECT_EQ(cover.Covered, 0);
+    return cover;
+}
+
+TEST_F(MainPageTest, TheBadgeOfTheClosedMenuLeavesItsIconWhole)
+{
+    LaunchWithAccount();
+    window.Click("btnMenu");
+    const auto shown = [&] {
+        const auto* badge = Page().property("menuBadge").value<MenuBadgeViewModel*>();
+        return badge && badge->HamburgerCount() == 1;
+    };
+    EXPECT_EQ(CoverOfTheBadge("btnMenu", 600, shown, "menu-badge").Covered, 0);
 }
 
 TEST_F(MainPageTest, TheBadgeOfTheNarrowRailLeavesItsIconWhole)
@@ -139,20 +153,8 @@ TEST_F(MainPageTest, TheBadgeOfTheNarrowRailLeavesItsIconWhole)
     window.Resize(360, 760);
     ASSERT_TRUE(window.Shows("btnInvites"));
     ASSERT_TRUE(window.Item("btnInvites").property("compact").toBool());
-    const QRect button = window.Bounds("btnInvites").toAlignedRect();
-    QTest::mouseMove(&window.Window(), {button.center().x(), 700});
-    window.Settle();
-    const QImage plain = window.Window().grabWindow();
-
-    service->Put(Invitation());
-    Synchronise();
-    ASSERT_TRUE(WaitUntil([&] { return window.Item("btnInvites").property("badge") == 1; }));
-    window.Settle();
-    const BadgeCover cover(plain, window.Window().grabWindow(), button);
-    window.Screenshot("rail-badge");
-    EXPECT_GT(cover.Icon, 40);
-    EXPECT_GT(cover.Changed, 100) << "the badge shows";
-    EXPECT_EQ(cover.Covered, 0);
+    const auto shown = [&] { return window.Item("btnInvites").property("badge") == 1; };
+    EXPECT_EQ(CoverOfTheBadge("btnInvites", 700, shown, "rail-badge").Covered, 0);
 }
 
 TEST_F(MainPageTest, UntickedCalendarHidesAtOnceAndAfterARestart)
