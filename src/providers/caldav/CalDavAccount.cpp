@@ -224,7 +224,7 @@ std::unique_ptr<CachedAppointment> CalDavAccount::NewAppointment() const
 
 CalendarFeatures CalDavAccount::GetCalendarFeatures(const ProviderItem& calendar) const
 {
-    return {calendar && calendar.As<Dav::CalendarProperties>().IsWritable(), kind_.Supported(), std::nullopt};
+    return {calendar && calendar.As<Dav::CalendarProperties>().IsAddAllowed(), kind_.Supported(), std::nullopt};
 }
 
 IContact CalDavAccount::MapContact(const ProviderItem& item) const
