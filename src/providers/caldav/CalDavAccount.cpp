@@ -132,6 +132,17 @@ std::vector<Dav::DavResource> MembersIn(const Dav::SyncChanges& changes)
     return members;
 }
 
+/// A member that the server lists but refuses to give is said once, and the token moves past it: it is asked for again
+/// when it changes.
+void TellNotGiven(CalendarReceiver& receiver, const Dav::DavResource& member)
+{
+    const QString path = Dav::ResourcePath(member.HRef);
+    receiver.Result().AddMessage(Localizer::GetString("EventNotGiven",
+                                                      path.section(u'/', -1, -1, QString::SectionSkipEmpty),
+                                                      QString::number(static_cast<int>(*member.RefusedStatus))),
+                                 member.HRef);
+}
+
 /// For a calendar without sync tokens, whose collection tag takes the token's place. False when the tag is unchanged.
 bool ChangesByTags(const Dav::CalDavServerCalendar& collection, Dav::SyncChanges& changes, CalendarReceiver& receiver)
 {
@@ -298,6 +309,10 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
 
     bool mustAskAgain = false;
     for (const Dav::DavResource& resource : resources) {
+        if (resource.RefusedStatus) {
+            TellNotGiven(receiver, resource);
+            continue;
+        }
         std::optional<Dav::EventAndModifications> event;
         receiver.GuardItem([&] { event = Dav::EventAndModifications::Decode(resource); });
         if (!resource.Data || (event && IsStillBeingAdded(event->Master, calendar)))
@@ -379,13 +394,17 @@ void CalDavAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver)
     if (changes.ListsAllMembers)
         receiver.DeleteAllExcept(PathsOf(changes.AddUpdateHrefs));
 
+    // A card that the server refuses to give on its own is passed over: it only brings a birthday.
     for (const Dav::DavResource& resource : resources) {
         std::optional<VCard> card;
-        receiver.GuardItem([&] { card = Dav::CardDavServerAddressbook::Decode(resource); });
+        if (!resource.RefusedStatus)
+            receiver.GuardItem([&] { card = Dav::CardDavServerAddressbook::Decode(resource); });
         if (card)
             receiver.SyncReceiveContactCreateOrUpdate(std::move(*card));
     }
-    if (std::ranges::all_of(resources, [](const Dav::DavResource& resource) { return resource.Data.has_value(); }))
+    if (std::ranges::all_of(resources, [](const Dav::DavResource& resource) {
+            return resource.Data.has_value() || resource.RefusedStatus.has_value();
+        }))
         receiver.LastContactsSyncState = changes.SyncToken;
 }
 
