@@ -49,20 +49,22 @@ QStringList HRefsIn(const QString& xml)
 /// at all for an href that is sent in that form.
 struct SogoAnswers : CalDavFixture<Radicale>
 {
-    SogoAnswers()
+    SogoAnswers() { AnswerAsSogo(); }
+
+    /// Besides, every multiget passes over the events of these names (the last segments of their paths), and a GET of
+    /// one of those named in `refusedAlone` is answered so instead of with the event.
+    void AnswerAsSogo(const QSet<QString>& passedOver = {}, const QHash<QString, HttpResponse>& refusedAlone = {})
     {
-        intercept = [this](const HttpRequest& request) -> std::optional<HttpResponse> {
-            if (request.Method == "GET") {
-                if (const QString path = request.Path(); refusedAlone.contains(path.section(u'/', -1)))
-                    return refusedAlone.value(path.section(u'/', -1));
-            }
+        intercept = [this, passedOver, refusedAlone](const HttpRequest& request) -> std::optional<HttpResponse> {
+            const QString name = request.Path().section(u'/', -1);
+            if (request.Method == "GET" && refusedAlone.contains(name))
+                return refusedAlone.value(name);
             if (request.Method != "REPORT")
                 return std::nullopt;
             HttpRequest sent = request;
             if (request.Text().contains("calendar-multiget")) {
-                const QString body = QString::fromUtf8(request.Body);
-                QString kept = body;
-                for (const QRegularExpressionMatch& match : kHRef.globalMatch(body)) {
+                QString kept = request.Text();
+                for (const QRegularExpressionMatch& match : kHRef.globalMatch(request.Text())) {
                     const QString href = DecodedXml(match.captured(2));
                     if (IsRaw(href) || passedOver.contains(QUrl::fromPercentEncoding(href.toUtf8()).section(u'/', -1)))
                         kept.remove(match.captured(0));
@@ -113,11 +115,6 @@ struct SogoAnswers : CalDavFixture<Radicale>
             told += message.ErrorMessage;
         return told;
     }
-
-    /// The names of events that every multiget passes over, by their last segment.
-    QSet<QString> passedOver;
-    /// What a GET of such an event is answered with instead of the event.
-    QHash<QString, HttpResponse> refusedAlone;
 };
 
 TEST_F(SogoAnswers, ShowsEventsWhoseNamesNeedEscapingAndChangesThemInPlace)
@@ -150,8 +147,8 @@ TEST_F(SogoAnswers, ShowsEventsWhoseNamesNeedEscapingAndChangesThemInPlace)
 
 TEST_F(SogoAnswers, ReadsAloneWhatAMultigetPassesOverAndTellsOnceOfWhatItCannotRead)
 {
-    passedOver = {"alone.ics", "refused.ics", "unanswered.ics"};
-    refusedAlone = {{"refused.ics", HttpResponse::Text("", 403)}, {"unanswered.ics", HttpResponse::Drop()}};
+    const QSet<QString> passedOver{"alone.ics", "refused.ics", "unanswered.ics"};
+    AnswerAsSogo(passedOver, {{"refused.ics", HttpResponse::Text("", 403)}, {"unanswered.ics", HttpResponse::Drop()}});
     PutNamed({"alone.ics", "refused.ics", "unanswered.ics", "plain.ics"});
     device.Connect(std::make_shared<CalDavAccountFactory>(AccountType::CalDAV), Credentials());
 
@@ -159,7 +156,7 @@ TEST_F(SogoAnswers, ReadsAloneWhatAMultigetPassesOverAndTellsOnceOfWhatItCannotR
     EXPECT_THAT(ErrorsOf(device.TrySync()), testing::Not(IsEmpty()));
     EXPECT_THAT(March(), IsEmpty());
 
-    refusedAlone.remove("unanswered.ics");
+    AnswerAsSogo(passedOver, {{"refused.ics", HttpResponse::Text("", 403)}});
     const AllSyncResults second = device.Sync();
     EXPECT_THAT(Told(second),
                 ElementsAre("The server lists an event, \"refused.ics\", but does not give it when asked for "
@@ -172,7 +169,7 @@ TEST_F(SogoAnswers, ReadsAloneWhatAMultigetPassesOverAndTellsOnceOfWhatItCannotR
     EXPECT_THAT(Told(device.Sync()), IsEmpty());
     EXPECT_TRUE(Requests("GET").empty());
 
-    refusedAlone.clear();
+    AnswerAsSogo(passedOver);
     server.Put(server.CalendarPath() + "refused.ics",
                EventResource(UidOf("refused.ics"), "DTSTART:20240306T090000Z\nSUMMARY:Given now"));
     device.Sync();
