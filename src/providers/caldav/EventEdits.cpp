@@ -62,13 +62,22 @@ void PatchTimes(ICal::Event& event, const Fields& before, const Fields& after)
         event.End = event.Start.InSameForm(after.EndDateTime, event.TimeZones);
 }
 
+/// Only the alarm that the reminder is read from is the user's to change; other programs' alarms stay as they are.
 void PatchReminder(ICal::Event& event, const Fields& before, const Fields& after)
 {
     if (after.ReminderMinutesBeforeStart == before.ReminderMinutesBeforeStart)
         return;
-    std::erase_if(event.Alarms, [](const ICal::Alarm& alarm) { return alarm.Action != ICal::AlarmActions::EMAIL; });
-    if (after.ReminderMinutesBeforeStart)
-        event.Alarms.push_back(ICal::Alarm::NewReminder(*after.ReminderMinutesBeforeStart));
+    const auto source = event.Alarms.begin() + (ReminderAlarm(event) - event.Alarms.cbegin());
+    const bool isShown = source != event.Alarms.end() && ReminderMinutesOf(*source);
+    if (!after.ReminderMinutesBeforeStart) {
+        if (isShown)
+            event.Alarms.erase(source);
+    } else if (isShown) {
+        *source = ICal::Alarm::NewReminder(*after.ReminderMinutesBeforeStart);
+    } else {
+        // Before one at a fixed time, which shows no reminder, so that the new one is read back.
+        event.Alarms.insert(source, ICal::Alarm::NewReminder(*after.ReminderMinutesBeforeStart));
+    }
 }
 
 void PatchAttendees(ICal::Event& event, const Fields& after)
