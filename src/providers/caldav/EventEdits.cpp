@@ -41,13 +41,24 @@ void PatchRsvpStatus(ICal::Event& event, RsvpType response, const CachedCalendar
     }
 }
 
-/// What the old text's parameters say, such as where its formatted form is, need not hold for the new one.
-void PatchText(std::optional<QString>& property, std::optional<XNameValueCollection>& parameters, const QString& text)
+/// What the old text's parameters say, such as where its formatted form is, need not hold for the new one. True when
+/// the text has changed.
+bool PatchText(std::optional<QString>& property, std::optional<XNameValueCollection>& parameters, const QString& text)
 {
     if (property.value_or(QString()) == text)
-        return;
+        return false;
     property = text.isEmpty() ? std::nullopt : std::optional(text);
     parameters.reset();
+    return true;
+}
+
+/// Desktop programs keep a formatted copy of the description beside it, which they show in its place.
+void PatchDescription(ICal::Event& event, const QString& text)
+{
+    if (PatchText(event.Description, event.DescriptionParameters, text)) {
+        std::erase_if(event.Properties,
+                      [](const NameValuePairWithParameters& property) { return property.Name == "X-ALT-DESC"; });
+    }
 }
 
 void PatchTimes(ICal::Event& event, const Fields& before, const Fields& after)
@@ -120,7 +131,7 @@ void CopyFieldsToProviderItem(ICal::Event& event, const Fields& before, const Fi
     PatchTimes(event, before, after);
     PatchText(event.Summary, event.SummaryParameters, after.Subject);
     PatchText(event.Location, event.LocationParameters, after.Location);
-    PatchText(event.Description, event.DescriptionParameters, after.Description);
+    PatchDescription(event, after.Description);
     PatchReminder(event, before, after);
     PatchAttendees(event, after);
     if (!event.Attendees.empty() && !event.Organizer)

@@ -39,6 +39,7 @@ DTEND:20240305T100000Z
 RRULE:FREQ=WEEKLY;WKST=SU;UNTIL=20240401T000000Z
 SUMMARY;LANGUAGE=en:Old
 DESCRIPTION;ALTREP="cid:part1@x":Notes
+X-ALT-DESC;FMTTYPE=text/html:<p>Notes</p>
 LOCATION;LANGUAGE=de:Halle 2
 CATEGORIES:a,b
 GEO:1.5;2.5
@@ -67,7 +68,10 @@ END:VALARM)");
     IAppointment series = device.SeriesAt("2024-03-05 10:00");
     series.Description = "Other notes";
     device.Save(series);
-    EXPECT_THAT(SyncAndDiff("a"), ElementsAre("-DESCRIPTION;ALTREP=\"cid:part1@x\":Notes", "+DESCRIPTION:Other notes"));
+    // The formatted copy that desktop programs show in its place would still say the old text.
+    EXPECT_THAT(SyncAndDiff("a"),
+                ElementsAre("-DESCRIPTION;ALTREP=\"cid:part1@x\":Notes", "-X-ALT-DESC;FMTTYPE=text/html:<p>Notes</p>",
+                            "+DESCRIPTION:Other notes"));
 }
 
 TEST_F(Sending, ReplacesTheReminderAndInviteesButNotWhatTheEditorHides)
