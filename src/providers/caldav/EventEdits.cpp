@@ -41,13 +41,24 @@ void PatchRsvpStatus(ICal::Event& event, RsvpType response, const CachedCalendar
     }
 }
 
-/// What the old text's parameters say, such as where its formatted form is, need not hold for the new one.
-void PatchText(std::optional<QString>& property, std::optional<XNameValueCollection>& parameters, const QString& text)
+/// What the old text's parameters say, such as where its formatted form is, need not hold for the new one. True when
+/// the text has changed.
+bool PatchText(std::optional<QString>& property, std::optional<XNameValueCollection>& parameters, const QString& text)
 {
     if (property.value_or(QString()) == text)
-        return;
+        return false;
     property = text.isEmpty() ? std::nullopt : std::optional(text);
     parameters.reset();
+    return true;
+}
+
+/// Desktop programs keep a formatted copy of the description beside it, which they show in its place.
+void PatchDescription(ICal::Event& event, const QString& text)
+{
+    if (PatchText(event.Description, event.DescriptionParameters, text)) {
+        std::erase_if(event.Properties,
+                      [](const NameValuePairWithParameters& property) { return property.Name == "X-ALT-DESC"; });
+    }
 }
 
 void PatchTimes(ICal::Event& event, const Fields& before, const Fields& after)
@@ -62,13 +73,22 @@ void PatchTimes(ICal::Event& event, const Fields& before, const Fields& after)
         event.End = event.Start.InSameForm(after.EndDateTime, event.TimeZones);
 }
 
+/// Only the alarm that the reminder is read from is the user's to change; other programs' alarms stay as they are.
 void PatchReminder(ICal::Event& event, const Fields& before, const Fields& after)
 {
     if (after.ReminderMinutesBeforeStart == before.ReminderMinutesBeforeStart)
         return;
-    std::erase_if(event.Alarms, [](const ICal::Alarm& alarm) { return alarm.Action != ICal::AlarmActions::EMAIL; });
-    if (after.ReminderMinutesBeforeStart)
-        event.Alarms.push_back(ICal::Alarm::NewReminder(*after.ReminderMinutesBeforeStart));
+    const auto source = event.Alarms.begin() + (ReminderAlarm(event) - event.Alarms.cbegin());
+    const bool isShown = source != event.Alarms.end() && ReminderMinutesOf(*source);
+    if (!after.ReminderMinutesBeforeStart) {
+        if (isShown)
+            event.Alarms.erase(source);
+    } else if (isShown) {
+        *source = ICal::Alarm::NewReminder(*after.ReminderMinutesBeforeStart);
+    } else {
+        // Before one at a fixed time, which shows no reminder, so that the new one is read back.
+        event.Alarms.insert(source, ICal::Alarm::NewReminder(*after.ReminderMinutesBeforeStart));
+    }
 }
 
 void PatchAttendees(ICal::Event& event, const Fields& after)
@@ -111,7 +131,7 @@ void CopyFieldsToProviderItem(ICal::Event& event, const Fields& before, const Fi
     PatchTimes(event, before, after);
     PatchText(event.Summary, event.SummaryParameters, after.Subject);
     PatchText(event.Location, event.LocationParameters, after.Location);
-    PatchText(event.Description, event.DescriptionParameters, after.Description);
+    PatchDescription(event, after.Description);
     PatchReminder(event, before, after);
     PatchAttendees(event, after);
     if (!event.Attendees.empty() && !event.Organizer)
