@@ -3,7 +3,9 @@
 #include "accounts/AccountExceptions.h"
 #include "accounts/calendar/AppointmentDbData.h"
 #include "accounts/calendar/ChangeEndedException.h"
+#include "accounts/calendar/EditMerge.h"
 #include "accounts/calendar/StorageManager.h"
+#include "common/http/HttpException.h"
 #include "common/logging/Logger.h"
 #include "common/text/Localizer.h"
 
@@ -22,6 +24,26 @@ bool HasPendingEdits(const CachedAppointment& appointment)
     return appointment.Pending.Exists() || !appointment.ToBeModifiedOrDeletedOccurences.empty();
 }
 
+/// What the service answered, such as "403 Forbidden", or failing that what went wrong.
+QString RefusalOf(const ChangeEndedException& ended)
+{
+    for (std::exception_ptr cause = ended.InnerException(); cause;) {
+        if (const auto* answer = ErrorAs<HttpException>(cause); answer && answer->StatusCode)
+            return (QString::number(static_cast<int>(*answer->StatusCode)) + u' ' + answer->ReasonPhrase).trimmed();
+        const auto* error = ErrorAs<Exception>(cause);
+        if (!error || !error->InnerException())
+            return Brevant::MessageOf(cause);
+        cause = error->InnerException();
+    }
+    return ended.Message();
+}
+
+bool IsRefusedAddition(const ChangeEndedException& ended, const CachedAppointment& sent,
+                       const CachedAppointmentOccurrenceFields* occurrence)
+{
+    return ended.Reason == ChangeEndedException::Cause::Refused && sent.Pending.IsAdd() && !occurrence;
+}
+
 /// Names the appointment as the user last saw it.
 QString MessageOf(const ChangeEndedException& ended, const CachedAppointment& sent,
                   const CachedAppointmentOccurrenceFields* occurrence)
@@ -34,8 +56,8 @@ QString MessageOf(const ChangeEndedException& ended, const CachedAppointment& se
     const QString name = subject.isEmpty() ? Localizer::GetString("NoSubject") : subject;
     switch (ended.Reason) {
     case Refused:
-        if (sent.Pending.IsAdd() && !occurrence)
-            return Localizer::GetString("ChangeEndedAdditionRefused", name, sent.Calendar.Name);
+        if (IsRefusedAddition(ended, sent, occurrence))
+            return Localizer::GetString("ChangeEndedAdditionRefused", name, sent.Calendar.Name, RefusalOf(ended));
         return Localizer::GetString(isDelete ? "ChangeEndedDeletionRefused" : "ChangeEndedChangeRefused", name,
                                     sent.Calendar.Name);
     case DeletedMeanwhile: return Localizer::GetString("ChangeEndedDeletedMeanwhile", name, sent.Calendar.Name);
@@ -84,7 +106,7 @@ void AppointmentSender::SendAll()
 void AppointmentSender::SendAppointment(const QUuid& id)
 {
     const auto appointment = Read(id);
-    if (!appointment || !appointment->Pending.Exists())
+    if (!appointment || !appointment->Pending.Exists() || appointment->IsRefusedAddition())
         return;
     try {
         if (appointment->Pending.IsDelete())
@@ -92,7 +114,7 @@ void AppointmentSender::SendAppointment(const QUuid& id)
         else
             SendAddOrUpdate(*appointment);
     } catch (const ChangeEndedException& ended) {
-        EndChange(*appointment, ended, nullptr);
+        EndChange(*appointment, ended, nullptr, appointment->Pending.Values);
     }
 }
 
@@ -105,10 +127,12 @@ void AppointmentSender::SendOccurrences(const QUuid& id)
         if (!series || series->Pending.Exists() || series->ToBeModifiedOrDeletedOccurences.empty())
             return;
         const CachedAppointmentOccurrenceFields edit = series->ToBeModifiedOrDeletedOccurences.front();
+        // What an edit of the series saved meanwhile is made on; the hook changes the series' copy.
+        const std::optional<CachedAppointmentFields> madeOn = series->ProviderFieldValues();
         try {
-            SendOccurrence(*series, edit);
+            SendOccurrence(*series, edit, madeOn);
         } catch (const ChangeEndedException& ended) {
-            EndChange(*series, ended, &edit);
+            EndChange(*series, ended, &edit, madeOn);
         }
         series = Read(id);
     }
@@ -148,6 +172,8 @@ void AppointmentSender::StoreAnswer(const CachedAppointment& sent, bool isUnders
     // An answer that cannot be shown still keeps the appointment from being added twice.
     if (!isUnderstood && !current->Pending.Exists())
         current->Pending.Update(*sent.Pending.Values);
+    else if (isUnderstood)
+        Rebase(*current, sent.Pending.Values);
     if (sent.Pending.IsAdd())
         AbsorbTwin(transaction, *current);
     storage_.UpdateAppointmentAndExpanded(transaction, storage_.ToRows(*current, transaction));
@@ -194,7 +220,8 @@ void AppointmentSender::SendDelete(CachedAppointment& sent)
     ++result_.Deleted;
 }
 
-void AppointmentSender::SendOccurrence(CachedAppointment& series, const CachedAppointmentOccurrenceFields& edit)
+void AppointmentSender::SendOccurrence(CachedAppointment& series, const CachedAppointmentOccurrenceFields& edit,
+                                       const std::optional<CachedAppointmentFields>& madeOn)
 {
     const bool isDelete = edit.SyncOperation == SyncOperation::ToBeDeleted;
     Request(series, [&] {
@@ -209,8 +236,12 @@ void AppointmentSender::SendOccurrence(CachedAppointment& series, const CachedAp
     if (const auto current = storage_.GetAppointment(unitOfWork, series.UniqueModelID.ID)) {
         CopyProviderRecords(series, *current);
         std::erase(current->ToBeModifiedOrDeletedOccurences, edit);
-        // The index keeps showing the edit: some services report its outcome only in the next receive.
-        unitOfWork.AppointmentItems.Update(storage_.ToEntity(*current));
+        if (Rebase(*current, madeOn)) {
+            storage_.UpdateAppointmentAndExpanded(transaction, storage_.ToRows(*current, transaction));
+        } else {
+            // The index keeps showing the edit: some services report its outcome only in the next receive.
+            unitOfWork.AppointmentItems.Update(storage_.ToEntity(*current));
+        }
     }
     transaction.Commit();
     ++(isDelete ? result_.Deleted : result_.Updated);
@@ -218,7 +249,8 @@ void AppointmentSender::SendOccurrence(CachedAppointment& series, const CachedAp
 
 /// The service's version replaces the change that was sent; an edit that the user has made since stays pending.
 void AppointmentSender::EndChange(const CachedAppointment& sent, const ChangeEndedException& ended,
-                                  const CachedAppointmentOccurrenceFields* occurrence)
+                                  const CachedAppointmentOccurrenceFields* occurrence,
+                                  const std::optional<CachedAppointmentFields>& madeOn)
 {
     UnitOfWork unitOfWork("SyncSendEndChange");
     Transaction transaction(unitOfWork);
@@ -229,7 +261,15 @@ void AppointmentSender::EndChange(const CachedAppointment& sent, const ChangeEnd
     }
     if (const auto current = storage_.GetAppointment(unitOfWork, sent.UniqueModelID.ID)) {
         result_.UpdateRange.AddAppointment(current->CurrentFieldValues());
-        if (!ended.Master) {
+        if (IsRefusedAddition(ended, sent, occurrence)) {
+            // Nothing of it has reached the service, and all that the user wrote would go with it. So it stays here,
+            // and waits for the user to change, move or delete it; a change saved meanwhile is sent as it is.
+            if (current->Pending == sent.Pending) {
+                current->SyncStatus = AppointmentSyncStatus::Error;
+                current->SyncStatusMessage = Localizer::GetString("AdditionRefused", RefusalOf(ended));
+            }
+            storage_.UpdateAppointmentAndExpanded(transaction, storage_.ToRows(*current, transaction));
+        } else if (!ended.Master) {
             storage_.DeleteAppointmentAndExpanded(transaction, sent.UniqueModelID.ID);
             ++result_.Deleted;
         } else {
@@ -239,6 +279,7 @@ void AppointmentSender::EndChange(const CachedAppointment& sent, const ChangeEnd
                 std::erase(current->ToBeModifiedOrDeletedOccurences, *occurrence);
             else
                 current->Pending.Settle(sent.Pending);
+            Rebase(*current, madeOn);
             current->SyncStatus = AppointmentSyncStatus::None;
             current->SyncStatusMessage.clear();
             storage_.UpdateAppointmentAndExpanded(transaction, storage_.ToRows(*current, transaction));
@@ -250,6 +291,20 @@ void AppointmentSender::EndChange(const CachedAppointment& sent, const ChangeEnd
 
     result_.AddMessage(MessageOf(ended, sent, occurrence), DetailsOf(ended));
     Logger::LogWarning("The change of an appointment ended: " + ended.ToString());
+}
+
+/// An edit that the user saved while another change was under way was made on the copy that that change started from,
+/// `madeOn`. The copy now stored can be another one: the service's, onto which a conditional write was made again after
+/// a conflict, or which replaced a change that ended. Only what the user has changed since goes onto it, or the next
+/// write would undo what changed elsewhere. True when there was such an edit.
+bool AppointmentSender::Rebase(CachedAppointment& current, const std::optional<CachedAppointmentFields>& madeOn) const
+{
+    if (!account_.SendsConditionally() || !madeOn || !current.Pending.HasValues() || current.Pending.IsDelete() ||
+        !current.ProviderItem())
+        return false;
+    return run_.Guard(result_, [&] {
+        current.Pending.Values = MergeEdit(*madeOn, *current.Pending.Values, current.ProviderFieldValues());
+    });
 }
 
 std::unique_ptr<CachedAppointment> AppointmentSender::Read(const QUuid& id) const

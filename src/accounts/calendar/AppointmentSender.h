@@ -23,10 +23,13 @@ private:
     void SendOccurrences(const QUuid& id);
     void SendAddOrUpdate(CachedAppointment& sent);
     void SendDelete(CachedAppointment& sent);
-    void SendOccurrence(CachedAppointment& series, const CachedAppointmentOccurrenceFields& edit);
+    void SendOccurrence(CachedAppointment& series, const CachedAppointmentOccurrenceFields& edit,
+                        const std::optional<CachedAppointmentFields>& madeOn);
 
     void EndChange(const CachedAppointment& sent, const ChangeEndedException& ended,
-                   const CachedAppointmentOccurrenceFields* occurrence);
+                   const CachedAppointmentOccurrenceFields* occurrence,
+                   const std::optional<CachedAppointmentFields>& madeOn);
+    bool Rebase(CachedAppointment& current, const std::optional<CachedAppointmentFields>& madeOn) const;
     void StoreAnswer(const CachedAppointment& sent, bool isUnderstood);
     void AbsorbTwin(Transaction& transaction, CachedAppointment& added);
     std::unique_ptr<CachedAppointment> Read(const QUuid& id) const;
