@@ -38,6 +38,31 @@ QString RefusalOf(const ChangeEndedException& ended)
     return ended.Message();
 }
 
+/// The occurrences that the user has changed, as the stored copy gives them without the user's edits.
+StoredOccurrences OccurrencesAsStored(CachedAppointment& appointment)
+{
+    StoredOccurrences occurrences;
+    if (!appointment.ProviderItem())
+        return occurrences;
+    auto edits = std::exchange(appointment.ToBeModifiedOrDeletedOccurences, {});
+    auto pending = std::exchange(appointment.Pending, {});
+    try {
+        for (const CachedAppointmentOccurrenceFields& edit : edits) {
+            if (edit.SyncOperation != SyncOperation::ToBeUpdated)
+                continue;
+            if (auto occurrence = appointment.GetOccurrence(edit.OriginalStartDateTime))
+                occurrences.insert(edit.OriginalStartDateTime, std::move(*occurrence));
+        }
+    } catch (...) {
+        appointment.ToBeModifiedOrDeletedOccurences = std::move(edits);
+        appointment.Pending = std::move(pending);
+        throw;
+    }
+    appointment.ToBeModifiedOrDeletedOccurences = std::move(edits);
+    appointment.Pending = std::move(pending);
+    return occurrences;
+}
+
 bool IsRefusedAddition(const ChangeEndedException& ended, const CachedAppointment& sent,
                        const CachedAppointmentOccurrenceFields* occurrence)
 {
@@ -165,6 +190,7 @@ void AppointmentSender::StoreAnswer(const CachedAppointment& sent, bool isUnders
         storage_.AddAppointmentAndExpanded(transaction, {storage_.ToEntity(*current)});
     }
 
+    const StoredOccurrences before = isUnderstood ? EditedOccurrences(*current) : StoredOccurrences();
     CopyProviderRecords(sent, *current);
     current->SyncStatus = AppointmentSyncStatus::None;
     current->SyncStatusMessage.clear();
@@ -173,7 +199,7 @@ void AppointmentSender::StoreAnswer(const CachedAppointment& sent, bool isUnders
     if (!isUnderstood && !current->Pending.Exists())
         current->Pending.Update(*sent.Pending.Values);
     else if (isUnderstood)
-        Rebase(*current, sent.Pending.Values);
+        Rebase(*current, sent.Pending.Values, before);
     if (sent.Pending.IsAdd())
         AbsorbTwin(transaction, *current);
     storage_.UpdateAppointmentAndExpanded(transaction, storage_.ToRows(*current, transaction));
@@ -234,9 +260,10 @@ void AppointmentSender::SendOccurrence(CachedAppointment& series, const CachedAp
     UnitOfWork unitOfWork("SyncSendCalendar");
     Transaction transaction(unitOfWork);
     if (const auto current = storage_.GetAppointment(unitOfWork, series.UniqueModelID.ID)) {
+        const StoredOccurrences before = EditedOccurrences(*current);
         CopyProviderRecords(series, *current);
         std::erase(current->ToBeModifiedOrDeletedOccurences, edit);
-        if (Rebase(*current, madeOn)) {
+        if (Rebase(*current, madeOn, before)) {
             storage_.UpdateAppointmentAndExpanded(transaction, storage_.ToRows(*current, transaction));
         } else {
             // The index keeps showing the edit: some services report its outcome only in the next receive.
@@ -273,13 +300,14 @@ void AppointmentSender::EndChange(const CachedAppointment& sent, const ChangeEnd
             storage_.DeleteAppointmentAndExpanded(transaction, sent.UniqueModelID.ID);
             ++result_.Deleted;
         } else {
+            const StoredOccurrences before = EditedOccurrences(*current);
             current->SetProviderItem(ended.Master);
             current->ModifiedOrDeletedOccurences = ended.Occurrences;
             if (occurrence)
                 std::erase(current->ToBeModifiedOrDeletedOccurences, *occurrence);
             else
                 current->Pending.Settle(sent.Pending);
-            Rebase(*current, madeOn);
+            Rebase(*current, madeOn, before);
             current->SyncStatus = AppointmentSyncStatus::None;
             current->SyncStatusMessage.clear();
             storage_.UpdateAppointmentAndExpanded(transaction, storage_.ToRows(*current, transaction));
@@ -293,18 +321,43 @@ void AppointmentSender::EndChange(const CachedAppointment& sent, const ChangeEnd
     Logger::LogWarning("The change of an appointment ended: " + ended.ToString());
 }
 
-/// An edit that the user saved while another change was under way was made on the copy that that change started from,
-/// `madeOn`. The copy now stored can be another one: the service's, onto which a conditional write was made again after
-/// a conflict, or which replaced a change that ended. Only what the user has changed since goes onto it, or the next
-/// write would undo what changed elsewhere. True when there was such an edit.
-bool AppointmentSender::Rebase(CachedAppointment& current, const std::optional<CachedAppointmentFields>& madeOn) const
+/// The user's edits were made on the copy that was stored when the change went out: the appointment's own edit saved
+/// meanwhile on `madeOn`, the copy that the change started from, and its occurrences' edits on the occurrences
+/// `before`. The copy now stored can be another one: the service's, onto which a conditional write was made again
+/// after a conflict, or which replaced a change that ended. Only what the user has changed goes onto it, or the next
+/// write would undo what changed elsewhere. True when an edit was made again so.
+bool AppointmentSender::Rebase(CachedAppointment& current, const std::optional<CachedAppointmentFields>& madeOn,
+                               const StoredOccurrences& before) const
 {
-    if (!account_.SendsConditionally() || !madeOn || !current.Pending.HasValues() || current.Pending.IsDelete() ||
-        !current.ProviderItem())
+    if (!account_.SendsConditionally() || !current.ProviderItem())
         return false;
-    return run_.Guard(result_, [&] {
-        current.Pending.Values = MergeEdit(*madeOn, *current.Pending.Values, current.ProviderFieldValues());
+    bool isRebased = false;
+    run_.Guard(result_, [&] {
+        const StoredOccurrences after = before.isEmpty() ? StoredOccurrences() : OccurrencesAsStored(current);
+        for (CachedAppointmentOccurrenceFields& edit : current.ToBeModifiedOrDeletedOccurences) {
+            const auto onto = after.constFind(edit.OriginalStartDateTime);
+            const auto made = before.constFind(edit.OriginalStartDateTime);
+            if (onto == after.cend() || made == before.cend() ||
+                static_cast<const CachedAppointmentFields&>(*onto) == *made)
+                continue;
+            edit = {MergeEdit(*made, edit, *onto), edit.OriginalStartDateTime, edit.SyncOperation};
+            isRebased = true;
+        }
+        if (madeOn && current.Pending.HasValues() && !current.Pending.IsDelete()) {
+            current.Pending.Values = MergeEdit(*madeOn, *current.Pending.Values, current.ProviderFieldValues());
+            isRebased = true;
+        }
     });
+    return isRebased;
+}
+
+/// What `Rebase` needs to know of the occurrences before the stored copy is replaced.
+StoredOccurrences AppointmentSender::EditedOccurrences(CachedAppointment& current) const
+{
+    StoredOccurrences occurrences;
+    if (account_.SendsConditionally() && !current.ToBeModifiedOrDeletedOccurences.empty())
+        run_.Guard(result_, [&] { occurrences = OccurrencesAsStored(current); });
+    return occurrences;
 }
 
 std::unique_ptr<CachedAppointment> AppointmentSender::Read(const QUuid& id) const

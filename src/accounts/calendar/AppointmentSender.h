@@ -2,9 +2,13 @@
 
 #include "accounts/calendar/AccountProviderBase.h"
 
+#include <QHash>
+
 namespace Brevant {
 
 struct ChangeEndedException;
+/// Occurrences by the start that they have in the series.
+using StoredOccurrences = QHash<DateTime, IAppointment>;
 
 /// Sends the user's pending changes in one calendar to its service.
 ///
@@ -29,7 +33,9 @@ private:
     void EndChange(const CachedAppointment& sent, const ChangeEndedException& ended,
                    const CachedAppointmentOccurrenceFields* occurrence,
                    const std::optional<CachedAppointmentFields>& madeOn);
-    bool Rebase(CachedAppointment& current, const std::optional<CachedAppointmentFields>& madeOn) const;
+    StoredOccurrences EditedOccurrences(CachedAppointment& current) const;
+    bool Rebase(CachedAppointment& current, const std::optional<CachedAppointmentFields>& madeOn,
+                const StoredOccurrences& before) const;
     void StoreAnswer(const CachedAppointment& sent, bool isUnderstood);
     void AbsorbTwin(Transaction& transaction, CachedAppointment& added);
     std::unique_ptr<CachedAppointment> Read(const QUuid& id) const;

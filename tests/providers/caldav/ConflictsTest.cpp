@@ -600,42 +600,71 @@ TYPED_TEST(Conflicts, AnEditSavedWhileAConflictIsMetKeepsWhatChangedElsewhere)
         QString elsewhere;
         /// The request during which the user saves again: the write onto the newer copy, or the read of that copy.
         const char* during;
-        const char* startOfSeries;
+        std::function<void(TestFixture&)> meanwhile;
+        /// What must show the location set elsewhere afterwards.
+        const char* located;
         QStringList onServer;
         const char* told;
     };
-    const QString series = kMeeting + "\nRRULE:FREQ=DAILY;COUNT=2";
+    const QString series = kMeeting + "\nRRULE:FREQ=DAILY;COUNT=3";
     const QString movedThere = "\nEND:VEVENT\nBEGIN:VEVENT\nUID:a\nDTSTAMP:20240101T000000Z\n"
                                "RECURRENCE-ID:20240306T090000Z\nDTSTART:20240306T150000Z\nSUMMARY:Later";
+    const auto rename = [](const char* start, const char* subject) {
+        return [=](TestFixture& test) { test.device.Save(test.Renamed(test.device.StartingAt(start), subject)); };
+    };
+    const auto describeSeries = [](TestFixture& test) {
+        IAppointment shown = test.device.SeriesAt("2024-03-05 10:00");
+        shown.Description = "Bring the slides";
+        test.device.Save(shown);
+    };
     const Case cases[] = {
-        {"an edit",
+        {"an edit of an event",
          kMeeting,
-         [](TestFixture& test) {
-             test.device.Save(test.Renamed(test.device.StartingAt("2024-03-05 10:00"), "Renamed here"));
-         },
+         rename("2024-03-05 10:00", "Renamed here"),
          kMeeting + "\nLOCATION:Hall 2",
          "PUT",
+         describeSeries,
          "2024-03-05 10:00",
          {"SUMMARY:Renamed here", "LOCATION:Hall 2", "DESCRIPTION:Bring the slides"},
          nullptr},
-        {"an occurrence edit",
+        {"an edit of a series while an occurrence is sent",
          series,
-         [](TestFixture& test) { test.device.Save(test.Renamed(test.device.StartingAt("2024-03-06 10:00"), "Mine")); },
+         rename("2024-03-06 10:00", "Mine"),
          series + "\nLOCATION:Hall 2",
          "PUT",
+         describeSeries,
          "2024-03-05 10:00",
          {"SUMMARY:Mine", "LOCATION:Hall 2", "DESCRIPTION:Bring the slides"},
          nullptr},
-        {"an occurrence deletion that ends",
+        {"an edit of a series while an occurrence deletion ends",
          series,
          [](TestFixture& test) {
              test.device.GetModel().DeleteAppointment(test.device.StartingAt("2024-03-06 10:00").UniqueModelID);
          },
          series + "\nLOCATION:Hall 2" + movedThere,
          "calendar-multiget",
+         describeSeries,
          "2024-03-05 10:00",
          {"SUMMARY:Later", "LOCATION:Hall 2", "DESCRIPTION:Bring the slides"},
          "\"Meeting\" was changed"},
+        {"an occurrence edit while the series is sent",
+         series,
+         rename("2024-03-05 10:00", "Renamed here"),
+         series + "\nLOCATION:Hall 2",
+         "PUT",
+         rename("2024-03-06 10:00", "Mine"),
+         "2024-03-06 10:00",
+         {"SUMMARY:Renamed here", "SUMMARY:Mine", "LOCATION:Hall 2"},
+         nullptr},
+        {"an occurrence edit while another is sent",
+         series,
+         rename("2024-03-06 10:00", "Mine"),
+         series + "\nLOCATION:Hall 2",
+         "PUT",
+         rename("2024-03-07 10:00", "Also mine"),
+         "2024-03-07 10:00",
+         {"SUMMARY:Mine", "SUMMARY:Also mine", "LOCATION:Hall 2"},
+         nullptr},
     };
     this->Connect();
     for (const Case& c : cases) {
@@ -648,16 +677,12 @@ TYPED_TEST(Conflicts, AnEditSavedWhileAConflictIsMetKeepsWhatChangedElsewhere)
         std::atomic<int> puts = 0;
         std::atomic<bool> saved = false;
         const QString during = c.during;
-        const char* start = c.startOfSeries;
-        this->intercept = [&, during, start](const HttpRequest& request) -> std::optional<HttpResponse> {
+        this->intercept = [&, during](const HttpRequest& request) -> std::optional<HttpResponse> {
             if (request.Method == "PUT")
                 ++puts;
             const bool isDuring = during == "PUT" ? puts == 2 : puts == 1 && request.Text().contains(during);
-            if (isDuring && !saved.exchange(true)) {
-                IAppointment shown = this->device.SeriesAt(start);
-                shown.Description = "Bring the slides";
-                this->device.Save(shown);
-            }
+            if (isDuring && !saved.exchange(true))
+                c.meanwhile(*this);
             return std::nullopt;
         };
         this->proxy.ClearRequests();
@@ -672,7 +697,7 @@ TYPED_TEST(Conflicts, AnEditSavedWhileAConflictIsMetKeepsWhatChangedElsewhere)
         // The edit saved meanwhile goes out now.
         EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty()) << c.name;
         EXPECT_THAT(this->LinesOf(this->server.Get(this->PathOf("a"))), IsSupersetOf(c.onServer)) << c.name;
-        EXPECT_EQ(this->device.SeriesAt(c.startOfSeries).Location, "Hall 2") << c.name;
+        EXPECT_EQ(this->device.StartingAt(c.located).Location, "Hall 2") << c.name;
     }
 }
 
