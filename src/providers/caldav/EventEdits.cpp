@@ -1,5 +1,6 @@
 #include "providers/caldav/EventEdits.h"
 
+#include "accounts/calendar/EditMerge.h"
 #include "common/time/TimeZoneHelper.h"
 #include "formats/icalendar/InternetCalendarRecurrenceHelper.h"
 #include "providers/caldav/CachedCalDavAppointment.h"
@@ -238,45 +239,6 @@ void DropExcludedOverrides(EventAndModifications& resource)
     });
 }
 
-/// The user's values where the edit differs from `received`, the copy that it was made on, and `server`'s elsewhere.
-Fields Merged(const Fields& received, const Fields& edited, const Fields& server)
-{
-    Fields merged = server;
-    const auto take = [&](auto field) {
-        if (edited.*field != received.*field)
-            merged.*field = edited.*field;
-    };
-    take(&Fields::Subject);
-    take(&Fields::Location);
-    take(&Fields::Description);
-    take(&Fields::ReminderMinutesBeforeStart);
-    take(&Fields::RsvpStatus);
-    take(&Fields::AppointmentCategoryID);
-    // The times go together, so that the end never comes before the start.
-    if (edited.StartDateTime != received.StartDateTime || edited.EndDateTime != received.EndDateTime ||
-        edited.IsAllDay != received.IsAllDay) {
-        merged.StartDateTime = edited.StartDateTime;
-        merged.EndDateTime = edited.EndDateTime;
-        merged.IsAllDay = edited.IsAllDay;
-    }
-    if (edited.RecurrenceType != received.RecurrenceType || edited.RecurrenceInfo != received.RecurrenceInfo) {
-        merged.RecurrenceType = edited.RecurrenceType;
-        merged.RecurrenceInfo = edited.RecurrenceInfo;
-    }
-    // Those whom the user invited or removed, and no others.
-    const auto lists = [](const std::vector<MeetingPerson>& people, const MeetingPerson& person) {
-        return std::ranges::count(people, person.EmailAddress, &MeetingPerson::EmailAddress) > 0;
-    };
-    std::erase_if(merged.Invitees, [&](const MeetingPerson& invitee) {
-        return lists(received.Invitees, invitee) && !lists(edited.Invitees, invitee);
-    });
-    for (const MeetingPerson& invitee : edited.Invitees) {
-        if (!lists(received.Invitees, invitee) && !lists(merged.Invitees, invitee))
-            merged.Invitees.push_back(invitee);
-    }
-    return merged;
-}
-
 /// Writes onto `resource`, which maps to `before`, what the user has changed to arrive at `after`.
 EventAndModifications Patched(const CachedAppointment& appointment, EventAndModifications resource,
                               const Fields& before, const Fields& after)
@@ -322,8 +284,8 @@ void ChangeOccurrence(EventAndModifications& resource, const CachedAppointment& 
     if (IsInvitation(series))
         PatchRsvpStatus(event, occurrence.RsvpStatus, series.Calendar);
     else
-        CopyFieldsToProviderItem(event, before, received ? Merged(*received, occurrence, before) : Fields(occurrence),
-                                 series.Calendar);
+        CopyFieldsToProviderItem(
+            event, before, received ? MergeEdit(*received, occurrence, before) : Fields(occurrence), series.Calendar);
     DropExcludedOverrides(resource);
 }
 
@@ -361,7 +323,7 @@ EventAndModifications WithPendingValues(const CachedAppointment& appointment)
 EventAndModifications WithPendingValues(const CachedAppointment& appointment, EventAndModifications server)
 {
     const Fields before = appointment.MapToAppointmentFieldValues(server.Master);
-    const Fields after = Merged(appointment.ProviderFieldValues(), appointment.CurrentFieldValues(), before);
+    const Fields after = MergeEdit(appointment.ProviderFieldValues(), appointment.CurrentFieldValues(), before);
     return Patched(appointment, std::move(server), before, after);
 }
 
