@@ -38,14 +38,17 @@ QString RefusalOf(const ChangeEndedException& ended)
     return ended.Message();
 }
 
-/// The occurrences that the user has changed, as the stored copy gives them without the user's edits.
-StoredOccurrences OccurrencesAsStored(CachedAppointment& appointment)
+/// The occurrences that the user has changed, as the stored copy gives them without the user's edits, or with only
+/// `seriesEdit`, an edit of the whole series that they were shown under.
+StoredOccurrences OccurrencesAsStored(CachedAppointment& appointment,
+                                      const PendingChange<CachedAppointmentFields>& seriesEdit = {})
 {
     StoredOccurrences occurrences;
     if (!appointment.ProviderItem())
         return occurrences;
     auto edits = std::exchange(appointment.ToBeModifiedOrDeletedOccurences, {});
-    auto pending = std::exchange(appointment.Pending, {});
+    auto pending = std::exchange(appointment.Pending,
+                                 seriesEdit.IsDelete() ? PendingChange<CachedAppointmentFields>() : seriesEdit);
     try {
         for (const CachedAppointmentOccurrenceFields& edit : edits) {
             if (edit.SyncOperation != SyncOperation::ToBeUpdated)
@@ -190,7 +193,8 @@ void AppointmentSender::StoreAnswer(const CachedAppointment& sent, bool isUnders
         storage_.AddAppointmentAndExpanded(transaction, {storage_.ToEntity(*current)});
     }
 
-    const StoredOccurrences before = isUnderstood ? EditedOccurrences(*current) : StoredOccurrences();
+    // The series' own edit that went out is no change of the occurrences: they were shown under it.
+    const StoredOccurrences before = isUnderstood ? EditedOccurrences(*current, sent.Pending) : StoredOccurrences();
     CopyProviderRecords(sent, *current);
     current->SyncStatus = AppointmentSyncStatus::None;
     current->SyncStatusMessage.clear();
@@ -352,11 +356,12 @@ bool AppointmentSender::Rebase(CachedAppointment& current, const std::optional<C
 }
 
 /// What `Rebase` needs to know of the occurrences before the stored copy is replaced.
-StoredOccurrences AppointmentSender::EditedOccurrences(CachedAppointment& current) const
+StoredOccurrences AppointmentSender::EditedOccurrences(CachedAppointment& current,
+                                                       const PendingChange<CachedAppointmentFields>& seriesEdit) const
 {
     StoredOccurrences occurrences;
     if (account_.SendsConditionally() && !current.ToBeModifiedOrDeletedOccurences.empty())
-        run_.Guard(result_, [&] { occurrences = OccurrencesAsStored(current); });
+        run_.Guard(result_, [&] { occurrences = OccurrencesAsStored(current, seriesEdit); });
     return occurrences;
 }
 

@@ -33,7 +33,8 @@ private:
     void EndChange(const CachedAppointment& sent, const ChangeEndedException& ended,
                    const CachedAppointmentOccurrenceFields* occurrence,
                    const std::optional<CachedAppointmentFields>& madeOn);
-    StoredOccurrences EditedOccurrences(CachedAppointment& current) const;
+    StoredOccurrences EditedOccurrences(CachedAppointment& current,
+                                        const PendingChange<CachedAppointmentFields>& seriesEdit = {}) const;
     bool Rebase(CachedAppointment& current, const std::optional<CachedAppointmentFields>& madeOn,
                 const StoredOccurrences& before) const;
     void StoreAnswer(const CachedAppointment& sent, bool isUnderstood);
