@@ -43,6 +43,13 @@ CachedAppointmentFields OutOfClockGap(CachedAppointmentFields fields)
     return fields;
 }
 
+/// A change by the user is sent again, whatever the service said of the one before.
+void ClearRefusal(CachedAppointment& appointment)
+{
+    appointment.SyncStatus = AppointmentSyncStatus::None;
+    appointment.SyncStatusMessage.clear();
+}
+
 void ReportMissingOccurrence(const CachedAppointment& series, DateTime originalStart)
 {
     InvalidOperationException error("Item not found in expanding recurrence");
@@ -157,6 +164,7 @@ UpdateRange AccountProviderBase::Edit(const UniqueModelID& id,
         appointment->UpdateOccurence(*id.InstanceID, fields);
     else
         appointment->Update(fields);
+    ClearRefusal(*appointment);
     storage_->UpdateAppointmentAndExpanded(transaction, storage_->ToRows(*appointment, transaction));
     transaction.Commit();
 
@@ -181,8 +189,10 @@ UpdateRange AccountProviderBase::DeleteAppointment(const UniqueModelID& id)
     range.AddAppointment(target);
     if (id.InstanceID) {
         appointment->DeleteOccurence(*id.InstanceID);
+        ClearRefusal(*appointment);
         storage_->UpdateAppointmentAndExpanded(transaction, storage_->ToRows(*appointment, transaction));
-    } else if (appointment->Pending.IsAdd() && !MayHoldUnansweredAdditions()) {
+    } else if (appointment->Pending.IsAdd() && (!MayHoldUnansweredAdditions() || appointment->IsRefusedAddition())) {
+        // A refused addition is known to be nowhere else.
         storage_->DeleteAppointmentAndExpanded(transaction, id.ID);
     } else {
         appointment->Delete();

@@ -3,7 +3,9 @@
 #include "accounts/AccountExceptions.h"
 #include "accounts/calendar/AppointmentDbData.h"
 #include "accounts/calendar/ChangeEndedException.h"
+#include "accounts/calendar/EditMerge.h"
 #include "accounts/calendar/StorageManager.h"
+#include "common/http/HttpException.h"
 #include "common/logging/Logger.h"
 #include "common/text/Localizer.h"
 
@@ -22,6 +24,54 @@ bool HasPendingEdits(const CachedAppointment& appointment)
     return appointment.Pending.Exists() || !appointment.ToBeModifiedOrDeletedOccurences.empty();
 }
 
+/// What the service answered, such as "403 Forbidden", or failing that what went wrong.
+QString RefusalOf(const ChangeEndedException& ended)
+{
+    for (std::exception_ptr cause = ended.InnerException(); cause;) {
+        if (const auto* answer = ErrorAs<HttpException>(cause); answer && answer->StatusCode)
+            return (QString::number(static_cast<int>(*answer->StatusCode)) + u' ' + answer->ReasonPhrase).trimmed();
+        const auto* error = ErrorAs<Exception>(cause);
+        if (!error || !error->InnerException())
+            return Brevant::MessageOf(cause);
+        cause = error->InnerException();
+    }
+    return ended.Message();
+}
+
+/// The occurrences that the user has changed, as the stored copy gives them without the user's edits, or with only
+/// `seriesEdit`, an edit of the whole series that they were shown under.
+StoredOccurrences OccurrencesAsStored(CachedAppointment& appointment,
+                                      const PendingChange<CachedAppointmentFields>& seriesEdit = {})
+{
+    StoredOccurrences occurrences;
+    if (!appointment.ProviderItem())
+        return occurrences;
+    auto edits = std::exchange(appointment.ToBeModifiedOrDeletedOccurences, {});
+    auto pending = std::exchange(appointment.Pending,
+                                 seriesEdit.IsDelete() ? PendingChange<CachedAppointmentFields>() : seriesEdit);
+    try {
+        for (const CachedAppointmentOccurrenceFields& edit : edits) {
+            if (edit.SyncOperation != SyncOperation::ToBeUpdated)
+                continue;
+            if (auto occurrence = appointment.GetOccurrence(edit.OriginalStartDateTime))
+                occurrences.insert(edit.OriginalStartDateTime, std::move(*occurrence));
+        }
+    } catch (...) {
+        appointment.ToBeModifiedOrDeletedOccurences = std::move(edits);
+        appointment.Pending = std::move(pending);
+        throw;
+    }
+    appointment.ToBeModifiedOrDeletedOccurences = std::move(edits);
+    appointment.Pending = std::move(pending);
+    return occurrences;
+}
+
+bool IsRefusedAddition(const ChangeEndedException& ended, const CachedAppointment& sent,
+                       const CachedAppointmentOccurrenceFields* occurrence)
+{
+    return ended.Reason == ChangeEndedException::Cause::Refused && sent.Pending.IsAdd() && !occurrence;
+}
+
 /// Names the appointment as the user last saw it.
 QString MessageOf(const ChangeEndedException& ended, const CachedAppointment& sent,
                   const CachedAppointmentOccurrenceFields* occurrence)
@@ -34,8 +84,8 @@ QString MessageOf(const ChangeEndedException& ended, const CachedAppointment& se
     const QString name = subject.isEmpty() ? Localizer::GetString("NoSubject") : subject;
     switch (ended.Reason) {
     case Refused:
-        if (sent.Pending.IsAdd() && !occurrence)
-            return Localizer::GetString("ChangeEndedAdditionRefused", name, sent.Calendar.Name);
+        if (IsRefusedAddition(ended, sent, occurrence))
+            return Localizer::GetString("ChangeEndedAdditionRefused", name, sent.Calendar.Name, RefusalOf(ended));
         return Localizer::GetString(isDelete ? "ChangeEndedDeletionRefused" : "ChangeEndedChangeRefused", name,
                                     sent.Calendar.Name);
     case DeletedMeanwhile: return Localizer::GetString("ChangeEndedDeletedMeanwhile", name, sent.Calendar.Name);
@@ -84,7 +134,7 @@ void AppointmentSender::SendAll()
 void AppointmentSender::SendAppointment(const QUuid& id)
 {
     const auto appointment = Read(id);
-    if (!appointment || !appointment->Pending.Exists())
+    if (!appointment || !appointment->Pending.Exists() || appointment->IsRefusedAddition())
         return;
     try {
         if (appointment->Pending.IsDelete())
@@ -92,7 +142,7 @@ void AppointmentSender::SendAppointment(const QUuid& id)
         else
             SendAddOrUpdate(*appointment);
     } catch (const ChangeEndedException& ended) {
-        EndChange(*appointment, ended, nullptr);
+        EndChange(*appointment, ended, nullptr, appointment->Pending.Values);
     }
 }
 
@@ -105,10 +155,12 @@ void AppointmentSender::SendOccurrences(const QUuid& id)
         if (!series || series->Pending.Exists() || series->ToBeModifiedOrDeletedOccurences.empty())
             return;
         const CachedAppointmentOccurrenceFields edit = series->ToBeModifiedOrDeletedOccurences.front();
+        // What an edit of the series saved meanwhile is made on; the hook changes the series' copy.
+        const std::optional<CachedAppointmentFields> madeOn = series->ProviderFieldValues();
         try {
-            SendOccurrence(*series, edit);
+            SendOccurrence(*series, edit, madeOn);
         } catch (const ChangeEndedException& ended) {
-            EndChange(*series, ended, &edit);
+            EndChange(*series, ended, &edit, madeOn);
         }
         series = Read(id);
     }
@@ -141,6 +193,8 @@ void AppointmentSender::StoreAnswer(const CachedAppointment& sent, bool isUnders
         storage_.AddAppointmentAndExpanded(transaction, {storage_.ToEntity(*current)});
     }
 
+    // The series' own edit that went out is no change of the occurrences: they were shown under it.
+    const StoredOccurrences before = isUnderstood ? EditedOccurrences(*current, sent.Pending) : StoredOccurrences();
     CopyProviderRecords(sent, *current);
     current->SyncStatus = AppointmentSyncStatus::None;
     current->SyncStatusMessage.clear();
@@ -148,6 +202,8 @@ void AppointmentSender::StoreAnswer(const CachedAppointment& sent, bool isUnders
     // An answer that cannot be shown still keeps the appointment from being added twice.
     if (!isUnderstood && !current->Pending.Exists())
         current->Pending.Update(*sent.Pending.Values);
+    else if (isUnderstood)
+        Rebase(*current, sent.Pending.Values, before);
     if (sent.Pending.IsAdd())
         AbsorbTwin(transaction, *current);
     storage_.UpdateAppointmentAndExpanded(transaction, storage_.ToRows(*current, transaction));
@@ -194,7 +250,8 @@ void AppointmentSender::SendDelete(CachedAppointment& sent)
     ++result_.Deleted;
 }
 
-void AppointmentSender::SendOccurrence(CachedAppointment& series, const CachedAppointmentOccurrenceFields& edit)
+void AppointmentSender::SendOccurrence(CachedAppointment& series, const CachedAppointmentOccurrenceFields& edit,
+                                       const std::optional<CachedAppointmentFields>& madeOn)
 {
     const bool isDelete = edit.SyncOperation == SyncOperation::ToBeDeleted;
     Request(series, [&] {
@@ -207,10 +264,15 @@ void AppointmentSender::SendOccurrence(CachedAppointment& series, const CachedAp
     UnitOfWork unitOfWork("SyncSendCalendar");
     Transaction transaction(unitOfWork);
     if (const auto current = storage_.GetAppointment(unitOfWork, series.UniqueModelID.ID)) {
+        const StoredOccurrences before = EditedOccurrences(*current);
         CopyProviderRecords(series, *current);
         std::erase(current->ToBeModifiedOrDeletedOccurences, edit);
-        // The index keeps showing the edit: some services report its outcome only in the next receive.
-        unitOfWork.AppointmentItems.Update(storage_.ToEntity(*current));
+        if (Rebase(*current, madeOn, before)) {
+            storage_.UpdateAppointmentAndExpanded(transaction, storage_.ToRows(*current, transaction));
+        } else {
+            // The index keeps showing the edit: some services report its outcome only in the next receive.
+            unitOfWork.AppointmentItems.Update(storage_.ToEntity(*current));
+        }
     }
     transaction.Commit();
     ++(isDelete ? result_.Deleted : result_.Updated);
@@ -218,7 +280,8 @@ void AppointmentSender::SendOccurrence(CachedAppointment& series, const CachedAp
 
 /// The service's version replaces the change that was sent; an edit that the user has made since stays pending.
 void AppointmentSender::EndChange(const CachedAppointment& sent, const ChangeEndedException& ended,
-                                  const CachedAppointmentOccurrenceFields* occurrence)
+                                  const CachedAppointmentOccurrenceFields* occurrence,
+                                  const std::optional<CachedAppointmentFields>& madeOn)
 {
     UnitOfWork unitOfWork("SyncSendEndChange");
     Transaction transaction(unitOfWork);
@@ -229,16 +292,26 @@ void AppointmentSender::EndChange(const CachedAppointment& sent, const ChangeEnd
     }
     if (const auto current = storage_.GetAppointment(unitOfWork, sent.UniqueModelID.ID)) {
         result_.UpdateRange.AddAppointment(current->CurrentFieldValues());
-        if (!ended.Master) {
+        if (IsRefusedAddition(ended, sent, occurrence)) {
+            // Nothing of it has reached the service, and all that the user wrote would go with it. So it stays here,
+            // and waits for the user to change, move or delete it; a change saved meanwhile is sent as it is.
+            if (current->Pending == sent.Pending) {
+                current->SyncStatus = AppointmentSyncStatus::Error;
+                current->SyncStatusMessage = Localizer::GetString("AdditionRefused", RefusalOf(ended));
+            }
+            storage_.UpdateAppointmentAndExpanded(transaction, storage_.ToRows(*current, transaction));
+        } else if (!ended.Master) {
             storage_.DeleteAppointmentAndExpanded(transaction, sent.UniqueModelID.ID);
             ++result_.Deleted;
         } else {
+            const StoredOccurrences before = EditedOccurrences(*current);
             current->SetProviderItem(ended.Master);
             current->ModifiedOrDeletedOccurences = ended.Occurrences;
             if (occurrence)
                 std::erase(current->ToBeModifiedOrDeletedOccurences, *occurrence);
             else
                 current->Pending.Settle(sent.Pending);
+            Rebase(*current, madeOn, before);
             current->SyncStatus = AppointmentSyncStatus::None;
             current->SyncStatusMessage.clear();
             storage_.UpdateAppointmentAndExpanded(transaction, storage_.ToRows(*current, transaction));
@@ -250,6 +323,46 @@ void AppointmentSender::EndChange(const CachedAppointment& sent, const ChangeEnd
 
     result_.AddMessage(MessageOf(ended, sent, occurrence), DetailsOf(ended));
     Logger::LogWarning("The change of an appointment ended: " + ended.ToString());
+}
+
+/// The user's edits were made on the copy that was stored when the change went out: the appointment's own edit saved
+/// meanwhile on `madeOn`, the copy that the change started from, and its occurrences' edits on the occurrences
+/// `before`. The copy now stored can be another one: the service's, onto which a conditional write was made again
+/// after a conflict, or which replaced a change that ended. Only what the user has changed goes onto it, or the next
+/// write would undo what changed elsewhere. True when an edit was made again so.
+bool AppointmentSender::Rebase(CachedAppointment& current, const std::optional<CachedAppointmentFields>& madeOn,
+                               const StoredOccurrences& before) const
+{
+    if (!account_.SendsConditionally() || !current.ProviderItem())
+        return false;
+    bool isRebased = false;
+    run_.Guard(result_, [&] {
+        const StoredOccurrences after = before.isEmpty() ? StoredOccurrences() : OccurrencesAsStored(current);
+        for (CachedAppointmentOccurrenceFields& edit : current.ToBeModifiedOrDeletedOccurences) {
+            const auto onto = after.constFind(edit.OriginalStartDateTime);
+            const auto made = before.constFind(edit.OriginalStartDateTime);
+            if (onto == after.cend() || made == before.cend() ||
+                static_cast<const CachedAppointmentFields&>(*onto) == *made)
+                continue;
+            edit = {MergeEdit(*made, edit, *onto), edit.OriginalStartDateTime, edit.SyncOperation};
+            isRebased = true;
+        }
+        if (madeOn && current.Pending.HasValues() && !current.Pending.IsDelete()) {
+            current.Pending.Values = MergeEdit(*madeOn, *current.Pending.Values, current.ProviderFieldValues());
+            isRebased = true;
+        }
+    });
+    return isRebased;
+}
+
+/// What `Rebase` needs to know of the occurrences before the stored copy is replaced.
+StoredOccurrences AppointmentSender::EditedOccurrences(CachedAppointment& current,
+                                                       const PendingChange<CachedAppointmentFields>& seriesEdit) const
+{
+    StoredOccurrences occurrences;
+    if (account_.SendsConditionally() && !current.ToBeModifiedOrDeletedOccurences.empty())
+        run_.Guard(result_, [&] { occurrences = OccurrencesAsStored(current, seriesEdit); });
+    return occurrences;
 }
 
 std::unique_ptr<CachedAppointment> AppointmentSender::Read(const QUuid& id) const

@@ -2,9 +2,13 @@
 
 #include "accounts/calendar/AccountProviderBase.h"
 
+#include <QHash>
+
 namespace Brevant {
 
 struct ChangeEndedException;
+/// Occurrences by the start that they have in the series.
+using StoredOccurrences = QHash<DateTime, IAppointment>;
 
 /// Sends the user's pending changes in one calendar to its service.
 ///
@@ -23,10 +27,16 @@ private:
     void SendOccurrences(const QUuid& id);
     void SendAddOrUpdate(CachedAppointment& sent);
     void SendDelete(CachedAppointment& sent);
-    void SendOccurrence(CachedAppointment& series, const CachedAppointmentOccurrenceFields& edit);
+    void SendOccurrence(CachedAppointment& series, const CachedAppointmentOccurrenceFields& edit,
+                        const std::optional<CachedAppointmentFields>& madeOn);
 
     void EndChange(const CachedAppointment& sent, const ChangeEndedException& ended,
-                   const CachedAppointmentOccurrenceFields* occurrence);
+                   const CachedAppointmentOccurrenceFields* occurrence,
+                   const std::optional<CachedAppointmentFields>& madeOn);
+    StoredOccurrences EditedOccurrences(CachedAppointment& current,
+                                        const PendingChange<CachedAppointmentFields>& seriesEdit = {}) const;
+    bool Rebase(CachedAppointment& current, const std::optional<CachedAppointmentFields>& madeOn,
+                const StoredOccurrences& before) const;
     void StoreAnswer(const CachedAppointment& sent, bool isUnderstood);
     void AbsorbTwin(Transaction& transaction, CachedAppointment& added);
     std::unique_ptr<CachedAppointment> Read(const QUuid& id) const;

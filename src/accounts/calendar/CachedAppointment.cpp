@@ -275,7 +275,7 @@ void CachedAppointment::RequireSeries() const
 AppointmentSupportedType CachedAppointment::Enabled() const
 {
     using enum AppointmentSupportedType;
-    if (!Calendar.IsAddAllowed)
+    if (!Calendar.IsAddAllowed && !IsRefusedAddition())
         return None;
     return IsInvitation() ? Respond : Unset(Calendar.Supported, Respond);
 }
@@ -287,7 +287,8 @@ AppointmentSupportedType CachedAppointment::OccurrenceEnabled() const
 
 QString CachedAppointment::ReadOnlyReason() const
 {
-    return Calendar.IsAddAllowed ? QString() : Localizer::GetString("ReadOnlyReasonReadOnlyCalendar");
+    return Calendar.IsAddAllowed || IsRefusedAddition() ? QString()
+                                                        : Localizer::GetString("ReadOnlyReasonReadOnlyCalendar");
 }
 
 IAppointment CachedAppointment::ToAppointment() const

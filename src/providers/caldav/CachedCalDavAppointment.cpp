@@ -24,12 +24,8 @@ RsvpType GetRsvpType(const Contact& attendee)
 
 std::optional<int> GetReminderTimeInMinutes(const ICal::Event& event)
 {
-    const auto alarm = std::ranges::find_if(event.Alarms, [](const ICal::Alarm& candidate) {
-        return candidate.Action == ICal::AlarmActions::DISPLAY || candidate.Action == ICal::AlarmActions::AUDIO;
-    });
-    if (alarm == event.Alarms.end() || !alarm->Trigger || !alarm->Trigger->Duration())
-        return std::nullopt;
-    return int(std::min<double>(std::abs(alarm->Trigger->Duration()->TotalMinutes()), std::numeric_limits<int>::max()));
+    const auto alarm = ReminderAlarm(event);
+    return alarm == event.Alarms.end() ? std::nullopt : ReminderMinutesOf(*alarm);
 }
 
 void MapMeeting(const ICal::Event& event, const CachedCalendar& calendar, CachedAppointmentFields& fields)
@@ -50,6 +46,20 @@ void MapMeeting(const ICal::Event& event, const CachedCalendar& calendar, Cached
 }
 
 } // namespace
+
+std::vector<ICal::Alarm>::const_iterator ReminderAlarm(const ICal::Event& event)
+{
+    return std::ranges::find_if(event.Alarms, [](const ICal::Alarm& candidate) {
+        return candidate.Action == ICal::AlarmActions::DISPLAY || candidate.Action == ICal::AlarmActions::AUDIO;
+    });
+}
+
+std::optional<int> ReminderMinutesOf(const ICal::Alarm& alarm)
+{
+    if (!alarm.Trigger || !alarm.Trigger->Duration())
+        return std::nullopt;
+    return int(std::min<double>(std::abs(alarm.Trigger->Duration()->TotalMinutes()), std::numeric_limits<int>::max()));
+}
 
 bool IsSelf(const Contact& contact, const ICal::Event& event, const CachedCalendar& calendar)
 {

@@ -27,6 +27,13 @@ private:
     Brevant::ProviderItem Anonymise(const Brevant::ProviderItem& item, bool isOccurrence) const override;
 };
 
+/// The alarm that an event's reminder is read from: its first that shows or sounds. The end of its alarms when none
+/// does. Another program's alarms may come before or after it.
+std::vector<ICal::Alarm>::const_iterator ReminderAlarm(const ICal::Event& event);
+/// The reminder that an alarm gives: the minutes from the start, before or after it. None for a trigger at a fixed
+/// time.
+std::optional<int> ReminderMinutesOf(const ICal::Alarm& alarm);
+
 /// Whether an organiser or attendee of the event is the user: the account's e-mail, one of the addresses that the
 /// server knows the user by, or the calendar's description, where some servers give the user's address.
 bool IsSelf(const ICal::Contact& contact, const ICal::Event& event, const CachedCalendar& calendar);

@@ -1,6 +1,7 @@
 #include "providers/caldav/CalDavAccount.h"
 
 #include "common/colors/Category.h"
+#include "common/logging/Logger.h"
 #include "common/settings/ApplicationSettings.h"
 #include "common/text/Localizer.h"
 #include "common/time/Clock.h"
@@ -374,8 +375,10 @@ bool CalDavAccount::IsStillBeingAdded(const ICal::Event& event, const CachedCale
 {
     const QUuid id = QUuid::fromString(event.UID.value_or(QString()));
     const auto stored = id.isNull() ? std::nullopt : GetAppointmentByModelId({id, std::nullopt});
-    const bool isUnsettled = stored && (stored->SyncOperation == SyncOperation::ToBeAdded ||
-                                        stored->SyncOperation == SyncOperation::ToBeDeleted);
+    // A refused addition is not on its way: it waits for the user.
+    const bool isUnsettled =
+        stored && stored->SyncStatus == AppointmentSyncStatus::None &&
+        (stored->SyncOperation == SyncOperation::ToBeAdded || stored->SyncOperation == SyncOperation::ToBeDeleted);
     return isUnsettled && stored->Calendar.CalendarID == calendar.CalendarID;
 }
 
@@ -414,6 +417,8 @@ ProviderItem CalDavAccount::SyncSendAppointmentAddToProvider(CachedAppointment& 
     Dav::EventAndModifications resource = EventEdits::NewResource(appointment, ProviderAccountEMail());
     try {
         collection.Add(resource, Options().WriteTimeZones);
+        ReadWhatWasWritten(collection, resource);
+        appointment.ModifiedOrDeletedOccurences = ItemsOf(std::move(resource.Modifications));
         return std::move(resource.Master);
     } catch (const Dav::DavAccountRequestException& error) {
         MeetOnlyAConflict(error, appointment, 1);
@@ -424,6 +429,8 @@ ProviderItem CalDavAccount::SyncSendAppointmentAddToProvider(CachedAppointment& 
     if (!server) {
         // Nothing is there after all: the server, or a proxy before it, misread the condition.
         collection.Update(resource, Options().WriteTimeZones);
+        ReadWhatWasWritten(collection, resource);
+        appointment.ModifiedOrDeletedOccurences = ItemsOf(std::move(resource.Modifications));
         return std::move(resource.Master);
     }
     const auto onto = [&](Dav::EventAndModifications copy) {
@@ -457,6 +464,15 @@ void CalDavAccount::SyncSendAppointmentDeleteFromProvider(CachedAppointment& app
     } else {
         // Deleted before its addition was answered: the server may have it where the addition put it.
         event.HRef = collection.PathOf(appointment.UniqueModelID.ID.toString(QUuid::WithoutBraces));
+    }
+    if (!appointment.ProviderItem().ID().isEmpty() && event.ETag.isEmpty()) {
+        // Without the tag of the copy that the user deleted, the deletion would also take what changed elsewhere.
+        auto server = Fetch(collection, event.HRef);
+        if (!server)
+            return;
+        if (!IsAsReceived(appointment, *server))
+            throw Ended(ChangeEndedException::Cause::ChangedMeanwhile, std::move(server));
+        event.ETag = server->Master.ETag;
     }
     for (int attempt = 1;; ++attempt) {
         try {
@@ -501,12 +517,27 @@ void CalDavAccount::SyncSendAppointmentOccurrenceDeleteFromProvider(CachedAppoin
 }
 
 /// Every edit rewrites the whole resource, so the next one has to start from what this one wrote. When the server's
-/// copy has changed since the appointment's was received, the edit is made again on that copy.
+/// copy has changed since the appointment's was received, the edit is made again on that copy; so it is too when the
+/// tag of the appointment's copy is not known, as the write would otherwise overwrite whatever is there.
 void CalDavAccount::WriteBack(CachedAppointment& appointment, Dav::EventAndModifications resource, const Rebase& rebase,
                               ChangeEndedException::Cause whenNoLongerApplies)
 {
     const Dav::CalDavServerCalendar& collection = CollectionOf(appointment.Calendar);
     const QString href = resource.Master.HRef;
+    const auto onServersCopy = [&](const QString& sentTag) {
+        auto server = Fetch(collection, href);
+        if (!server)
+            throw Ended(ChangeEndedException::Cause::DeletedMeanwhile, std::nullopt);
+        const bool refusesItsOwnTag = !sentTag.isEmpty() && server->Master.ETag == sentTag;
+        auto rebased = rebase(*server);
+        if (!rebased)
+            throw Ended(whenNoLongerApplies, std::move(server));
+        if (refusesItsOwnTag)
+            rebased->Master.ETag.clear();
+        return std::move(*rebased);
+    };
+    if (resource.Master.ETag.isEmpty())
+        resource = onServersCopy({});
     for (int attempt = 1;; ++attempt) {
         const QString sentTag = resource.Master.ETag;
         try {
@@ -515,19 +546,47 @@ void CalDavAccount::WriteBack(CachedAppointment& appointment, Dav::EventAndModif
         } catch (const Dav::DavAccountRequestException& error) {
             MeetOnlyAConflict(error, appointment, attempt);
         }
-        auto server = Fetch(collection, href);
-        if (!server)
-            throw Ended(ChangeEndedException::Cause::DeletedMeanwhile, std::nullopt);
-        const bool refusesItsOwnTag = server->Master.ETag == sentTag;
-        auto rebased = rebase(*server);
-        if (!rebased)
-            throw Ended(whenNoLongerApplies, std::move(server));
-        resource = std::move(*rebased);
-        if (refusesItsOwnTag)
-            resource.Master.ETag.clear();
+        resource = onServersCopy(sentTag);
     }
+    ReadWhatWasWritten(collection, resource);
     appointment.ModifiedOrDeletedOccurences = ItemsOf(std::move(resource.Modifications));
     appointment.SetProviderItem(std::move(resource.Master));
+}
+
+/// A server that stores something other than it was sent answers the write without an entity tag (RFC 4791, 5.3.4),
+/// and some proxies drop the tag. Then the server's copy is read with its tag, so that the next change is made on it.
+/// Where that fails, the tag stays unknown, and the next change reads the copy first.
+void CalDavAccount::ReadWhatWasWritten(const Dav::CalDavServerCalendar& collection,
+                                       Dav::EventAndModifications& resource) const
+{
+    if (!resource.Master.ETag.isEmpty())
+        return;
+    try {
+        if (auto server = Fetch(collection, resource.Master.HRef); server && !server->Master.ETag.isEmpty())
+            resource = std::move(*server);
+    } catch (const Dav::DavAccountRequestException& error) {
+        Logger::LogWarning("The written event could not be read again: " + error.ToString());
+    } catch (const Dav::DavException& error) {
+        Logger::LogWarning("The written event could not be read again: " + error.ToString());
+    }
+}
+
+/// Whether the server's copy still holds what the appointment's does, master and overrides alike.
+bool CalDavAccount::IsAsReceived(const CachedAppointment& appointment, const Dav::EventAndModifications& server) const
+{
+    if (appointment.MapToAppointmentFieldValues(server.Master) != appointment.ProviderFieldValues() ||
+        server.Modifications.size() != appointment.ModifiedOrDeletedOccurences.size())
+        return false;
+    std::vector<CachedAppointmentFields> received;
+    for (const ProviderItem& occurrence : appointment.ModifiedOrDeletedOccurences)
+        received.push_back(appointment.MapToAppointmentFieldValues(occurrence));
+    return std::ranges::all_of(server.Modifications, [&](const ICal::Event& occurrence) {
+        const auto found = std::ranges::find(received, appointment.MapToAppointmentFieldValues(occurrence));
+        if (found == received.end())
+            return false;
+        received.erase(found);
+        return true;
+    });
 }
 
 std::optional<Dav::EventAndModifications> CalDavAccount::Fetch(const Dav::CalDavServerCalendar& collection,

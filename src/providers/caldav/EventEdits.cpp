@@ -1,5 +1,6 @@
 #include "providers/caldav/EventEdits.h"
 
+#include "accounts/calendar/EditMerge.h"
 #include "common/time/TimeZoneHelper.h"
 #include "formats/icalendar/InternetCalendarRecurrenceHelper.h"
 #include "providers/caldav/CachedCalDavAppointment.h"
@@ -41,13 +42,24 @@ void PatchRsvpStatus(ICal::Event& event, RsvpType response, const CachedCalendar
     }
 }
 
-/// What the old text's parameters say, such as where its formatted form is, need not hold for the new one.
-void PatchText(std::optional<QString>& property, std::optional<XNameValueCollection>& parameters, const QString& text)
+/// What the old text's parameters say, such as where its formatted form is, need not hold for the new one. True when
+/// the text has changed.
+bool PatchText(std::optional<QString>& property, std::optional<XNameValueCollection>& parameters, const QString& text)
 {
     if (property.value_or(QString()) == text)
-        return;
+        return false;
     property = text.isEmpty() ? std::nullopt : std::optional(text);
     parameters.reset();
+    return true;
+}
+
+/// Desktop programs keep a formatted copy of the description beside it, which they show in its place.
+void PatchDescription(ICal::Event& event, const QString& text)
+{
+    if (PatchText(event.Description, event.DescriptionParameters, text)) {
+        std::erase_if(event.Properties,
+                      [](const NameValuePairWithParameters& property) { return property.Name == "X-ALT-DESC"; });
+    }
 }
 
 void PatchTimes(ICal::Event& event, const Fields& before, const Fields& after)
@@ -62,13 +74,22 @@ void PatchTimes(ICal::Event& event, const Fields& before, const Fields& after)
         event.End = event.Start.InSameForm(after.EndDateTime, event.TimeZones);
 }
 
+/// Only the alarm that the reminder is read from is the user's to change; other programs' alarms stay as they are.
 void PatchReminder(ICal::Event& event, const Fields& before, const Fields& after)
 {
     if (after.ReminderMinutesBeforeStart == before.ReminderMinutesBeforeStart)
         return;
-    std::erase_if(event.Alarms, [](const ICal::Alarm& alarm) { return alarm.Action != ICal::AlarmActions::EMAIL; });
-    if (after.ReminderMinutesBeforeStart)
-        event.Alarms.push_back(ICal::Alarm::NewReminder(*after.ReminderMinutesBeforeStart));
+    const auto source = event.Alarms.begin() + (ReminderAlarm(event) - event.Alarms.cbegin());
+    const bool isShown = source != event.Alarms.end() && ReminderMinutesOf(*source);
+    if (!after.ReminderMinutesBeforeStart) {
+        if (isShown)
+            event.Alarms.erase(source);
+    } else if (isShown) {
+        *source = ICal::Alarm::NewReminder(*after.ReminderMinutesBeforeStart);
+    } else {
+        // Before one at a fixed time, which shows no reminder, so that the new one is read back.
+        event.Alarms.insert(source, ICal::Alarm::NewReminder(*after.ReminderMinutesBeforeStart));
+    }
 }
 
 void PatchAttendees(ICal::Event& event, const Fields& after)
@@ -111,7 +132,7 @@ void CopyFieldsToProviderItem(ICal::Event& event, const Fields& before, const Fi
     PatchTimes(event, before, after);
     PatchText(event.Summary, event.SummaryParameters, after.Subject);
     PatchText(event.Location, event.LocationParameters, after.Location);
-    PatchText(event.Description, event.DescriptionParameters, after.Description);
+    PatchDescription(event, after.Description);
     PatchReminder(event, before, after);
     PatchAttendees(event, after);
     if (!event.Attendees.empty() && !event.Organizer)
@@ -218,45 +239,6 @@ void DropExcludedOverrides(EventAndModifications& resource)
     });
 }
 
-/// The user's values where the edit differs from `received`, the copy that it was made on, and `server`'s elsewhere.
-Fields Merged(const Fields& received, const Fields& edited, const Fields& server)
-{
-    Fields merged = server;
-    const auto take = [&](auto field) {
-        if (edited.*field != received.*field)
-            merged.*field = edited.*field;
-    };
-    take(&Fields::Subject);
-    take(&Fields::Location);
-    take(&Fields::Description);
-    take(&Fields::ReminderMinutesBeforeStart);
-    take(&Fields::RsvpStatus);
-    take(&Fields::AppointmentCategoryID);
-    // The times go together, so that the end never comes before the start.
-    if (edited.StartDateTime != received.StartDateTime || edited.EndDateTime != received.EndDateTime ||
-        edited.IsAllDay != received.IsAllDay) {
-        merged.StartDateTime = edited.StartDateTime;
-        merged.EndDateTime = edited.EndDateTime;
-        merged.IsAllDay = edited.IsAllDay;
-    }
-    if (edited.RecurrenceType != received.RecurrenceType || edited.RecurrenceInfo != received.RecurrenceInfo) {
-        merged.RecurrenceType = edited.RecurrenceType;
-        merged.RecurrenceInfo = edited.RecurrenceInfo;
-    }
-    // Those whom the user invited or removed, and no others.
-    const auto lists = [](const std::vector<MeetingPerson>& people, const MeetingPerson& person) {
-        return std::ranges::count(people, person.EmailAddress, &MeetingPerson::EmailAddress) > 0;
-    };
-    std::erase_if(merged.Invitees, [&](const MeetingPerson& invitee) {
-        return lists(received.Invitees, invitee) && !lists(edited.Invitees, invitee);
-    });
-    for (const MeetingPerson& invitee : edited.Invitees) {
-        if (!lists(received.Invitees, invitee) && !lists(merged.Invitees, invitee))
-            merged.Invitees.push_back(invitee);
-    }
-    return merged;
-}
-
 /// Writes onto `resource`, which maps to `before`, what the user has changed to arrive at `after`.
 EventAndModifications Patched(const CachedAppointment& appointment, EventAndModifications resource,
                               const Fields& before, const Fields& after)
@@ -302,8 +284,8 @@ void ChangeOccurrence(EventAndModifications& resource, const CachedAppointment& 
     if (IsInvitation(series))
         PatchRsvpStatus(event, occurrence.RsvpStatus, series.Calendar);
     else
-        CopyFieldsToProviderItem(event, before, received ? Merged(*received, occurrence, before) : Fields(occurrence),
-                                 series.Calendar);
+        CopyFieldsToProviderItem(
+            event, before, received ? MergeEdit(*received, occurrence, before) : Fields(occurrence), series.Calendar);
     DropExcludedOverrides(resource);
 }
 
@@ -341,7 +323,7 @@ EventAndModifications WithPendingValues(const CachedAppointment& appointment)
 EventAndModifications WithPendingValues(const CachedAppointment& appointment, EventAndModifications server)
 {
     const Fields before = appointment.MapToAppointmentFieldValues(server.Master);
-    const Fields after = Merged(appointment.ProviderFieldValues(), appointment.CurrentFieldValues(), before);
+    const Fields after = MergeEdit(appointment.ProviderFieldValues(), appointment.CurrentFieldValues(), before);
     return Patched(appointment, std::move(server), before, after);
 }
 

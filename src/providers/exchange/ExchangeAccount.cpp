@@ -25,6 +25,9 @@ namespace {
 
 constexpr auto kAppointmentDbDataName = "ExchangeAppointmentDbData";
 constexpr int kMaxChangesReturned = 50;
+/// A folder of a mailbox holds at most a million items, so no listing of one runs to more pages than this. A server
+/// that never says that it has listed the last one still ends the pass here.
+constexpr int kMaxPagesPerPass = 1'000'000 / kMaxChangesReturned;
 constexpr size_t kBatchSize = 10;
 constexpr int kStatusFrequencyMinutes = 480;
 /// The reason given when the position of an occurrence in its series cannot be worked out.
@@ -294,7 +297,7 @@ void ExchangeAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver
     const bool isFromTheBeginning = state.ServerState.isEmpty() || state.Unlisted;
     if (state.ServerState.isEmpty())
         state.Unlisted = receiver.GetProviderIDs(HistoryStart());
-    for (bool isMore = true; isMore;) {
+    for (int page = 1;; ++page) {
         if (!state.ServerState.isEmpty())
             request.SyncState = state.ServerState;
 
@@ -361,16 +364,35 @@ void ExchangeAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver
         for (CalendarItemType& item : items)
             receiver.SyncReceiveAppointmentCreateOrUpdate(std::move(item));
 
-        isMore = count == size_t(kMaxChangesReturned) || (count > 0 && answer.IncludesLastItemInRange == false);
+        // A page may hold fewer changes than asked for, or none, while more remain: only the server knows the end.
+        const bool isLast = answer.IncludesLastItemInRange.value_or(false);
         // The deletions are stored with the state of the listing's last page.
-        if (state.Unlisted && !isMore) {
+        if (state.Unlisted && isLast) {
             for (const QString& id : std::as_const(*state.Unlisted))
                 receiver.SyncReceiveAppointmentDelete(id);
             state.Unlisted.reset();
         }
+        const bool isStandingStill = count == 0 && answer.SyncState == state.ServerState;
         state.ServerState = answer.SyncState;
         calendar.SyncState = state.Written();
         receiver.Commit();
+
+        if (isLast)
+            break;
+        // Asked again, the server would answer the same. The next pass goes on from here.
+        if (isStandingStill) {
+            Logger::LogWarning(QString("Stopped receiving calendar %1: the server sent neither changes nor a new "
+                                       "state, and has not listed the last")
+                                   .arg(calendar.Name));
+            break;
+        }
+        if (page == kMaxPagesPerPass) {
+            Logger::LogWarning(
+                QString("Stopped receiving calendar %1 after %2 pages, though the server has not listed the last")
+                    .arg(calendar.Name)
+                    .arg(page));
+            break;
+        }
     }
 }
 

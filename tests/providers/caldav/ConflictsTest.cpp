@@ -440,10 +440,6 @@ TEST_F(Refusals, EndTheChangeAndShowTheServersVersion)
          },
          {"2024-03-05 11:00 Theirs"},
          "The server refused to delete \"Meeting\" from Home"},
-        {"an addition",
-         [](Conflicts& test) { test.device.Add(test.Lunch()); },
-         {"2024-03-05 10:00 Meeting"},
-         "The server refused to add \"Lunch\" to Home"},
     };
     // As servers that say why in XML do.
     tamper = [](const HttpRequest&, HttpResponse& response) {
@@ -458,8 +454,7 @@ TEST_F(Refusals, EndTheChangeAndShowTheServersVersion)
         EXPECT_EQ(device.StartingAt("2024-03-05 10:00").Enabled & AppointmentSupportedType::Edit,
                   AppointmentSupportedType::Edit);
         c.here(*this);
-        if (std::string_view(c.name) != "an addition")
-            Put("a", "DTSTART:20240305T100000Z\nDTEND:20240305T110000Z\nSUMMARY:Theirs");
+        Put("a", "DTSTART:20240305T100000Z\nDTEND:20240305T110000Z\nSUMMARY:Theirs");
         server.SetReadOnly(calendar, true);
 
         const AllSyncResults results = SyncCalendar();
@@ -478,6 +473,320 @@ TEST_F(Refusals, EndTheChangeAndShowTheServersVersion)
         EXPECT_EQ(Requests("PUT").size() + Requests("DELETE").size(), sent) << c.name;
         EXPECT_EQ(March(), QStringList{"2024-03-05 12:00 Later"}) << c.name;
     }
+}
+
+/// Without its entity tag the stored copy cannot guard the next write. A server that stores something other than it
+/// was sent answers so, and so do proxies that drop the header.
+TYPED_TEST(Conflicts, AWriteAnsweredWithoutATagLeavesTheNextOneConditional)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(TestFixture&)> here;
+        /// Another program's copy meanwhile; none leaves the server's alone.
+        const char* elsewhere;
+        const char* method;
+        /// Lines of the server's copy afterwards; none when it has none.
+        QStringList onServer;
+        const char* told;
+    };
+    const QString renamed = "DTSTART:20240305T090000Z\nDTEND:20240305T100000Z\nSUMMARY:Renamed here";
+    const auto describe = [](TestFixture& test) {
+        IAppointment meeting = test.device.StartingAt("2024-03-05 10:00");
+        meeting.Description = "Bring the slides";
+        test.device.Save(meeting);
+    };
+    const auto remove = [](TestFixture& test) {
+        test.device.GetModel().DeleteAppointment(test.device.StartingAt("2024-03-05 10:00").UniqueModelID);
+    };
+    const QString located = renamed + "\nLOCATION:Hall 2";
+    const Case cases[] = {
+        {"an edit of an event changed elsewhere",
+         describe,
+         "LOCATION:Hall 2",
+         "PUT",
+         {"SUMMARY:Renamed here", "LOCATION:Hall 2", "DESCRIPTION:Bring the slides"},
+         nullptr},
+        {"a deletion of an event changed elsewhere",
+         remove,
+         "LOCATION:Hall 2",
+         "DELETE",
+         {"SUMMARY:Renamed here", "LOCATION:Hall 2"},
+         "\"Renamed here\" was changed"},
+        {"a deletion of an event left alone", remove, nullptr, "DELETE", {}, nullptr},
+    };
+    this->Connect();
+    for (const Case& c : cases) {
+        this->Put("a", kMeeting);
+        this->device.Sync();
+        this->device.Save(this->Renamed(this->device.StartingAt("2024-03-05 10:00"), "Renamed here"));
+        // The answer to the write has no tag, and the server cannot be read in that synchronisation.
+        this->tamper = [](const HttpRequest& request, HttpResponse& response) {
+            if (request.Method == "PUT")
+                response.Headers.Remove("ETag");
+        };
+        this->intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+            if (request.Method == "REPORT")
+                return HttpResponse::Text("Down for maintenance", 503);
+            return std::nullopt;
+        };
+        EXPECT_TRUE(this->device.TrySync().HasErrors()) << c.name;
+        this->tamper = nullptr;
+        this->intercept = nullptr;
+        if (c.elsewhere)
+            this->Put("a", renamed + "\n" + c.elsewhere);
+        const QString tag = this->TagOf("a");
+        c.here(*this);
+        this->proxy.ClearRequests();
+
+        const QStringList told = MessagesOf(this->device.TrySync());
+        EXPECT_EQ(told.size(), c.told ? 1 : 0) << c.name;
+        if (c.told && !told.isEmpty()) {
+            EXPECT_THAT(told[0].toStdString(), testing::StartsWith(c.told)) << c.name;
+        }
+        for (const HttpRequest& request : this->Requests(c.method))
+            EXPECT_EQ(request.Header("If-Match"), tag) << c.name;
+        if (c.onServer.isEmpty()) {
+            EXPECT_THAT(this->server.List(this->server.CalendarPath()), IsEmpty()) << c.name;
+            EXPECT_THAT(this->March(), IsEmpty()) << c.name;
+        } else {
+            EXPECT_THAT(this->LinesOf(this->server.Get(this->PathOf("a"))), IsSupersetOf(c.onServer)) << c.name;
+            EXPECT_THAT(this->March(), ElementsAre("2024-03-05 10:00 Renamed here")) << c.name;
+        }
+        EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty()) << c.name;
+    }
+}
+
+TYPED_TEST(Conflicts, TheTagOfAWriteAnsweredWithoutOneIsReadAtOnce)
+{
+    this->Put("a", kMeeting);
+    this->Connect();
+    this->device.Save(this->Renamed(this->device.StartingAt("2024-03-05 10:00"), "Renamed here"));
+    this->tamper = [](const HttpRequest& request, HttpResponse& response) {
+        if (request.Method == "PUT")
+            response.Headers.Remove("ETag");
+    };
+    this->proxy.ClearRequests();
+    this->device.Sync();
+    this->tamper = nullptr;
+    const std::vector<HttpRequest> sent = this->proxy.Requests();
+    const auto put = std::ranges::find(sent, QString("PUT"), &HttpRequest::Method);
+    ASSERT_NE(put, sent.end());
+    ASSERT_NE(put + 1, sent.end());
+    EXPECT_TRUE((put + 1)->Text().contains("calendar-multiget"));
+    const QString written = this->TagOf("a");
+
+    // Another program changes the event, so the next write meets the conflict and keeps its change.
+    this->Put("a", "DTSTART:20240305T090000Z\nDTEND:20240305T100000Z\nSUMMARY:Renamed here\nLOCATION:Hall 2");
+    this->device.Save(this->Moved(this->device.StartingAt("2024-03-05 10:00"), "2024-03-05 11:00"));
+    this->device.Sync();
+    const std::vector<HttpRequest> puts = this->Requests("PUT");
+    ASSERT_GE(puts.size(), 2u);
+    EXPECT_EQ(puts[1].Header("If-Match"), written);
+    EXPECT_THAT(
+        this->LinesOf(this->server.Get(this->PathOf("a"))),
+        IsSupersetOf({"SUMMARY:Renamed here", "LOCATION:Hall 2", "DTSTART;TZID=Europe/Berlin:20240305T110000"}));
+}
+
+/// The user saves again while a change is being made again on the server's newer copy, or while a change ends. What
+/// was saved was made on the copy before, and must not take back what came with the newer one.
+TYPED_TEST(Conflicts, AnEditSavedWhileAConflictIsMetKeepsWhatChangedElsewhere)
+{
+    struct Case
+    {
+        const char* name;
+        QString lines;
+        std::function<void(TestFixture&)> here;
+        QString elsewhere;
+        /// The request during which the user saves again: the write onto the newer copy, or the read of that copy.
+        const char* during;
+        std::function<void(TestFixture&)> meanwhile;
+        /// What must show the location set elsewhere afterwards.
+        const char* located;
+        QStringList onServer;
+        const char* told;
+    };
+    const QString series = kMeeting + "\nRRULE:FREQ=DAILY;COUNT=3";
+    const QString movedThere = "\nEND:VEVENT\nBEGIN:VEVENT\nUID:a\nDTSTAMP:20240101T000000Z\n"
+                               "RECURRENCE-ID:20240306T090000Z\nDTSTART:20240306T150000Z\nSUMMARY:Later";
+    const auto rename = [](const char* start, const char* subject) {
+        return [=](TestFixture& test) { test.device.Save(test.Renamed(test.device.StartingAt(start), subject)); };
+    };
+    const auto describeSeries = [](TestFixture& test) {
+        IAppointment shown = test.device.SeriesAt("2024-03-05 10:00");
+        shown.Description = "Bring the slides";
+        test.device.Save(shown);
+    };
+    const Case cases[] = {
+        {"an edit of an event",
+         kMeeting,
+         rename("2024-03-05 10:00", "Renamed here"),
+         kMeeting + "\nLOCATION:Hall 2",
+         "PUT",
+         describeSeries,
+         "2024-03-05 10:00",
+         {"SUMMARY:Renamed here", "LOCATION:Hall 2", "DESCRIPTION:Bring the slides"},
+         nullptr},
+        {"an edit of a series while an occurrence is sent",
+         series,
+         rename("2024-03-06 10:00", "Mine"),
+         series + "\nLOCATION:Hall 2",
+         "PUT",
+         describeSeries,
+         "2024-03-05 10:00",
+         {"SUMMARY:Mine", "LOCATION:Hall 2", "DESCRIPTION:Bring the slides"},
+         nullptr},
+        {"an edit of a series while an occurrence deletion ends",
+         series,
+         [](TestFixture& test) {
+             test.device.GetModel().DeleteAppointment(test.device.StartingAt("2024-03-06 10:00").UniqueModelID);
+         },
+         series + "\nLOCATION:Hall 2" + movedThere,
+         "calendar-multiget",
+         describeSeries,
+         "2024-03-05 10:00",
+         {"SUMMARY:Later", "LOCATION:Hall 2", "DESCRIPTION:Bring the slides"},
+         "\"Meeting\" was changed"},
+        {"an occurrence edit while the series is sent",
+         series,
+         rename("2024-03-05 10:00", "Renamed here"),
+         series + "\nLOCATION:Hall 2",
+         "PUT",
+         rename("2024-03-06 10:00", "Mine"),
+         "2024-03-06 10:00",
+         {"SUMMARY:Renamed here", "SUMMARY:Mine", "LOCATION:Hall 2"},
+         nullptr},
+        {"an occurrence edit while another is sent",
+         series,
+         rename("2024-03-06 10:00", "Mine"),
+         series + "\nLOCATION:Hall 2",
+         "PUT",
+         rename("2024-03-07 10:00", "Also mine"),
+         "2024-03-07 10:00",
+         {"SUMMARY:Mine", "SUMMARY:Also mine", "LOCATION:Hall 2"},
+         nullptr},
+    };
+    this->Connect();
+    for (const Case& c : cases) {
+        this->Put("a", c.lines);
+        this->device.Sync();
+        c.here(*this);
+        this->Put("a", c.elsewhere);
+
+        // Once, after the write that meets the conflict.
+        std::atomic<int> puts = 0;
+        std::atomic<bool> saved = false;
+        const QString during = c.during;
+        this->intercept = [&, during](const HttpRequest& request) -> std::optional<HttpResponse> {
+            if (request.Method == "PUT")
+                ++puts;
+            const bool isDuring = during == "PUT" ? puts == 2 : puts == 1 && request.Text().contains(during);
+            if (isDuring && !saved.exchange(true))
+                c.meanwhile(*this);
+            return std::nullopt;
+        };
+        this->proxy.ClearRequests();
+        const QStringList told = MessagesOf(this->device.TrySync());
+        this->intercept = nullptr;
+        EXPECT_TRUE(saved) << c.name;
+        EXPECT_EQ(told.size(), c.told ? 1 : 0) << c.name;
+        if (c.told && !told.isEmpty()) {
+            EXPECT_THAT(told[0].toStdString(), testing::StartsWith(c.told)) << c.name;
+        }
+
+        // The edit saved meanwhile goes out now.
+        EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty()) << c.name;
+        EXPECT_THAT(this->LinesOf(this->server.Get(this->PathOf("a"))), IsSupersetOf(c.onServer)) << c.name;
+        EXPECT_EQ(this->device.StartingAt(c.located).Location, "Hall 2") << c.name;
+    }
+}
+
+TYPED_TEST(Conflicts, ARefusedAdditionStaysHereUntilTheUserChangesIt)
+{
+    this->Connect();
+    for (const int status : {400, 403, 409, 413, 415, 422}) {
+        this->device.Add(this->Lunch());
+        this->intercept = [status](const HttpRequest& request) -> std::optional<HttpResponse> {
+            if (request.Method == "PUT")
+                return HttpResponse::Text("Cannot take that", status);
+            return std::nullopt;
+        };
+        const QStringList told = MessagesOf(this->device.Sync());
+        this->intercept = nullptr;
+        ASSERT_EQ(told.size(), 1) << status;
+        EXPECT_THAT(told[0].toStdString(), testing::StartsWith(QString("The server refused to add \"Lunch\" to %1 (%2")
+                                                                   .arg(this->CalendarName())
+                                                                   .arg(status)
+                                                                   .toStdString()));
+        EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Lunch")) << status;
+        const IAppointment kept = this->device.StartingAt("2024-03-05 12:00");
+        EXPECT_EQ(kept.SyncOperation, SyncOperation::ToBeAdded) << status;
+        EXPECT_THAT(kept.SyncStatusMessage.toStdString(), testing::HasSubstr(std::to_string(status))) << status;
+
+        // Nothing is sent again, and the user is not told again.
+        this->proxy.ClearRequests();
+        EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty()) << status;
+        EXPECT_THAT(this->Requests("PUT"), IsEmpty()) << status;
+        this->device.Restart();
+        EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty()) << status;
+        EXPECT_THAT(this->Requests("PUT"), IsEmpty()) << status;
+
+        // Once the user has changed it, it goes out.
+        this->device.Save(this->Renamed(this->device.StartingAt("2024-03-05 12:00"), "Brunch"));
+        EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty()) << status;
+        const QStringList onServer = this->server.List(this->server.CalendarPath());
+        ASSERT_EQ(onServer.size(), 1) << status;
+        EXPECT_THAT(this->LinesOf(this->server.Get(onServer[0])), IsSupersetOf({"SUMMARY:Brunch"})) << status;
+        EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Brunch")) << status;
+        EXPECT_EQ(this->device.StartingAt("2024-03-05 12:00").SyncOperation, SyncOperation::None) << status;
+        this->server.Delete(onServer[0]);
+        this->device.Sync();
+    }
+}
+
+TEST_F(Refusals, AnAdditionToACalendarThatCanOnlyBeReadCanBeMovedOrDeleted)
+{
+    const QString work = server.MakeCalendar("Work");
+    Connect();
+    const auto calendarNamed = [&](const QString& name) {
+        for (const ICalendar& calendar : device.Account().GetCalendars()) {
+            if (calendar.Name == name)
+                return calendar;
+        }
+        throw std::out_of_range("No such calendar");
+    };
+    const ICalendar home = calendarNamed("Home");
+    UniqueModelID moved;
+    UniqueModelID deleted;
+    IAppointmentFields lunch = Lunch();
+    device.GetModel().AddAppointment(home, lunch, moved);
+    lunch.Subject = "Tea";
+    device.GetModel().AddAppointment(home, lunch, deleted);
+    server.SetReadOnly(server.CalendarPath(), true);
+
+    const QStringList told = MessagesOf(device.Sync());
+    ASSERT_EQ(told.size(), 2) << told.join(u'\n').toStdString();
+    std::vector<std::string> messages;
+    for (const QString& message : told)
+        messages.push_back(message.toStdString());
+    EXPECT_THAT(messages,
+                testing::UnorderedElementsAre(testing::StartsWith("The server refused to add \"Lunch\" to Home (403"),
+                                              testing::StartsWith("The server refused to add \"Tea\" to Home (403")));
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 12:00 Lunch", "2024-03-05 12:00 Tea"));
+    const IAppointment kept = device.GetModel().GetAppointment(moved).value();
+    EXPECT_EQ(kept.Enabled & AppointmentSupportedType::Delete, AppointmentSupportedType::Delete);
+    EXPECT_EQ(kept.Enabled & AppointmentSupportedType::Edit, AppointmentSupportedType::Edit);
+
+    device.GetModel().UpdateAppointment(moved, kept, calendarNamed("Work"));
+    device.GetModel().DeleteAppointment(deleted);
+    proxy.ClearRequests();
+    EXPECT_THAT(MessagesOf(device.Sync()), IsEmpty());
+    EXPECT_THAT(Requests("DELETE"), IsEmpty());
+    EXPECT_THAT(server.List(server.CalendarPath()), IsEmpty());
+    const QStringList inWork = server.List(work);
+    ASSERT_EQ(inWork.size(), 1);
+    EXPECT_THAT(LinesOf(server.Get(inWork[0])), IsSupersetOf({"SUMMARY:Lunch"}));
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 12:00 Lunch"));
 }
 
 } // namespace

@@ -39,6 +39,7 @@ DTEND:20240305T100000Z
 RRULE:FREQ=WEEKLY;WKST=SU;UNTIL=20240401T000000Z
 SUMMARY;LANGUAGE=en:Old
 DESCRIPTION;ALTREP="cid:part1@x":Notes
+X-ALT-DESC;FMTTYPE=text/html:<p>Notes</p>
 LOCATION;LANGUAGE=de:Halle 2
 CATEGORIES:a,b
 GEO:1.5;2.5
@@ -67,7 +68,10 @@ END:VALARM)");
     IAppointment series = device.SeriesAt("2024-03-05 10:00");
     series.Description = "Other notes";
     device.Save(series);
-    EXPECT_THAT(SyncAndDiff("a"), ElementsAre("-DESCRIPTION;ALTREP=\"cid:part1@x\":Notes", "+DESCRIPTION:Other notes"));
+    // The formatted copy that desktop programs show in its place would still say the old text.
+    EXPECT_THAT(SyncAndDiff("a"),
+                ElementsAre("-DESCRIPTION;ALTREP=\"cid:part1@x\":Notes", "-X-ALT-DESC;FMTTYPE=text/html:<p>Notes</p>",
+                            "+DESCRIPTION:Other notes"));
 }
 
 TEST_F(Sending, ReplacesTheReminderAndInviteesButNotWhatTheEditorHides)
@@ -90,6 +94,69 @@ TEST_F(Sending, ReplacesTheReminderAndInviteesButNotWhatTheEditorHides)
     EXPECT_THAT(
         LastPut().filter(QRegularExpression("^(ACTION|TRIGGER)")),
         ElementsAre("ACTION:EMAIL", "TRIGGER;VALUE=DURATION:-P7D", "ACTION:DISPLAY", "TRIGGER;VALUE=DURATION:-PT30M"));
+}
+
+TEST_F(Sending, ChangesOnlyTheAlarmThatTheReminderIsReadFromAndKeepsOtherProgramsAlarms)
+{
+    const QString quarter = "BEGIN:VALARM\nUID:quarter\nACTION:DISPLAY\nDESCRIPTION:Soon\nTRIGGER:-PT15M\nEND:VALARM\n";
+    const QString dayBefore = "BEGIN:VALARM\nUID:day\nACTION:AUDIO\nTRIGGER:-P1D\nX-OTHER:kept\nEND:VALARM\n";
+    const QString fixed =
+        "BEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:Fixed\nTRIGGER;VALUE=DATE-TIME:20240301T080000Z\nEND:VALARM\n";
+    // As the server keeps them.
+    const QStringList dayBeforeWritten{"BEGIN:VALARM", "ACTION:AUDIO", "TRIGGER:-P1D",
+                                       "UID:day",      "X-OTHER:kept", "END:VALARM"};
+    const QStringList fixedWritten{"BEGIN:VALARM", "ACTION:DISPLAY", "DESCRIPTION:Fixed",
+                                   "TRIGGER;VALUE=DATE-TIME:20240301T080000Z", "END:VALARM"};
+    const auto reminder = [](int minutes) {
+        return QStringList{"BEGIN:VALARM", "ACTION:DISPLAY", "DESCRIPTION:Reminder",
+                           QString("TRIGGER:-PT%1M").arg(minutes), "END:VALARM"};
+    };
+    struct Case
+    {
+        const char* Name;
+        const char* Start;
+        QString Alarms;
+        std::optional<int> Before;
+        std::optional<int> After;
+        QStringList Written;
+        /// As the next synchronisation reads it back.
+        std::optional<int> Shown;
+    };
+    const Case cases[] = {
+        {"changed", "2024-03-05 10:00", quarter + dayBefore, 15, 30, reminder(30) + dayBeforeWritten, 30},
+        {"removed", "2024-03-06 10:00", quarter + dayBefore, 15, std::nullopt, dayBeforeWritten, 1440},
+        // One at a fixed time gives no reminder: the new one goes before it, to be read back.
+        {"added", "2024-03-07 10:00", fixed + dayBefore, std::nullopt, 10,
+         reminder(10) + fixedWritten + dayBeforeWritten, 10},
+    };
+    for (const Case& c : cases) {
+        const QString start = At(c.Start).ToUniversalTime().ToString("yyyyMMddTHHmmssZ");
+        const QString end = (At(c.Start).AddHours(1)).ToUniversalTime().ToString("yyyyMMddTHHmmssZ");
+        Put(c.Name, QString("DTSTART:%1\nDTEND:%2\nSUMMARY:%3\n%4").arg(start, end, c.Name, c.Alarms));
+    }
+    Connect();
+    for (const Case& c : cases) {
+        IAppointment appointment = device.StartingAt(c.Start);
+        EXPECT_EQ(appointment.ReminderMinutesBeforeStart, c.Before) << c.Name;
+        appointment.ReminderMinutesBeforeStart = c.After;
+        device.Save(appointment);
+    }
+    device.Sync();
+    for (const Case& c : cases) {
+        QStringList alarms;
+        bool isInAlarm = false;
+        for (const QString& line : LinesOf(server.Get(PathOf(c.Name)))) {
+            isInAlarm = isInAlarm || line == "BEGIN:VALARM";
+            if (isInAlarm)
+                alarms += line;
+            isInAlarm = isInAlarm && line != "END:VALARM";
+        }
+        EXPECT_EQ(alarms, c.Written) << c.Name;
+    }
+    device.Restart();
+    device.Sync();
+    for (const Case& c : cases)
+        EXPECT_EQ(device.StartingAt(c.Start).ReminderMinutesBeforeStart, c.Shown) << c.Name;
 }
 
 TEST_F(Sending, InvitingSomeoneMakesTheUserTheOrganiser)

@@ -75,17 +75,17 @@ TEST_F(ReceiveTest, WritesTheRequestsItReceivesToAFolder)
                                         "SyncFolderItems", "GetItem"));
 }
 
-TEST_F(ReceiveTest, ExactlyOnePageAsksOnceMore)
+TEST_F(ReceiveTest, AFullPageThatHoldsTheLastChangeEndsTheListing)
 {
     PutSingles(50);
     Connect();
     Sync();
     const auto syncs = Service.TakeRequests("SyncFolderItems");
-    ASSERT_EQ(syncs.size(), 2);
+    ASSERT_EQ(syncs.size(), 1);
     EXPECT_THAT(syncs[0].Texts("SyncState"), IsEmpty());
-    EXPECT_EQ(syncs[1].Texts("SyncState").size(), 1);
     EXPECT_EQ(syncs[0].Attributes("DistinguishedFolderId", "Id"), QStringList{"calendar"});
     EXPECT_EQ(syncs[0].Attributes("FieldURI", "FieldURI"), QStringList{"calendar:IsCancelled"});
+    EXPECT_EQ(Shown().size(), 50);
 }
 
 TEST_F(ReceiveTest, GoesOnWhileTheServerSaysMoreRemain)
@@ -268,6 +268,77 @@ TEST_F(ReceiveTest, AListingFromTheBeginningBrokenOffAfterItsFirstPageStillEndsW
     Service.Remove(Service.Ids().front());
     EXPECT_EQ(CountsOf(Sync()), "0,0,1");
     EXPECT_EQ(Shown().size(), 59);
+}
+
+TEST_F(ReceiveTest, AListingFromTheBeginningGoesOnPastShortAndEmptyPagesUntilTheServerSaysItIsDone)
+{
+    PutSingles(4);
+    const QString gone = Service.Put(Single("Gone", 27));
+    Service.Put(Single("Late", 28));
+    Start();
+    Service.Remove(gone);
+    // Exchange keeps no copy of an edit that it has not taken: deleting the appointment would lose it.
+    Service.Fail = [](const SentRequest& request) -> std::optional<QString> {
+        if (request.Operation == "UpdateItem")
+            return "ErrorServerBusy";
+        return std::nullopt;
+    };
+    IAppointment late = StartingAt("2023-08-28 12:00");
+    late.Subject = "Late, edited";
+    Save(late);
+    Service.ForgetSyncStates();
+    TrySync();
+
+    Service.TakeRequests();
+    Service.PageSizes = {2, 0, 1};
+    TrySync();
+    EXPECT_EQ(Service.TakeRequests("SyncFolderItems").size(), 4);
+    EXPECT_THAT(Shown(),
+                ElementsAre("16 12:00 e0", "17 12:00 e1", "18 12:00 e2", "19 12:00 e3", "28 12:00 Late, edited"));
+
+    // The edit goes out when the server takes it.
+    Service.Fail = nullptr;
+    Sync();
+    EXPECT_THAT(Service.ItemXml(Service.Ids().back()).toStdString(), testing::HasSubstr("Late, edited"));
+}
+
+TEST_F(ReceiveTest, AServerThatNeverSaysItIsDoneGetsNoDeletions)
+{
+    struct Case
+    {
+        const char* Name;
+        /// The state of each answer, given its number.
+        std::function<QString(int)> State;
+        int Pages;
+        const char* Logged;
+    };
+    const Case cases[] = {
+        // Asked again, it would answer the same.
+        {"stands still", [](int) { return QString("same"); }, 2, "neither changes nor a new state"},
+        // Until a folder's largest number of items would have been listed.
+        {"runs on", [](int answer) { return QString::number(answer); }, 20'000, "after 20000 pages"},
+    };
+    Service.Put(Single("Kept", 21));
+    Start();
+    for (const Case& c : cases) {
+        Service.ForgetSyncStates();
+        TrySync();
+        int answers = 0;
+        Service.Intercept = [&](const SentRequest& request) -> std::optional<HttpResponse> {
+            if (request.Operation != "SyncFolderItems")
+                return std::nullopt;
+            return ExchangeService::Success("SyncFolderItems",
+                                            QString("<m:SyncState>%1</m:SyncState><m:IncludesLastItemInRange>false"
+                                                    "</m:IncludesLastItemInRange><m:Changes />")
+                                                .arg(c.State(++answers)));
+        };
+        Sync();
+        EXPECT_EQ(answers, c.Pages) << c.Name;
+        EXPECT_THAT(Shown(), ElementsAre("21 12:00 Kept")) << c.Name;
+        EXPECT_EQ(Home.LogLines().filter(c.Logged).size(), 1) << c.Name;
+        Service.Intercept = nullptr;
+        Service.TakeRequests();
+    }
 }
 
 TEST_F(ReceiveTest, ReadsElementsInAnyOrderAndKeepsTheUnknown)

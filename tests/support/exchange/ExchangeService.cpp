@@ -346,6 +346,11 @@ QString ExchangeService::Answer(const SentRequest& sent, const pugi::xml_node& o
     return Response(name, Message(name, {}, "ErrorInvalidRequest"));
 }
 
+HttpResponse ExchangeService::Success(const QString& operation, const QString& content)
+{
+    return HttpResponse::Xml(Envelope(Response(operation, Message(operation, content))));
+}
+
 QString ExchangeService::ItemElement(const QString& id) const
 {
     // As servers write it: every member with the prefix of its namespace.
@@ -365,11 +370,15 @@ QString ExchangeService::SyncFolderItems(const pugi::xml_node& request)
     const pugi::xml_node target = Child(request, "SyncFolderId").first_child();
     const QString folder = QString::fromUtf8(target.attribute("Id").value());
     const QString state = QString::fromUtf8(Child(request, "SyncState").text().get());
-    const int max = std::min(Child(request, "MaxChangesReturned").text().as_int(), MaxPageSize);
+    int max = std::min(Child(request, "MaxChangesReturned").text().as_int(), MaxPageSize);
+    if (!PageSizes.empty()) {
+        max = std::min(max, PageSizes.front());
+        PageSizes.erase(PageSizes.begin());
+    }
     int since = 0;
     if (!state.isEmpty()) {
         const QStringList parts = state.split(':');
-        if (parts.size() != 2 || parts.at(0).toInt() != generation_)
+        if (parts.size() != 3 || parts.at(0).toInt() != generation_)
             return Response("SyncFolderItems", Message("SyncFolderItems", {}, "ErrorInvalidSyncStateData"));
         since = parts.at(1).toInt();
     }
@@ -398,10 +407,12 @@ QString ExchangeService::SyncFolderItems(const pugi::xml_node& request)
     }
     const bool isLast = count == int(changed.size());
     const QString content =
-        QString("<m:SyncState>%1:%2</m:SyncState><m:IncludesLastItemInRange>%3</m:IncludesLastItemInRange>"
-                "<m:Changes>%4</m:Changes>")
+        QString("<m:SyncState>%1:%2:%3</m:SyncState><m:IncludesLastItemInRange>%4</m:IncludesLastItemInRange>"
+                "<m:Changes>%5</m:Changes>")
             .arg(generation_)
             .arg(isLast ? version_ : reached)
+            // Each answer's state is new, as a server's are, also where it has not gone on.
+            .arg(++answers_)
             .arg(isLast ? "true" : "false", changes);
     return Response("SyncFolderItems", Message("SyncFolderItems", content));
 }

@@ -91,8 +91,14 @@ public:
     std::function<std::optional<HttpResponse>(const SentRequest&)> Intercept;
     /// Pages of changes hold no more than this, whatever the client asks.
     int MaxPageSize = 512;
+    /// Each answer of changes takes the first as its size, until none are left: as a server does that answers short
+    /// pages, or empty ones, while changes remain.
+    std::vector<int> PageSizes;
     /// Where requests are written, when not empty.
     QString RequestFolder;
+
+    /// A successful answer of an operation with that content, for `Intercept`.
+    static HttpResponse Success(const QString& operation, const QString& content);
 
     /// The requests since the last call, of one operation or of all.
     std::vector<SentRequest> TakeRequests(const QString& operation = {});
@@ -117,6 +123,7 @@ private:
     int version_ = 0;
     int nextId_ = 0;
     int generation_ = 0;
+    int answers_ = 0;
     std::vector<SentRequest> requests_;
     LoopbackServer server_;
 };
