@@ -99,15 +99,15 @@ CachedAppointmentFields CachedCalDavAppointment::MapToAppointmentFieldValues(con
 
 AppointmentSupportedType CachedCalDavAppointment::Enabled() const
 {
-    using enum AppointmentSupportedType;
-    // A calendar may let its events be changed but not added to, or the other way round: `IsAddAllowed` tells only the
-    // latter.
-    const Brevant::ProviderItem& calendar = Calendar.ProviderCalendarItem;
-    if (!calendar || !calendar.As<Dav::CalendarProperties>().IsWritable())
-        return None;
-    const AppointmentSupportedType enabled = IsInvitation() ? Respond : Unset(Calendar.Supported, Respond);
     const bool isLoneOccurrence = ProviderItem() && ProviderItem().As<ICal::Event>().RecurrenceID;
-    return isLoneOccurrence ? Unset(enabled, RecurrencePattern) : enabled;
+    return isLoneOccurrence ? Unset(CachedAppointment::Enabled(), AppointmentSupportedType::RecurrencePattern)
+                            : CachedAppointment::Enabled();
+}
+
+bool CachedCalDavAppointment::IsCalendarWritable() const
+{
+    const Brevant::ProviderItem& calendar = Calendar.ProviderCalendarItem;
+    return calendar && calendar.As<Dav::CalendarProperties>().IsWritable();
 }
 
 std::vector<ModifiedAppointmentOccurence> CachedCalDavAppointment::GetModifiedOccurrences() const
