@@ -181,13 +181,16 @@ void CalDavServerCalendar::Delete(const ICal::Event& event) const
 {
     if (event.HRef.isEmpty())
         throw DavException("The event has no path on the server");
-    common_.Request({url_.resolved(QUrl(event.HRef)), HttpMethod::Delete, IfMatch(event.ETag)});
+    common_.Request({MemberUrl(event.HRef), HttpMethod::Delete, IfMatch(event.ETag)});
 }
 
 std::optional<EventAndModifications> CalDavServerCalendar::Fetch(const QString& href) const
 {
     const std::vector<DavResource> found = GetAllEventContent({href});
     if (found.empty())
+        return std::nullopt;
+    if (const auto refused = found.front().RefusedStatus;
+        refused == HttpStatusCode::NotFound || refused == HttpStatusCode::Gone)
         return std::nullopt;
     if (!found.front().Data)
         throw DavException("The server did not give its copy of the event", href);
@@ -203,7 +206,7 @@ void CalDavServerCalendar::PutEvent(EventAndModifications& resource, const HttpH
     ICal::Event& master = resource.Master;
     master.LastModified = Clock::UtcNow();
     const CalendarWebResponse answer = common_.Request(
-        {url_.resolved(QUrl(master.HRef)), HttpMethod::Put, headers, "text/calendar", resource.Encode(writeTimeZones)});
+        {MemberUrl(master.HRef), HttpMethod::Put, headers, "text/calendar", resource.Encode(writeTimeZones)});
     master.ETag = answer.ResponseHeaders.Get("ETag").value_or(QString());
     written_.insert(ResourcePath(master.HRef));
 }

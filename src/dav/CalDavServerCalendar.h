@@ -4,6 +4,7 @@
 #include "formats/icalendar/Event.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace Brevant::Dav {
 
@@ -19,11 +20,21 @@ struct CalendarProperties
     /// The e-mail addresses by which the server knows the user, from the user's principal.
     QStringList UserAddresses;
 
-    bool IsWritable() const { return Priviliges.contains("write") || Priviliges.contains("all"); }
+    /// Whether the user may change its events. Some servers grant a calendar shared for editing only the parts of
+    /// "write" that this needs, rather than "write" itself (RFC 3744, 3.1).
+    bool IsWritable() const { return Grants({"write", "all", "write-content"}); }
+    /// Whether the user may add events to it.
+    bool IsAddAllowed() const { return Grants({"write", "all", "bind"}); }
 
     bool operator==(const CalendarProperties&) const = default;
     static constexpr auto kXmlName = "CalendarProperties";
     static void Describe(FieldList<CalendarProperties>& field);
+
+private:
+    bool Grants(std::initializer_list<const char*> privileges) const
+    {
+        return std::ranges::any_of(privileges, [&](const char* privilege) { return Priviliges.contains(privilege); });
+    }
 };
 
 /// One resource of a calendar: an event, or a series with its changed and cancelled occurrences.

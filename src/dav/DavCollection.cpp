@@ -1,9 +1,11 @@
 #include "dav/DavCollection.h"
 
+#include "common/http/HttpException.h"
 #include "dav/CalDavNames.h"
 #include "dav/DavException.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace Brevant::Dav {
 namespace {
@@ -138,18 +140,44 @@ std::vector<DavResource> DavCollection::Multiget(XName report, const XElement& p
 {
     std::vector<DavResource> resources;
     for (qsizetype first = 0; first < hrefs.size(); first += kBatchSize) {
+        const QStringList batch = hrefs.mid(first, kBatchSize);
         XElement body = Element(report, {prop});
-        for (const QString& href : hrefs.mid(first, kBatchSize))
-            body.Children.push_back(TextElement(CalDavNames::Href, href));
+        for (const QString& href : batch)
+            body.Children.push_back(TextElement(CalDavNames::Href, NormalisedHRef(href)));
 
+        QSet<QString> answered;
         for (const DavResponse& response : common_.Report(url_, body).Responses) {
+            const auto href = MemberHRef(response);
+            if (!href)
+                continue;
+            answered += ResourcePath(*href);
             const XElement* content = response.Property(data);
-            if (const auto href = MemberHRef(response); href && !response.Lacks(data))
+            if (!response.Lacks(data))
                 resources.push_back({*href, response.Text(CalDavNames::Getetag),
                                      content ? std::optional(content->Text) : std::nullopt});
         }
+        for (const QString& href : batch) {
+            if (const QString path = ResourcePath(href); !answered.contains(path)) {
+                answered += path;
+                resources.push_back(Get(href));
+            }
+        }
     }
     return resources;
+}
+
+DavResource DavCollection::Get(const QString& href) const
+{
+    try {
+        const CalendarWebResponse answer = common_.Request({MemberUrl(href), HttpMethod::Get});
+        return {href, answer.ResponseHeaders.Get("ETag").value_or(QString()), answer.ResponseContent};
+    } catch (const DavAccountRequestException& error) {
+        // Only an answer tells that the member cannot be had; without one, the next synchronisation asks again.
+        const auto* answer = ErrorAs<HttpException>(error.InnerException());
+        if (!answer || !answer->StatusCode)
+            throw;
+        return {href, {}, std::nullopt, answer->StatusCode};
+    }
 }
 
 std::optional<QString> DavCollection::MemberHRef(const DavResponse& response) const
@@ -160,6 +188,11 @@ std::optional<QString> DavCollection::MemberHRef(const DavResponse& response) co
     if (WithoutTrailingSlashes(ownPath).endsWith(WithoutTrailingSlashes(path)))
         return std::nullopt;
     return path.startsWith(u'/') ? response.HRef : url_.resolved(QUrl(response.HRef)).path(QUrl::FullyEncoded);
+}
+
+QUrl DavCollection::MemberUrl(const QString& href) const
+{
+    return url_.resolved(QUrl(NormalisedHRef(href), QUrl::StrictMode));
 }
 
 } // namespace Brevant::Dav

@@ -27,6 +27,9 @@ struct DavResource
     QString ETag;
     /// None when the server failed to deliver it.
     std::optional<QString> Data;
+    /// For a member that a multiget passed over in silence, and that the server then refused to give on its own: the
+    /// status of that refusal. There is no data then.
+    std::optional<HttpStatusCode> RefusedStatus = {};
 };
 
 /// What calendars and address books have in common: telling what has changed (RFC 6578), and fetching it.
@@ -44,16 +47,21 @@ protected:
                                const char* complaint) const;
     static QStringList PrivilegesOf(const DavResponse& collection);
 
-    /// Fetches members a hundred at a time. Those that have vanished meanwhile are left out.
+    /// Fetches members a hundred at a time. Those that have vanished meanwhile are left out. Some servers answer
+    /// nothing at all for an href that they know in another form than the one sent: such a member is read on its own
+    /// (GET).
     std::vector<DavResource> Multiget(XName report, const XElement& prop, XName data, const QStringList& hrefs) const;
     /// The href under which to know a response's resource; none when that is the collection itself.
     std::optional<QString> MemberHRef(const DavResponse& response) const;
+    /// Where to send a request about the member, in the one form in which hrefs are sent (`NormalisedHRef`).
+    QUrl MemberUrl(const QString& href) const;
 
     DavCommon common_;
     QUrl url_;
 
 private:
     Multistatus RequestSync(const QString& syncToken, bool& useLimits) const;
+    DavResource Get(const QString& href) const;
 };
 
 } // namespace Brevant::Dav

@@ -21,6 +21,15 @@ QByteArray RegistrableDomain(const QUrl& url)
     return domain ? QByteArray(domain) : host;
 }
 
+/// A server behind a proxy answers 307 or 308 for a path that has moved as often as 301 or 302. Each is followed with
+/// the same method and body.
+bool IsFollowed(HttpStatusCode redirect)
+{
+    using enum HttpStatusCode;
+    return redirect == MovedPermanently || redirect == Found || redirect == TemporaryRedirect ||
+           redirect == PermanentRedirect;
+}
+
 bool IsDowngrade(const QUrl& from, const QUrl& to)
 {
     return from.scheme() == "https" && to.scheme() != "https";
@@ -99,11 +108,6 @@ DavBasicConnection::DavBasicConnection(std::stop_token cancel, QUrl accountUrl, 
 {
 }
 
-bool DavBasicConnection::IsFollowed(HttpStatusCode redirect) const
-{
-    return redirect == HttpStatusCode::MovedPermanently || redirect == HttpStatusCode::Found;
-}
-
 void DavBasicConnection::OnUnauthorized(const HttpException& refusal)
 {
     const QStringList& challenges = refusal.WwwAuthenticate;
@@ -123,13 +127,6 @@ DavGoogleConnection::DavGoogleConnection(std::stop_token cancel, QUrl accountUrl
 QString DavGoogleConnection::Authorization() const
 {
     return "Bearer " + token_->GetAccessTokenString();
-}
-
-bool DavGoogleConnection::IsFollowed(HttpStatusCode redirect) const
-{
-    using enum HttpStatusCode;
-    return redirect == MovedPermanently || redirect == Found || redirect == TemporaryRedirect ||
-           redirect == PermanentRedirect;
 }
 
 void DavGoogleConnection::OnUnauthorized(const HttpException&)

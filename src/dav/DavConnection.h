@@ -47,7 +47,6 @@ protected:
 
 private:
     virtual QString Authorization() const = 0;
-    virtual bool IsFollowed(HttpStatusCode redirect) const = 0;
     /// Meets a request's first 401: either renews the credentials for one more attempt, or throws.
     virtual void OnUnauthorized(const HttpException& refusal) = 0;
 
@@ -64,7 +63,6 @@ public:
 
 private:
     QString Authorization() const override { return authorization_; }
-    bool IsFollowed(HttpStatusCode redirect) const override;
     void OnUnauthorized(const HttpException& refusal) override;
 
     const QString authorization_;
@@ -78,7 +76,6 @@ public:
 
 private:
     QString Authorization() const override;
-    bool IsFollowed(HttpStatusCode redirect) const override;
     void OnUnauthorized(const HttpException& refusal) override;
 
     const std::shared_ptr<IOAuthToken> token_;

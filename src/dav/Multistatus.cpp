@@ -33,6 +33,45 @@ DavResponse ReadResponse(XElement& element)
     return response;
 }
 
+int HexValue(char digit)
+{
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'A' && digit <= 'F')
+        return digit - 'A' + 10;
+    if (digit >= 'a' && digit <= 'f')
+        return digit - 'a' + 10;
+    return -1;
+}
+
+QByteArray Decoded(QByteArrayView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int high = text[i] == '%' && i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
+        const int low = high < 0 ? -1 : HexValue(text[i + 2]);
+        if (low < 0) {
+            bytes += text[i];
+        } else {
+            bytes += char(high * 16 + low);
+            i += 2;
+        }
+    }
+    return bytes;
+}
+
+bool IsAbsoluteUrl(const QString& href)
+{
+    return !href.startsWith(u'/') && href.contains(QLatin1String("://"));
+}
+
+/// Of an href that is a path, the whole of it: a server that lists its hrefs unescaped may have a "?" or "#" in them.
+QByteArray PathOf(const QString& href)
+{
+    return IsAbsoluteUrl(href) ? QUrl(href).path(QUrl::FullyEncoded).toUtf8() : href.toUtf8();
+}
+
 } // namespace
 
 ResponseStatus::ResponseStatus(const QString& line)
@@ -112,7 +151,20 @@ const XElement* Multistatus::Property(XName name) const
 
 QString ResourcePath(const QString& href)
 {
-    return href.startsWith(u'/') ? QUrl::fromPercentEncoding(href.toUtf8()) : QUrl(href).path(QUrl::FullyDecoded);
+    return QString::fromUtf8(Decoded(PathOf(href)));
+}
+
+QString NormalisedHRef(const QString& href)
+{
+    QByteArray path;
+    const QList<QByteArray> segments = PathOf(href).split('/');
+    for (qsizetype i = 0; i < segments.size(); ++i)
+        path += (i == 0 ? QByteArray() : "/") + Decoded(segments[i]).toPercentEncoding();
+    if (!IsAbsoluteUrl(href))
+        return QString::fromLatin1(path);
+    QUrl url(href);
+    url.setPath(QString::fromLatin1(path), QUrl::StrictMode);
+    return url.toString(QUrl::FullyEncoded);
 }
 
 } // namespace Brevant::Dav

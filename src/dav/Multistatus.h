@@ -64,6 +64,11 @@ struct Multistatus
 };
 
 /// What identifies a resource: the path of its href, percent-decoded, as servers do not keep the escapes they are sent.
+/// A "%" that starts no escape stands for itself, as servers that list their hrefs unescaped write it.
 QString ResourcePath(const QString& href);
+/// The one form in which an href is sent: its path decoded, then every character but "/" and those that RFC 3986 leaves
+/// unreserved percent-encoded. Servers list a member's href in one form or another, some unescaped, and some know the
+/// member only by its encoded form; "%2F" stays as it is, as a "/" within a name.
+QString NormalisedHRef(const QString& href);
 
 } // namespace Brevant::Dav

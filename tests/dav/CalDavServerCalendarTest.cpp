@@ -35,6 +35,30 @@ QString Token(const QString& token)
     return "<d:sync-token>" + token + "</d:sync-token>";
 }
 
+TEST(NormalisedHRef, SendsEachNameInOneFormHoweverTheServerListedIt)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        // as listed, as sent, as compared
+        {"/c/amp&er.ics", "/c/amp%26er.ics", "/c/amp&er.ics"},
+        {"/c/amp%26er.ics", "/c/amp%26er.ics", "/c/amp&er.ics"},
+        {"/c/umlaut-\u00e4.ics", "/c/umlaut-%C3%A4.ics", "/c/umlaut-\u00e4.ics"},
+        {"/c/umlaut-%c3%a4.ics", "/c/umlaut-%C3%A4.ics", "/c/umlaut-\u00e4.ics"},
+        {"/c/a+b c.ics", "/c/a%2Bb%20c.ics", "/c/a+b c.ics"},
+        {"/c/a%2Bb%20c.ics", "/c/a%2Bb%20c.ics", "/c/a+b c.ics"},
+        {"/c/50%+ off.ics", "/c/50%25%2B%20off.ics", "/c/50%+ off.ics"},
+        {"/c/50%25%2B%20off.ics", "/c/50%25%2B%20off.ics", "/c/50%+ off.ics"},
+        {"/c/what?#.ics", "/c/what%3F%23.ics", "/c/what?#.ics"},
+        {"/bob@x/c/a%2Fb.ics", "/bob%40x/c/a%2Fb.ics", "/bob@x/c/a/b.ics"},
+        {"/c/%7Etilde.ics", "/c/~tilde.ics", "/c/~tilde.ics"},
+        {"https://dav.example/c/amp&er.ics", "https://dav.example/c/amp%26er.ics", "/c/amp&er.ics"},
+        {"amp&er.ics", "amp%26er.ics", "amp&er.ics"},
+    };
+    for (const auto& [listed, sent, compared] : cases) {
+        EXPECT_EQ(NormalisedHRef(QString::fromUtf8(listed)), sent) << listed;
+        EXPECT_EQ(ResourcePath(QString::fromUtf8(listed)), QString::fromUtf8(compared)) << listed;
+    }
+}
+
 /// For what the real servers of the provider's tests never do. It gives its answers in turn, and the last for ever.
 struct CalDavServerCalendarTest : testing::Test
 {
@@ -124,6 +148,26 @@ TEST_F(CalDavServerCalendarTest, JudgesEachMemberByTheBlockThatHoldsItsData)
     EXPECT_EQ(resources[0].Data, "A<B>");
     EXPECT_EQ(resources[1].Data, std::nullopt);
     EXPECT_THROW(EventAndModifications::Decode(resources[1]), DavException);
+}
+
+TEST_F(CalDavServerCalendarTest, ReadsAloneWhatAMultigetPassesOver)
+{
+    const CalDavServerCalendar calendar = Open();
+    const QString event = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART:20240305T090000Z\r\nEND:VEVENT\r\n"
+                          "END:VCALENDAR\r\n";
+    answers = {Answer(""), HttpResponse{200, event.toUtf8(), {{"ETag", R"("e1")"}}}};
+    const auto found = calendar.Fetch("/bob@x/cal/a&b.ics");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Master.UID, "a");
+    EXPECT_EQ(found->Master.ETag, R"("e1")");
+    EXPECT_EQ(server.Requests().at(1).Method + ' ' + server.Requests().at(1).Target, "GET /bob%40x/cal/a%26b.ics");
+
+    answers = {Answer(""), HttpResponse::Text("", 404)};
+    EXPECT_EQ(calendar.Fetch("/bob@x/cal/a&b.ics"), std::nullopt);
+    answers = {Answer(""), HttpResponse::Text("", 500)};
+    EXPECT_THROW(calendar.Fetch("/bob@x/cal/a&b.ics"), DavException);
+    answers = {Answer(""), HttpResponse::Drop()};
+    EXPECT_THROW(calendar.Fetch("/bob@x/cal/a&b.ics"), DavAccountRequestException);
 }
 
 TEST_F(CalDavServerCalendarTest, TakesNoGarbageForAnEmptyCalendar)

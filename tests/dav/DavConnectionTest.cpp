@@ -41,40 +41,47 @@ TEST(MayReceiveCredentials, OnlyWithinTheRegistrableDomain)
 
 TEST_F(DavConnectionTest, RepeatsTheWholeRequestAfterARedirect)
 {
-    LoopbackServer server([](const HttpRequest& request) {
-        return request.Target == "/a/old" ? HttpResponse::Redirect("new", 301) : HttpResponse::Text("done");
-    });
-    EXPECT_EQ(Report(server.Url("/a/old")).ResponseContent, "done");
+    for (const int status : {301, 302, 307, 308}) {
+        LoopbackServer server([&](const HttpRequest& request) {
+            return request.Target == "/a/old" ? HttpResponse::Redirect("new", status) : HttpResponse::Text("done");
+        });
+        EXPECT_EQ(Report(server.Url("/a/old")).ResponseContent, "done") << status;
 
-    const HttpRequest second = server.Requests().at(1);
-    EXPECT_EQ(second.Method + ' ' + second.Target + ' ' + second.Header("Depth") + ' ' + second.Text(),
-              "REPORT /a/new 1 <a/>");
-    EXPECT_EQ(second.Header("Authorization"), "Basic Ym9iOnPDqQ==");
+        const HttpRequest second = server.Requests().at(1);
+        EXPECT_EQ(second.Method + ' ' + second.Target + ' ' + second.Header("Depth") + ' ' + second.Text(),
+                  "REPORT /a/new 1 <a/>")
+            << status;
+        EXPECT_EQ(second.Header("Authorization"), "Basic Ym9iOnPDqQ==") << status;
+    }
 }
 
-TEST_F(DavConnectionTest, FollowsFiveRedirectsOfTwoKinds)
+TEST_F(DavConnectionTest, FollowsFiveRedirects)
 {
-    for (const auto& [status, requests] : {std::pair(302, 6u), std::pair(307, 1u)}) {
+    for (const auto& [status, requests] : {std::pair(302, 6u), std::pair(308, 6u), std::pair(303, 1u)}) {
         LoopbackServer server([code = status](const HttpRequest&) { return HttpResponse::Redirect("/again", code); });
-        EXPECT_THROW(Report(server.Url("/")), DavAccountRequestException);
-        EXPECT_EQ(server.Requests().size(), requests);
+        EXPECT_THROW(Report(server.Url("/")), DavAccountRequestException) << status;
+        EXPECT_EQ(server.Requests().size(), requests) << status;
     }
 }
 
 TEST_F(DavConnectionTest, KeepsThePasswordFromOtherHostsAndFromPlainHttp)
 {
-    LoopbackServer other([](const HttpRequest&) { return HttpResponse::Text(""); });
-    LoopbackServer toOtherHost(
-        [&](const HttpRequest&) { return HttpResponse::Redirect(other.Url("/").replace("127.0.0.1", "localhost")); });
-    Report(toOtherHost.Url("/"));
-    EXPECT_EQ(other.Requests().at(0).Header("Authorization"), "");
-
     ApplicationSettings::Instance().ValidateCertificates.Set(false);
-    LoopbackServer toPlain([&](const HttpRequest&) { return HttpResponse::Redirect(other.Url("/")); },
-                           LoopbackServer::Security::SelfSignedTls);
-    EXPECT_THROW(Report(toPlain.Url("/")), DavAccountRequestException);
-    EXPECT_EQ(toPlain.Requests().size(), 1u);
-    EXPECT_EQ(other.Requests().size(), 1u);
+    for (const int status : {302, 307, 308}) {
+        LoopbackServer other([](const HttpRequest&) { return HttpResponse::Text(""); });
+        LoopbackServer toOtherHost([&](const HttpRequest&) {
+            return HttpResponse::Redirect(other.Url("/").replace("127.0.0.1", "localhost"), status);
+        });
+        Report(toOtherHost.Url("/"));
+        EXPECT_EQ(other.Requests().at(0).Text(), "<a/>") << status;
+        EXPECT_EQ(other.Requests().at(0).Header("Authorization"), "") << status;
+
+        LoopbackServer toPlain([&](const HttpRequest&) { return HttpResponse::Redirect(other.Url("/"), status); },
+                               LoopbackServer::Security::SelfSignedTls);
+        EXPECT_THROW(Report(toPlain.Url("/")), DavAccountRequestException) << status;
+        EXPECT_EQ(toPlain.Requests().size(), 1u) << status;
+        EXPECT_EQ(other.Requests().size(), 1u) << status;
+    }
 }
 
 TEST_F(DavConnectionTest, SaysWhyASignInIsRefused)

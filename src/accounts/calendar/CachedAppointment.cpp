@@ -275,7 +275,7 @@ void CachedAppointment::RequireSeries() const
 AppointmentSupportedType CachedAppointment::Enabled() const
 {
     using enum AppointmentSupportedType;
-    if (!Calendar.IsAddAllowed && !IsRefusedAddition())
+    if (!IsCalendarWritable() && !IsRefusedAddition())
         return None;
     return IsInvitation() ? Respond : Unset(Calendar.Supported, Respond);
 }
@@ -287,8 +287,8 @@ AppointmentSupportedType CachedAppointment::OccurrenceEnabled() const
 
 QString CachedAppointment::ReadOnlyReason() const
 {
-    return Calendar.IsAddAllowed || IsRefusedAddition() ? QString()
-                                                        : Localizer::GetString("ReadOnlyReasonReadOnlyCalendar");
+    return IsCalendarWritable() || IsRefusedAddition() ? QString()
+                                                       : Localizer::GetString("ReadOnlyReasonReadOnlyCalendar");
 }
 
 IAppointment CachedAppointment::ToAppointment() const

@@ -131,6 +131,9 @@ public:
     virtual void BeforeSyncReceiveAppointmentUpdate() {}
 
 protected:
+    /// Whether the calendar lets its appointments be changed; by default `IsAddAllowed`, where services grant both or
+    /// neither.
+    virtual bool IsCalendarWritable() const { return Calendar.IsAddAllowed; }
     /// The zone that the provider item names for its start ("UTC" included); empty when it names none. The pattern of
     /// a timed series runs on that zone's clock.
     virtual QString StartTimeZoneId() const { return {}; }

@@ -104,6 +104,12 @@ AppointmentSupportedType CachedCalDavAppointment::Enabled() const
                             : CachedAppointment::Enabled();
 }
 
+bool CachedCalDavAppointment::IsCalendarWritable() const
+{
+    const Brevant::ProviderItem& calendar = Calendar.ProviderCalendarItem;
+    return calendar && calendar.As<Dav::CalendarProperties>().IsWritable();
+}
+
 std::vector<ModifiedAppointmentOccurence> CachedCalDavAppointment::GetModifiedOccurrences() const
 {
     std::vector<ModifiedAppointmentOccurence> occurrences;

@@ -21,6 +21,8 @@ private:
     /// The start that an override replaces. It follows the series to another time of day, also before that is sent.
     DateTime OriginalStartOf(const ICal::Event& occurrence) const;
 
+    /// A calendar may let its events be changed but not added to, or the other way round.
+    bool IsCalendarWritable() const override;
     QString StartTimeZoneId() const override;
     const Zone* StartZone() const override;
     DateTime SeriesEndBefore(DateTime firstOccurrenceToExclude) const override;

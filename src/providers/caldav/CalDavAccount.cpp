@@ -133,6 +133,17 @@ std::vector<Dav::DavResource> MembersIn(const Dav::SyncChanges& changes)
     return members;
 }
 
+/// A member that the server lists but refuses to give is said once, and the token moves past it: it is asked for again
+/// when it changes.
+void TellNotGiven(CalendarReceiver& receiver, const Dav::DavResource& member)
+{
+    const QString path = Dav::ResourcePath(member.HRef);
+    receiver.Result().AddMessage(Localizer::GetString("EventNotGiven",
+                                                      path.section(u'/', -1, -1, QString::SectionSkipEmpty),
+                                                      QString::number(static_cast<int>(*member.RefusedStatus))),
+                                 member.HRef);
+}
+
 /// For a calendar without sync tokens, whose collection tag takes the token's place. False when the tag is unchanged.
 bool ChangesByTags(const Dav::CalDavServerCalendar& collection, Dav::SyncChanges& changes, CalendarReceiver& receiver)
 {
@@ -225,7 +236,7 @@ std::unique_ptr<CachedAppointment> CalDavAccount::NewAppointment() const
 
 CalendarFeatures CalDavAccount::GetCalendarFeatures(const ProviderItem& calendar) const
 {
-    return {calendar && calendar.As<Dav::CalendarProperties>().IsWritable(), kind_.Supported(), std::nullopt};
+    return {calendar && calendar.As<Dav::CalendarProperties>().IsAddAllowed(), kind_.Supported(), std::nullopt};
 }
 
 IContact CalDavAccount::MapContact(const ProviderItem& item) const
@@ -299,6 +310,10 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
 
     bool mustAskAgain = false;
     for (const Dav::DavResource& resource : resources) {
+        if (resource.RefusedStatus) {
+            TellNotGiven(receiver, resource);
+            continue;
+        }
         std::optional<Dav::EventAndModifications> event;
         receiver.GuardItem([&] { event = Dav::EventAndModifications::Decode(resource); });
         if (!resource.Data || (event && IsStillBeingAdded(event->Master, calendar)))
@@ -382,13 +397,17 @@ void CalDavAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver)
     if (changes.ListsAllMembers)
         receiver.DeleteAllExcept(PathsOf(changes.AddUpdateHrefs));
 
+    // A card that the server refuses to give on its own is passed over: it only brings a birthday.
     for (const Dav::DavResource& resource : resources) {
         std::optional<VCard> card;
-        receiver.GuardItem([&] { card = Dav::CardDavServerAddressbook::Decode(resource); });
+        if (!resource.RefusedStatus)
+            receiver.GuardItem([&] { card = Dav::CardDavServerAddressbook::Decode(resource); });
         if (card)
             receiver.SyncReceiveContactCreateOrUpdate(std::move(*card));
     }
-    if (std::ranges::all_of(resources, [](const Dav::DavResource& resource) { return resource.Data.has_value(); }))
+    if (std::ranges::all_of(resources, [](const Dav::DavResource& resource) {
+            return resource.Data.has_value() || resource.RefusedStatus.has_value();
+        }))
         receiver.LastContactsSyncState = changes.SyncToken;
 }
 

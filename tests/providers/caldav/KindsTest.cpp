@@ -12,6 +12,7 @@
 namespace Brevant {
 namespace {
 
+using testing::ElementsAre;
 using Connecting = CalDavFixture<Radicale>;
 
 TEST_F(Connecting, ListsTheCalendarsThatHoldEvents)
@@ -49,6 +50,35 @@ TEST_F(Connecting, TakesOneCalendarByItsAddressAndKeepsItsOptions)
     EXPECT_EQ(device.Account().GetCalendars().size(), 1u);
     EXPECT_EQ(server.List(work).size(), 1);
     EXPECT_EQ(March().size(), 1) << "the server spells the address with %40";
+}
+
+TEST_F(Connecting, FollowsTemporaryAndPermanentRedirectsWithTheWholeRequest)
+{
+    // Every path has moved under "/moved": reports and writes are sent there with 307, the rest with 308.
+    intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (!request.Target.startsWith("/moved/")) {
+            const bool isTemporary = request.Method == "REPORT" || request.Method == "PUT";
+            return HttpResponse::Redirect(proxy.Url("/moved" + request.Target), isTemporary ? 307 : 308);
+        }
+        HttpRequest moved = request;
+        moved.Target = request.Target.mid(QString("/moved").size());
+        return server.Forward(moved);
+    };
+    Put("a", "DTSTART:20240305T090000Z\nSUMMARY:There");
+    Connect();
+    device.Add(Lunch());
+    device.Sync();
+
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 There", "2024-03-05 12:00 Lunch"));
+    EXPECT_EQ(server.List(server.CalendarPath()).size(), 2);
+    for (const char* method : {"REPORT", "PUT"}) {
+        const std::vector<HttpRequest> sent = Requests(method);
+        ASSERT_GE(sent.size(), 2u) << method;
+        const HttpRequest &redirected = sent.at(sent.size() - 2), &followed = sent.back();
+        EXPECT_EQ("/moved" + redirected.Target, followed.Target) << method;
+        EXPECT_EQ(redirected.Body, followed.Body) << method;
+        EXPECT_TRUE(followed.Header("Authorization").startsWith("Basic ")) << method;
+    }
 }
 
 /// Radicale, which refuses a VTIMEZONE without rules.

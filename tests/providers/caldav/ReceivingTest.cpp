@@ -293,10 +293,48 @@ TEST_F(Receiving, NoticesThatWriteAccessWasWithdrawn)
     Connect();
     EXPECT_TRUE(IsSet(device.StartingAt("2024-03-05 10:00").Enabled, AppointmentSupportedType::Edit));
 
-    tamper = [](const HttpRequest&, HttpResponse& response) { Replace(response, "<(all|write) />", "<read />"); };
+    tamper = [](const HttpRequest&, HttpResponse& response) { Replace(response, "<(all|write[^ ]*) />", "<read />"); };
     device.Sync();
     EXPECT_EQ(device.StartingAt("2024-03-05 10:00").Enabled, AppointmentSupportedType::None);
     EXPECT_FALSE(device.Account().GetCalendars().at(0).IsAddAllowed);
+}
+
+TEST_F(Receiving, ReadsWhatTheRightsOfASharedCalendarAllowPieceByPiece)
+{
+    Put("a", "DTSTART:20240305T090000Z\nSUMMARY:Old");
+    Connect();
+    const std::tuple<const char*, QStringList, bool, bool> cases[] = {
+        {"shared for editing, as SOGo says it", {"read", "write-content", "bind", "unbind"}, true, true},
+        {"changes only", {"read", "write-content"}, true, false},
+        {"additions only", {"read", "bind"}, false, true},
+        {"the sum of all", {"read", "write"}, true, true},
+        {"everything", {"all"}, true, true},
+        {"its name only", {"read", "write-properties", "unbind"}, false, false},
+    };
+    for (const auto& [name, privileges, mayChange, mayAdd] : cases) {
+        tamper = [&](const HttpRequest&, HttpResponse& response) {
+            Replace(response, "<current-user-privilege-set>.*</current-user-privilege-set>",
+                    "<current-user-privilege-set><privilege><" + privileges.join(" /></privilege><privilege><") +
+                        " /></privilege></current-user-privilege-set>");
+        };
+        device.Sync();
+        EXPECT_EQ(IsSet(device.StartingAt("2024-03-05 10:00").Enabled, AppointmentSupportedType::Edit), mayChange)
+            << name;
+        EXPECT_EQ(device.Account().GetCalendars().at(0).IsAddAllowed, mayAdd) << name;
+    }
+
+    tamper = [](const HttpRequest&, HttpResponse& response) {
+        Replace(response, "<privilege><(all|write) /></privilege>", "<privilege><bind /></privilege>");
+    };
+    device.Sync();
+    device.Save(Renamed(device.StartingAt("2024-03-05 10:00"), "New"));
+    device.Add(Lunch());
+    device.Sync();
+    QStringList subjects;
+    for (const QString& path : server.List(server.CalendarPath()))
+        subjects += LinesOf(server.Get(path)).filter("SUMMARY:");
+    subjects.sort();
+    EXPECT_THAT(subjects, ElementsAre("SUMMARY:Lunch", "SUMMARY:New"));
 }
 
 TEST_F(Receiving, ShowsTheBirthdaysOfTheAddressBook)
