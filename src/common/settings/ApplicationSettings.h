@@ -79,6 +79,9 @@ public:
     Setting<bool> HighlightWholeCurrentDay{"HighlightWholeCurrentDay", false};
     Setting<bool> RoundedCorners{"RoundedCorners", true};
     Setting<std::vector<int>> ExcludedCategories{"ExcludedCategories", std::vector<int>()};
+    /// The width and height of the window when it was last closed, where it then had neither filled the screen nor
+    /// been made small; empty before then.
+    Setting<std::vector<int>> WindowSize{"WindowSize", std::vector<int>()};
 
     // Appointments
     Setting<std::optional<QString>> DefaultCalendarID{"DefaultCalendarID", std::optional<QString>()};

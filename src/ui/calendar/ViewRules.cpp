@@ -6,6 +6,8 @@
 #include "viewmodels/layout/AppointmentBorderConfiguration.h"
 #include "viewmodels/layout/PixelRules.h"
 
+#include <QFontMetricsF>
+
 namespace Brevant {
 namespace {
 
@@ -29,6 +31,13 @@ bool ViewRules::highlightWholeCurrentDay() const
 int ViewRules::timeColumnWidth() const
 {
     return Uses24Hours() ? 42 : 52;
+}
+
+QString ViewRules::elidedLine(const QFont& font, const QString& text, double width) const
+{
+    const QString line = QFontMetricsF(font).elidedText(text, Qt::ElideRight, width);
+    // An ellipsis alone says no more than an empty box, whose tool tip gives the subject.
+    return line == u"…" || line == u"..." ? QString() : line;
 }
 
 QStringList ViewRules::hourLabels() const

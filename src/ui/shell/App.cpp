@@ -11,6 +11,7 @@
 #include "platform/PlatformError.h"
 #include "store/StoreException.h"
 #include "ui/kit/screens/ScreenHost.h"
+#include "ui/kit/screens/WindowPlacement.h"
 #include "ui/shell/launch/Activation.h"
 #include "ui/shell/page/MainPage.h"
 
@@ -41,12 +42,33 @@ void LoadAccounts()
                &ICalendarAccount::DeleteContactsForAccount);
 }
 
+std::optional<QSize> KeptWindowSize()
+{
+    const std::vector<int> size = ApplicationSettings::Instance().WindowSize();
+    if (size.size() != 2 || size[0] <= 0 || size[1] <= 0)
+        return std::nullopt;
+    return QSize(size[0], size[1]);
+}
+
+/// A window that fills the screen, or is made small, says nothing of the size to open at next time.
+void KeepWindowSize(const QWindow& window)
+{
+    try {
+        if (window.windowStates() == Qt::WindowNoState)
+            ApplicationSettings::Instance().WindowSize.Set({window.width(), window.height()});
+    } catch (...) {
+        GlobalExceptionHandler::HandleUnexpectedError(std::current_exception(), false, "KeepWindowSize");
+    }
+}
+
 } // namespace
 
 App::App(std::function<void()> quit) : exceptionHandling_(std::move(quit)) {}
 
 App::~App()
 {
+    if (host_)
+        KeepWindowSize(host_->Window());
     host_.reset();
     page_.reset();
     BrevantApplication::Shutdown();
@@ -108,7 +130,10 @@ void App::OpenWindow(TimeoutLogger& steps)
     page_ = std::make_unique<MainPage>(BrevantApplication::Instance());
     try {
         const QVariantMap properties{{"page", QVariant::fromValue(page_.get())}};
-        host_ = std::make_unique<Fennick::ScreenHost>(Fennick::QmlFile("Quillon.Shell", "MainWindow"), properties);
+        host_ = std::make_unique<Fennick::ScreenHost>(
+            Fennick::QmlFile("Quillon.Shell", "MainWindow"), properties, [](QQuickWindow& window) {
+                Fennick::ShowPlaced(window, Fennick::PlaceOnScreen(window, KeptWindowSize()));
+            });
     } catch (...) {
         throw Exception("Failed to create initial page", std::current_exception());
     }

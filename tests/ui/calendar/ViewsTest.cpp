@@ -324,18 +324,70 @@ TEST_F(Views, ANarrowWeekShortensItsTitleAndShowsWhatItsItemsAre)
     EXPECT_EQ(window.Bounds("Dec").height(), window.Item("Dec").height()) << "at its full size";
 
     ASSERT_TRUE(window.Shows("Quarterly review"));
-    EXPECT_THAT(SubjectTexts(window.Item("Quarterly review"), "Quarterly"), testing::SizeIs(1));
+    EXPECT_THAT(SubjectTexts(window.Item("Quarterly review"), "Q"), testing::SizeIs(1));
     Open(Week, "2024-12-30", {340, 640});
     for (const QString subject : {"Interview", "Budget", "Call"}) {
         QQuickItem& item = window.Item(subject);
         EXPECT_LT(item.width(), 14) << subject.toStdString();
-        EXPECT_THAT(SubjectTexts(item, subject), testing::SizeIs(1)) << "its first letter, cut off at the edge";
+        EXPECT_THAT(SubjectTexts(item, subject), IsEmpty()) << "no room for a letter and an ellipsis";
+        EXPECT_TRUE(item.property("cutShort").toBool()) << "so a tool tip gives it";
     }
     window.Screenshot("week-narrow");
 
     Open(Week, "2024-12-30", {1100, 780});
     EXPECT_TRUE(window.Shows("December"));
     EXPECT_TRUE(window.Find("2024"));
+}
+
+TEST_F(Views, NarrowItemsShowWholeLettersAndTheSameTextInEveryTheme)
+{
+    IAppointmentFields review = Appointment("Design review", "2024-03-12 14:00");
+    review.EndDateTime = At("2024-03-12 15:30");
+    service->Put({review});
+    service->Put({Appointment("Stand-up", "2024-03-11 09:00")});
+    service->Put({Appointment("Dentist", "2024-03-12 10:00")});
+    service->Put({Appointment("Customer call", "2024-03-13 11:00")});
+    service->Put({Appointment("Lunch with Jonas", "2024-03-14 12:30")});
+    service->Put({Appointment("Go", "2024-03-15 09:00")});
+    service->Put({Appointment("Farmers' market", "2024-03-16 10:00")});
+    Synchronise();
+    const QStringList subjects = {"Design review",    "Stand-up", "Dentist",        "Customer call",
+                                  "Lunch with Jonas", "Go",       "Farmers' market"};
+    // The week and the month of a window 360 pixels wide, beside the menu, in the light, dark and pink themes.
+    for (const ApplicationViewType type : {Week, Month}) {
+        std::map<QString, std::tuple<QString, qreal, qreal>> shown;
+        for (const int theme : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << EnumName(type).toStdString() << " in theme " << theme);
+            QuillonColors::InitializeThemeColors(Fennick::StandardThemes()[theme - 1].Colors);
+            Open(type, "2024-03-13", {304, 640});
+            ASSERT_TRUE(window.Shows("Design review"));
+            for (const QString& subject : subjects) {
+                QQuickItem& item = window.Item(subject);
+                const auto* text = item.findChild<QQuickItem*>("itemSubject");
+                ASSERT_TRUE(text) << subject.toStdString();
+                const QString line = text->property("text").toString();
+                const QString letters = line.endsWith(u'…') ? line.chopped(1) : line;
+                EXPECT_TRUE(line.isEmpty() || (!letters.isEmpty() && subject.startsWith(letters.trimmed())))
+                    << "whole letters, then an ellipsis where it is cut: " << line.toStdString();
+                EXPECT_FALSE(text->clip()) << line.toStdString();
+                EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5) << line.toStdString();
+                EXPECT_LE(text->x() + text->width(), item.width()) << line.toStdString();
+                if (line != subject) {
+                    EXPECT_TRUE(item.property("cutShort").toBool()) << "a tool tip gives " << line.toStdString();
+                }
+                const auto seen = std::tuple(line, text->x(), text->width());
+                if (theme == 1)
+                    shown[subject] = seen;
+                else
+                    EXPECT_EQ(seen, shown[subject]) << "as in the light theme, in a box as wide";
+            }
+            window.Screenshot(EnumName(type).toLower() + "-narrow-theme-" + QString::number(theme));
+        }
+        EXPECT_EQ(std::get<QString>(shown["Go"]), "Go") << "what fits is shown whole";
+        EXPECT_TRUE(std::ranges::any_of(
+            shown, [](const auto& entry) { return std::get<QString>(entry.second).endsWith(u'…'); }));
+    }
+    QuillonColors::InitializeThemeColors({});
 }
 
 TEST_F(Views, ItemTextBreaksBetweenWordsAndAToolTipGivesWhatIsCut)
@@ -349,12 +401,12 @@ TEST_F(Views, ItemTextBreaksBetweenWordsAndAToolTipGivesWhatIsCut)
         Open(Week, "2024-03-13", {width, 700});
         ASSERT_TRUE(window.Shows("Sprint Retrospective"));
         QQuickItem& button = window.Item("Sprint Retrospective");
-        const QList<QQuickItem*> texts = SubjectTexts(button, "Sprint");
+        const QList<QQuickItem*> texts = SubjectTexts(button, "Spr");
         ASSERT_THAT(texts, testing::SizeIs(1)) << width;
         const QQuickItem& text = *texts[0];
         EXPECT_LE(text.property("lineCount").toInt(), 2) << "no more lines than words, at " << width;
-        EXPECT_TRUE(text.property("contentWidth").toReal() <= text.width() + 0.5 || text.clip())
-            << "nothing runs out of the box";
+        EXPECT_LE(text.property("contentWidth").toReal(), text.width() + 0.5) << "nothing runs out of the box";
+        EXPECT_FALSE(text.clip()) << "nor is cut off at its edge";
 
         QTest::mouseMove(&window.Window(), button.mapToScene(QPointF(button.width() / 2, 10)).toPoint());
         const QString toolTip = "Sprint Retrospective\n10:00";

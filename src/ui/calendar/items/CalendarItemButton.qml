@@ -78,7 +78,6 @@ ItemButtonBase {
             // The chosen text does not read on a see-through colour over a calendar where it does not read either.
             ink: root.outlined && !Theme.appointmentTextOnCell ? Theme.cellText : Theme.appointmentText
             stripe: root.light && !root.outlined ? root.itemColor : "transparent"
-            indented: root.lightWhenTimed && root.light
         }
     }
 }

@@ -10,45 +10,51 @@ Item {
     /// The subject's colour.
     required property color ink
     required property color stripe
-    required property bool indented
     readonly property int timeColumnWidth: ViewRules.timeColumnWidth()
     /// How far the texts can move down and still lie in the box.
     property real slack: 0
     /// Whether the subject shows only in part.
     property bool truncated: false
+    /// Whether the box has room for the stripe beside the texts.
+    property bool wide: false
 
     /// Text is laid out again at every change of its width, wrapping or content, which bindings would make one by one.
     function show(box: size, title: string, time: string, detail: string) {
         const lineHeight = Theme.fontCaption + 3
         const lines = Math.floor((box.height - Theme.spaceXs) / lineHeight)
         const tall = lines > 1
-        const inset = indented ? Theme.spaceS + 1 : box.width < timeColumnWidth ? 3 : Theme.spaceXs + 2
+        // The same for every look of an item, so that a box shows as much of its subject in every theme.
+        const inset = box.width < timeColumnWidth ? 3 : Theme.spaceXs + 2
         const showsTime = time !== "" && box.width >= timeColumnWidth * (tall ? 1 : 2.5)
         const withDetail = text => detail ? text + "  ·  " + detail : text
-        // Too narrow for a letter and an ellipsis: the first letters show, cut off at the edge.
-        const cramped = box.width < Theme.spaceXxl
+        const text = tall && showsTime ? title : withDetail(title)
 
         height = box.height
+        wide = box.width >= timeColumnWidth
         subject.text = ""
         subject.x = showsTime && !tall ? inset + timeColumnWidth - Theme.spaceXs - 2 : inset
         subject.y = tall ? 3 : Math.round((box.height - lineHeight) / 2)
         subject.width = box.width - subject.x - 2
-        subject.elide = cramped ? Text.ElideNone : Text.ElideRight
-        subject.clip = cramped
-        subject.wrapMode = tall ? Text.WordWrap : Text.NoWrap
         subject.maximumLineCount = Math.max(1, showsTime ? lines - 1 : lines)
-        subject.text = tall && showsTime ? title : withDetail(title)
-        // Lines break between words only: words broken after a few letters read worse than a line cut short. So a
-        // word longer than the line puts the subject on one line, or, in a narrow box, where that would leave only a
-        // letter or two, is cut off at the edge.
-        const overflows = () => subject.contentWidth > subject.width + 0.5
-        if (tall && !cramped && overflows()) {
-            if (box.width >= 2 * Theme.spaceXxl)
-                subject.wrapMode = Text.NoWrap
-            else
-                subject.clip = true
+        // One line shows whole letters: as many as fit before an ellipsis, or none where not one does.
+        const oneLine = () => {
+            subject.wrapMode = Text.NoWrap
+            subject.text = ViewRules.elidedLine(subject.font, text, subject.width)
         }
-        truncated = subject.truncated || overflows()
+        if (tall) {
+            // Lines break between words only: words broken after a few letters read worse than a line cut short.
+            // So a word longer than the line, which an ellipsis would hide, puts the subject on one line.
+            subject.elide = Text.ElideNone
+            subject.wrapMode = Text.WordWrap
+            subject.text = text
+            const overflows = subject.contentWidth > subject.width + 0.5
+            subject.elide = Text.ElideRight
+            if (overflows)
+                oneLine()
+        } else {
+            oneLine()
+        }
+        truncated = subject.truncated || subject.text !== text
 
         caption.x = inset
         caption.y = subject.y + (tall ? subject.height : 1)
@@ -58,11 +64,11 @@ Item {
     }
 
     Rectangle {
-        x: 3
+        x: 1
         y: Theme.spaceXs
-        width: 3
+        width: 2
         height: root.height - 2 * y
-        visible: root.stripe.a > 0
+        visible: root.stripe.a > 0 && root.wide
         color: root.stripe
     }
     ItemText {

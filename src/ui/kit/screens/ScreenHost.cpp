@@ -33,7 +33,9 @@ QUrl QmlFile(const QString& module, const QString& name)
     return "qrc:/qt/qml/" + QString(module).replace('.', '/') + '/' + name + ".qml";
 }
 
-ScreenHost::ScreenHost(const QUrl& window, const QVariantMap& properties) : engine_(std::make_unique<QQmlEngine>())
+ScreenHost::ScreenHost(const QUrl& window, const QVariantMap& properties,
+                       const std::function<void(QQuickWindow&)>& show)
+    : engine_(std::make_unique<QQmlEngine>())
 {
     UseThemeFont();
     engine_->addImportPath("qrc:/qt/qml");
@@ -43,7 +45,10 @@ ScreenHost::ScreenHost(const QUrl& window, const QVariantMap& properties) : engi
     if (!qobject_cast<QQuickWindow*>(root.get()))
         throw Brevant::InvalidOperationException(window.toString() + " is not a window");
     window_.reset(static_cast<QQuickWindow*>(root.release()));
-    window_->show();
+    if (show)
+        show(*window_);
+    else
+        window_->show();
     previous_ = std::exchange(current, this);
 }
 

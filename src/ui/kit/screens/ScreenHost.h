@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QUrl>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 class QQmlEngine;
@@ -18,8 +19,10 @@ QUrl QmlFile(const QString& module, const QString& name);
 class ScreenHost : public QObject
 {
 public:
-    /// Loads and shows a window whose root is an `AppWindow`; throws when it cannot be loaded.
-    explicit ScreenHost(const QUrl& window = QmlFile("Fennick", "AppWindow"), const QVariantMap& properties = {});
+    /// Loads a window whose root is an `AppWindow` and shows it, through `show` where given, which may place it
+    /// first; throws when it cannot be loaded.
+    explicit ScreenHost(const QUrl& window = QmlFile("Fennick", "AppWindow"), const QVariantMap& properties = {},
+                        const std::function<void(QQuickWindow&)>& show = {});
     ~ScreenHost() override;
 
     /// The newest host, or null when there is no window.

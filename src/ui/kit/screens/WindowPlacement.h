@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <optional>
+
+class QWindow;
+
+namespace Fennick {
+
+/// Where a window opens.
+struct WindowPlacement
+{
+    QRect Geometry;
+    /// The size wanted did not fit, so the window fills the area; a window manager then fits the frame in as well.
+    bool Maximized = false;
+
+    friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
+};
+
+/// The place of a window in the area of the screen that windows may take, `available`: at the `kept` size of an
+/// earlier run, or else at 1280 by 820 pixels, grown on a large screen to about three quarters of it; at least
+/// `minimum`; never larger than the area, and centred in it.
+WindowPlacement PlaceWindow(const QRect& available, const std::optional<QSize>& kept, QSize minimum);
+
+/// Places a window that has not been shown yet so on its screen, leaving room for the frame where it is known
+/// already. Its minimum size is held within the screen too.
+WindowPlacement PlaceOnScreen(QWindow& window, const std::optional<QSize>& kept);
+
+/// Shows a window placed so, filling the area where the placement says.
+void ShowPlaced(QWindow& window, const WindowPlacement& placement);
+
+} // namespace Fennick
