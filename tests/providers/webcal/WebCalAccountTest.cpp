@@ -344,13 +344,32 @@ TEST_F(WebCalAccountTest, PutsSeriesOfEveryKindAndZoneWhereDateutilDoes)
         << oracle.readAllStandardError().toStdString();
     const QStringList lines = QString::fromUtf8(oracle.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 
+    const auto expectSame = [](QStringList expected, QStringList unexpected) {
+        expected.removeIf([&](const QString& line) { return unexpected.removeOne(line); });
+        EXPECT_THAT(expected, testing::IsEmpty());
+        EXPECT_THAT(unexpected, testing::IsEmpty());
+    };
+    const auto isWithinADay = [](const QString& line) { return line.contains(" within "); };
+
     Subscribe(lines.filter("DTSTART"));
     QStringList expected = lines.filter(QRegularExpression("^20"));
+    const QStringList expectedNearToday = expected.filter(" within ");
+    expected.removeIf(isWithinADay);
     ASSERT_GT(expected.size(), 500);
-    QStringList unexpected = device.Agenda("2024-01-01", "2026-03-01");
-    expected.removeIf([&](const QString& line) { return unexpected.removeOne(line); });
-    EXPECT_THAT(expected, testing::IsEmpty());
-    EXPECT_THAT(unexpected, testing::IsEmpty());
+    QStringList shown = device.Agenda("2024-01-01", "2026-03-01");
+    shown.removeIf(isWithinADay);
+    expectSame(expected, shown);
+
+    // Each series within a day has more starts in the kept range than it keeps: it keeps those of the weeks about
+    // today, and loses the far ends.
+    ASSERT_EQ(expectedNearToday.size(), 3'149);
+    expectSame(expectedNearToday, device.Agenda("2024-02-23", "2024-04-26").filter(" within "));
+    const QStringList kept = device.Agenda("2023-08-01", "2026-05-01");
+    for (const QString& line : lines.filter(QRegularExpression("^UID:within "))) {
+        const QString name = line.section(u'|', 0, 0).mid(4);
+        EXPECT_EQ(std::ranges::count_if(kept, [&](const QString& shown) { return shown.endsWith(' ' + name); }), 2'016)
+            << name.toStdString();
+    }
 }
 
 } // namespace
