@@ -41,6 +41,13 @@ void AddToIndex(Transaction& transaction, const auto& items)
         transaction.UnitOfWork().CIExpanded.InsertIfNotExists(item);
 }
 
+bool RepeatsWithinADay(const CachedAppointment& appointment)
+{
+    const CachedAppointmentFields& fields = appointment.CurrentFieldValues();
+    return appointment.IsSeries() && fields.RecurrenceInfo && fields.RecurrenceInfo->Pattern &&
+           fields.RecurrenceInfo->Pattern->RepeatsWithinADay();
+}
+
 /// What `expand` gives, or nothing when it fails.
 auto ReportingFailure(const auto& expand) -> decltype(expand())
 {
@@ -342,11 +349,19 @@ std::vector<QUuid> StorageManager::GetAppointmentsInRange(UnitOfWork& unitOfWork
 void StorageManager::ExpandAppointment(Transaction& transaction, const QUuid& id, const CachedCalendar& calendar,
                                        const IExpansionRange& range)
 {
-    const auto row = transaction.UnitOfWork().AppointmentItems.Find(id);
+    UnitOfWork& store = transaction.UnitOfWork();
+    const auto row = store.AppointmentItems.Find(id);
     if (!row)
         return;
     const auto items = ReportingFailure([&] {
-        return Restore(*row, calendar)->GetCalendarItems(range.ExpandedStartDateTime, range.ExpandedEndDateTime);
+        const auto appointment = Restore(*row, calendar);
+        if (!RepeatsWithinADay(*appointment))
+            return appointment->GetCalendarItems(range.ExpandedStartDateTime, range.ExpandedEndDateTime);
+        // Of such a series the window keeps the starts nearest today, which move on with it: as the window grows,
+        // which it does about once a month, they are made anew.
+        store.CIExpanded.DeleteForCalendarItem(id);
+        return appointment->GetCalendarItems(GetExpandedCurrentRange(store).ExpandedStartDateTime,
+                                             range.ExpandedEndDateTime);
     });
     AddToIndex(transaction, items);
 }

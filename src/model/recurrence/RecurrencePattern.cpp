@@ -261,6 +261,11 @@ RecurrencePatternBase RecurrencePatternBase::Clone(DateTime startDateTime) const
     return clone;
 }
 
+bool RecurrencePatternBase::RepeatsWithinADay() const
+{
+    return PatternType == Type::Rule && RecurrenceRuleIterator::SubDailyStep(Rule).has_value();
+}
+
 DayOfWeek RecurrencePatternBase::GetFirstDayOfWeek() const
 {
     return FirstDayOfWeek.value_or(CalendarConfiguration::FirstDayOfWeek());
