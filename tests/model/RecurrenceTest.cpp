@@ -378,8 +378,13 @@ TEST_F(RecurrenceTest, AReceivedRuleWithinADayKeepsTheStartsNearestToday)
     } cases[] = {
         // An eighth of them before today, the rest from today on.
         {"FREQ=HOURLY;INTERVAL=2", {}, "2026-01-01", 2'016, "2027-02-08 00:00", "2027-07-25 22:00", true},
-        {"FREQ=MINUTELY;INTERVAL=20;BYHOUR=9,10,11,12,13,14,15,16", {}, "2022-09-02 09:00", 2'016, "2027-02-18 13:00",
-         "2027-05-13 12:40", true},
+        {"FREQ=MINUTELY;INTERVAL=20;BYHOUR=9,10,11,12,13,14,15,16",
+         {},
+         "2022-09-02 09:00",
+         2'016,
+         "2027-02-18 13:00",
+         "2027-05-13 12:40",
+         true},
         {"FREQ=SECONDLY", {}, "2020-01-01", 2'016, "2027-02-28 23:55:48", "2027-03-01 00:29:23", true},
         // Ended before today: its last ones.
         {"FREQ=HOURLY;INTERVAL=2;COUNT=5000", Count(5000), "2026-01-01", 2'016, "2026-09-06 16:00", "2027-02-21 14:00",
@@ -393,9 +398,9 @@ TEST_F(RecurrenceTest, AReceivedRuleWithinADayKeepsTheStartsNearestToday)
     for (const auto& c : cases) {
         std::atomic<qint64> steps = 1'000'000;
         RuleExpansionBudget budget(steps);
-        const std::vector<DateTime> kept = RecurrencePatternRule(c.Rule, c.Ending)
-                                               .ExpandRecurrenceStartDates(At(c.Start), TimeSpan::FromMinutes(10),
-                                                                           At("2026-09-01"), At("2029-04-01"));
+        const std::vector<DateTime> kept =
+            RecurrencePatternRule(c.Rule, c.Ending)
+                .ExpandRecurrenceStartDates(At(c.Start), TimeSpan::FromMinutes(10), At("2026-09-01"), At("2029-04-01"));
         ASSERT_EQ(kept.size(), c.Kept) << c.Rule;
         EXPECT_TRUE(std::ranges::is_sorted(kept)) << c.Rule;
         EXPECT_EQ(kept.front(), At(c.First)) << c.Rule;

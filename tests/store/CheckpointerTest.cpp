@@ -344,7 +344,8 @@ TEST_F(CheckpointerTest, WhereNoThreadCanBeStartedTheCommittingConnectionCopiesT
         longest = std::max(longest, framesInLog());
     }
     EXPECT_LT(longest, Checkpointer::kThreshold + 200);
-    EXPECT_EQ(writer->Scalar<int>("SELECT count(*) FROM Page"), 3 * Checkpointer::kLimit + Checkpointer::kThreshold + 10);
+    EXPECT_EQ(writer->Scalar<int>("SELECT count(*) FROM Page"),
+              3 * Checkpointer::kLimit + Checkpointer::kThreshold + 10);
     EXPECT_EQ(writer->Scalar<QString>("PRAGMA integrity_check"), "ok");
 }
 

@@ -7,6 +7,7 @@
 #include "common/colors/Category.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/settings/ApplicationSettings.h"
+#include "common/time/Clock.h"
 
 #include <QDateTime>
 
@@ -386,6 +387,34 @@ void StorageManager::ExpandContacts(Transaction& transaction, const IExpansionRa
             [&] { return ExpandBirthdays(Restore(row), range.ExpandedStartDateTime, range.ExpandedEndDateTime); });
         AddToIndex(transaction, birthdays);
     }
+}
+
+bool StorageManager::RenewSeriesWithinADay()
+{
+    UnitOfWork unitOfWork("RenewSeriesWithinADay");
+    const std::vector<QUuid> ids =
+        unitOfWork.AppointmentItems.GetSeriesNamingFrequenciesWithinADay(AccountID(), Clock::Today());
+    std::atomic<bool> renewed = false;
+    WriteInBatches(unitOfWork.Caller(), ids.size(), [&](Transaction& transaction, size_t index) {
+        UnitOfWork& store = transaction.UnitOfWork();
+        const auto row = store.AppointmentItems.Find(ids[index]);
+        const auto calendar = row ? store.Calendars.Find(row->CalendarID) : std::nullopt;
+        if (!calendar || !calendar->Display)
+            return;
+        const auto rows = ReportingFailure([&]() -> std::optional<std::vector<ICalendarItem>> {
+            const auto appointment = Restore(*row, Restore(*calendar));
+            if (!RepeatsWithinADay(*appointment))
+                return std::nullopt;
+            const auto [start, end] = GetExpandedCurrentRange(store);
+            return appointment->GetCalendarItems(start, end);
+        });
+        if (!rows)
+            return;
+        store.CIExpanded.DeleteForCalendarItem(ids[index]);
+        AddToIndex(transaction, *rows);
+        renewed = true;
+    });
+    return renewed;
 }
 
 void StorageManager::ExpandSlice(const IExpansionRange& slice)

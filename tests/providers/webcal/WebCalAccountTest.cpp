@@ -156,25 +156,31 @@ TEST_F(WebCalAccountTest, ShowsAReceivedRuleAsTheWindowMovesOn)
     EXPECT_FALSE(device.SeriesAt("2027-01-05 10:00").RecurrenceInfo->RecurrenceSupported);
 }
 
-TEST_F(WebCalAccountTest, ShowsASeriesWithinADayTodayAsTheMonthsGoBy)
+TEST_F(WebCalAccountTest, ShowsASeriesWithinADayTodayAsTheDaysGoBy)
 {
-    // Every two hours since last year: more starts in the kept range than a series keeps.
-    Subscribe({"UID:w|DTSTART:20230101T000000Z|DURATION:PT10M|RRULE:FREQ=HOURLY;INTERVAL=2|SUMMARY:W"});
+    // Every two hours and every ten minutes since last year: more starts in the kept range than a series keeps.
+    Subscribe({"UID:w|DTSTART:20230101T000000Z|DURATION:PT10M|RRULE:FREQ=HOURLY;INTERVAL=2|SUMMARY:W",
+               "UID:t|DTSTART:20230101T000000Z|DURATION:PT5M|RRULE:FREQ=MINUTELY;INTERVAL=10|SUMMARY:T"});
     const auto rows = [] {
         return UnitOfWork("Test").DbConnection().Column<qint64>("SELECT COUNT(*) FROM CIExpanded_data").at(0);
     };
-    const auto day = [&](const char* from, const char* to) { return device.Agenda(from, to).size(); };
-    EXPECT_EQ(day("2024-03-01", "2024-03-02"), 12);
-    EXPECT_EQ(rows(), 2'016);
+    const auto on = [&](DateTime date, const char* subject) {
+        const QByteArray from = date.ToString("yyyy-MM-dd").toUtf8();
+        const QByteArray to = date.AddDays(1).ToString("yyyy-MM-dd").toUtf8();
+        return device.Agenda(from, to).filter(subject).size();
+    };
+    EXPECT_EQ(on(At("2024-03-01"), " W"), 12);
+    EXPECT_EQ(on(At("2024-03-01"), " T"), 144);
+    EXPECT_EQ(rows(), 2 * 2'016);
 
-    // The feed stays as it was, and months later the series still shows that day, as the window moves on.
-    for (const char* today : {"2024-07-15 12:00", "2025-01-10 12:00", "2026-02-20 12:00"}) {
+    // The feed stays as it was, and days and months later both still show that day, though the ten minutes last for
+    // two weeks.
+    for (const char* today : {"2024-03-20 12:00", "2024-07-15 12:00", "2025-01-10 12:00", "2026-02-20 12:00"}) {
         clock.Set(At(today));
         EXPECT_EQ(CountsOf(device.Sync()), "0,0,0");
-        const DateTime date = At(today).Date();
-        const QByteArray from = date.ToString("yyyy-MM-dd").toUtf8(), to = date.AddDays(1).ToString("yyyy-MM-dd").toUtf8();
-        EXPECT_EQ(day(from, to), 12) << today;
-        EXPECT_EQ(rows(), 2'016) << today;
+        EXPECT_EQ(on(At(today).Date(), " W"), 12) << today;
+        EXPECT_EQ(on(At(today).Date(), " T"), 144) << today;
+        EXPECT_EQ(rows(), 2 * 2'016) << today;
     }
 }
 
