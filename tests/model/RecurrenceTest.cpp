@@ -407,6 +407,15 @@ TEST_F(RecurrenceTest, AReceivedRuleWithinADayKeepsTheStartsNearestToday)
         EXPECT_EQ(kept.back(), At(c.Last)) << c.Rule;
         EXPECT_EQ(budget.HasCut(), c.IsCut) << c.Rule;
     }
+
+    // One that seldom holds is searched as far back from today as ahead, and no further.
+    std::atomic<qint64> steps = 1'000'000;
+    RuleExpansionBudget budget(steps);
+    EXPECT_THAT(RecurrencePatternRule("FREQ=SECONDLY;BYMONTH=12", {})
+                    .ExpandRecurrenceStartDates(At("2019-12-31 23:00"), kHour, At("2026-09-01"), At("2029-04-01")),
+                IsEmpty());
+    EXPECT_TRUE(budget.HasCut());
+    EXPECT_GE(steps, 1'000'000 - 2 * 200'000 - 100);
 }
 
 TEST_F(RecurrenceTest, ASeriesOfLongAgoGoesOnToday)

@@ -80,13 +80,20 @@ struct SeriesWalk
     }
 };
 
-/// The latest starts of an endless series before `end`, at most `room` of them (more when there are more: the caller
-/// cuts). The walk goes back from `end` by spans that double, so that neither a rule of every second nor one that
-/// seldom holds walks far for them.
-std::deque<DateTime> LatestBefore(const SeriesWalk& walk, TimeSpan step, DateTime from, DateTime end, size_t room)
+/// How far back from today the starts of a series within a day are looked for, in steps of its rule: as far as one
+/// search of the rule goes forward.
+constexpr qint64 kMaxStepsBack = 200'000;
+
+/// The latest starts of an endless series from `from` to before `end`, at least `room` of them where there are (the
+/// caller cuts the rest). The walk goes back from `end` by spans that double, so that neither a rule of every second
+/// nor one that seldom holds walks far for them; `isCut` tells whether it stopped short of `from`.
+std::deque<DateTime> LatestBefore(const SeriesWalk& walk, TimeSpan step, DateTime from, DateTime end, size_t room,
+                                  bool& isCut)
 {
     std::deque<DateTime> latest;
-    for (qint64 steps = 1; latest.size() <= room && end > from; steps *= 2) {
+    qint64 walked = 0;
+    for (qint64 steps = 1; latest.size() <= room && end > from && steps > 0;
+         steps = std::min(2 * steps, kMaxStepsBack - walked)) {
         const bool reachesFrom = step.Ticks() > (end - from).Ticks() / steps;
         const DateTime begin = reachesFrom ? from : end - TimeSpan::FromTicks(step.Ticks() * steps);
         std::vector<DateTime> span;
@@ -98,7 +105,9 @@ std::deque<DateTime> LatestBefore(const SeriesWalk& walk, TimeSpan step, DateTim
         });
         latest.insert(latest.begin(), span.begin(), span.end());
         end = begin;
+        walked += steps;
     }
+    isCut = isCut || (latest.size() <= room && end > from);
     return latest;
 }
 
@@ -134,7 +143,7 @@ void KeepNearToday(const SeriesWalk& walk, TimeSpan step, DateTime from, DateTim
     }
     const size_t room = kMax - std::min(ahead.size(), kMax - kMaxSubDailyRuleStartsBefore);
     if (!walk.IsCounted())
-        before = LatestBefore(walk, step, from, today, room);
+        before = LatestBefore(walk, step, from, today, room, isCut);
     if (before.size() > room) {
         before.erase(before.begin(), before.end() - qsizetype(room));
         isCut = true;
