@@ -8,6 +8,7 @@
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/settings/ApplicationSettings.h"
 #include "common/time/Clock.h"
+#include "model/recurrence/RecurrenceRuleIterator.h"
 
 #include <QDateTime>
 
@@ -41,6 +42,9 @@ void AddToIndex(Transaction& transaction, const auto& items)
     for (const ICalendarItem& item : items)
         transaction.UnitOfWork().CIExpanded.InsertIfNotExists(item);
 }
+
+/// As much as a calendar's receive may spend on the search of its rules.
+constexpr qint64 kRuleStepsPerRenewal = 1'000'000;
 
 bool RepeatsWithinADay(const CachedAppointment& appointment)
 {
@@ -391,30 +395,44 @@ void StorageManager::ExpandContacts(Transaction& transaction, const IExpansionRa
 
 bool StorageManager::RenewSeriesWithinADay()
 {
-    UnitOfWork unitOfWork("RenewSeriesWithinADay");
-    const std::vector<QUuid> ids =
-        unitOfWork.AppointmentItems.GetSeriesNamingFrequenciesWithinADay(AccountID(), Clock::Today());
-    std::atomic<bool> renewed = false;
-    WriteInBatches(unitOfWork.Caller(), ids.size(), [&](Transaction& transaction, size_t index) {
+    // Made outside the write lock, under the bound of a calendar's receive, and written unless the series changed
+    // meanwhile, which wrote its rows anew.
+    struct Renewal
+    {
+        AppointmentItemEntity Row;
+        std::vector<ICalendarItem> Expanded;
+    };
+    std::vector<Renewal> renewals;
+    {
+        UnitOfWork store("RenewSeriesWithinADay");
+        std::atomic<qint64> ruleSteps = kRuleStepsPerRenewal;
+        const RuleExpansionBudget budget(ruleSteps);
+        const auto [start, end] = GetExpandedCurrentRange(store);
+        for (const QUuid& id :
+             store.AppointmentItems.GetSeriesNamingFrequenciesWithinADay(AccountID(), Clock::Today())) {
+            const auto row = store.AppointmentItems.Find(id);
+            const auto calendar = row ? store.Calendars.Find(row->CalendarID) : std::nullopt;
+            if (!calendar || !calendar->Display)
+                continue;
+            auto expanded = ReportingFailure([&]() -> std::optional<std::vector<ICalendarItem>> {
+                const auto appointment = Restore(*row, Restore(*calendar));
+                if (!RepeatsWithinADay(*appointment))
+                    return std::nullopt;
+                return appointment->GetCalendarItems(start, end);
+            });
+            if (expanded)
+                renewals.push_back({*row, std::move(*expanded)});
+        }
+    }
+    WriteInBatches("RenewSeriesWithinADay", renewals.size(), [&](Transaction& transaction, size_t index) {
+        const Renewal& renewal = renewals[index];
         UnitOfWork& store = transaction.UnitOfWork();
-        const auto row = store.AppointmentItems.Find(ids[index]);
-        const auto calendar = row ? store.Calendars.Find(row->CalendarID) : std::nullopt;
-        if (!calendar || !calendar->Display)
+        if (store.AppointmentItems.Find(renewal.Row.AppointmentItemID) != renewal.Row)
             return;
-        const auto rows = ReportingFailure([&]() -> std::optional<std::vector<ICalendarItem>> {
-            const auto appointment = Restore(*row, Restore(*calendar));
-            if (!RepeatsWithinADay(*appointment))
-                return std::nullopt;
-            const auto [start, end] = GetExpandedCurrentRange(store);
-            return appointment->GetCalendarItems(start, end);
-        });
-        if (!rows)
-            return;
-        store.CIExpanded.DeleteForCalendarItem(ids[index]);
-        AddToIndex(transaction, *rows);
-        renewed = true;
+        store.CIExpanded.DeleteForCalendarItem(renewal.Row.AppointmentItemID);
+        AddToIndex(transaction, renewal.Expanded);
     });
-    return renewed;
+    return !renewals.empty();
 }
 
 void StorageManager::ExpandSlice(const IExpansionRange& slice)
