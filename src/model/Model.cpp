@@ -4,6 +4,7 @@
 #include "common/logging/Logger.h"
 #include "common/settings/ApplicationSettings.h"
 #include "common/text/Localizer.h"
+#include "common/time/Clock.h"
 
 #include <algorithm>
 
@@ -100,6 +101,21 @@ void Model::MaintainDerivedData(AllSyncResults& results)
         if (UpdateExpansionRange(expandedDataManager_->GetNewEndDateTime()))
             results.UpdateRange = UpdateRange::All();
     });
+    // A series that repeats within a day keeps the occurrences nearest today, which move on with the days. On the day
+    // that a profile begins they are new.
+    Setting<DateTime>& renewed = ApplicationSettings::Instance().SeriesWithinADayRenewed;
+    const DateTime today = Clock::Today();
+    if (renewed() >= today)
+        return;
+    bool complete = true;
+    for (const auto& account : CalendarAccounts()) {
+        complete &= TryToExpand("RenewSeriesWithinADay", "Renewing the series within a day failed", [&] {
+            if (account->RenewSeriesWithinADay())
+                results.UpdateRange = UpdateRange::All();
+        });
+    }
+    if (complete)
+        renewed.Set(today);
 }
 
 UpdateRange Model::SaveAndAnnounce(DateTime appointmentEnd, const std::function<UpdateRange()>& save)

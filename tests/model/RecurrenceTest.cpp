@@ -362,6 +362,62 @@ TEST_F(RecurrenceTest, AReceivedRuleWithinADayIsCutOnlyByWhatARangeKeeps)
               At("2027-04-15 13:00"));
 }
 
+TEST_F(RecurrenceTest, AReceivedRuleWithinADayKeepsTheStartsNearestToday)
+{
+    // The kept range of a device since September, on 1 March: the first and last starts kept, as dateutil gives them.
+    clock.Set(At("2027-03-01 12:00"));
+    const struct
+    {
+        const char* Rule;
+        std::optional<RecurrencePatternEnding> Ending;
+        const char* Start;
+        size_t Kept;
+        const char* First;
+        const char* Last;
+        bool IsCut;
+    } cases[] = {
+        // An eighth of them before today, the rest from today on.
+        {"FREQ=HOURLY;INTERVAL=2", {}, "2026-01-01", 2'016, "2027-02-08 00:00", "2027-07-25 22:00", true},
+        {"FREQ=MINUTELY;INTERVAL=20;BYHOUR=9,10,11,12,13,14,15,16",
+         {},
+         "2022-09-02 09:00",
+         2'016,
+         "2027-02-18 13:00",
+         "2027-05-13 12:40",
+         true},
+        {"FREQ=SECONDLY", {}, "2020-01-01", 2'016, "2027-02-28 23:55:48", "2027-03-01 00:29:23", true},
+        // Ended before today: its last ones.
+        {"FREQ=HOURLY;INTERVAL=2;COUNT=5000", Count(5000), "2026-01-01", 2'016, "2026-09-06 16:00", "2027-02-21 14:00",
+         true},
+        // Begun lately: what it has before today, and the rest after.
+        {"FREQ=MINUTELY;INTERVAL=30", {}, "2027-02-28 12:00", 2'016, "2027-02-28 12:00", "2027-04-11 11:30", true},
+        // All of them, where there are fewer.
+        {"FREQ=HOURLY;INTERVAL=6;UNTIL=20270331T180000", Until("2027-03-31 18:00"), "2027-02-20", 160,
+         "2027-02-20 00:00", "2027-03-31 18:00", false},
+    };
+    for (const auto& c : cases) {
+        std::atomic<qint64> steps = 1'000'000;
+        RuleExpansionBudget budget(steps);
+        const std::vector<DateTime> kept =
+            RecurrencePatternRule(c.Rule, c.Ending)
+                .ExpandRecurrenceStartDates(At(c.Start), TimeSpan::FromMinutes(10), At("2026-09-01"), At("2029-04-01"));
+        ASSERT_EQ(kept.size(), c.Kept) << c.Rule;
+        EXPECT_TRUE(std::ranges::is_sorted(kept)) << c.Rule;
+        EXPECT_EQ(kept.front(), At(c.First)) << c.Rule;
+        EXPECT_EQ(kept.back(), At(c.Last)) << c.Rule;
+        EXPECT_EQ(budget.HasCut(), c.IsCut) << c.Rule;
+    }
+
+    // One that seldom holds is searched as far back from today as ahead, and no further.
+    std::atomic<qint64> steps = 1'000'000;
+    RuleExpansionBudget budget(steps);
+    EXPECT_THAT(RecurrencePatternRule("FREQ=SECONDLY;BYMONTH=12", {})
+                    .ExpandRecurrenceStartDates(At("2019-12-31 23:00"), kHour, At("2026-09-01"), At("2029-04-01")),
+                IsEmpty());
+    EXPECT_TRUE(budget.HasCut());
+    EXPECT_GE(steps, 1'000'000 - 2 * 200'000 - 100);
+}
+
 TEST_F(RecurrenceTest, ASeriesOfLongAgoGoesOnToday)
 {
     const auto inRange = [](const Pattern& pattern, const char* start, const char* from, const char* to) {

@@ -16,11 +16,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 extern char** environ;
@@ -304,6 +306,47 @@ TEST_F(CheckpointerTest, AtItsLimitTheCommittingConnectionCopiesTheLogOnlyWhereC
     EXPECT_EQ(Checkpointer::AfterCommit(path, Checkpointer::kLimit),
               Checkpointer::MayCopyBesideWriters() ? Step::CopyHere : Step::None);
     Checkpointer::Stop();
+}
+
+TEST_F(CheckpointerTest, WhereNoThreadCanBeStartedTheCommittingConnectionCopiesTheLogAsTheBackgroundWould)
+{
+    Checkpointer::Stop();
+    const Checkpointer::StartThread standard = Checkpointer::SetStartThread([](std::function<void()>) -> std::thread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    const auto restore = qScopeGuard([&] { Checkpointer::SetStartThread(standard); });
+    WatchedFiles files;
+    constexpr int kPageSize = 512;
+    const auto writer = Create(kPageSize);
+    const auto framesInLog = [&] { return (QFileInfo(path + "-wal").size() - 32) / (kPageSize + 24); };
+
+    // The commit that passes the threshold copies, keeping other writers out where copies must.
+    files.Hold();
+    std::thread::id committing;
+    std::thread committer([&] {
+        committing = std::this_thread::get_id();
+        Write(*writer, Checkpointer::kThreshold + 10);
+    });
+    const bool copies = files.WaitForHeldWrite();
+    if (copies && !Checkpointer::MayCopyBesideWriters()) {
+        EXPECT_FALSE(CanBeginToWrite(path));
+    }
+    files.Release();
+    committer.join();
+    ASSERT_TRUE(copies);
+    EXPECT_THAT(files.Writers(), testing::ElementsAre(committing));
+    EXPECT_TRUE(CanBeginToWrite(path));
+
+    // So the log starts over, however long the writer goes on.
+    qint64 longest = 0;
+    for (int written = 0; written < 3 * Checkpointer::kLimit; written += 100) {
+        Write(*writer, 100);
+        longest = std::max(longest, framesInLog());
+    }
+    EXPECT_LT(longest, Checkpointer::kThreshold + 200);
+    EXPECT_EQ(writer->Scalar<int>("SELECT count(*) FROM Page"),
+              3 * Checkpointer::kLimit + Checkpointer::kThreshold + 10);
+    EXPECT_EQ(writer->Scalar<QString>("PRAGMA integrity_check"), "ok");
 }
 
 TEST_F(CheckpointerTest, ClosingIdleConnectionsWhileCopiesRunLosesNothing)

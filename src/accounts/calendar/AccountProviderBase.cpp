@@ -239,6 +239,11 @@ void AccountProviderBase::UpdateExpandedData(DateTime oldRangeEnd, DateTime newR
     storage_->ExpandSlice({oldRangeEnd, newRangeEnd});
 }
 
+bool AccountProviderBase::RenewSeriesWithinADay()
+{
+    return storage_->RenewSeriesWithinADay();
+}
+
 std::vector<MeetingPerson> AccountProviderBase::SearchMeetingContacts(std::stop_token, const QString& searchText,
                                                                       int maxResults)
 {

@@ -61,6 +61,7 @@ public:
     void ResetHistory() final;
     void DeleteContactsForAccount() final;
     void UpdateExpandedData(DateTime oldRangeEnd, DateTime newRangeEnd) final;
+    bool RenewSeriesWithinADay() final;
 
 protected:
     explicit AccountProviderBase(const ProviderRecords& records);

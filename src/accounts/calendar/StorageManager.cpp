@@ -7,6 +7,8 @@
 #include "common/colors/Category.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/settings/ApplicationSettings.h"
+#include "common/time/Clock.h"
+#include "model/recurrence/RecurrenceRuleIterator.h"
 
 #include <QDateTime>
 
@@ -39,6 +41,16 @@ void AddToIndex(Transaction& transaction, const auto& items)
 {
     for (const ICalendarItem& item : items)
         transaction.UnitOfWork().CIExpanded.InsertIfNotExists(item);
+}
+
+/// As much as a calendar's receive may spend on the search of its rules.
+constexpr qint64 kRuleStepsPerRenewal = 1'000'000;
+
+bool RepeatsWithinADay(const CachedAppointment& appointment)
+{
+    const CachedAppointmentFields& fields = appointment.CurrentFieldValues();
+    return appointment.IsSeries() && fields.RecurrenceInfo && fields.RecurrenceInfo->Pattern &&
+           fields.RecurrenceInfo->Pattern->RepeatsWithinADay();
 }
 
 /// What `expand` gives, or nothing when it fails.
@@ -342,11 +354,19 @@ std::vector<QUuid> StorageManager::GetAppointmentsInRange(UnitOfWork& unitOfWork
 void StorageManager::ExpandAppointment(Transaction& transaction, const QUuid& id, const CachedCalendar& calendar,
                                        const IExpansionRange& range)
 {
-    const auto row = transaction.UnitOfWork().AppointmentItems.Find(id);
+    UnitOfWork& store = transaction.UnitOfWork();
+    const auto row = store.AppointmentItems.Find(id);
     if (!row)
         return;
     const auto items = ReportingFailure([&] {
-        return Restore(*row, calendar)->GetCalendarItems(range.ExpandedStartDateTime, range.ExpandedEndDateTime);
+        const auto appointment = Restore(*row, calendar);
+        if (!RepeatsWithinADay(*appointment))
+            return appointment->GetCalendarItems(range.ExpandedStartDateTime, range.ExpandedEndDateTime);
+        // Of such a series the window keeps the starts nearest today, which move on with it: as the window grows,
+        // which it does about once a month, they are made anew.
+        store.CIExpanded.DeleteForCalendarItem(id);
+        return appointment->GetCalendarItems(GetExpandedCurrentRange(store).ExpandedStartDateTime,
+                                             range.ExpandedEndDateTime);
     });
     AddToIndex(transaction, items);
 }
@@ -371,6 +391,48 @@ void StorageManager::ExpandContacts(Transaction& transaction, const IExpansionRa
             [&] { return ExpandBirthdays(Restore(row), range.ExpandedStartDateTime, range.ExpandedEndDateTime); });
         AddToIndex(transaction, birthdays);
     }
+}
+
+bool StorageManager::RenewSeriesWithinADay()
+{
+    // Made outside the write lock, under the bound of a calendar's receive, and written unless the series changed
+    // meanwhile, which wrote its rows anew.
+    struct Renewal
+    {
+        AppointmentItemEntity Row;
+        std::vector<ICalendarItem> Expanded;
+    };
+    std::vector<Renewal> renewals;
+    {
+        UnitOfWork store("RenewSeriesWithinADay");
+        std::atomic<qint64> ruleSteps = kRuleStepsPerRenewal;
+        const RuleExpansionBudget budget(ruleSteps);
+        const auto [start, end] = GetExpandedCurrentRange(store);
+        for (const QUuid& id :
+             store.AppointmentItems.GetSeriesNamingFrequenciesWithinADay(AccountID(), Clock::Today())) {
+            const auto row = store.AppointmentItems.Find(id);
+            const auto calendar = row ? store.Calendars.Find(row->CalendarID) : std::nullopt;
+            if (!calendar || !calendar->Display)
+                continue;
+            auto expanded = ReportingFailure([&]() -> std::optional<std::vector<ICalendarItem>> {
+                const auto appointment = Restore(*row, Restore(*calendar));
+                if (!RepeatsWithinADay(*appointment))
+                    return std::nullopt;
+                return appointment->GetCalendarItems(start, end);
+            });
+            if (expanded)
+                renewals.push_back({*row, std::move(*expanded)});
+        }
+    }
+    WriteInBatches("RenewSeriesWithinADay", renewals.size(), [&](Transaction& transaction, size_t index) {
+        const Renewal& renewal = renewals[index];
+        UnitOfWork& store = transaction.UnitOfWork();
+        if (store.AppointmentItems.Find(renewal.Row.AppointmentItemID) != renewal.Row)
+            return;
+        store.CIExpanded.DeleteForCalendarItem(renewal.Row.AppointmentItemID);
+        AddToIndex(transaction, renewal.Expanded);
+    });
+    return !renewals.empty();
 }
 
 void StorageManager::ExpandSlice(const IExpansionRange& slice)

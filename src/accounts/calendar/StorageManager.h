@@ -70,6 +70,9 @@ public:
     void ExpandContacts(Transaction& transaction, const IExpansionRange& range);
     /// For a window that grows, in short transactions of its own.
     void ExpandSlice(const IExpansionRange& slice);
+    /// Makes anew the rows of the series that repeat within a day and have not ended, in short transactions of its
+    /// own. True when there were any.
+    bool RenewSeriesWithinADay();
 
 private:
     void SetProviderCalendarItem(CachedCalendar& calendar, ProviderItem item) const;

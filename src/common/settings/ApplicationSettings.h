@@ -66,6 +66,8 @@ public:
     Setting<bool> HasResetOutlookBug{"HasResetOutlookBug20200925", false};
     Setting<bool> HasDeletedGoogleDeprecatedContacts{"HasDeletedGoogleDeprecatedContactsV2", false};
     Setting<bool> UseNewCaldavAccountId{"UseNewCaldavAccountId", false};
+    /// The day on which the series that repeat within a day were last made anew about today.
+    Setting<DateTime> SeriesWithinADayRenewed{"SeriesWithinADayRenewed", &Today};
 
     // Views
     Setting<DayOfWeek> FirstDayOfWeek{"FirstDayOfWeek", DayOfWeek::Monday};

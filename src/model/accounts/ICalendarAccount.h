@@ -59,6 +59,9 @@ public:
     virtual void DeleteContactsForAccount() = 0;
     /// Adds the occurrences between the two dates that the index lacks. Safe to repeat.
     virtual void UpdateExpandedData(DateTime oldRangeEnd, DateTime newRangeEnd) = 0;
+    /// Makes anew the occurrences of the series that repeat within a day, of which those nearest today are kept, so
+    /// that they move on with the days. True when it made any.
+    virtual bool RenewSeriesWithinADay() { return false; }
 };
 
 } // namespace Brevant

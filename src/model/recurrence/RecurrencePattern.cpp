@@ -1,12 +1,16 @@
 #include "model/recurrence/RecurrencePattern.h"
 
+#include "common/errors/Exception.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/time/CalendarConfiguration.h"
 #include "common/time/Clock.h"
 #include "common/time/DateTimeExtensions.h"
+#include "model/recurrence/RecurrenceRuleIterator.h"
 #include "model/recurrence/RuleWalk.h"
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <unordered_set>
 
 namespace Brevant {
@@ -44,6 +48,119 @@ bool IsPlausibleStart(DateTime start)
     return start.Year() <= 2100;
 }
 
+using Keep = std::function<bool(DateTime onRuleClock, DateTime onDevice)>;
+
+/// Walks a series' rule up to its ending and hands each start from `from` to `until` (on the rule's clock) to `keep`,
+/// until it returns false. Of a rule that repeats within a day the walk hands out at most so many from `keptFrom` on.
+struct SeriesWalk
+{
+    const RecurrencePatternBase& Pattern;
+    DateTime PatternStart;
+    const RuleClock& Clock;
+
+    bool IsCounted() const { return Pattern.Ending && Pattern.Ending->ByNumber; }
+
+    void operator()(DateTime from, DateTime until, DateTime keptFrom, const Keep& keep) const
+    {
+        const RecurrencePatternEnding ending = Pattern.Ending.value_or(RecurrencePatternEnding{});
+        int count = 0;
+        // Only a count needs the starts before the range.
+        const DateTime skipTo = ending.ByNumber ? DateTime::MinValue() : from;
+        RuleWalk::ForEach(
+            Pattern, PatternStart, until,
+            [&](DateTime onRuleClock) {
+                if (onRuleClock >= from) {
+                    const DateTime onDevice = Clock.ToDevice(onRuleClock);
+                    if ((ending.ByDate && onDevice > *ending.ByDate) || !keep(onRuleClock, onDevice))
+                        return false;
+                }
+                return !ending.ByNumber || ++count < *ending.ByNumber;
+            },
+            skipTo, keptFrom);
+    }
+};
+
+/// How far back from today the starts of a series within a day are looked for, in steps of its rule: as far as one
+/// search of the rule goes forward.
+constexpr qint64 kMaxStepsBack = 200'000;
+
+/// The latest starts of an endless series from `from` to before `end`, at least `room` of them where there are (the
+/// caller cuts the rest). The walk goes back from `end` by spans that double, so that neither a rule of every second
+/// nor one that seldom holds walks far for them; `isCut` tells whether it stopped short of `from`.
+std::deque<DateTime> LatestBefore(const SeriesWalk& walk, TimeSpan step, DateTime from, DateTime end, size_t room,
+                                  bool& isCut)
+{
+    std::deque<DateTime> latest;
+    qint64 walked = 0;
+    for (qint64 steps = 1; latest.size() <= room && end > from && steps > 0;
+         steps = std::min(2 * steps, kMaxStepsBack - walked)) {
+        const bool reachesFrom = step.Ticks() > (end - from).Ticks() / steps;
+        const DateTime begin = reachesFrom ? from : end - TimeSpan::FromTicks(step.Ticks() * steps);
+        std::vector<DateTime> span;
+        walk(begin, end, DateTime::MaxValue(), [&](DateTime onRuleClock, DateTime onDevice) {
+            if (onRuleClock >= end)
+                return false;
+            span.push_back(onDevice);
+            return true;
+        });
+        latest.insert(latest.begin(), span.begin(), span.end());
+        end = begin;
+        walked += steps;
+    }
+    isCut = isCut || (latest.size() <= room && end > from);
+    return latest;
+}
+
+/// A rule that repeats within a day may give a range more starts than a series keeps. Those kept are the ones nearest
+/// today: up to `kMaxSubDailyRuleStarts` from today on, of which up to `kMaxSubDailyRuleStartsBefore` give way to the
+/// latest before today, and all before today that the others leave room for. What is cut is the far past and the far
+/// future, never today.
+void KeepNearToday(const SeriesWalk& walk, TimeSpan step, DateTime from, DateTime to, std::vector<DateTime>& starts)
+{
+    constexpr size_t kMax = kMaxSubDailyRuleStarts;
+    const DateTime today = std::clamp(walk.Clock.FromDevice(Clock::Today()), from, to);
+    std::deque<DateTime> before;
+    std::vector<DateTime> ahead;
+    bool isCut = false;
+    const auto keepAhead = [&](DateTime, DateTime onDevice) {
+        ahead.push_back(onDevice);
+        return true;
+    };
+    if (walk.IsCounted()) {
+        // A count walks from the series' start anyway.
+        walk(from, to, today, [&](DateTime onRuleClock, DateTime onDevice) {
+            if (onRuleClock >= today)
+                return keepAhead(onRuleClock, onDevice);
+            before.push_back(onDevice);
+            if (before.size() > kMax) {
+                before.pop_front();
+                isCut = true;
+            }
+            return true;
+        });
+    } else {
+        walk(today, to, today, keepAhead);
+    }
+    const size_t room = kMax - std::min(ahead.size(), kMax - kMaxSubDailyRuleStartsBefore);
+    if (!walk.IsCounted())
+        before = LatestBefore(walk, step, from, today, room, isCut);
+    if (before.size() > room) {
+        before.erase(before.begin(), before.end() - qsizetype(room));
+        isCut = true;
+    }
+    if (ahead.size() > kMax - before.size()) {
+        ahead.resize(kMax - before.size());
+        isCut = true;
+    }
+    if (isCut) {
+        RuleExpansionBudget::NoteCut();
+        GlobalExceptionHandler::LogExceptionInfo(
+            Exception("Recurrence rule kept only the starts nearest today: " + walk.Pattern.Rule));
+    }
+    starts.insert(starts.end(), before.begin(), before.end());
+    starts.insert(starts.end(), ahead.begin(), ahead.end());
+}
+
 /// The starts, near enough to the range to overlap it, of the series itself and of its rule up to the ending.
 std::vector<DateTime> RuleStartsNear(const RecurrencePatternBase& pattern, DateTime start, DateTime from, DateTime to,
                                      const RuleClock& clock)
@@ -54,22 +171,17 @@ std::vector<DateTime> RuleStartsNear(const RecurrencePatternBase& pattern, DateT
     if (patternStart != ownStart)
         starts.push_back(start);
 
-    const RecurrencePatternEnding ending = pattern.Ending.value_or(RecurrencePatternEnding{});
-    int count = 0;
-    // Only a count needs the starts before the range.
-    const DateTime skipTo = ending.ByNumber ? DateTime::MinValue() : from - kZoneSlack;
-    RuleWalk::ForEach(
-        pattern, patternStart, to + kZoneSlack,
-        [&](DateTime onRuleClock) {
-            if (onRuleClock >= from - kZoneSlack) {
-                const DateTime onDevice = clock.ToDevice(onRuleClock);
-                if (ending.ByDate && onDevice > *ending.ByDate)
-                    return false;
-                starts.push_back(onDevice);
-            }
-            return !ending.ByNumber || ++count < *ending.ByNumber;
-        },
-        skipTo, from - kZoneSlack);
+    const SeriesWalk walk{pattern, patternStart, clock};
+    if (pattern.PatternType == Type::Rule) {
+        if (const auto step = RecurrenceRuleIterator::SubDailyStep(pattern.Rule)) {
+            KeepNearToday(walk, *step, from - kZoneSlack, to + kZoneSlack, starts);
+            return starts;
+        }
+    }
+    walk(from - kZoneSlack, to + kZoneSlack, from - kZoneSlack, [&](DateTime, DateTime onDevice) {
+        starts.push_back(onDevice);
+        return true;
+    });
     return starts;
 }
 
@@ -156,6 +268,11 @@ RecurrencePatternBase RecurrencePatternBase::Clone(DateTime startDateTime) const
     std::erase_if(clone.IncludedDates, isEarlier);
     std::erase_if(clone.ExcludedDates, isEarlier);
     return clone;
+}
+
+bool RecurrencePatternBase::RepeatsWithinADay() const
+{
+    return PatternType == Type::Rule && RecurrenceRuleIterator::SubDailyStep(Rule).has_value();
 }
 
 DayOfWeek RecurrencePatternBase::GetFirstDayOfWeek() const

@@ -105,6 +105,10 @@ struct RecurrencePatternBase
     /// The same rule for a series that starts at `startDateTime`: earlier included and excluded dates are dropped.
     [[nodiscard]] RecurrencePatternBase Clone(DateTime startDateTime) const;
 
+    /// Whether it is a received rule that repeats within a day (hourly, by the minute or by the second), of which a
+    /// range keeps only so many starts: those nearest today, so that they move with it.
+    bool RepeatsWithinADay() const;
+
     /// `FirstDayOfWeek`, or else the user's setting.
     DayOfWeek GetFirstDayOfWeek() const;
 

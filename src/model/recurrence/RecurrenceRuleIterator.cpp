@@ -277,6 +277,14 @@ bool RecurrenceRuleIterator::IsReadable(const QString& rule)
     return Read(rule).has_value();
 }
 
+std::optional<TimeSpan> RecurrenceRuleIterator::SubDailyStep(const QString& rule)
+{
+    const std::optional<ReadRule> parsed = Read(rule);
+    if (!parsed || !RepeatsWithinADay(parsed->Rule.freq))
+        return std::nullopt;
+    return TimeSpan::FromSeconds(SecondsPerStep(parsed->Rule));
+}
+
 std::optional<DateTime> RecurrenceRuleIterator::Next()
 {
     while (iterator_) {

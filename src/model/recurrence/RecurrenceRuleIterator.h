@@ -12,9 +12,11 @@ struct icalrecur_iterator_impl;
 
 namespace Brevant {
 
-/// A received rule may repeat every second: of one that repeats within a day, no calendar shows more starts than this
-/// in one walk (hourly for twelve weeks).
+/// A received rule may repeat every second: of one that repeats within a day, no calendar keeps more starts than this
+/// for one range (hourly for twelve weeks). Those kept are the ones nearest today.
 constexpr int kMaxSubDailyRuleStarts = 2'016;
+/// Of those, so many may lie before today, when as many more lie after it.
+constexpr int kMaxSubDailyRuleStartsBefore = kMaxSubDailyRuleStarts / 8;
 
 /// What expanding received rules may cost while it lives on a thread: the rules expanded there draw their search steps
 /// from `steps`, which budgets on other threads may share, and it tells whether a series lost starts to a bound.
@@ -65,6 +67,9 @@ public:
 
     /// Whether libical can read the rule; its COUNT and UNTIL are not looked at.
     static bool IsReadable(const QString& rule);
+    /// The step of a readable rule that repeats within a day (its interval of hours, minutes or seconds); none for any
+    /// other rule.
+    static std::optional<TimeSpan> SubDailyStep(const QString& rule);
 
     /// The next start; none after the last, after `until`, after the search's bound and after the last year that
     /// libical reaches.

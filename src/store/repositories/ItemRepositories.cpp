@@ -104,6 +104,17 @@ std::vector<ProviderItemMarker> AppointmentItemRepository::GetMarkers(const QUui
         accountID, calendarID);
 }
 
+std::vector<QUuid> AppointmentItemRepository::GetSeriesNamingFrequenciesWithinADay(const QUuid& accountID,
+                                                                                   DateTime endsAfter) const
+{
+    return connection_.Query<QUuid>(
+        [](Statement& row, QUuid& id) { row.Read(id); },
+        "SELECT AppointmentItemID FROM AppointmentItem WHERE AccountID = ? AND IsRecurrence "
+        "AND EndDateTime > ? AND (ProviderDATA LIKE '%HOURLY%' OR ProviderDATA LIKE "
+        "'%MINUTELY%' OR ProviderDATA LIKE '%SECONDLY%')",
+        accountID, endsAfter);
+}
+
 std::optional<AppointmentItemEntity> AppointmentItemRepository::GetByProviderID(const QUuid& accountID,
                                                                                 const QUuid& calendarID,
                                                                                 const QString& providerID) const

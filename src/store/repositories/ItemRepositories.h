@@ -50,6 +50,10 @@ public:
     std::vector<AppointmentItemEntity> GetListToSync(const QUuid& accountID, const QUuid& calendarID) const;
     /// Every row of the calendar, without the cost of its stored record.
     std::vector<ProviderItemMarker> GetMarkers(const QUuid& accountID, const QUuid& calendarID) const;
+    /// The series of the account that end after that time (or never) and whose stored record names a frequency within a
+    /// day (HOURLY, MINUTELY or SECONDLY, in any case): every series whose rule repeats within a day, and perhaps some
+    /// whose text merely names one.
+    std::vector<QUuid> GetSeriesNamingFrequenciesWithinADay(const QUuid& accountID, DateTime endsAfter) const;
     /// Throws when several rows match.
     std::optional<AppointmentItemEntity> GetByProviderID(const QUuid& accountID, const QUuid& calendarID,
                                                          const QString& providerID) const;

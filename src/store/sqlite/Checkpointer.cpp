@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <memory>
@@ -46,6 +47,13 @@ struct State
     /// Ends the wait for the process's write lock.
     std::stop_source StopWaiting;
 };
+
+std::thread StartStandardThread(std::function<void()> run)
+{
+    return std::thread(std::move(run));
+}
+
+std::atomic<StartThread> startThread = StartStandardThread;
 
 State& TheState()
 {
@@ -172,10 +180,11 @@ Step AfterCommit(const QString& path, int frames, bool mayCopyBesideWriters)
         return Step::None;
     if (!state.Thread.joinable()) {
         try {
-            state.Thread = std::thread(Run, std::ref(state));
+            state.Thread = startThread.load()([&state] { Run(state); });
         } catch (const std::system_error&) {
-            // Nothing may be thrown through SQLite's commit.
-            return mayCopyHere ? Step::CopyHere : Step::None;
+            // Nothing may be thrown through SQLite's commit. Without the background, only the last connection to
+            // close would copy the log, which would grow meanwhile.
+            return mayCopyHere ? Step::CopyHere : Step::CopyHereAlone;
         }
         static const bool endAtExit = std::atexit(End) == 0;
         Q_UNUSED(endAtExit);
@@ -183,6 +192,26 @@ Step AfterCommit(const QString& path, int frames, bool mayCopyBesideWriters)
     state.IsRequested = true;
     state.Changed.notify_all();
     return Step::None;
+}
+
+void CopyAlone(Connection& committed) noexcept
+{
+    try {
+        // Writes nothing, so it neither starts the log over nor adds to it.
+        Connection holder(committed.Path(), false);
+        holder.Begin();
+        const int copied = committed.CopyLog();
+        holder.Rollback();
+        if (copied < 0)
+            Logger::LogWarning("Copying the log at a commit failed");
+    } catch (const std::exception& error) {
+        Logger::LogWarning(QString("Copying the log at a commit failed: ") + error.what());
+    }
+}
+
+StartThread SetStartThread(StartThread start)
+{
+    return startThread.exchange(start);
 }
 
 void Stop()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <thread>
 
 /// Copies the write-ahead log back into the database file on a thread of its own, with a connection of its own, so that
 /// a writer neither does that work nor keeps the write lock while it is done. Safe on any thread.
@@ -16,6 +18,15 @@
 /// Where a copy may run beside writers, it does so; under a steady writer the background then never quite catches up,
 /// so once the log reaches its limit the committing connection copies the little that is left itself, and the next
 /// transaction starts the log over.
+///
+/// Where the background's thread cannot be started, the committing connection copies the log past the threshold
+/// itself, and where copies must keep the writers out it does so as the background would: it holds the process's
+/// write lock already, as every writer does until its transaction ends, and SQLite's write lock of the file is held
+/// meanwhile.
+namespace Brevant {
+class Connection;
+}
+
 namespace Brevant::Checkpointer {
 
 /// Whether the SQLite in use copies the log soundly while other connections write.
@@ -31,11 +42,23 @@ enum class Step {
     None,
     /// The connection that committed copies the log now.
     CopyHere,
+    /// The same, while no other connection can commit: see `CopyAlone`.
+    CopyHereAlone,
 };
 
 /// Called after each commit to the file at `path`, with the number of frames that its log holds now. Where copies must
 /// keep the writers out, it never has the committing connection copy.
 Step AfterCommit(const QString& path, int frames, bool mayCopyBesideWriters = MayCopyBesideWriters());
+
+/// Copies the log with the connection that has just committed, under the process's write lock that it holds, while a
+/// connection of its own holds SQLite's write lock of the file, so that no writer of any process commits meanwhile.
+/// Throws nothing: a copy that fails is tried again at a later commit.
+void CopyAlone(Connection& committed) noexcept;
+
+/// How the background's thread is started. A test replaces it with one that fails, as it does where the process may
+/// start no more threads. Returns the one it replaces.
+using StartThread = std::thread (*)(std::function<void()> run);
+StartThread SetStartThread(StartThread start);
 
 /// Waits for a copy under way to be broken off, and closes the background's connection. A later commit starts it
 /// again.

@@ -94,8 +94,11 @@ Connection::Connection(QString path, bool create) : path_(std::move(path))
 int Connection::AfterCommit(void* connection, sqlite3*, const char*, int frames)
 {
     auto& self = *static_cast<Connection*>(connection);
-    if (Checkpointer::AfterCommit(self.path_, frames) == Checkpointer::Step::CopyHere)
-        self.CopyLog();
+    switch (Checkpointer::AfterCommit(self.path_, frames)) {
+    case Checkpointer::Step::None: break;
+    case Checkpointer::Step::CopyHere: self.CopyLog(); break;
+    case Checkpointer::Step::CopyHereAlone: Checkpointer::CopyAlone(self); break;
+    }
     // The commit stands whatever came of the copy.
     return SQLITE_OK;
 }

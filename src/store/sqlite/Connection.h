@@ -92,6 +92,7 @@ public:
     int CopyLog() noexcept;
     /// Breaks off what the connection does at the next chance. The only member that another thread may call.
     void Interrupt() noexcept;
+    const QString& Path() const { return path_; }
 
 private:
     friend class Statement;

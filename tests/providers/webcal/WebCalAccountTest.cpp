@@ -156,6 +156,34 @@ TEST_F(WebCalAccountTest, ShowsAReceivedRuleAsTheWindowMovesOn)
     EXPECT_FALSE(device.SeriesAt("2027-01-05 10:00").RecurrenceInfo->RecurrenceSupported);
 }
 
+TEST_F(WebCalAccountTest, ShowsASeriesWithinADayTodayAsTheDaysGoBy)
+{
+    // Every two hours and every ten minutes since last year: more starts in the kept range than a series keeps.
+    Subscribe({"UID:w|DTSTART:20230101T000000Z|DURATION:PT10M|RRULE:FREQ=HOURLY;INTERVAL=2|SUMMARY:W",
+               "UID:t|DTSTART:20230101T000000Z|DURATION:PT5M|RRULE:FREQ=MINUTELY;INTERVAL=10|SUMMARY:T"});
+    const auto rows = [] {
+        return UnitOfWork("Test").DbConnection().Column<qint64>("SELECT COUNT(*) FROM CIExpanded_data").at(0);
+    };
+    const auto on = [&](DateTime date, const char* subject) {
+        const QByteArray from = date.ToString("yyyy-MM-dd").toUtf8();
+        const QByteArray to = date.AddDays(1).ToString("yyyy-MM-dd").toUtf8();
+        return device.Agenda(from, to).filter(subject).size();
+    };
+    EXPECT_EQ(on(At("2024-03-01"), " W"), 12);
+    EXPECT_EQ(on(At("2024-03-01"), " T"), 144);
+    EXPECT_EQ(rows(), 2 * 2'016);
+
+    // The feed stays as it was, and days and months later both still show that day, though the ten minutes last for
+    // two weeks.
+    for (const char* today : {"2024-03-20 12:00", "2024-07-15 12:00", "2025-01-10 12:00", "2026-02-20 12:00"}) {
+        clock.Set(At(today));
+        EXPECT_EQ(CountsOf(device.Sync()), "0,0,0");
+        EXPECT_EQ(on(At(today).Date(), " W"), 12) << today;
+        EXPECT_EQ(on(At(today).Date(), " T"), 144) << today;
+        EXPECT_EQ(rows(), 2 * 2'016) << today;
+    }
+}
+
 TEST_F(WebCalAccountTest, ShowsEveryCalendarOfTheFeedAndSaysOnceWhatItSkipped)
 {
     answer = HttpResponse::Text(QString("BEGIN:VCALENDAR|X-BROKEN-CALPROP;A=B|BEGIN:VEVENT|UID:a|"
@@ -344,13 +372,32 @@ TEST_F(WebCalAccountTest, PutsSeriesOfEveryKindAndZoneWhereDateutilDoes)
         << oracle.readAllStandardError().toStdString();
     const QStringList lines = QString::fromUtf8(oracle.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 
+    const auto expectSame = [](QStringList expected, QStringList unexpected) {
+        expected.removeIf([&](const QString& line) { return unexpected.removeOne(line); });
+        EXPECT_THAT(expected, testing::IsEmpty());
+        EXPECT_THAT(unexpected, testing::IsEmpty());
+    };
+    const auto isWithinADay = [](const QString& line) { return line.contains(" within "); };
+
     Subscribe(lines.filter("DTSTART"));
     QStringList expected = lines.filter(QRegularExpression("^20"));
+    const QStringList expectedNearToday = expected.filter(" within ");
+    expected.removeIf(isWithinADay);
     ASSERT_GT(expected.size(), 500);
-    QStringList unexpected = device.Agenda("2024-01-01", "2026-03-01");
-    expected.removeIf([&](const QString& line) { return unexpected.removeOne(line); });
-    EXPECT_THAT(expected, testing::IsEmpty());
-    EXPECT_THAT(unexpected, testing::IsEmpty());
+    QStringList shown = device.Agenda("2024-01-01", "2026-03-01");
+    shown.removeIf(isWithinADay);
+    expectSame(expected, shown);
+
+    // Each series within a day has more starts in the kept range than it keeps: it keeps those of the weeks about
+    // today, and loses the far ends.
+    ASSERT_EQ(expectedNearToday.size(), 3'149);
+    expectSame(expectedNearToday, device.Agenda("2024-02-23", "2024-04-26").filter(" within "));
+    const QStringList kept = device.Agenda("2023-08-01", "2026-05-01");
+    for (const QString& line : lines.filter(QRegularExpression("^UID:within "))) {
+        const QString name = line.section(u'|', 0, 0).mid(4);
+        EXPECT_EQ(std::ranges::count_if(kept, [&](const QString& shown) { return shown.endsWith(' ' + name); }), 2'016)
+            << name.toStdString();
+    }
 }
 
 } // namespace

@@ -107,3 +107,20 @@ for text, rule in LATE:
     for occurrence in occurrences:
         if occurrence < end:
             print(f"{occurrence.astimezone(device):%Y-%m-%d %H:%M} {name}")
+
+# Series that repeat within a day and began long before the kept range, with more starts in it than a series keeps:
+# those of the weeks about today (1 March 2024) are compared.
+WITHIN = [(None, "20230101T000000", "FREQ=HOURLY;INTERVAL=2"),
+          ("America/New_York", "20220902T090000", "FREQ=MINUTELY;INTERVAL=20;BYHOUR=9,10,11,12,13,14,15,16"),
+          (None, "20230101T000000", "FREQ=HOURLY;INTERVAL=6"),
+          (None, "20230101T000000", "FREQ=HOURLY;INTERVAL=6;BYMINUTE=44"),
+          ("Europe/Berlin", "20220315T073000", "FREQ=MINUTELY;INTERVAL=240")]
+near, far = datetime(2024, 2, 23, tzinfo=device), datetime(2024, 4, 26, tzinfo=device)
+for zone, text, rule in WITHIN:
+    begin = datetime.strptime(text, "%Y%m%dT%H%M%S").replace(tzinfo=tz.gettz(zone) if zone else tz.UTC)
+    name = f"within {text} {rule}"
+    value = f";TZID={zone}:{text}" if zone else f":{text}Z"
+    print(f"UID:{name}|SUMMARY:{name}|DTSTART{value}|DURATION:PT10M|RRULE:{rule}")
+    for occurrence in rrule.rrulestr(rule, dtstart=begin).between(near, far, inc=True):
+        if occurrence < far:
+            print(f"{occurrence.astimezone(device):%Y-%m-%d %H:%M} {name}")
