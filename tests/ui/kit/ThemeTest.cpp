@@ -12,7 +12,8 @@ using QuillonTheming::BackgroundPicture;
 
 void ExpectReadable(const StandardTheme& theme)
 {
-    const auto p = ThemePalette::From(theme.Colors, theme.BackgroundPicture != BackgroundPicture::None);
+    const bool hasPicture = theme.BackgroundPicture != BackgroundPicture::None;
+    const auto p = ThemePalette::From(theme.Colors, hasPicture);
     const QColor mutedCell = Mix(p.CellSeen, p.CellMuted, p.CellMuted.alphaF());
     const QColor accentSeen = Mix(p.Surface, p.Accent, p.Accent.alphaF());
     const std::pair<QColor, QColor> pairs[] = {
@@ -32,6 +33,19 @@ void ExpectReadable(const StandardTheme& theme)
     };
     for (const auto& pair : pairs)
         EXPECT_GE(ContrastRatio(pair.first, pair.second), kReadable) << "pair " << &pair - pairs;
+    if (!hasPicture) {
+        EXPECT_GE(ContrastRatio(p.HeaderText, Mix(p.Background, p.HeaderTag, p.HeaderTag.alphaF())), kReadable);
+        return;
+    }
+    // Over a picture, the titles stand on it through its veil, wherever it is lightest or darkest.
+    for (const QColor& pixel : {QColor(Qt::white), QColor(Qt::black)}) {
+        const QColor picture = Mix(p.Background, pixel, ThemePalette::kPictureOpacity);
+        const QColor veiled = Mix(picture, p.PictureVeil, p.PictureVeil.alphaF());
+        for (const QColor& title : {p.HeaderText, p.HeaderTextSecondary, p.HeaderTextSelected})
+            EXPECT_GE(ContrastRatio(title, veiled), kReadable)
+                << title.name().toStdString() << " on " << pixel.name().toStdString();
+        EXPECT_GE(ContrastRatio(p.HeaderText, Mix(veiled, p.HeaderTag, p.HeaderTag.alphaF())), kReadable);
+    }
     // Today's mark holds a short bold number.
     EXPECT_GE(ContrastRatio(p.SelectionText, Mix(p.CellSeen, p.Selection, p.Selection.alphaF())), 3);
 }
@@ -52,6 +66,7 @@ TEST(ThemeTest, TextIsReadableWhenOneColourIsChosenForEverything)
         for (const auto text : {QuillonColors::TextTheme::Light, QuillonColors::TextTheme::Dark}) {
             SCOPED_TRACE(color.name(QColor::HexArgb).toStdString());
             ExpectReadable({{color, color, color, color, color, color, text, text}});
+            ExpectReadable({{color, color, color, color, color, color, text, text}, BackgroundPicture::Autumn});
         }
     }
 }

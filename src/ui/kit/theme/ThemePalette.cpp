@@ -2,6 +2,8 @@
 
 #include "ui/kit/theme/Contrast.h"
 
+#include <algorithm>
+
 namespace Fennick {
 namespace {
 
@@ -128,6 +130,34 @@ void AddMarks(ThemePalette& p, const ThemeColors& choice)
     p.HeaderTextSelected = WithContrast(Mix(p.Background, p.Selection, p.Selection.alphaF()), p.Background);
 }
 
+/// A picture may hold any colour, and it lies under the titles of the views wherever the window is wide or narrow. So
+/// the veil over it is measured against the picture's worst colour: white under light titles, black under dark ones.
+/// Only what lies behind the titles changes.
+void AddTitleGrounds(ThemePalette& p, bool hasPicture)
+{
+    // Drawn in 8 bits, the ground may come out a step away from the one computed.
+    constexpr double kOverPicture = kReadable + 0.3;
+    p.HeaderTag = WithAlpha(p.HeaderText, 0.07);
+    const auto onTag = [&](const QColor& ground) { return Mix(ground, p.HeaderTag, p.HeaderTag.alphaF()); };
+    if (!hasPicture) {
+        // On the plain background the tag is only as deep as lets its text read.
+        while (p.HeaderTag.alpha() > 0 && ContrastRatio(p.HeaderText, onTag(p.Background)) < kReadable)
+            p.HeaderTag.setAlpha(p.HeaderTag.alpha() - 1);
+        p.PictureVeil = Qt::transparent;
+        return;
+    }
+    const bool lightTitles = !IsDark(p.HeaderText);
+    const QColor worst = Mix(p.Background, lightTitles ? Qt::white : Qt::black, ThemePalette::kPictureOpacity);
+    const auto reads = [&](const QColor& seen) {
+        const QColor inks[] = {p.HeaderText, p.HeaderTextSecondary, p.HeaderTextSelected};
+        return std::ranges::all_of(inks, [&](const QColor& ink) { return ContrastRatio(ink, seen) >= kOverPicture; }) &&
+               ContrastRatio(p.HeaderText, onTag(seen)) >= kOverPicture;
+    };
+    p.PictureVeil = WithAlpha(lightTitles ? Qt::black : Qt::white, 0);
+    while (p.PictureVeil.alpha() < 255 && !reads(Mix(worst, p.PictureVeil, p.PictureVeil.alphaF())))
+        p.PictureVeil.setAlpha(p.PictureVeil.alpha() + 1);
+}
+
 } // namespace
 
 ThemePalette ThemePalette::From(const ThemeColors& choice, bool hasPicture)
@@ -138,6 +168,7 @@ ThemePalette ThemePalette::From(const ThemeColors& choice, bool hasPicture)
     AddSurface(palette, choice);
     AddChrome(palette, choice);
     AddMarks(palette, choice);
+    AddTitleGrounds(palette, hasPicture);
     return palette;
 }
 

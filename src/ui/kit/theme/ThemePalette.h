@@ -11,11 +11,17 @@ namespace Fennick {
 /// chosen text colour gives way to the other one, and a chosen colour written as text moves just far enough to read.
 struct ThemePalette
 {
+    /// How strongly a background picture shows over `Background`.
+    static constexpr double kPictureOpacity = 0.6;
+
     static ThemePalette From(const Brevant::QuillonColors::ThemeColors& choice, bool hasPicture);
 
     /// Behind the calendar views, and the titles written straight on it. `HeaderTextChosen` is the title colour as
     /// chosen, for marks that do not lie on the background.
     QColor Background, HeaderText, HeaderTextSecondary, HeaderTextChosen;
+    /// Laid over a background picture, so that the titles read over the lightest or darkest colour that it may have;
+    /// transparent without a picture. `HeaderTag` is the ground of a tag in a title, whose text is `HeaderText`.
+    QColor PictureVeil, HeaderTag;
     /// The top bar and the menu, translucent over `Background`; `ChromeSeen` is what that looks like, and
     /// `ChromeCurrent` lies behind the current menu entry.
     QColor Chrome, ChromeSeen, ChromeText, ChromeTextSecondary, ChromeCurrent;

@@ -29,7 +29,11 @@ Rectangle {
         sourceSize.width: 300
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
-        opacity: 0.6
+        opacity: Theme.pictureOpacity
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: root.theme.pictureVeil
     }
     // The top bar.
     Rectangle {

@@ -4,6 +4,7 @@
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/locks/ReEntryLocker.h"
 #include "common/text/Localizer.h"
+#include "ui/kit/theme/ThemePalette.h"
 
 #include <QClipboard>
 #include <QCoroTimer>
@@ -225,6 +226,8 @@ QVariantList ThemingVM::StandardThemePreviews()
             {"chromeText", TextBrush(colors.ChromeTextTheme)},
             {"appointmentText", TextBrush(colors.AppointmentTextTheme)},
             {"picture", QuillonTheming::GetBackgroundUri(theme.BackgroundPicture)},
+            {"pictureVeil",
+             Fennick::ThemePalette::From(colors, theme.BackgroundPicture != BackgroundPicture::None).PictureVeil},
         };
     }
     return themes;
