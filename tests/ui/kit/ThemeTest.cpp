@@ -30,24 +30,26 @@ void ExpectReadable(const StandardTheme& theme)
         {p.DangerText, p.Danger},
         {p.CellTextSelected, p.CellSeen},
         {p.HeaderTextSelected, p.Background},
+        {p.SurfaceTextSelected, Mix(p.Surface, p.SurfaceSelectionSoft, p.SurfaceSelectionSoft.alphaF())},
     };
     for (const auto& pair : pairs)
         EXPECT_GE(ContrastRatio(pair.first, pair.second), kReadable) << "pair " << &pair - pairs;
     if (!hasPicture) {
         EXPECT_GE(ContrastRatio(p.HeaderText, Mix(p.Background, p.HeaderTag, p.HeaderTag.alphaF())), kReadable);
-        return;
+    } else {
+        // The titles stand on the picture through its veil, wherever it is lightest or darkest.
+        for (const QColor& pixel : {QColor(Qt::white), QColor(Qt::black)}) {
+            const QColor picture = Mix(p.Background, pixel, ThemePalette::kPictureOpacity);
+            const QColor veiled = Mix(picture, p.PictureVeil, p.PictureVeil.alphaF());
+            for (const QColor& title : {p.HeaderText, p.HeaderTextSecondary, p.HeaderTextSelected})
+                EXPECT_GE(ContrastRatio(title, veiled), kReadable)
+                    << title.name().toStdString() << " on " << pixel.name().toStdString();
+            EXPECT_GE(ContrastRatio(p.HeaderText, Mix(veiled, p.HeaderTag, p.HeaderTag.alphaF())), kReadable);
+        }
     }
-    // Over a picture, the titles stand on it through its veil, wherever it is lightest or darkest.
-    for (const QColor& pixel : {QColor(Qt::white), QColor(Qt::black)}) {
-        const QColor picture = Mix(p.Background, pixel, ThemePalette::kPictureOpacity);
-        const QColor veiled = Mix(picture, p.PictureVeil, p.PictureVeil.alphaF());
-        for (const QColor& title : {p.HeaderText, p.HeaderTextSecondary, p.HeaderTextSelected})
-            EXPECT_GE(ContrastRatio(title, veiled), kReadable)
-                << title.name().toStdString() << " on " << pixel.name().toStdString();
-        EXPECT_GE(ContrastRatio(p.HeaderText, Mix(veiled, p.HeaderTag, p.HeaderTag.alphaF())), kReadable);
-    }
-    // Today's mark holds a short bold number.
+    // Today's mark holds a short bold number, in the views and in the date pickers.
     EXPECT_GE(ContrastRatio(p.SelectionText, Mix(p.CellSeen, p.Selection, p.Selection.alphaF())), 3);
+    EXPECT_GE(ContrastRatio(p.SurfaceSelectionText, Mix(p.Surface, p.Selection, p.Selection.alphaF())), 3);
 }
 
 TEST(ThemeTest, TextIsReadableInEveryStandardTheme)

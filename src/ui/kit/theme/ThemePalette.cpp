@@ -128,6 +128,12 @@ void AddMarks(ThemePalette& p, const ThemeColors& choice)
     p.SelectionSoft = WithAlpha(selectionSeen, p.Dark ? 0.16 : 0.09);
     p.CellTextSelected = WithContrast(selectionSeen, p.CellSeen);
     p.HeaderTextSelected = WithContrast(Mix(p.Background, p.Selection, p.Selection.alphaF()), p.Background);
+
+    const QColor selectionOnSurface = Mix(p.Surface, p.Selection, p.Selection.alphaF());
+    p.SurfaceSelectionText = ContrastRatio(selectionOnSurface, Qt::white) >= 3 ? QColor(Qt::white) : kInk;
+    p.SurfaceSelectionSoft = WithAlpha(selectionOnSurface, p.Dark ? 0.16 : 0.12);
+    p.SurfaceTextSelected =
+        WithContrast(selectionOnSurface, Mix(p.Surface, selectionOnSurface, p.SurfaceSelectionSoft.alphaF()));
 }
 
 /// A picture may hold any colour, and it lies under the titles of the views wherever the window is wide or narrow. So

@@ -38,6 +38,9 @@ struct ThemePalette
     QColor Selection, SelectionText, SelectionSoft;
     /// `Selection` as the colour of text on a cell, and on the background.
     QColor CellTextSelected, HeaderTextSelected;
+    /// The same on `Surface`, for the date pickers: the text on a day marked in `Selection`, the tint of today, and
+    /// `Selection` as the colour of text on that tint.
+    QColor SurfaceSelectionText, SurfaceSelectionSoft, SurfaceTextSelected;
     /// Dialogs, side bars, menus and the editor.
     QColor Surface, Text, TextSecondary, Border, Hover, Pressed, Field, FieldBorder, Scrim;
     /// Primary buttons and focus are the theme colour; `AccentInk` is that colour as text on `Surface`, for links.
