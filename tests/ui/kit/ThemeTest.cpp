@@ -131,6 +131,22 @@ TEST(ThemeTest, TitlesAndTheCalendarKeepTheChosenColoursWhereTextReads)
     EXPECT_EQ(p.CellSeen.name(), "#f1f1f1");
 }
 
+TEST(ThemeTest, APicturesVeilIsMeasuredAgainstTheTonesItHolds)
+{
+    // The lightest is the top of the autumn sky; the darkest of the flowers takes each channel from their stems and
+    // their pots, "#4f8a36" and "#a05a1a".
+    EXPECT_EQ(PictureTones::Of(BackgroundPicture::Autumn).Lightest.name(), "#f6e7cf");
+    EXPECT_EQ(PictureTones::Of(BackgroundPicture::Flowers).Darkest.name(), "#4f5a1a");
+
+    // White titles over the dusky bridge need less of a veil than over a picture that may be white somewhere.
+    const auto& bridge = StandardThemes()[17];
+    ASSERT_EQ(bridge.BackgroundPicture, BackgroundPicture::Bridge);
+    const auto measured = ThemePalette::From(bridge.Colors, PictureTones::Of(BackgroundPicture::Bridge));
+    const auto anyPicture = ThemePalette::From(bridge.Colors, true);
+    EXPECT_LT(measured.PictureVeil.alpha(), anyPicture.PictureVeil.alpha());
+    EXPECT_EQ(measured.HeaderText, anyPicture.HeaderText);
+}
+
 struct CountingPage : IMainPageHelper
 {
     void ResetViewInstance() override {}

@@ -2,8 +2,6 @@
 
 #include "ui/kit/theme/Contrast.h"
 
-#include <algorithm>
-
 namespace Fennick {
 namespace {
 
@@ -136,16 +134,16 @@ void AddMarks(ThemePalette& p, const ThemeColors& choice)
         WithContrast(selectionOnSurface, Mix(p.Surface, selectionOnSurface, p.SurfaceSelectionSoft.alphaF()));
 }
 
-/// A picture may hold any colour, and it lies under the titles of the views wherever the window is wide or narrow. So
-/// the veil over it is measured against the picture's worst colour: white under light titles, black under dark ones.
-/// Only what lies behind the titles changes.
-void AddTitleGrounds(ThemePalette& p, bool hasPicture)
+/// Whatever part of the picture lies under a title, at any width of the window, the veil over it is measured against
+/// the picture's worst tone: its lightest under light titles, its darkest under dark ones. Only what lies behind the
+/// titles changes.
+void AddTitleGrounds(ThemePalette& p, const std::optional<PictureTones>& picture)
 {
     // Drawn in 8 bits, the ground may come out a step away from the one computed.
     constexpr double kOverPicture = kReadable + 0.3;
     p.HeaderTag = WithAlpha(p.HeaderText, 0.07);
     const auto onTag = [&](const QColor& ground) { return Mix(ground, p.HeaderTag, p.HeaderTag.alphaF()); };
-    if (!hasPicture) {
+    if (!picture) {
         // On the plain background the tag is only as deep as lets its text read.
         while (p.HeaderTag.alpha() > 0 && ContrastRatio(p.HeaderText, onTag(p.Background)) < kReadable)
             p.HeaderTag.setAlpha(p.HeaderTag.alpha() - 1);
@@ -153,28 +151,39 @@ void AddTitleGrounds(ThemePalette& p, bool hasPicture)
         return;
     }
     const bool lightTitles = !IsDark(p.HeaderText);
-    const QColor worst = Mix(p.Background, lightTitles ? Qt::white : Qt::black, ThemePalette::kPictureOpacity);
+    const QColor worst =
+        Mix(p.Background, lightTitles ? picture->Lightest : picture->Darkest, ThemePalette::kPictureOpacity);
     const auto reads = [&](const QColor& seen) {
-        const QColor inks[] = {p.HeaderText, p.HeaderTextSecondary, p.HeaderTextSelected};
-        return std::ranges::all_of(inks, [&](const QColor& ink) { return ContrastRatio(ink, seen) >= kOverPicture; }) &&
+        return ContrastRatio(p.HeaderText, seen) >= kOverPicture &&
+               ContrastRatio(p.HeaderTextSecondary, seen) >= kOverPicture &&
                ContrastRatio(p.HeaderText, onTag(seen)) >= kOverPicture;
     };
     p.PictureVeil = WithAlpha(lightTitles ? Qt::black : Qt::white, 0);
     while (p.PictureVeil.alpha() < 255 && !reads(Mix(worst, p.PictureVeil, p.PictureVeil.alphaF())))
         p.PictureVeil.setAlpha(p.PictureVeil.alpha() + 1);
+    // Today's title is the selection colour written as text: that moves, as on the plain background, rather than the
+    // veil deepening for it.
+    p.HeaderTextSelected =
+        WithContrast(p.HeaderTextSelected, Mix(worst, p.PictureVeil, p.PictureVeil.alphaF()), kOverPicture);
 }
 
 } // namespace
 
 ThemePalette ThemePalette::From(const ThemeColors& choice, bool hasPicture)
 {
+    return From(choice, hasPicture ? std::optional(PictureTones()) : std::nullopt);
+}
+
+ThemePalette ThemePalette::From(const ThemeColors& choice, std::optional<PictureTones> picture)
+{
+    const bool hasPicture = picture.has_value();
     ThemePalette palette;
     AddBackground(palette, choice, hasPicture);
     AddCells(palette, choice, hasPicture);
     AddSurface(palette, choice);
     AddChrome(palette, choice);
     AddMarks(palette, choice);
-    AddTitleGrounds(palette, hasPicture);
+    AddTitleGrounds(palette, picture);
     return palette;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/colors/QuillonColors.h"
+#include "ui/kit/theme/PictureTones.h"
 
 #include <QColor>
+#include <optional>
 
 namespace Fennick {
 
@@ -14,13 +16,16 @@ struct ThemePalette
     /// How strongly a background picture shows over `Background`.
     static constexpr double kPictureOpacity = 0.6;
 
+    /// With a picture of those tones behind the views, or without one.
+    static ThemePalette From(const Brevant::QuillonColors::ThemeColors& choice, std::optional<PictureTones> picture);
+    /// With a picture that may hold any colour.
     static ThemePalette From(const Brevant::QuillonColors::ThemeColors& choice, bool hasPicture);
 
     /// Behind the calendar views, and the titles written straight on it. `HeaderTextChosen` is the title colour as
     /// chosen, for marks that do not lie on the background.
     QColor Background, HeaderText, HeaderTextSecondary, HeaderTextChosen;
-    /// Laid over a background picture, so that the titles read over the lightest or darkest colour that it may have;
-    /// transparent without a picture. `HeaderTag` is the ground of a tag in a title, whose text is `HeaderText`.
+    /// Laid over a background picture, so that the titles read over its lightest or darkest tones; transparent
+    /// without a picture. `HeaderTag` is the ground of a tag in a title, whose text is `HeaderText`.
     QColor PictureVeil, HeaderTag;
     /// The top bar and the menu, translucent over `Background`; `ChromeSeen` is what that looks like, and
     /// `ChromeCurrent` lies behind the current menu entry.

@@ -31,10 +31,6 @@ Rectangle {
         asynchronous: true
         opacity: Theme.pictureOpacity
     }
-    Rectangle {
-        anchors.fill: parent
-        color: root.theme.pictureVeil
-    }
     // The top bar.
     Rectangle {
         id: bar

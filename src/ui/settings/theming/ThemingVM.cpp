@@ -4,7 +4,6 @@
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/locks/ReEntryLocker.h"
 #include "common/text/Localizer.h"
-#include "ui/kit/theme/ThemePalette.h"
 
 #include <QClipboard>
 #include <QCoroTimer>
@@ -226,8 +225,6 @@ QVariantList ThemingVM::StandardThemePreviews()
             {"chromeText", TextBrush(colors.ChromeTextTheme)},
             {"appointmentText", TextBrush(colors.AppointmentTextTheme)},
             {"picture", QuillonTheming::GetBackgroundUri(theme.BackgroundPicture)},
-            {"pictureVeil",
-             Fennick::ThemePalette::From(colors, theme.BackgroundPicture != BackgroundPicture::None).PictureVeil},
         };
     }
     return themes;
