@@ -119,6 +119,35 @@ TEST_F(Pages, AMonthGivesAShortNightOneCell)
     EXPECT_THAT(month.Week(5).CalendarItems, IsEmpty());
 }
 
+TEST_F(Pages, EveryItemsToolTipGivesItsSubjectTimeAndPlace)
+{
+    const std::vector items = {Item("Budget planning", "2024-03-12 10:00", "2024-03-12 11:00", " Room\nCedar "),
+                               Item("Fair", "2024-03-13", "2024-03-14", "12 Elm Street"),
+                               Item("", "2024-03-14 09:30", "2024-03-14 10:00", "Desk"),
+                               Item("Review", "2024-03-15 14:00", "2024-03-15 15:00"),
+                               Item("Holiday", "2024-03-16", "2024-03-17")};
+    const QStringList expected = {"Budget planning\n10:00  ·  Room Cedar", "Fair\n12 Elm Street",
+                                  "(No title)\n9:30  ·  Desk", "Review\n14:00", "Holiday"};
+
+    WeekViewWeek week(At("2024-03-13"));
+    Fill(week, items);
+    QStringList shown;
+    for (int day = 0; day < 7; ++day) {
+        for (const DayCalendarItemBase& item : week.CalendarItems(day))
+            shown += item.ToolTip;
+    }
+    for (const WeekCalendarItem& bar : week.WholeDayCalendarItems())
+        shown += bar.ToolTip;
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(expected));
+
+    MonthViewMonth month(At("2024-03-13"));
+    Fill(month, items);
+    shown.clear();
+    for (const WeekCalendarItem& bar : month.Week(2).CalendarItems)
+        shown += bar.ToolTip;
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(expected));
+}
+
 TEST_F(Pages, AYearShowsOneBarADayCutToWeeksAndMonths)
 {
     YearViewYear year(At("2024-06-01"));

@@ -1,6 +1,7 @@
 #include "viewmodels/calendar/CalendarItemQuery.h"
 
 #include "common/colors/Category.h"
+#include "common/text/Localizer.h"
 #include "common/time/DateTimeExtensions.h"
 #include "model/Model.h"
 
@@ -29,6 +30,18 @@ ViewCalendarItem ToViewCalendarItem(const ICalendarItem& item)
             .IsAllDay = item.IsAllDay,
             .Subject = item.Subject,
             .Color = Category::GetColor(item.CategoryID, item.RsvpStatus)};
+}
+
+QString ToolTipOf(const ViewCalendarItem& item, const QString& location)
+{
+    const QString subject = item.Subject.simplified();
+    QStringList caption;
+    for (const QString& part : {item.Time.simplified(), location.simplified()}) {
+        if (!part.isEmpty())
+            caption << part;
+    }
+    const QString title = subject.isEmpty() ? Localizer::GetString("NoSubject") : subject;
+    return caption.isEmpty() ? title : title + '\n' + caption.join(u"  ·  ");
 }
 
 DateTime EndWithoutShortNight(DateTime start, DateTime end)

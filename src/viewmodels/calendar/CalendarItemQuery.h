@@ -18,6 +18,9 @@ bool Overlaps(const ICalendarItem& item, const Period& period);
 /// The whole item in its colour, without time text or location.
 ViewCalendarItem ToViewCalendarItem(const ICalendarItem& item);
 
+/// The tool tip of an item whose `Time` has been set, at the place where the item is.
+QString ToolTipOf(const ViewCalendarItem& item, const QString& location);
+
 /// Where a view of whole days lets an item end: a night out of less than eight hours belongs to its first day alone.
 DateTime EndWithoutShortNight(DateTime start, DateTime end);
 

@@ -20,6 +20,7 @@ MonthViewWeek BuildCalendarItemsForWeek(std::span<const ICalendarItem> items, co
             continue;
         if (startsHere && !item.IsAllDay)
             bar.Time = TimeConfiguration::ToTimeFormatH(item.StartDateTime);
+        bar.ToolTip = ToolTipOf(bar, item.Location);
         built.CalendarItems.push_back(std::move(bar));
     }
     built.TotalAppointments = WeekCalendarItemLocationCalculator::Calculate(built.CalendarItems, week.Start);

@@ -24,6 +24,7 @@ ViewCalendarItem CutTo(const Period& period, const ICalendarItem& item, Location
         cut.Time = TimeConfiguration::ToTimeFormatH(item.StartDateTime);
     if (locations == Locations::Shown)
         cut.Location = item.Location;
+    cut.ToolTip = ToolTipOf(cut, item.Location);
     return cut;
 }
 

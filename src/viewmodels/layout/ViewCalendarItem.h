@@ -20,6 +20,9 @@ struct ViewCalendarItem
     QString Time;
     /// Only the day view has room for it.
     QString Location;
+    /// What a pointer resting on the item shows: its subject, and its time and place where it has them, which every
+    /// view gives, with room for the location or without.
+    QString ToolTip;
     QColor Color;
 };
 

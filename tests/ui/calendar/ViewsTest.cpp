@@ -420,6 +420,38 @@ TEST_F(Views, ItemTextBreaksBetweenWordsAndAToolTipGivesWhatIsCut)
     }
 }
 
+TEST_F(Views, TheToolTipOfACutItemGivesItsPlaceInTheWeekAndTheMonth)
+{
+    IAppointmentFields budget =
+        Appointment("Budget planning for next year with all of the regional offices", "2024-03-12 10:00");
+    budget.Location = "Room Cedar";
+    IAppointmentFields dentist =
+        Appointment("Dentist, the yearly check-up and a cleaning of all of the teeth", "2024-03-14");
+    dentist.IsAllDay = true;
+    dentist.EndDateTime = At("2024-03-15");
+    dentist.Location = "12 Elm Street";
+    service->Put({budget});
+    service->Put({dentist});
+    Synchronise();
+    const std::pair<QString, QString> cases[] = {
+        {budget.Subject, budget.Subject + "\n10:00  ·  Room Cedar"},
+        {dentist.Subject, dentist.Subject + "\n12 Elm Street"},
+    };
+    for (const ApplicationViewType type : {Week, Month}) {
+        for (const int width : {360, 1280, 2560}) {
+            SCOPED_TRACE(EnumName(type).toStdString() + " at " + std::to_string(width));
+            Open(type, "2024-03-13", {width, 800});
+            for (const auto& [subject, toolTip] : cases) {
+                ASSERT_TRUE(window.Shows(subject));
+                const QRectF item = window.Bounds(subject);
+                window.MoveTo(QPoint(int(item.left() + std::min(item.width() / 2, 20.0)), int(item.center().y())));
+                EXPECT_TRUE(window.Shows(toolTip)) << "shows " << window.Texts().join(" | ").toStdString();
+            }
+            window.Screenshot(QString("tooltip-place-%1-%2").arg(EnumName(type)).arg(width));
+        }
+    }
+}
+
 TEST_F(Views, TheScrollBarOfTheHoursLeavesTheLastDayFree)
 {
     service->Put({Appointment("Brunch", "2024-03-17 10:00")});

@@ -6,6 +6,9 @@
 #include "ui/kit/pickers/DateField.h"
 #include "ui/kit/pickers/TimeField.h"
 #include "ui/kit/screens/ScreenHost.h"
+#include "ui/kit/theme/Contrast.h"
+#include "ui/kit/theme/StandardTheme.h"
+#include "ui/kit/theme/Theme.h"
 
 namespace Fennick {
 namespace {
@@ -43,6 +46,34 @@ TEST_F(Pickers, PickingADayKeepsTheTimeOfDay)
     for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Left, Qt::Key_Return})
         window.Press(key);
     EXPECT_EQ(date.SelectedDate(), At("2024-04-21 14:30:10"));
+}
+
+TEST_F(Pickers, TheChosenDayAndTodayAreMarkedInTheColourOfTodayAndSelection)
+{
+    // The theme with a maroon theme colour and a red today.
+    const auto& chosen = StandardThemes()[14].Colors;
+    ASSERT_NE(chosen.ThemeColor, chosen.SelectionColor);
+    QuillonColors::InitializeThemeColors(chosen);
+    window.Click("date");
+    window.Settle();
+    window.Screenshot("date-picker-selection");
+    const QImage drawn = window.Window().grabWindow();
+    QuillonColors::InitializeThemeColors({});
+    const auto drawnInside = [&](const QString& day) {
+        const QRectF bounds = window.Bounds(day);
+        return drawn.pixelColor(QPoint(int(bounds.left()) + 4, int(bounds.center().y())));
+    };
+    const auto near = [](const QColor& drawn, const QColor& expected) {
+        return std::abs(drawn.red() - expected.red()) <= 1 && std::abs(drawn.green() - expected.green()) <= 1 &&
+               std::abs(drawn.blue() - expected.blue()) <= 1;
+    };
+
+    const QColor picked = drawnInside("Saturday, March 2, 2024");
+    EXPECT_TRUE(near(picked, chosen.SelectionColor)) << picked.name().toStdString();
+    const auto palette = ThemePalette::From(chosen, false);
+    const QColor today = drawnInside("Tuesday, March 12, 2024");
+    EXPECT_TRUE(near(today, Mix(palette.Surface, chosen.SelectionColor, palette.SurfaceSelectionSoft.alphaF())))
+        << today.name().toStdString();
 }
 
 TEST_F(Pickers, DaysOutsideTheApplicationsWindowCannotBePicked)

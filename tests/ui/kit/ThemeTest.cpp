@@ -12,7 +12,8 @@ using QuillonTheming::BackgroundPicture;
 
 void ExpectReadable(const StandardTheme& theme)
 {
-    const auto p = ThemePalette::From(theme.Colors, theme.BackgroundPicture != BackgroundPicture::None);
+    const bool hasPicture = theme.BackgroundPicture != BackgroundPicture::None;
+    const auto p = ThemePalette::From(theme.Colors, hasPicture);
     const QColor mutedCell = Mix(p.CellSeen, p.CellMuted, p.CellMuted.alphaF());
     const QColor accentSeen = Mix(p.Surface, p.Accent, p.Accent.alphaF());
     const std::pair<QColor, QColor> pairs[] = {
@@ -29,11 +30,26 @@ void ExpectReadable(const StandardTheme& theme)
         {p.DangerText, p.Danger},
         {p.CellTextSelected, p.CellSeen},
         {p.HeaderTextSelected, p.Background},
+        {p.SurfaceTextSelected, Mix(p.Surface, p.SurfaceSelectionSoft, p.SurfaceSelectionSoft.alphaF())},
     };
     for (const auto& pair : pairs)
         EXPECT_GE(ContrastRatio(pair.first, pair.second), kReadable) << "pair " << &pair - pairs;
-    // Today's mark holds a short bold number.
+    if (!hasPicture) {
+        EXPECT_GE(ContrastRatio(p.HeaderText, Mix(p.Background, p.HeaderTag, p.HeaderTag.alphaF())), kReadable);
+    } else {
+        // The titles stand on the picture through its veil, wherever it is lightest or darkest.
+        for (const QColor& pixel : {QColor(Qt::white), QColor(Qt::black)}) {
+            const QColor picture = Mix(p.Background, pixel, ThemePalette::kPictureOpacity);
+            const QColor veiled = Mix(picture, p.PictureVeil, p.PictureVeil.alphaF());
+            for (const QColor& title : {p.HeaderText, p.HeaderTextSecondary, p.HeaderTextSelected})
+                EXPECT_GE(ContrastRatio(title, veiled), kReadable)
+                    << title.name().toStdString() << " on " << pixel.name().toStdString();
+            EXPECT_GE(ContrastRatio(p.HeaderText, Mix(veiled, p.HeaderTag, p.HeaderTag.alphaF())), kReadable);
+        }
+    }
+    // Today's mark holds a short bold number, in the views and in the date pickers.
     EXPECT_GE(ContrastRatio(p.SelectionText, Mix(p.CellSeen, p.Selection, p.Selection.alphaF())), 3);
+    EXPECT_GE(ContrastRatio(p.SurfaceSelectionText, Mix(p.Surface, p.Selection, p.Selection.alphaF())), 3);
 }
 
 TEST(ThemeTest, TextIsReadableInEveryStandardTheme)
@@ -52,6 +68,7 @@ TEST(ThemeTest, TextIsReadableWhenOneColourIsChosenForEverything)
         for (const auto text : {QuillonColors::TextTheme::Light, QuillonColors::TextTheme::Dark}) {
             SCOPED_TRACE(color.name(QColor::HexArgb).toStdString());
             ExpectReadable({{color, color, color, color, color, color, text, text}});
+            ExpectReadable({{color, color, color, color, color, color, text, text}, BackgroundPicture::Autumn});
         }
     }
 }
@@ -112,6 +129,22 @@ TEST(ThemeTest, TitlesAndTheCalendarKeepTheChosenColoursWhereTextReads)
     }
     const auto p = ThemePalette::From({}, false);
     EXPECT_EQ(p.CellSeen.name(), "#f1f1f1");
+}
+
+TEST(ThemeTest, APicturesVeilIsMeasuredAgainstTheTonesItHolds)
+{
+    // The lightest is the top of the autumn sky; the darkest of the flowers takes each channel from their stems and
+    // their pots, "#4f8a36" and "#a05a1a".
+    EXPECT_EQ(PictureTones::Of(BackgroundPicture::Autumn).Lightest.name(), "#f6e7cf");
+    EXPECT_EQ(PictureTones::Of(BackgroundPicture::Flowers).Darkest.name(), "#4f5a1a");
+
+    // White titles over the dusky bridge need less of a veil than over a picture that may be white somewhere.
+    const auto& bridge = StandardThemes()[17];
+    ASSERT_EQ(bridge.BackgroundPicture, BackgroundPicture::Bridge);
+    const auto measured = ThemePalette::From(bridge.Colors, PictureTones::Of(BackgroundPicture::Bridge));
+    const auto anyPicture = ThemePalette::From(bridge.Colors, true);
+    EXPECT_LT(measured.PictureVeil.alpha(), anyPicture.PictureVeil.alpha());
+    EXPECT_EQ(measured.HeaderText, anyPicture.HeaderText);
 }
 
 struct CountingPage : IMainPageHelper

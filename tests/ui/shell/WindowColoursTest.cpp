@@ -1,13 +1,75 @@
 #include "common/settings/ApplicationSettings.h"
 #include "support/application/ApplicationTest.h"
+#include "ui/kit/theme/Contrast.h"
 #include "ui/kit/theme/StandardTheme.h"
+#include "ui/kit/theme/Theme.h"
+
+#include <QQuickItem>
 
 namespace Brevant {
 namespace {
 
 struct WindowColoursTest : ApplicationTest
 {
-    ~WindowColoursTest() override { QuillonColors::InitializeThemeColors({}); }
+    ~WindowColoursTest() override
+    {
+        QuillonColors::InitializeThemeColors({});
+        Fennick::Theme::Instance().SetBackgroundPicture(QuillonTheming::BackgroundPicture::None);
+    }
+
+    /// A text or an icon drawn straight on what lies behind the views, and where.
+    struct Ink
+    {
+        QQuickItem* Item;
+        QColor Color;
+        QRect Box;
+    };
+
+    /// Every text and icon in a title's colour in the band of titles above the view's pages.
+    std::vector<Ink> TitleInks()
+    {
+        const auto& palette = Fennick::Theme::Instance().Palette();
+        const QColor titles[] = {palette.HeaderText, palette.HeaderTextSecondary, palette.HeaderTextSelected};
+        QRect shown = window.Bounds("imgBackground").toAlignedRect();
+        shown.setHeight(Fennick::Theme::kControlHeight + Fennick::Theme::kSpaceL);
+        std::vector<Ink> inks;
+        std::function<void(QQuickItem*, double)> visit = [&](QQuickItem* item, double opacity) {
+            opacity *= item->opacity();
+            if (!item->isVisible() || opacity < 1)
+                return;
+            const QString type = item->metaObject()->className();
+            const QColor color = item->property("color").value<QColor>();
+            const bool drawsInk = item->inherits("QQuickText") || type.startsWith("Icon_QMLTYPE");
+            const QRect box = item->mapRectToScene(item->boundingRect()).toAlignedRect() & shown;
+            if (drawsInk && std::ranges::count(titles, color) > 0 && !box.isEmpty())
+                inks.push_back({item, color, box});
+            for (QQuickItem* child : item->childItems())
+                visit(child, opacity);
+        };
+        visit(window.Window().contentItem(), 1);
+        return inks;
+    }
+
+    /// The least contrast of each ink with what is drawn behind it anywhere in its box.
+    std::vector<double> ContrastBehind(const std::vector<Ink>& inks)
+    {
+        for (const Ink& ink : inks)
+            ink.Item->setOpacity(0);
+        window.Settle();
+        const QImage behind = window.Window().grabWindow();
+        for (const Ink& ink : inks)
+            ink.Item->setOpacity(1);
+        std::vector<double> least;
+        for (const Ink& ink : inks) {
+            double ratio = 21;
+            for (int y = ink.Box.top(); y <= ink.Box.bottom(); ++y) {
+                for (int x = ink.Box.left(); x <= ink.Box.right(); ++x)
+                    ratio = std::min(ratio, Fennick::ContrastRatio(ink.Color, behind.pixelColor(x, y)));
+            }
+            least.push_back(ratio);
+        }
+        return least;
+    }
 
     /// The colour drawn a few pixels inside the item's left edge, halfway down.
     QColor DrawnInside(const QString& name)
@@ -89,6 +151,41 @@ TEST_F(WindowColoursTest, ActiveFilterIsAFunnelInTheSelectionColourOnTheTitleCol
     window.Press(Qt::Key_Escape);
     ASSERT_TRUE(window.Shows("Review"));
     EXPECT_EQ(DrawnInside("btnFilter"), plain);
+}
+
+// A picture may be light where a light title lies on it, as the autumn leaves are at the top, or dark under a dark one.
+TEST_F(WindowColoursTest, TitlesAndIconsReadOverEveryPicture)
+{
+    LaunchWithAccount();
+    for (size_t theme = 0; theme < Fennick::StandardThemes().size(); ++theme) {
+        const Fennick::StandardTheme& chosen = Fennick::StandardThemes()[theme];
+        QuillonColors::InitializeThemeColors(chosen.Colors);
+        Page().SetBackgroundImageUri(chosen.BackgroundPicture);
+        const bool hasPicture = chosen.BackgroundPicture != QuillonTheming::BackgroundPicture::None;
+        for (const int width : {360, 1280, 2560}) {
+            window.Resize(width, width < 600 ? 720 : width * 9 / 16);
+            for (const auto view : {ViewSwitcher::Month, ViewSwitcher::Week, ViewSwitcher::Day, ViewSwitcher::Year,
+                                    ViewSwitcher::Search}) {
+                SCOPED_TRACE(QString("theme %1 at %2 in view %3").arg(theme + 1).arg(width).arg(view).toStdString());
+                Page().Views().show(view);
+                QQuickItem& picture = window.Item("imgBackground");
+                ASSERT_TRUE(WaitUntil([&] { return picture.property("status").toInt() == (hasPicture ? 1 : 0); }));
+                window.Settle();
+                if (theme == 13 && view == ViewSwitcher::Month)
+                    window.Screenshot("autumn-" + QString::number(width));
+
+                const std::vector<Ink> inks = TitleInks();
+                // A title and the page buttons, or the way back and the title of the overlay.
+                EXPECT_GE(inks.size(), view == ViewSwitcher::Search ? 2U : 3U);
+                const std::vector<double> ratios = ContrastBehind(inks);
+                for (size_t i = 0; i < inks.size(); ++i) {
+                    const QString text = inks[i].Item->property("text").toString();
+                    EXPECT_GE(ratios[i], Fennick::kReadable)
+                        << (text.isEmpty() ? inks[i].Item->parentItem()->objectName() : text).toStdString();
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -9,6 +9,8 @@ ItemButtonBase {
     id: root
 
     property string time
+    /// The subject, time and place, which the view model writes.
+    property string toolTipText
     /// Lets an item with a time stand back behind those that take the whole day, as a pale tint of its colour with
     /// the chosen text on it. Where that text would not read on the calendar, the item is drawn in its colour instead.
     property bool lightWhenTimed: false
@@ -18,7 +20,7 @@ ItemButtonBase {
     /// Where the view begins in a panel that scrolls. The texts stay below it for as long as they can.
     property real viewTop: 0
     property CalendarItemFace face
-    /// Whether the box shows less than the whole subject, which a tool tip then gives.
+    /// Whether the box shows less than the whole subject, which the tool tip then gives with the rest.
     readonly property bool cutShort: !face?.visible || face.truncated
     readonly property bool wantsToolTip: containsMouse && cutShort && !pressed && !dragged
     property ToolTip toolTip
@@ -61,13 +63,7 @@ ItemButtonBase {
     Component {
         id: toolTipComponent
 
-        ToolTip {
-            text: {
-                const time = root.time.trim()
-                const caption = time && root.detail ? time + "  ·  " + root.detail : time || root.detail
-                return caption ? root.title + "\n" + caption : root.title
-            }
-        }
+        ToolTip { text: root.toolTipText }
     }
     Component {
         id: faceComponent

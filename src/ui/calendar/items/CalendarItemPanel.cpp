@@ -35,7 +35,8 @@ void CalendarItemPanel::updatePolish()
                                .IsTask = item.CalendarItemType == CalendarItemType::Task,
                                .Time = item.Time,
                                .Detail = item.Location.simplified(),
-                               .Subject = item.Subject.simplified()});
+                               .Subject = item.Subject.simplified(),
+                               .ToolTip = item.ToolTip});
     }
     for (Button& spare : std::span(buttons_).subspan(placed.size())) {
         spare.Element->setFocus(false);
@@ -58,6 +59,7 @@ void CalendarItemPanel::Show(Button& button, Shown shown)
     element.setProperty("time", shown.Time);
     element.setProperty("detail", shown.Detail);
     element.setProperty("subject", shown.Subject);
+    element.setProperty("toolTipText", shown.ToolTip);
     QMetaObject::invokeMethod(&element, "refresh");
     element.setVisible(true);
     button.Showing = std::move(shown);

@@ -53,6 +53,7 @@ private:
         QString Time;
         QString Detail;
         QString Subject;
+        QString ToolTip;
 
         bool operator==(const Shown&) const = default;
     };

@@ -28,8 +28,8 @@ ClickArea {
     visible: text !== "" && !(tag && (parent?.crowded ?? false)) && !(spare && (parent?.terse ?? false))
     enabled: !plain
     opacity: 1
-    ink: strong ? Theme.headerText : Theme.headerTextSecondary
-    fill: tag ? Qt.alpha(Theme.headerText, 0.07) : "transparent"
+    ink: strong || tag ? Theme.headerText : Theme.headerTextSecondary
+    fill: tag ? Theme.headerTag : "transparent"
     Accessible.role: plain ? Accessible.Heading : Accessible.Button
 
     TextMetrics { id: longMetrics; font: label.font; text: root.text }

@@ -110,9 +110,13 @@ Flyout {
                     text: day.text
                     enabled: day.enabled
                     selected: day.selected
+                    // The chosen day and today in the colour chosen for them, as in the views.
+                    mark: Theme.selection
+                    markText: Theme.surfaceSelectionText
                     strong: day.today
-                    textColor: day.today ? Theme.accentInk : day.inMonth ? Theme.text : Qt.alpha(Theme.text, 0.45)
-                    restingFill: day.today ? Qt.alpha(Theme.accent, 0.12) : "transparent"
+                    textColor: day.today ? Theme.surfaceTextSelected
+                                         : day.inMonth ? Theme.text : Qt.alpha(Theme.text, 0.45)
+                    restingFill: day.today ? Theme.surfaceSelectionSoft : "transparent"
                     focusPolicy: Qt.NoFocus
                     Accessible.name: day.name
                     onClicked: { root.field.pickCell(index); root.close() }

@@ -38,7 +38,8 @@ void Theme::SetBackgroundPicture(QuillonTheming::BackgroundPicture picture)
 void Theme::Derive()
 {
     const bool hasPicture = picture_ != QuillonTheming::BackgroundPicture::None;
-    static_cast<ThemePalette&>(*this) = From(QuillonColors::Theme(), hasPicture);
+    static_cast<ThemePalette&>(*this) =
+        From(QuillonColors::Theme(), hasPicture ? std::optional(PictureTones::Of(picture_)) : std::nullopt);
     Q_EMIT Changed();
 }
 

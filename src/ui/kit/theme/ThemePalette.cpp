@@ -126,18 +126,64 @@ void AddMarks(ThemePalette& p, const ThemeColors& choice)
     p.SelectionSoft = WithAlpha(selectionSeen, p.Dark ? 0.16 : 0.09);
     p.CellTextSelected = WithContrast(selectionSeen, p.CellSeen);
     p.HeaderTextSelected = WithContrast(Mix(p.Background, p.Selection, p.Selection.alphaF()), p.Background);
+
+    const QColor selectionOnSurface = Mix(p.Surface, p.Selection, p.Selection.alphaF());
+    p.SurfaceSelectionText = ContrastRatio(selectionOnSurface, Qt::white) >= 3 ? QColor(Qt::white) : kInk;
+    p.SurfaceSelectionSoft = WithAlpha(selectionOnSurface, p.Dark ? 0.16 : 0.12);
+    p.SurfaceTextSelected =
+        WithContrast(selectionOnSurface, Mix(p.Surface, selectionOnSurface, p.SurfaceSelectionSoft.alphaF()));
+}
+
+/// Whatever part of the picture lies under a title, at any width of the window, the veil over it is measured against
+/// the picture's worst tone: its lightest under light titles, its darkest under dark ones. Only what lies behind the
+/// titles changes.
+void AddTitleGrounds(ThemePalette& p, const std::optional<PictureTones>& picture)
+{
+    // Drawn in 8 bits, the ground may come out a step away from the one computed.
+    constexpr double kOverPicture = kReadable + 0.3;
+    p.HeaderTag = WithAlpha(p.HeaderText, 0.07);
+    const auto onTag = [&](const QColor& ground) { return Mix(ground, p.HeaderTag, p.HeaderTag.alphaF()); };
+    if (!picture) {
+        // On the plain background the tag is only as deep as lets its text read.
+        while (p.HeaderTag.alpha() > 0 && ContrastRatio(p.HeaderText, onTag(p.Background)) < kReadable)
+            p.HeaderTag.setAlpha(p.HeaderTag.alpha() - 1);
+        p.PictureVeil = Qt::transparent;
+        return;
+    }
+    const bool lightTitles = !IsDark(p.HeaderText);
+    const QColor worst =
+        Mix(p.Background, lightTitles ? picture->Lightest : picture->Darkest, ThemePalette::kPictureOpacity);
+    const auto reads = [&](const QColor& seen) {
+        return ContrastRatio(p.HeaderText, seen) >= kOverPicture &&
+               ContrastRatio(p.HeaderTextSecondary, seen) >= kOverPicture &&
+               ContrastRatio(p.HeaderText, onTag(seen)) >= kOverPicture;
+    };
+    p.PictureVeil = WithAlpha(lightTitles ? Qt::black : Qt::white, 0);
+    while (p.PictureVeil.alpha() < 255 && !reads(Mix(worst, p.PictureVeil, p.PictureVeil.alphaF())))
+        p.PictureVeil.setAlpha(p.PictureVeil.alpha() + 1);
+    // Today's title is the selection colour written as text: that moves, as on the plain background, rather than the
+    // veil deepening for it.
+    p.HeaderTextSelected =
+        WithContrast(p.HeaderTextSelected, Mix(worst, p.PictureVeil, p.PictureVeil.alphaF()), kOverPicture);
 }
 
 } // namespace
 
 ThemePalette ThemePalette::From(const ThemeColors& choice, bool hasPicture)
 {
+    return From(choice, hasPicture ? std::optional(PictureTones()) : std::nullopt);
+}
+
+ThemePalette ThemePalette::From(const ThemeColors& choice, std::optional<PictureTones> picture)
+{
+    const bool hasPicture = picture.has_value();
     ThemePalette palette;
     AddBackground(palette, choice, hasPicture);
     AddCells(palette, choice, hasPicture);
     AddSurface(palette, choice);
     AddChrome(palette, choice);
     AddMarks(palette, choice);
+    AddTitleGrounds(palette, picture);
     return palette;
 }
 

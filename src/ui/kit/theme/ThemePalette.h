@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/colors/QuillonColors.h"
+#include "ui/kit/theme/PictureTones.h"
 
 #include <QColor>
+#include <optional>
 
 namespace Fennick {
 
@@ -11,11 +13,20 @@ namespace Fennick {
 /// chosen text colour gives way to the other one, and a chosen colour written as text moves just far enough to read.
 struct ThemePalette
 {
+    /// How strongly a background picture shows over `Background`.
+    static constexpr double kPictureOpacity = 0.6;
+
+    /// With a picture of those tones behind the views, or without one.
+    static ThemePalette From(const Brevant::QuillonColors::ThemeColors& choice, std::optional<PictureTones> picture);
+    /// With a picture that may hold any colour.
     static ThemePalette From(const Brevant::QuillonColors::ThemeColors& choice, bool hasPicture);
 
     /// Behind the calendar views, and the titles written straight on it. `HeaderTextChosen` is the title colour as
     /// chosen, for marks that do not lie on the background.
     QColor Background, HeaderText, HeaderTextSecondary, HeaderTextChosen;
+    /// Laid over a background picture, so that the titles read over its lightest or darkest tones; transparent
+    /// without a picture. `HeaderTag` is the ground of a tag in a title, whose text is `HeaderText`.
+    QColor PictureVeil, HeaderTag;
     /// The top bar and the menu, translucent over `Background`; `ChromeSeen` is what that looks like, and
     /// `ChromeCurrent` lies behind the current menu entry.
     QColor Chrome, ChromeSeen, ChromeText, ChromeTextSecondary, ChromeCurrent;
@@ -32,6 +43,9 @@ struct ThemePalette
     QColor Selection, SelectionText, SelectionSoft;
     /// `Selection` as the colour of text on a cell, and on the background.
     QColor CellTextSelected, HeaderTextSelected;
+    /// The same on `Surface`, for the date pickers: the text on a day marked in `Selection`, the tint of today, and
+    /// `Selection` as the colour of text on that tint.
+    QColor SurfaceSelectionText, SurfaceSelectionSoft, SurfaceTextSelected;
     /// Dialogs, side bars, menus and the editor.
     QColor Surface, Text, TextSecondary, Border, Hover, Pressed, Field, FieldBorder, Scrim;
     /// Primary buttons and focus are the theme colour; `AccentInk` is that colour as text on `Surface`, for links.

@@ -29,7 +29,7 @@ Rectangle {
         sourceSize.width: 300
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
-        opacity: 0.6
+        opacity: Theme.pictureOpacity
     }
     // The top bar.
     Rectangle {

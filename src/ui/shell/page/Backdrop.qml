@@ -1,8 +1,8 @@
 import QtQuick
 import Fennick
 
-/// What lies behind the views: the background colour, and the picture, faded so that text on it
-/// stays readable.
+/// What lies behind the views: the background colour, and the picture, faded and veiled so that
+/// the titles on it stay readable.
 Rectangle {
     id: root
 
@@ -18,7 +18,12 @@ Rectangle {
         sourceSize.width: 1920
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
-        opacity: 0.6
+        opacity: Theme.pictureOpacity
+    }
+    Rectangle {
+        objectName: "pictureVeil"
+        anchors.fill: parent
+        color: Theme.pictureVeil
     }
     Item {
         width: root.cornerRadius

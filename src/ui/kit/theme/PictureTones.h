@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/colors/QuillonTheming.h"
+
+#include <QColor>
+
+namespace Fennick {
+
+/// The least and the most that each channel of a background picture reaches where it is drawn. No pixel of it is
+/// darker than `Darkest` or lighter than `Lightest`, so text that stands out from both stands out from all of it.
+struct PictureTones
+{
+    QColor Darkest = Qt::black;
+    QColor Lightest = Qt::white;
+
+    /// Read from the drawing at the size at which the window draws it, once for each picture. For the GUI thread.
+    static const PictureTones& Of(Brevant::QuillonTheming::BackgroundPicture picture);
+};
+
+} // namespace Fennick
