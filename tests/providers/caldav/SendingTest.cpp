@@ -93,7 +93,7 @@ TEST_F(Sending, ReplacesTheReminderAndInviteesButNotWhatTheEditorHides)
                     "ATTENDEE;CUTYPE=INDIVIDUAL;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;CN=New:mailto:new@x"));
     EXPECT_THAT(
         LastPut().filter(QRegularExpression("^(ACTION|TRIGGER)")),
-        ElementsAre("ACTION:EMAIL", "TRIGGER;VALUE=DURATION:-P7D", "ACTION:DISPLAY", "TRIGGER;VALUE=DURATION:-PT30M"));
+        ElementsAre("ACTION:EMAIL", "TRIGGER;VALUE=DURATION:-P7D", "ACTION:AUDIO", "TRIGGER;VALUE=DURATION:-PT30M"));
 }
 
 TEST_F(Sending, ChangesOnlyTheAlarmThatTheReminderIsReadFromAndKeepsOtherProgramsAlarms)
@@ -107,6 +107,8 @@ TEST_F(Sending, ChangesOnlyTheAlarmThatTheReminderIsReadFromAndKeepsOtherProgram
                                        "UID:day",      "X-OTHER:kept", "END:VALARM"};
     const QStringList fixedWritten{"BEGIN:VALARM", "ACTION:DISPLAY", "DESCRIPTION:Fixed",
                                    "TRIGGER;VALUE=DATE-TIME:20240301T080000Z", "END:VALARM"};
+    const QStringList quarterAt30{"BEGIN:VALARM",   "ACTION:DISPLAY", "DESCRIPTION:Soon",
+                                  "TRIGGER:-PT30M", "UID:quarter",    "END:VALARM"};
     const auto reminder = [](int minutes) {
         return QStringList{"BEGIN:VALARM", "ACTION:DISPLAY", "DESCRIPTION:Reminder",
                            QString("TRIGGER:-PT%1M").arg(minutes), "END:VALARM"};
@@ -123,8 +125,10 @@ TEST_F(Sending, ChangesOnlyTheAlarmThatTheReminderIsReadFromAndKeepsOtherProgram
         std::optional<int> Shown;
     };
     const Case cases[] = {
-        {"changed", "2024-03-05 10:00", quarter + dayBefore, 15, 30, reminder(30) + dayBeforeWritten, 30},
-        {"removed", "2024-03-06 10:00", quarter + dayBefore, 15, std::nullopt, dayBeforeWritten, 1440},
+        // Only when it goes off changes.
+        {"changed", "2024-03-05 10:00", quarter + dayBefore, 15, 30, quarterAt30 + dayBeforeWritten, 30},
+        // None that would remind stays, or the next receive would show that.
+        {"removed", "2024-03-06 10:00", quarter + dayBefore + fixed, 15, std::nullopt, fixedWritten, std::nullopt},
         // One at a fixed time gives no reminder: the new one goes before it, to be read back.
         {"added", "2024-03-07 10:00", fixed + dayBefore, std::nullopt, 10,
          reminder(10) + fixedWritten + dayBeforeWritten, 10},
