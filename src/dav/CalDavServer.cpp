@@ -107,7 +107,7 @@ CalendarListing CalDavServer::GetCalendars()
 
 const CalDavServerCalendar& CalDavServer::GetCalendar(const QString& href)
 {
-    return cachedCalendars_.try_emplace(href, common_, href, home_.Url.resolved(QUrl(href)), home_.UserAddresses)
+    return cachedCalendars_.try_emplace(href, common_, href, ResolvedHRef(home_.Url, href), home_.UserAddresses)
         .first->second;
 }
 

@@ -46,7 +46,7 @@ std::optional<CardDavServerAddressbook> CardDavServer::GetFirstAddressbook() con
     const Dav::Multistatus books = common_.ListHome(home_, Addressbook, {Resourcetype});
     if (books.Responses.empty())
         return std::nullopt;
-    return CardDavServerAddressbook(common_, books.Url.resolved(QUrl(books.Responses.front().HRef)));
+    return CardDavServerAddressbook(common_, ResolvedHRef(books.Url, books.Responses.front().HRef));
 }
 
 } // namespace Brevant::Dav

@@ -145,38 +145,48 @@ std::vector<DavResource> DavCollection::Multiget(XName report, const XElement& p
         for (const QString& href : batch)
             body.Children.push_back(TextElement(CalDavNames::Href, NormalisedHRef(href)));
 
+        // A member that the listing has just named and that the multiget calls not found is read on its own too:
+        // some servers answer so for an href in another form than their own, and cut that href short in the answer.
         QSet<QString> answered;
         for (const DavResponse& response : common_.Report(url_, body).Responses) {
             const auto href = MemberHRef(response);
-            if (!href)
+            if (!href || response.Lacks(data))
                 continue;
             answered += ResourcePath(*href);
             const XElement* content = response.Property(data);
-            if (!response.Lacks(data))
-                resources.push_back({*href, response.Text(CalDavNames::Getetag),
-                                     content ? std::optional(content->Text) : std::nullopt});
+            resources.push_back(
+                {*href, response.Text(CalDavNames::Getetag), content ? std::optional(content->Text) : std::nullopt});
         }
         for (const QString& href : batch) {
             if (const QString path = ResourcePath(href); !answered.contains(path)) {
                 answered += path;
-                resources.push_back(Get(href));
+                if (std::optional<DavResource> alone = Get(href))
+                    resources.push_back(*std::move(alone));
             }
         }
     }
     return resources;
 }
 
-DavResource DavCollection::Get(const QString& href) const
+std::optional<DavResource> DavCollection::Get(const QString& href) const
 {
+    using enum HttpStatusCode;
     try {
         const CalendarWebResponse answer = common_.Request({MemberUrl(href), HttpMethod::Get});
-        return {href, answer.ResponseHeaders.Get("ETag").value_or(QString()), answer.ResponseContent};
+        return DavResource{href, answer.ResponseHeaders.Get("ETag").value_or(QString()), answer.ResponseContent};
     } catch (const DavAccountRequestException& error) {
-        // Only an answer tells that the member cannot be had; without one, the next synchronisation asks again.
         const auto* answer = ErrorAs<HttpException>(error.InnerException());
-        if (!answer || !answer->StatusCode)
+        const int status = answer && answer->StatusCode ? static_cast<int>(*answer->StatusCode) : 0;
+        // Deleted since it was listed: the next listing says so.
+        if (status == static_cast<int>(NotFound) || status == static_cast<int>(Gone))
+            return std::nullopt;
+        // Only a lasting refusal tells that the member cannot be had. Without an answer, or with one that passes (the
+        // server's own trouble, too many requests, a timeout), the next synchronisation asks again.
+        const bool isLasting = status >= 400 && status < 500 && status != static_cast<int>(RequestTimeout) &&
+                               status != static_cast<int>(TooManyRequests) && status != static_cast<int>(Unauthorized);
+        if (!isLasting)
             throw;
-        return {href, {}, std::nullopt, answer->StatusCode};
+        return DavResource{href, {}, std::nullopt, answer->StatusCode};
     }
 }
 
@@ -187,12 +197,12 @@ std::optional<QString> DavCollection::MemberHRef(const DavResponse& response) co
     const QString path = ResourcePath(response.HRef);
     if (WithoutTrailingSlashes(ownPath).endsWith(WithoutTrailingSlashes(path)))
         return std::nullopt;
-    return path.startsWith(u'/') ? response.HRef : url_.resolved(QUrl(response.HRef)).path(QUrl::FullyEncoded);
+    return path.startsWith(u'/') ? response.HRef : ResolvedHRef(url_, response.HRef).path(QUrl::FullyEncoded);
 }
 
 QUrl DavCollection::MemberUrl(const QString& href) const
 {
-    return url_.resolved(QUrl(NormalisedHRef(href), QUrl::StrictMode));
+    return ResolvedHRef(url_, href);
 }
 
 } // namespace Brevant::Dav

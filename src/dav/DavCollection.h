@@ -27,7 +27,7 @@ struct DavResource
     QString ETag;
     /// None when the server failed to deliver it.
     std::optional<QString> Data;
-    /// For a member that a multiget passed over in silence, and that the server then refused to give on its own: the
+    /// For a member that a multiget did not give, and that the server then refused for good to give on its own: the
     /// status of that refusal. There is no data then.
     std::optional<HttpStatusCode> RefusedStatus = {};
 };
@@ -47,9 +47,10 @@ protected:
                                const char* complaint) const;
     static QStringList PrivilegesOf(const DavResponse& collection);
 
-    /// Fetches members a hundred at a time. Those that have vanished meanwhile are left out. Some servers answer
-    /// nothing at all for an href that they know in another form than the one sent: such a member is read on its own
-    /// (GET).
+    /// Fetches members a hundred at a time. Some servers answer nothing at all, or "not found", for an href that they
+    /// know in another form than the one sent: such a member is read on its own (GET). Those that have vanished
+    /// meanwhile are left out. A passing failure of the GET (no answer, 408, 429, 5xx) throws, so that the caller
+    /// asks again; a lasting refusal gives the member with `RefusedStatus`.
     std::vector<DavResource> Multiget(XName report, const XElement& prop, XName data, const QStringList& hrefs) const;
     /// The href under which to know a response's resource; none when that is the collection itself.
     std::optional<QString> MemberHRef(const DavResponse& response) const;
@@ -61,7 +62,7 @@ protected:
 
 private:
     Multistatus RequestSync(const QString& syncToken, bool& useLimits) const;
-    DavResource Get(const QString& href) const;
+    std::optional<DavResource> Get(const QString& href) const;
 };
 
 } // namespace Brevant::Dav

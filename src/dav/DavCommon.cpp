@@ -59,7 +59,7 @@ DavCommon::Home DavCommon::FindHome(XName homeSet, const Principal& principal, b
     const QString home = HRefIn(answer.Property(homeSet));
     if (home.isEmpty())
         throw DavException("Unknown home set");
-    return {principal.HRef, answer.Url.resolved(QUrl(home)), MailAddressesIn(answer.Property(CalendarUserAddressSet))};
+    return {principal.HRef, ResolvedHRef(answer.Url, home), MailAddressesIn(answer.Property(CalendarUserAddressSet))};
 }
 
 DavCommon::Principal DavCommon::GetCurrentUserPrincipal(const QUrl& url) const
@@ -67,7 +67,7 @@ DavCommon::Principal DavCommon::GetCurrentUserPrincipal(const QUrl& url) const
     using CalDavNames::CurrentUserPrincipal;
     const Multistatus answer = Propfind(url, Depth::Depth0, {CurrentUserPrincipal});
     const QString principal = HRefIn(answer.Property(CurrentUserPrincipal));
-    return {principal, principal.isEmpty() ? answer.Url : answer.Url.resolved(QUrl(principal))};
+    return {principal, principal.isEmpty() ? answer.Url : ResolvedHRef(answer.Url, principal)};
 }
 
 Multistatus DavCommon::ListHome(const QUrl& home, XName resourceType, std::initializer_list<XName> properties) const

@@ -167,4 +167,9 @@ QString NormalisedHRef(const QString& href)
     return url.toString(QUrl::FullyEncoded);
 }
 
+QUrl ResolvedHRef(const QUrl& base, const QString& href)
+{
+    return base.resolved(QUrl(NormalisedHRef(href), QUrl::StrictMode));
+}
+
 } // namespace Brevant::Dav

@@ -70,5 +70,7 @@ QString ResourcePath(const QString& href);
 /// unreserved percent-encoded. Servers list a member's href in one form or another, some unescaped, and some know the
 /// member only by its encoded form; "%2F" stays as it is, as a "/" within a name.
 QString NormalisedHRef(const QString& href);
+/// An href, sent in that form, resolved against the address of the answer that gave it.
+QUrl ResolvedHRef(const QUrl& base, const QString& href);
 
 } // namespace Brevant::Dav

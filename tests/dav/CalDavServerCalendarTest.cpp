@@ -139,11 +139,15 @@ TEST_F(CalDavServerCalendarTest, DropsALimitThatIsRefused)
 TEST_F(CalDavServerCalendarTest, JudgesEachMemberByTheBlockThatHoldsItsData)
 {
     const CalDavServerCalendar calendar = Open();
-    answers = {Answer(
-        Response("/c/split", Block("<d:getetag/>", 404) + Block("<calendar-data>A<![CDATA[<B>]]></calendar-data>")) +
-        Response("/c/gone", Status(404)) + Response("/c/failed", Block("<calendar-data/>", 500)))};
+    answers = {Answer(Response("/c/split",
+                               Block("<d:getetag/>", 404) + Block("<calendar-data>A<![CDATA[<B>]]></calendar-data>")) +
+                      Response("/c/gone", Status(404)) + Response("/c/failed", Block("<calendar-data/>", 500))),
+               HttpResponse::Text("", 404)};
 
     const std::vector<DavResource> resources = calendar.GetAllEventContent({"/c/split", "/c/gone", "/c/failed"});
+    // What the multiget calls not found is asked for on its own, and left out when that finds nothing either.
+    ASSERT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(server.Requests().at(1).Method + ' ' + server.Requests().at(1).Target, "GET /c/gone");
     ASSERT_EQ(resources.size(), 2u);
     EXPECT_EQ(resources[0].Data, "A<B>");
     EXPECT_EQ(resources[1].Data, std::nullopt);
@@ -164,10 +168,46 @@ TEST_F(CalDavServerCalendarTest, ReadsAloneWhatAMultigetPassesOver)
 
     answers = {Answer(""), HttpResponse::Text("", 404)};
     EXPECT_EQ(calendar.Fetch("/bob@x/cal/a&b.ics"), std::nullopt);
-    answers = {Answer(""), HttpResponse::Text("", 500)};
+    answers = {Answer(""), HttpResponse::Text("", 403)};
     EXPECT_THROW(calendar.Fetch("/bob@x/cal/a&b.ics"), DavException);
+    answers = {Answer(""), HttpResponse::Text("", 500)};
+    EXPECT_THROW(calendar.Fetch("/bob@x/cal/a&b.ics"), DavAccountRequestException);
     answers = {Answer(""), HttpResponse::Drop()};
     EXPECT_THROW(calendar.Fetch("/bob@x/cal/a&b.ics"), DavAccountRequestException);
+}
+
+TEST_F(CalDavServerCalendarTest, TellsALastingRefusalOfAMemberAloneFromOneThatPasses)
+{
+    enum class Outcome { Given, Gone, Refused, AskAgain };
+    const std::pair<HttpResponse, Outcome> cases[] = {
+        {HttpResponse{200, "BEGIN:VCALENDAR", {}}, Outcome::Given},
+        {HttpResponse::Text("", 404), Outcome::Gone},
+        {HttpResponse::Text("", 410), Outcome::Gone},
+        {HttpResponse::Text("", 403), Outcome::Refused},
+        {HttpResponse::Text("", 400), Outcome::Refused},
+        {HttpResponse::Text("", 408), Outcome::AskAgain},
+        {HttpResponse::Text("", 429), Outcome::AskAgain},
+        {HttpResponse::Text("", 500), Outcome::AskAgain},
+        {HttpResponse::Text("", 503), Outcome::AskAgain},
+        {HttpResponse::Drop(), Outcome::AskAgain},
+    };
+    const CalDavServerCalendar calendar = Open();
+    for (const auto& [alone, outcome] : cases) {
+        const int status = alone.Status;
+        // The multiget calls the member not found under an href cut short, as some servers do.
+        answers = {Answer(Response("/bob%40x/cal/a", Status(404))), alone};
+        if (outcome == Outcome::AskAgain) {
+            EXPECT_THROW(calendar.GetAllEventContent({"/bob@x/cal/a&b.ics"}), DavAccountRequestException) << status;
+            continue;
+        }
+        const std::vector<DavResource> found = calendar.GetAllEventContent({"/bob@x/cal/a&b.ics"});
+        ASSERT_EQ(found.size(), outcome == Outcome::Gone ? 0u : 1u) << status;
+        if (outcome == Outcome::Given) {
+            EXPECT_EQ(found[0].Data, "BEGIN:VCALENDAR");
+        } else if (outcome == Outcome::Refused) {
+            EXPECT_EQ(found[0].RefusedStatus, HttpStatusCode(status));
+        }
+    }
 }
 
 TEST_F(CalDavServerCalendarTest, TakesNoGarbageForAnEmptyCalendar)

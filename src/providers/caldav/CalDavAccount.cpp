@@ -95,26 +95,62 @@ bool IsListingDue(const Dav::SyncChanges& changes, const Dav::CalDavServerCalend
     return named >= 2 && 2 * named >= storedTags.size();
 }
 
+/// What a calendar's `SyncState` holds: the server's change marker, and the members that the server refused to give
+/// and that the user has been told of, each by its `ResourcePath` with its entity tag as listed then. Without such
+/// members it is the marker alone, as stored before there were any.
+struct CalendarSyncState
+{
+    QString Marker;
+    QHash<QString, QString> NotGiven;
+
+    /// A line each after the marker: the member's href in the form sent, a blank, and the tag.
+    static CalendarSyncState Read(const QString& stored)
+    {
+        const QStringList lines = stored.split(u'\n');
+        CalendarSyncState state{lines.front(), {}};
+        for (const QString& line : lines.mid(1))
+            state.NotGiven.insert(Dav::ResourcePath(line.section(u' ', 0, 0)), line.section(u' ', 1));
+        return state;
+    }
+
+    QString Written() const
+    {
+        QStringList lines;
+        for (auto member = NotGiven.cbegin(); member != NotGiven.cend(); ++member)
+            lines += Dav::NormalisedHRef(member.key()) + u' ' + member.value();
+        lines.sort();
+        lines.prepend(Marker);
+        return lines.join(u'\n');
+    }
+};
+
 /// Adds to the changes what a listing of every member shows: what the server holds in another version than the one
 /// stored, or that is not stored at all, and what it no longer holds. What the changes name already stays as they say.
 /// A member whose tag the server does not give is read when nothing is stored for it, and otherwise kept as stored: its
-/// version cannot be told, and a server that fails to give its tag may fail to give the rest too. With `readsAll`
-/// every member is read again.
+/// version cannot be told, and a server that fails to give its tag may fail to give the rest too. A member that the
+/// server refused to give counts as stored in the version that it was refused in, and is forgotten once it is no longer
+/// listed. With `readsAll` every member is read again.
 void CompareWithStored(const std::vector<Dav::DavResource>& members, Dav::SyncChanges& changes,
-                       CalendarReceiver& receiver, bool readsAll = false)
+                       CalendarReceiver& receiver, QHash<QString, QString>& notGiven, bool readsAll = false)
 {
     QSet<QString> named = PathsOf(changes.AddUpdateHrefs) + PathsOf(changes.DeletedHrefs);
+    QSet<QString> listed = named;
     QHash<QString, QString> storedTags = receiver.GetChangeMarkers();
     for (const Dav::DavResource& member : members) {
         const QString path = Dav::ResourcePath(member.HRef);
+        listed += path;
         if (named.contains(path))
             continue;
         named += path;
         const auto stored = storedTags.constFind(path);
         const bool isStored = stored != storedTags.cend();
-        const bool differs = !isStored || (!member.ETag.isEmpty() && *stored != member.ETag);
-        if (readsAll || differs)
+        const auto refused = notGiven.constFind(path);
+        const bool isKnown = isStored || refused != notGiven.cend();
+        const bool differs = !isKnown || (!member.ETag.isEmpty() && (isStored ? *stored : *refused) != member.ETag);
+        if (readsAll || differs) {
             changes.AddUpdateHrefs += member.HRef;
+            changes.ETags.insert(path, member.ETag);
+        }
         if (isStored)
             storedTags.erase(stored);
     }
@@ -122,6 +158,7 @@ void CompareWithStored(const std::vector<Dav::DavResource>& members, Dav::SyncCh
         if (!named.contains(stored.key()))
             changes.DeletedHrefs += QUrl::toPercentEncoding(stored.key(), "/");
     }
+    notGiven.removeIf([&](const auto& member) { return !listed.contains(member.key()); });
 }
 
 /// The members that an answer listing all of them gives, with their tags.
@@ -134,10 +171,16 @@ std::vector<Dav::DavResource> MembersIn(const Dav::SyncChanges& changes)
 }
 
 /// A member that the server lists but refuses to give is said once, and the token moves past it: it is asked for again
-/// when it changes.
-void TellNotGiven(CalendarReceiver& receiver, const Dav::DavResource& member)
+/// when it changes, and said again only if it is refused in another version than before. Where the listing gave no
+/// tag, nothing tells that it has changed.
+void TellNotGiven(CalendarReceiver& receiver, const Dav::DavResource& member, const QString& listedTag,
+                  QHash<QString, QString>& notGiven)
 {
     const QString path = Dav::ResourcePath(member.HRef);
+    const auto told = notGiven.constFind(path);
+    if (told != notGiven.cend() && (listedTag.isEmpty() || *told == listedTag))
+        return;
+    notGiven.insert(path, listedTag);
     receiver.Result().AddMessage(Localizer::GetString("EventNotGiven",
                                                       path.section(u'/', -1, -1, QString::SectionSkipEmpty),
                                                       QString::number(static_cast<int>(*member.RefusedStatus))),
@@ -145,13 +188,14 @@ void TellNotGiven(CalendarReceiver& receiver, const Dav::DavResource& member)
 }
 
 /// For a calendar without sync tokens, whose collection tag takes the token's place. False when the tag is unchanged.
-bool ChangesByTags(const Dav::CalDavServerCalendar& collection, Dav::SyncChanges& changes, CalendarReceiver& receiver)
+bool ChangesByTags(const Dav::CalDavServerCalendar& collection, Dav::SyncChanges& changes, CalendarReceiver& receiver,
+                   QHash<QString, QString>& notGiven)
 {
     const QString lastTag = receiver.Calendar().SyncState;
     changes.SyncToken = collection.GetCalendarCTag();
     if (!lastTag.isEmpty() && changes.SyncToken == lastTag)
         return false;
-    CompareWithStored(collection.GetAllETags(), changes, receiver, lastTag.isEmpty());
+    CompareWithStored(collection.GetAllETags(), changes, receiver, notGiven, lastTag.isEmpty());
     return true;
 }
 
@@ -282,10 +326,12 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
 {
     CachedCalendar& calendar = receiver.Calendar();
     const Dav::CalDavServerCalendar& collection = CollectionOf(calendar);
+    CalendarSyncState state = CalendarSyncState::Read(calendar.SyncState);
+    calendar.SyncState = state.Marker;
     Dav::SyncChanges changes;
     bool isCompared = true;
     if (!collection.SupportsSyncToken()) {
-        isCompared = ChangesByTags(collection, changes, receiver);
+        isCompared = ChangesByTags(collection, changes, receiver, state.NotGiven);
     } else {
         // A token cleared here, as for a new calendar, asks for everything again.
         const bool readsAll = calendar.SyncState.isEmpty();
@@ -295,9 +341,9 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
             const std::vector<Dav::DavResource> members = MembersIn(changes);
             changes.AddUpdateHrefs.clear();
             changes.ListsAllMembers = false;
-            CompareWithStored(members, changes, receiver, readsAll);
+            CompareWithStored(members, changes, receiver, state.NotGiven, readsAll);
         } else if (wasRefused || IsListingDue(changes, collection, receiver)) {
-            CompareWithStored(collection.GetMemberETags(), changes, receiver);
+            CompareWithStored(collection.GetMemberETags(), changes, receiver, state.NotGiven);
         } else {
             isCompared = false;
         }
@@ -305,15 +351,18 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
     // Everything is fetched first: when an answer breaks off, the store stays as it was.
     const std::vector<Dav::DavResource> resources = collection.GetAllEventContent(changes.AddUpdateHrefs);
 
-    for (const QString& href : changes.DeletedHrefs)
+    for (const QString& href : changes.DeletedHrefs) {
         receiver.SyncReceiveAppointmentDelete(Dav::ResourcePath(href));
+        state.NotGiven.remove(Dav::ResourcePath(href));
+    }
 
     bool mustAskAgain = false;
     for (const Dav::DavResource& resource : resources) {
         if (resource.RefusedStatus) {
-            TellNotGiven(receiver, resource);
+            TellNotGiven(receiver, resource, changes.ETags.value(Dav::ResourcePath(resource.HRef)), state.NotGiven);
             continue;
         }
+        state.NotGiven.remove(Dav::ResourcePath(resource.HRef));
         std::optional<Dav::EventAndModifications> event;
         receiver.GuardItem([&] { event = Dav::EventAndModifications::Decode(resource); });
         if (!resource.Data || (event && IsStillBeingAdded(event->Master, calendar)))
@@ -322,10 +371,14 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
             ProcessEvent(receiver, std::move(*event));
     }
     if (!mustAskAgain) {
-        calendar.SyncState = changes.SyncToken;
+        state.Marker = changes.SyncToken;
         if (isCompared)
             calendar.LastEventUpdateTime = Clock::UtcNow();
+    } else {
+        // As it is now: a token that the server refused is gone.
+        state.Marker = calendar.SyncState;
     }
+    calendar.SyncState = state.Written();
 }
 
 namespace {
@@ -397,7 +450,7 @@ void CalDavAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver)
     if (changes.ListsAllMembers)
         receiver.DeleteAllExcept(PathsOf(changes.AddUpdateHrefs));
 
-    // A card that the server refuses to give on its own is passed over: it only brings a birthday.
+    // A card that the server refuses to give keeps the token where it was, so that it is asked for again.
     for (const Dav::DavResource& resource : resources) {
         std::optional<VCard> card;
         if (!resource.RefusedStatus)
@@ -405,9 +458,7 @@ void CalDavAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver)
         if (card)
             receiver.SyncReceiveContactCreateOrUpdate(std::move(*card));
     }
-    if (std::ranges::all_of(resources, [](const Dav::DavResource& resource) {
-            return resource.Data.has_value() || resource.RefusedStatus.has_value();
-        }))
+    if (std::ranges::all_of(resources, [](const Dav::DavResource& resource) { return resource.Data.has_value(); }))
         receiver.LastContactsSyncState = changes.SyncToken;
 }
 

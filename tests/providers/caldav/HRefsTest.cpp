@@ -37,6 +37,13 @@ bool IsRaw(const QString& href)
     return href.contains(QRegularExpression("[^A-Za-z0-9/._~@%-]|%(?![0-9A-Fa-f]{2})"));
 }
 
+/// Where SOGo cuts short an href that it is sent unescaped: at the first "&" or letter outside ASCII. Other unescaped
+/// characters, such as a blank or "+", it takes as they are.
+qsizetype SogoCut(const QString& href)
+{
+    return href.indexOf(QRegularExpression("[&\\x{80}-\\x{10FFFF}]"));
+}
+
 QStringList HRefsIn(const QString& xml)
 {
     QStringList hrefs;
@@ -45,65 +52,97 @@ QStringList HRefsIn(const QString& xml)
     return hrefs;
 }
 
-/// Radicale behind a proxy that answers as SOGo does: its reports list hrefs unescaped, and a multiget answers nothing
-/// at all for an href that is sent in that form.
+QString NotFound(const QString& href)
+{
+    return R"(<response xmlns="DAV:"><href>)" + href + "</href><status>HTTP/1.1 404 Not Found</status></response>";
+}
+
+/// Radicale behind a proxy that answers as SOGo does: its multistatus answers list hrefs unescaped, and a multiget
+/// answers an href sent unescaped with "&" or a letter outside ASCII as not found, under the href cut short there.
 struct SogoAnswers : CalDavFixture<Radicale>
 {
+    /// Besides, of the events or cards of these names (the last segments of their paths):
+    struct Odd
+    {
+        /// a multiget says nothing,
+        QSet<QString> passedOver;
+        /// or says that they are not found, under the href as sent;
+        QSet<QString> notFound;
+        /// and a GET is answered so instead of with the resource.
+        QHash<QString, HttpResponse> alone;
+    };
+
     SogoAnswers() { AnswerAsSogo(); }
 
-    /// Besides, every multiget passes over the events of these names (the last segments of their paths), and a GET of
-    /// one of those named in `refusedAlone` is answered so instead of with the event.
-    void AnswerAsSogo(const QSet<QString>& passedOver = {}, const QHash<QString, HttpResponse>& refusedAlone = {})
+    void AnswerAsSogo(const Odd& odd = {})
     {
-        intercept = [this, passedOver, refusedAlone](const HttpRequest& request) -> std::optional<HttpResponse> {
-            const QString name = request.Path().section(u'/', -1);
-            if (request.Method == "GET" && refusedAlone.contains(name))
-                return refusedAlone.value(name);
-            if (request.Method != "REPORT")
+        intercept = [this, odd](const HttpRequest& request) -> std::optional<HttpResponse> {
+            const QString name = QUrl::fromPercentEncoding(request.Path().section(u'/', -1).toUtf8());
+            if (request.Method == "GET" && odd.alone.contains(name))
+                return odd.alone.value(name);
+            if (request.Method != "REPORT" && request.Method != "PROPFIND")
                 return std::nullopt;
             HttpRequest sent = request;
-            if (request.Text().contains("calendar-multiget")) {
+            QString notFound;
+            if (request.Text().contains("multiget")) {
                 QString kept = request.Text();
                 for (const QRegularExpressionMatch& match : kHRef.globalMatch(request.Text())) {
                     const QString href = DecodedXml(match.captured(2));
-                    if (IsRaw(href) || passedOver.contains(QUrl::fromPercentEncoding(href.toUtf8()).section(u'/', -1)))
+                    const QString named = QUrl::fromPercentEncoding(href.toUtf8()).section(u'/', -1);
+                    const bool isCut = SogoCut(href) >= 0;
+                    if (isCut || odd.notFound.contains(named))
+                        notFound += NotFound(isCut ? href.left(SogoCut(href)) : href);
+                    if (isCut || odd.notFound.contains(named) || odd.passedOver.contains(named))
                         kept.remove(match.captured(0));
                 }
                 sent.Body = kept.toUtf8();
             }
             HttpResponse response = server.Forward(sent);
             QString body = QString::fromUtf8(response.Body);
-            for (const QRegularExpressionMatch& match : kHRef.globalMatch(QString::fromUtf8(response.Body)))
+            body.replace(QRegularExpression("(</([A-Za-z]+:)?multistatus>)"), notFound + "\\1");
+            for (const QRegularExpressionMatch& match : kHRef.globalMatch(QString(body)))
                 body.replace(match.captured(0), "<href>" + UnescapedXml(match.captured(2)) + "</href>");
             response.Body = body.toUtf8();
+            tamper(sent, response);
             return response;
         };
     }
 
-    /// The hrefs of the multigets, and the targets of the other requests about events, as sent.
+    /// The hrefs of the multigets, and the targets of the other requests about events and cards, as sent.
     QStringList SentHRefs() const
     {
         QStringList hrefs;
         for (const HttpRequest& request : proxy.Requests()) {
-            if (request.Text().contains("calendar-multiget"))
+            if (request.Text().contains("multiget"))
                 hrefs += HRefsIn(request.Text());
-            else if (request.Target.endsWith(".ics"))
+            else if (request.Target.endsWith(".ics") || request.Target.endsWith(".vcf"))
                 hrefs += request.Target;
         }
         return hrefs;
     }
 
+    /// The GETs of the events or cards of these names.
+    qsizetype Gets(const QSet<QString>& names) const
+    {
+        return std::ranges::count_if(Requests("GET"), [&](const HttpRequest& request) {
+            return names.contains(QUrl::fromPercentEncoding(request.Path().section(u'/', -1).toUtf8()));
+        });
+    }
+
     /// What another client writes under these names, sent percent-encoded: each is its own subject, from 5 March on,
     /// one a day at 10:00 here.
-    void PutNamed(const QStringList& names)
+    void PutNamed(const QStringList& names, const QString& calendarPath = {}, int firstDay = 5)
     {
-        for (qsizetype day = 0; day < names.size(); ++day) {
-            const QString& name = names[day];
-            server.Put(server.CalendarPath() + QUrl::toPercentEncoding(name),
-                       EventResource(
-                           UidOf(name),
-                           QString("DTSTART:202403%1T090000Z\nSUMMARY:%2").arg(5 + day, 2, 10, QChar(u'0')).arg(name)));
-        }
+        for (qsizetype day = 0; day < names.size(); ++day)
+            PutEvent(
+                names[day],
+                QString("DTSTART:202403%1T090000Z\nSUMMARY:%2").arg(firstDay + day, 2, 10, QChar(u'0')).arg(names[day]),
+                calendarPath);
+    }
+    void PutEvent(const QString& name, const QString& lines, const QString& calendarPath = {})
+    {
+        server.Put((calendarPath.isEmpty() ? server.CalendarPath() : calendarPath) + QUrl::toPercentEncoding(name),
+                   EventResource(UidOf(name), lines));
     }
 
     static QString UidOf(const QString& name) { return QString::number(qHash(name), 16); }
@@ -114,6 +153,15 @@ struct SogoAnswers : CalDavFixture<Radicale>
         for (const SyncResultError& message : results.AllMessages())
             told += message.ErrorMessage;
         return told;
+    }
+
+    static QString NotGiven(const QString& name, int status)
+    {
+        return QString(
+                   "The server lists an event, \"%1\", but does not give it when asked for it (status %2), so it is "
+                   "not shown here. It is asked for again once it changes on the server.")
+            .arg(name)
+            .arg(status);
     }
 };
 
@@ -147,34 +195,146 @@ TEST_F(SogoAnswers, ShowsEventsWhoseNamesNeedEscapingAndChangesThemInPlace)
 
 TEST_F(SogoAnswers, ReadsAloneWhatAMultigetPassesOverAndTellsOnceOfWhatItCannotRead)
 {
-    const QSet<QString> passedOver{"alone.ics", "refused.ics", "unanswered.ics"};
-    AnswerAsSogo(passedOver, {{"refused.ics", HttpResponse::Text("", 403)}, {"unanswered.ics", HttpResponse::Drop()}});
-    PutNamed({"alone.ics", "refused.ics", "unanswered.ics", "plain.ics"});
+    struct Case
+    {
+        const char* name;
+        bool isCalledNotFound;
+        std::optional<HttpResponse> alone;
+        bool isShown;
+    };
+    const Case cases[] = {
+        {"alone.ics", false, std::nullopt, true},
+        {"not-found.ics", true, std::nullopt, true},
+        {"refused.ics", false, HttpResponse::Text("", 403), false},
+        {"refused-not-found.ics", true, HttpResponse::Text("", 400), false},
+        {"gone.ics", false, HttpResponse::Text("", 404), false},
+        {"gone-not-found.ics", true, HttpResponse::Text("", 410), false},
+    };
+    Odd odd;
+    QStringList names, shown;
+    for (const Case& row : cases) {
+        (row.isCalledNotFound ? odd.notFound : odd.passedOver) += row.name;
+        if (row.alone)
+            odd.alone.insert(row.name, *row.alone);
+        names += row.name;
+        if (row.isShown)
+            shown += QString("2024-03-%1 10:00 %2").arg(5 + names.size() - 1, 2, 10, QChar(u'0')).arg(row.name);
+    }
+    odd.passedOver += "unanswered.ics";
+    names += {"unanswered.ics", "plain.ics"};
+    shown += {"2024-03-11 10:00 unanswered.ics", "2024-03-12 10:00 plain.ics"};
+    PutNamed(names);
     device.Connect(std::make_shared<CalDavAccountFactory>(AccountType::CalDAV), Credentials());
 
-    // Without an answer nothing is known of the event: the receive stops, to ask again.
-    EXPECT_THAT(ErrorsOf(device.TrySync()), testing::Not(IsEmpty()));
-    EXPECT_THAT(March(), IsEmpty());
+    // Without an answer, or with one that passes, nothing is known of the event: the receive stops, to ask again.
+    for (const HttpResponse& passing : {HttpResponse::Drop(), HttpResponse::Text("", 408), HttpResponse::Text("", 429),
+                                        HttpResponse::Text("", 500), HttpResponse::Text("", 503)}) {
+        Odd failing = odd;
+        failing.alone.insert("unanswered.ics", passing);
+        AnswerAsSogo(failing);
+        const AllSyncResults results = device.TrySync();
+        EXPECT_THAT(ErrorsOf(results), testing::Not(IsEmpty())) << passing.Status;
+        EXPECT_THAT(Told(results), IsEmpty()) << passing.Status;
+        EXPECT_THAT(March(), IsEmpty()) << passing.Status;
+    }
 
-    AnswerAsSogo(passedOver, {{"refused.ics", HttpResponse::Text("", 403)}});
-    const AllSyncResults second = device.Sync();
-    EXPECT_THAT(Told(second),
-                ElementsAre("The server lists an event, \"refused.ics\", but does not give it when asked for "
-                            "it (status 403), so it is not shown here. It is asked for again once it "
-                            "changes on the server."));
-    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 alone.ics", "2024-03-07 10:00 unanswered.ics",
-                                     "2024-03-08 10:00 plain.ics"));
+    AnswerAsSogo(odd);
+    EXPECT_THAT(Told(device.Sync()), ElementsAre(NotGiven("refused.ics", 403), NotGiven("refused-not-found.ics", 400)));
+    EXPECT_THAT(March(), testing::ElementsAreArray(shown));
 
     proxy.ClearRequests();
     EXPECT_THAT(Told(device.Sync()), IsEmpty());
     EXPECT_TRUE(Requests("GET").empty());
 
-    AnswerAsSogo(passedOver);
-    server.Put(server.CalendarPath() + "refused.ics",
-               EventResource(UidOf("refused.ics"), "DTSTART:20240306T090000Z\nSUMMARY:Given now"));
+    AnswerAsSogo({.passedOver = odd.passedOver, .notFound = odd.notFound});
+    PutEvent("refused.ics", "DTSTART:20240306T090000Z\nSUMMARY:Given now");
     device.Sync();
-    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 alone.ics", "2024-03-06 10:00 Given now",
-                                     "2024-03-07 10:00 unanswered.ics", "2024-03-08 10:00 plain.ics"));
+    EXPECT_THAT(March(), testing::Contains("2024-03-06 10:00 Given now"));
+}
+
+TEST_F(SogoAnswers, TellsOfARefusedEventOnceHoweverOftenItsCalendarIsComparedWithTheServer)
+{
+    // "Tags" knows no sync tokens, so each change of its collection tag compares it with the server; "Home" is
+    // compared once a day.
+    const QString tags = server.MakeCalendar("Tags");
+    tamper = [&](const HttpRequest& request, HttpResponse& response) {
+        if (request.Path().contains("/Tags/"))
+            response.Body = QString::fromUtf8(response.Body)
+                                .replace(QRegularExpression("<sync-token>[^<]*</sync-token>"), "<sync-token />")
+                                .toUtf8();
+    };
+    const QSet<QString> refused{"refused-home.ics", "refused-tags.ics"};
+    Odd odd{.passedOver = refused};
+    for (const QString& name : refused)
+        odd.alone.insert(name, HttpResponse::Text("", 403));
+    AnswerAsSogo(odd);
+    PutNamed({"refused-home.ics", "plain-home.ics"});
+    PutNamed({"refused-tags.ics", "plain-tags.ics"}, tags, 7);
+    Connect();
+    EXPECT_THAT(March(), ElementsAre("2024-03-06 10:00 plain-home.ics", "2024-03-08 10:00 plain-tags.ics"));
+
+    const std::pair<const char*, std::function<void()>> comparisons[] = {
+        {"the collection tag changes",
+         [&] { PutEvent("plain-tags.ics", "DTSTART:20240308T090000Z\nSUMMARY:New tag", tags); }},
+        {"a day passes", [&] { clock.Advance(TimeSpan::FromDays(1)); }},
+        {"both",
+         [&] {
+             clock.Advance(TimeSpan::FromDays(1));
+             PutEvent("plain-tags.ics", "DTSTART:20240308T090000Z\nSUMMARY:Newer tag", tags);
+         }},
+    };
+    for (const auto& [comparison, cause] : comparisons) {
+        cause();
+        proxy.ClearRequests();
+        EXPECT_THAT(Told(device.Sync()), IsEmpty()) << comparison;
+        EXPECT_EQ(Gets(refused), 0) << comparison;
+    }
+
+    // Changed, it is asked for again, and told of again while it is still refused.
+    PutEvent("refused-home.ics", "DTSTART:20240305T090000Z\nSUMMARY:Changed");
+    PutEvent("refused-tags.ics", "DTSTART:20240307T090000Z\nSUMMARY:Changed", tags);
+    clock.Advance(TimeSpan::FromDays(1));
+    EXPECT_THAT(Told(device.Sync()),
+                testing::UnorderedElementsAre(NotGiven("refused-home.ics", 403), NotGiven("refused-tags.ics", 403)));
+    clock.Advance(TimeSpan::FromDays(1));
+    PutEvent("plain-tags.ics", "DTSTART:20240308T090000Z\nSUMMARY:Newest tag", tags);
+    EXPECT_THAT(Told(device.Sync()), IsEmpty());
+
+    AnswerAsSogo();
+    PutEvent("refused-home.ics", "DTSTART:20240305T090000Z\nSUMMARY:Given now");
+    PutEvent("refused-tags.ics", "DTSTART:20240307T090000Z\nSUMMARY:Given too", tags);
+    device.Sync();
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Given now", "2024-03-06 10:00 plain-home.ics",
+                                     "2024-03-07 10:00 Given too", "2024-03-08 10:00 Newest tag"));
+}
+
+TEST_F(SogoAnswers, FindsCalendarsAndAddressBooksWhoseNamesNeedEscaping)
+{
+    const QString work = server.MakeCalendar("Work #2 & 50%");
+    PutNamed({"at-work.ics"}, work);
+    const QString book = server.MakeAddressbook("People #1 & ä");
+    const auto putCard = [&](const QString& name, const QString& birthday) {
+        server.Put(book + name + ".vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:" + name + "\r\nFN:" + name +
+                                             "\r\nN:;;;;\r\nBDAY:" + birthday + "\r\nEND:VCARD\r\n");
+    };
+    putCard("Anna", "1988-03-06");
+    putCard("Ben", "1990-03-07");
+    // A card that the server refuses keeps the address book's token, so that it is asked for again.
+    AnswerAsSogo({.passedOver = {"Ben.vcf"}, .alone = {{"Ben.vcf", HttpResponse::Text("", 403)}}});
+    device.Home.SetDeploymentSetting("CalDav/ICloudUrl", proxy.Url());
+    device.Home.SetDeploymentSetting("CalDav/ICloudContactsUrl", proxy.Url());
+    Connect(AccountType::iCloud);
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 at-work.ics", "2024-03-06 00:00 🎂 Anna (36)"));
+
+    proxy.ClearRequests();
+    device.Sync();
+    EXPECT_EQ(Gets({"Ben.vcf"}), 1);
+    AnswerAsSogo();
+    device.Sync();
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 at-work.ics", "2024-03-06 00:00 🎂 Anna (36)",
+                                     "2024-03-07 00:00 🎂 Ben (34)"));
+    for (const QString& href : SentHRefs())
+        EXPECT_FALSE(IsRaw(href)) << href.toStdString();
 }
 
 } // namespace
