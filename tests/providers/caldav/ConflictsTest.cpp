@@ -1,6 +1,7 @@
 #include "CalDavFixture.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace Brevant {
 namespace {
@@ -586,6 +587,56 @@ TYPED_TEST(Conflicts, TheTagOfAWriteAnsweredWithoutOneIsReadAtOnce)
     EXPECT_THAT(
         this->LinesOf(this->server.Get(this->PathOf("a"))),
         IsSupersetOf({"SUMMARY:Renamed here", "LOCATION:Hall 2", "DTSTART;TZID=Europe/Berlin:20240305T110000"}));
+}
+
+/// A server that lists no entity tags in its reports, and answers writes without one, still gives the tag with the
+/// resource itself, and each write is made on the copy that has it.
+TYPED_TEST(Conflicts, AServerThatReportsNoTagsIsStillWrittenConditionally)
+{
+    this->Put("a", kMeeting);
+    this->tamper = [](const HttpRequest& request, HttpResponse& response) {
+        if (request.Method == "PUT")
+            response.Headers.Remove("ETag");
+        if (request.Method == "REPORT") {
+            static const QRegularExpression tag(
+                "<([\\w-]+:)?getetag\\s*/>|<([\\w-]+:)?getetag>[^<]*</([\\w-]+:)?getetag>");
+            response.Body = QString::fromUtf8(response.Body).remove(tag).toUtf8();
+        }
+    };
+    this->Connect();
+    const auto sentTags = [&](const char* method) {
+        QStringList tags;
+        for (const HttpRequest& request : this->Requests(method))
+            tags << request.Header("If-Match");
+        return tags;
+    };
+
+    QString tag = this->TagOf("a");
+    this->device.Save(this->Renamed(this->device.StartingAt("2024-03-05 10:00"), "Renamed here"));
+    EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
+    EXPECT_THAT(sentTags("PUT"), ElementsAre(tag));
+
+    // Another program's change meanwhile is met as a conflict.
+    this->Put("a", "DTSTART:20240305T090000Z\nDTEND:20240305T100000Z\nSUMMARY:Renamed here\nLOCATION:Hall 2");
+    tag = this->TagOf("a");
+    IAppointment meeting = this->device.StartingAt("2024-03-05 10:00");
+    meeting.Description = "Bring the slides";
+    this->device.Save(meeting);
+    this->proxy.ClearRequests();
+    EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
+    const QStringList tags = sentTags("PUT");
+    ASSERT_FALSE(tags.isEmpty());
+    EXPECT_FALSE(tags.contains(QString()));
+    EXPECT_EQ(tags.back(), tag);
+    EXPECT_THAT(this->LinesOf(this->server.Get(this->PathOf("a"))),
+                IsSupersetOf({"SUMMARY:Renamed here", "LOCATION:Hall 2", "DESCRIPTION:Bring the slides"}));
+
+    tag = this->TagOf("a");
+    this->device.GetModel().DeleteAppointment(this->device.StartingAt("2024-03-05 10:00").UniqueModelID);
+    this->proxy.ClearRequests();
+    EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
+    EXPECT_THAT(sentTags("DELETE"), ElementsAre(tag));
+    EXPECT_THAT(this->server.List(this->server.CalendarPath()), IsEmpty());
 }
 
 /// The user saves again while a change is being made again on the server's newer copy, or while a change ends. What
