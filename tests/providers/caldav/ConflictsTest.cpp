@@ -332,6 +332,46 @@ TYPED_TEST(Conflicts, AnAdditionWhoseAnswerWasLostIsMadeOnWhatTheServerHolds)
     }
 }
 
+TYPED_TEST(Conflicts, AnAdditionWhoseAnswerWasLostIsDeletedOnlyAsItWasSent)
+{
+    this->Connect();
+    for (const bool changedElsewhere : {false, true}) {
+        this->device.Add(this->Lunch());
+        this->tamper = [](const HttpRequest& request, HttpResponse& response) {
+            if (request.Method == "PUT")
+                response = HttpResponse::Text("The gateway gave up", 504);
+        };
+        EXPECT_TRUE(this->device.TrySync().HasErrors());
+        this->tamper = nullptr;
+        const QString path = this->server.List(this->server.CalendarPath()).at(0);
+        if (changedElsewhere) {
+            QString text = this->server.Get(path);
+            this->server.Put(path, text.replace("END:VEVENT", "LOCATION:Canteen\r\nEND:VEVENT"));
+        }
+        const QString tag = this->TagOf(QFileInfo(path).completeBaseName());
+        this->device.GetModel().DeleteAppointment(this->device.StartingAt("2024-03-05 12:00").UniqueModelID);
+        this->proxy.ClearRequests();
+
+        const QStringList told = MessagesOf(this->device.TrySync());
+        for (const HttpRequest& request : this->Requests("DELETE"))
+            EXPECT_EQ(request.Header("If-Match"), tag) << changedElsewhere;
+        if (changedElsewhere) {
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_THAT(told[0].toStdString(), testing::StartsWith("\"Lunch\" was changed"));
+            EXPECT_THAT(this->LinesOf(this->server.Get(path)), IsSupersetOf({"SUMMARY:Lunch", "LOCATION:Canteen"}));
+            EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Lunch"));
+            EXPECT_EQ(this->device.StartingAt("2024-03-05 12:00").Location, "Canteen");
+            EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
+            this->server.Delete(path);
+            this->device.Sync();
+        } else {
+            EXPECT_THAT(told, IsEmpty());
+            EXPECT_THAT(this->server.List(this->server.CalendarPath()), IsEmpty());
+            EXPECT_THAT(this->March(), IsEmpty());
+        }
+    }
+}
+
 TYPED_TEST(Conflicts, AChangeThatTheServerCannotTakeEndsAndWhatHappensElsewhereArrives)
 {
     this->Connect();
@@ -515,6 +555,8 @@ TYPED_TEST(Conflicts, AWriteAnsweredWithoutATagLeavesTheNextOneConditional)
          {"SUMMARY:Renamed here", "LOCATION:Hall 2"},
          "\"Renamed here\" was changed"},
         {"a deletion of an event left alone", remove, nullptr, "DELETE", {}, nullptr},
+        // As a server stores what it was sent otherwise: nothing that the user could see has changed.
+        {"a deletion of an event stored otherwise", remove, "SEQUENCE:7\nX-STORED-BY:Server", "DELETE", {}, nullptr},
     };
     this->Connect();
     for (const Case& c : cases) {
