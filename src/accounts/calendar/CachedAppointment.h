@@ -81,8 +81,8 @@ public:
     bool IsSeries() const { return CurrentFieldValues().RecurrenceType == RecurrenceType::Series; }
     /// A meeting that someone else organises: only the user's answer can be sent.
     bool IsInvitation() const;
-    /// An addition that the service refused. It stays with the user, who may change, move or delete it, and is not
-    /// sent again until then.
+    /// An addition that the service refused. It stays with the user, who may change, copy or delete it. It is not
+    /// sent again until it is changed.
     bool IsRefusedAddition() const { return Pending.IsAdd() && SyncStatus == AppointmentSyncStatus::Error; }
     /// The end of the last occurrence; none for an endless series and for a single appointment.
     std::optional<DateTime> RecurrenceEndDate() const;
