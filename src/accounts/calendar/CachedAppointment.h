@@ -115,8 +115,9 @@ public:
     /// Throws for an event that cannot be understood. All times are local.
     virtual CachedAppointmentFields MapToAppointmentFieldValues(const Brevant::ProviderItem& item) const = 0;
 
-    /// By default nothing in a read-only calendar, only answering for an invitation, and otherwise all else that the
-    /// calendar supports; an occurrence allows the same but a pattern.
+    /// By default nothing in a read-only calendar (only deleting for a refused addition in one that may not be added
+    /// to), only answering for an invitation, and otherwise all else that the calendar supports; an occurrence allows
+    /// the same but a pattern.
     virtual AppointmentSupportedType Enabled() const;
     virtual AppointmentSupportedType OccurrenceEnabled() const;
     virtual QString ReadOnlyReason() const;
@@ -134,6 +135,8 @@ protected:
     /// Whether the calendar lets its appointments be changed; by default `IsAddAllowed`, where services grant both or
     /// neither.
     virtual bool IsCalendarWritable() const { return Calendar.IsAddAllowed; }
+    /// Whether the calendar takes the user's edits of it: as an addition again, for one that it refused.
+    bool IsEditable() const;
     /// The zone that the provider item names for its start ("UTC" included); empty when it names none. The pattern of
     /// a timed series runs on that zone's clock.
     virtual QString StartTimeZoneId() const { return {}; }

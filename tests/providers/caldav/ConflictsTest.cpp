@@ -837,7 +837,7 @@ TYPED_TEST(Conflicts, ARefusedAdditionStaysHereUntilTheUserChangesIt)
     }
 }
 
-TEST_F(Refusals, AnAdditionToACalendarThatCanOnlyBeReadCanBeMovedOrDeleted)
+TEST_F(Refusals, AnAdditionToACalendarThatCanOnlyBeReadCanBeCopiedOrDeleted)
 {
     const QString work = server.MakeCalendar("Work");
     Connect();
@@ -849,11 +849,13 @@ TEST_F(Refusals, AnAdditionToACalendarThatCanOnlyBeReadCanBeMovedOrDeleted)
         throw std::out_of_range("No such calendar");
     };
     const ICalendar home = calendarNamed("Home");
-    UniqueModelID moved;
+    UniqueModelID copied;
     UniqueModelID deleted;
     IAppointmentFields lunch = Lunch();
-    device.GetModel().AddAppointment(home, lunch, moved);
+    device.GetModel().AddAppointment(home, lunch, copied);
     lunch.Subject = "Tea";
+    lunch.RecurrenceType = RecurrenceType::Series;
+    lunch.RecurrenceInfo.emplace(RecurrencePatternDaily(1, {{{}, 2}}));
     device.GetModel().AddAppointment(home, lunch, deleted);
     server.SetReadOnly(server.CalendarPath(), true);
 
@@ -865,12 +867,21 @@ TEST_F(Refusals, AnAdditionToACalendarThatCanOnlyBeReadCanBeMovedOrDeleted)
     EXPECT_THAT(messages,
                 testing::UnorderedElementsAre(testing::StartsWith("The server refused to add \"Lunch\" to Home (403"),
                                               testing::StartsWith("The server refused to add \"Tea\" to Home (403")));
-    EXPECT_THAT(March(), ElementsAre("2024-03-05 12:00 Lunch", "2024-03-05 12:00 Tea"));
-    const IAppointment kept = device.GetModel().GetAppointment(moved).value();
-    EXPECT_EQ(kept.Enabled & AppointmentSupportedType::Delete, AppointmentSupportedType::Delete);
-    EXPECT_EQ(kept.Enabled & AppointmentSupportedType::Edit, AppointmentSupportedType::Edit);
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 12:00 Lunch", "2024-03-05 12:00 Tea", "2024-03-06 12:00 Tea"));
 
-    device.GetModel().UpdateAppointment(moved, kept, calendarNamed("Work"));
+    // An edit there would only be refused again, and so would the deletion of one occurrence.
+    const IAppointment kept = device.GetModel().GetAppointment(copied).value();
+    EXPECT_EQ(kept.Enabled, AppointmentSupportedType::Delete);
+    EXPECT_EQ(device.GetModel().GetAppointment(deleted).value().Enabled, AppointmentSupportedType::Delete);
+    EXPECT_EQ(device.StartingAt("2024-03-06 12:00").Enabled, AppointmentSupportedType::None);
+    IAppointmentFields renamed = kept;
+    renamed.Subject = "Brunch";
+    EXPECT_ANY_THROW(device.GetModel().UpdateAppointment(copied, renamed));
+
+    // As the editor copies it into another calendar and deletes it.
+    UniqueModelID copy;
+    device.GetModel().AddAppointment(calendarNamed("Work"), kept, copy);
+    device.GetModel().DeleteAppointment(copied);
     device.GetModel().DeleteAppointment(deleted);
     proxy.ClearRequests();
     EXPECT_THAT(MessagesOf(device.Sync()), IsEmpty());
