@@ -1,5 +1,6 @@
 #include "dav/CalDavServerCalendar.h"
 
+#include "common/http/HttpException.h"
 #include "common/time/Clock.h"
 #include "dav/CalDavNames.h"
 #include "dav/DavException.h"
@@ -189,12 +190,31 @@ std::optional<EventAndModifications> CalDavServerCalendar::Fetch(const QString& 
     const std::vector<DavResource> found = GetAllEventContent({href});
     if (found.empty())
         return std::nullopt;
-    if (const auto refused = found.front().RefusedStatus;
-        refused == HttpStatusCode::NotFound || refused == HttpStatusCode::Gone)
+    DavResource copy = found.front();
+    const auto isGone = [](std::optional<HttpStatusCode> status) {
+        return status == HttpStatusCode::NotFound || status == HttpStatusCode::Gone;
+    };
+    if (isGone(copy.RefusedStatus))
         return std::nullopt;
-    if (!found.front().Data)
+    if (!copy.Data)
         throw DavException("The server did not give its copy of the event", href);
-    auto resource = EventAndModifications::Decode(found.front());
+    if (copy.ETag.isEmpty()) {
+        // Some servers leave the tag out of a report but give it with the resource itself; without it the write that
+        // follows could not be made conditional.
+        try {
+            const CalendarWebResponse answer = common_.Request({MemberUrl(href), HttpMethod::Get});
+            if (const auto tag = answer.ResponseHeaders.Get("ETag"); tag && !tag->isEmpty())
+                copy = {copy.HRef, *tag, answer.ResponseContent};
+        } catch (const DavAccountRequestException& error) {
+            const auto* answer = ErrorAs<HttpException>(error.InnerException());
+            if (!answer || !answer->StatusCode)
+                throw;
+            if (isGone(answer->StatusCode))
+                return std::nullopt;
+            // The resource is not to be had on its own: the report's copy stands, without a tag.
+        }
+    }
+    auto resource = EventAndModifications::Decode(copy);
     if (!resource)
         throw DavException("The server's copy of the event holds no event", href);
     return resource;

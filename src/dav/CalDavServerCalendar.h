@@ -81,7 +81,8 @@ public:
     /// Holds only while the server's copy has the event's entity tag, if it has one. Refuses an event without a path,
     /// which would name the calendar itself.
     void Delete(const ICal::Event& event) const;
-    /// The server's copy of one resource as it is now: none when it is gone. Throws when it cannot be read.
+    /// The server's copy of one resource as it is now, with its entity tag where the server gives one, if need be on
+    /// its own (GET): none when it is gone. Throws when it cannot be read.
     std::optional<EventAndModifications> Fetch(const QString& href) const;
     /// Where `Add` puts the event with this UID.
     QString PathOf(const QString& uid) const;

@@ -294,7 +294,7 @@ void AppointmentSender::EndChange(const CachedAppointment& sent, const ChangeEnd
         result_.UpdateRange.AddAppointment(current->CurrentFieldValues());
         if (IsRefusedAddition(ended, sent, occurrence)) {
             // Nothing of it has reached the service, and all that the user wrote would go with it. So it stays here,
-            // and waits for the user to change, move or delete it; a change saved meanwhile is sent as it is.
+            // and waits for the user to change, copy or delete it; a change saved meanwhile is sent as it is.
             if (current->Pending == sent.Pending) {
                 current->SyncStatus = AppointmentSyncStatus::Error;
                 current->SyncStatusMessage = Localizer::GetString("AdditionRefused", RefusalOf(ended));

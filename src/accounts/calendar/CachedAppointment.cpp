@@ -275,20 +275,29 @@ void CachedAppointment::RequireSeries() const
 AppointmentSupportedType CachedAppointment::Enabled() const
 {
     using enum AppointmentSupportedType;
-    if (!IsCalendarWritable() && !IsRefusedAddition())
-        return None;
+    if (!IsEditable())
+        // A refused addition is only here: it can still be copied to another calendar, or deleted.
+        return IsRefusedAddition() ? Calendar.Supported & Delete : None;
     return IsInvitation() ? Respond : Unset(Calendar.Supported, Respond);
 }
 
 AppointmentSupportedType CachedAppointment::OccurrenceEnabled() const
 {
+    // Deleting an occurrence of an addition that cannot be edited would be an edit of it.
+    if (!IsEditable() && IsRefusedAddition())
+        return AppointmentSupportedType::None;
     return Unset(Enabled(), AppointmentSupportedType::RecurrencePattern);
 }
 
 QString CachedAppointment::ReadOnlyReason() const
 {
-    return IsCalendarWritable() || IsRefusedAddition() ? QString()
-                                                       : Localizer::GetString("ReadOnlyReasonReadOnlyCalendar");
+    return IsEditable() ? QString() : Localizer::GetString("ReadOnlyReasonReadOnlyCalendar");
+}
+
+bool CachedAppointment::IsEditable() const
+{
+    // An addition that is still to be sent is edited by adding it again.
+    return IsRefusedAddition() ? Calendar.IsAddAllowed : IsCalendarWritable();
 }
 
 IAppointment CachedAppointment::ToAppointment() const

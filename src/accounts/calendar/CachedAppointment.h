@@ -81,8 +81,8 @@ public:
     bool IsSeries() const { return CurrentFieldValues().RecurrenceType == RecurrenceType::Series; }
     /// A meeting that someone else organises: only the user's answer can be sent.
     bool IsInvitation() const;
-    /// An addition that the service refused. It stays with the user, who may change, move or delete it, and is not
-    /// sent again until then.
+    /// An addition that the service refused. It stays with the user, who may change, copy or delete it. It is not
+    /// sent again until it is changed.
     bool IsRefusedAddition() const { return Pending.IsAdd() && SyncStatus == AppointmentSyncStatus::Error; }
     /// The end of the last occurrence; none for an endless series and for a single appointment.
     std::optional<DateTime> RecurrenceEndDate() const;
@@ -115,8 +115,9 @@ public:
     /// Throws for an event that cannot be understood. All times are local.
     virtual CachedAppointmentFields MapToAppointmentFieldValues(const Brevant::ProviderItem& item) const = 0;
 
-    /// By default nothing in a read-only calendar, only answering for an invitation, and otherwise all else that the
-    /// calendar supports; an occurrence allows the same but a pattern.
+    /// By default nothing in a read-only calendar (only deleting for a refused addition in one that may not be added
+    /// to), only answering for an invitation, and otherwise all else that the calendar supports; an occurrence allows
+    /// the same but a pattern.
     virtual AppointmentSupportedType Enabled() const;
     virtual AppointmentSupportedType OccurrenceEnabled() const;
     virtual QString ReadOnlyReason() const;
@@ -134,6 +135,8 @@ protected:
     /// Whether the calendar lets its appointments be changed; by default `IsAddAllowed`, where services grant both or
     /// neither.
     virtual bool IsCalendarWritable() const { return Calendar.IsAddAllowed; }
+    /// Whether the calendar takes the user's edits of it: as an addition again, for one that it refused.
+    bool IsEditable() const;
     /// The zone that the provider item names for its start ("UTC" included); empty when it names none. The pattern of
     /// a timed series runs on that zone's clock.
     virtual QString StartTimeZoneId() const { return {}; }

@@ -516,12 +516,12 @@ void CalDavAccount::SyncSendAppointmentDeleteFromProvider(CachedAppointment& app
         // Deleted before its addition was answered: the server may have it where the addition put it.
         event.HRef = collection.PathOf(appointment.UniqueModelID.ID.toString(QUuid::WithoutBraces));
     }
-    if (!appointment.ProviderItem().ID().isEmpty() && event.ETag.isEmpty()) {
+    if (event.ETag.isEmpty()) {
         // Without the tag of the copy that the user deleted, the deletion would also take what changed elsewhere.
         auto server = Fetch(collection, event.HRef);
         if (!server)
             return;
-        if (!IsAsReceived(appointment, *server))
+        if (!IsAsKnown(appointment, *server))
             throw Ended(ChangeEndedException::Cause::ChangedMeanwhile, std::move(server));
         event.ETag = server->Master.ETag;
     }
@@ -622,14 +622,21 @@ void CalDavAccount::ReadWhatWasWritten(const Dav::CalDavServerCalendar& collecti
     }
 }
 
-/// Whether the server's copy still holds what the appointment's does, master and overrides alike.
-bool CalDavAccount::IsAsReceived(const CachedAppointment& appointment, const Dav::EventAndModifications& server) const
+/// Whether the server's copy still holds, master and overrides alike, what this device last knew of it: what it
+/// received, or, of an addition whose answer was lost, what that addition sent. Only what the device maps counts.
+bool CalDavAccount::IsAsKnown(const CachedAppointment& appointment, const Dav::EventAndModifications& server) const
 {
-    if (appointment.MapToAppointmentFieldValues(server.Master) != appointment.ProviderFieldValues() ||
-        server.Modifications.size() != appointment.ModifiedOrDeletedOccurences.size())
+    const bool isUnanswered = appointment.ProviderItem().ID().isEmpty();
+    const std::vector<ProviderItem> occurrences =
+        isUnanswered ? ItemsOf(EventEdits::NewResource(appointment, ProviderAccountEMail()).Modifications)
+                     : appointment.ModifiedOrDeletedOccurences;
+    const CachedAppointmentFields& master =
+        isUnanswered ? appointment.CurrentFieldValues() : appointment.ProviderFieldValues();
+    if (appointment.MapToAppointmentFieldValues(server.Master) != master ||
+        server.Modifications.size() != occurrences.size())
         return false;
     std::vector<CachedAppointmentFields> received;
-    for (const ProviderItem& occurrence : appointment.ModifiedOrDeletedOccurences)
+    for (const ProviderItem& occurrence : occurrences)
         received.push_back(appointment.MapToAppointmentFieldValues(occurrence));
     return std::ranges::all_of(server.Modifications, [&](const ICal::Event& occurrence) {
         const auto found = std::ranges::find(received, appointment.MapToAppointmentFieldValues(occurrence));

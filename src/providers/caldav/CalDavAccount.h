@@ -58,7 +58,7 @@ private:
     void WriteBack(CachedAppointment& appointment, Dav::EventAndModifications resource, const Rebase& rebase,
                    ChangeEndedException::Cause whenNoLongerApplies);
     void ReadWhatWasWritten(const Dav::CalDavServerCalendar& collection, Dav::EventAndModifications& resource) const;
-    bool IsAsReceived(const CachedAppointment& appointment, const Dav::EventAndModifications& server) const;
+    bool IsAsKnown(const CachedAppointment& appointment, const Dav::EventAndModifications& server) const;
     std::optional<Dav::EventAndModifications> Fetch(const Dav::CalDavServerCalendar& collection,
                                                     const QString& href) const;
     void MeetOnlyAConflict(const Dav::DavAccountRequestException& error, const CachedAppointment& appointment,

@@ -1,6 +1,7 @@
 #include "CalDavFixture.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace Brevant {
 namespace {
@@ -331,6 +332,46 @@ TYPED_TEST(Conflicts, AnAdditionWhoseAnswerWasLostIsMadeOnWhatTheServerHolds)
     }
 }
 
+TYPED_TEST(Conflicts, AnAdditionWhoseAnswerWasLostIsDeletedOnlyAsItWasSent)
+{
+    this->Connect();
+    for (const bool changedElsewhere : {false, true}) {
+        this->device.Add(this->Lunch());
+        this->tamper = [](const HttpRequest& request, HttpResponse& response) {
+            if (request.Method == "PUT")
+                response = HttpResponse::Text("The gateway gave up", 504);
+        };
+        EXPECT_TRUE(this->device.TrySync().HasErrors());
+        this->tamper = nullptr;
+        const QString path = this->server.List(this->server.CalendarPath()).at(0);
+        if (changedElsewhere) {
+            QString text = this->server.Get(path);
+            this->server.Put(path, text.replace("END:VEVENT", "LOCATION:Canteen\r\nEND:VEVENT"));
+        }
+        const QString tag = this->TagOf(QFileInfo(path).completeBaseName());
+        this->device.GetModel().DeleteAppointment(this->device.StartingAt("2024-03-05 12:00").UniqueModelID);
+        this->proxy.ClearRequests();
+
+        const QStringList told = MessagesOf(this->device.TrySync());
+        for (const HttpRequest& request : this->Requests("DELETE"))
+            EXPECT_EQ(request.Header("If-Match"), tag) << changedElsewhere;
+        if (changedElsewhere) {
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_THAT(told[0].toStdString(), testing::StartsWith("\"Lunch\" was changed"));
+            EXPECT_THAT(this->LinesOf(this->server.Get(path)), IsSupersetOf({"SUMMARY:Lunch", "LOCATION:Canteen"}));
+            EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Lunch"));
+            EXPECT_EQ(this->device.StartingAt("2024-03-05 12:00").Location, "Canteen");
+            EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
+            this->server.Delete(path);
+            this->device.Sync();
+        } else {
+            EXPECT_THAT(told, IsEmpty());
+            EXPECT_THAT(this->server.List(this->server.CalendarPath()), IsEmpty());
+            EXPECT_THAT(this->March(), IsEmpty());
+        }
+    }
+}
+
 TYPED_TEST(Conflicts, AChangeThatTheServerCannotTakeEndsAndWhatHappensElsewhereArrives)
 {
     this->Connect();
@@ -514,6 +555,8 @@ TYPED_TEST(Conflicts, AWriteAnsweredWithoutATagLeavesTheNextOneConditional)
          {"SUMMARY:Renamed here", "LOCATION:Hall 2"},
          "\"Renamed here\" was changed"},
         {"a deletion of an event left alone", remove, nullptr, "DELETE", {}, nullptr},
+        // As a server stores what it was sent otherwise: nothing that the user could see has changed.
+        {"a deletion of an event stored otherwise", remove, "SEQUENCE:7\nX-STORED-BY:Server", "DELETE", {}, nullptr},
     };
     this->Connect();
     for (const Case& c : cases) {
@@ -586,6 +629,56 @@ TYPED_TEST(Conflicts, TheTagOfAWriteAnsweredWithoutOneIsReadAtOnce)
     EXPECT_THAT(
         this->LinesOf(this->server.Get(this->PathOf("a"))),
         IsSupersetOf({"SUMMARY:Renamed here", "LOCATION:Hall 2", "DTSTART;TZID=Europe/Berlin:20240305T110000"}));
+}
+
+/// A server that lists no entity tags in its reports, and answers writes without one, still gives the tag with the
+/// resource itself, and each write is made on the copy that has it.
+TYPED_TEST(Conflicts, AServerThatReportsNoTagsIsStillWrittenConditionally)
+{
+    this->Put("a", kMeeting);
+    this->tamper = [](const HttpRequest& request, HttpResponse& response) {
+        if (request.Method == "PUT")
+            response.Headers.Remove("ETag");
+        if (request.Method == "REPORT") {
+            static const QRegularExpression tag(
+                "<([\\w-]+:)?getetag\\s*/>|<([\\w-]+:)?getetag>[^<]*</([\\w-]+:)?getetag>");
+            response.Body = QString::fromUtf8(response.Body).remove(tag).toUtf8();
+        }
+    };
+    this->Connect();
+    const auto sentTags = [&](const char* method) {
+        QStringList tags;
+        for (const HttpRequest& request : this->Requests(method))
+            tags << request.Header("If-Match");
+        return tags;
+    };
+
+    QString tag = this->TagOf("a");
+    this->device.Save(this->Renamed(this->device.StartingAt("2024-03-05 10:00"), "Renamed here"));
+    EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
+    EXPECT_THAT(sentTags("PUT"), ElementsAre(tag));
+
+    // Another program's change meanwhile is met as a conflict.
+    this->Put("a", "DTSTART:20240305T090000Z\nDTEND:20240305T100000Z\nSUMMARY:Renamed here\nLOCATION:Hall 2");
+    tag = this->TagOf("a");
+    IAppointment meeting = this->device.StartingAt("2024-03-05 10:00");
+    meeting.Description = "Bring the slides";
+    this->device.Save(meeting);
+    this->proxy.ClearRequests();
+    EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
+    const QStringList tags = sentTags("PUT");
+    ASSERT_FALSE(tags.isEmpty());
+    EXPECT_FALSE(tags.contains(QString()));
+    EXPECT_EQ(tags.back(), tag);
+    EXPECT_THAT(this->LinesOf(this->server.Get(this->PathOf("a"))),
+                IsSupersetOf({"SUMMARY:Renamed here", "LOCATION:Hall 2", "DESCRIPTION:Bring the slides"}));
+
+    tag = this->TagOf("a");
+    this->device.GetModel().DeleteAppointment(this->device.StartingAt("2024-03-05 10:00").UniqueModelID);
+    this->proxy.ClearRequests();
+    EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
+    EXPECT_THAT(sentTags("DELETE"), ElementsAre(tag));
+    EXPECT_THAT(this->server.List(this->server.CalendarPath()), IsEmpty());
 }
 
 /// The user saves again while a change is being made again on the server's newer copy, or while a change ends. What
@@ -744,7 +837,7 @@ TYPED_TEST(Conflicts, ARefusedAdditionStaysHereUntilTheUserChangesIt)
     }
 }
 
-TEST_F(Refusals, AnAdditionToACalendarThatCanOnlyBeReadCanBeMovedOrDeleted)
+TEST_F(Refusals, AnAdditionToACalendarThatCanOnlyBeReadCanBeCopiedOrDeleted)
 {
     const QString work = server.MakeCalendar("Work");
     Connect();
@@ -756,11 +849,13 @@ TEST_F(Refusals, AnAdditionToACalendarThatCanOnlyBeReadCanBeMovedOrDeleted)
         throw std::out_of_range("No such calendar");
     };
     const ICalendar home = calendarNamed("Home");
-    UniqueModelID moved;
+    UniqueModelID copied;
     UniqueModelID deleted;
     IAppointmentFields lunch = Lunch();
-    device.GetModel().AddAppointment(home, lunch, moved);
+    device.GetModel().AddAppointment(home, lunch, copied);
     lunch.Subject = "Tea";
+    lunch.RecurrenceType = RecurrenceType::Series;
+    lunch.RecurrenceInfo.emplace(RecurrencePatternDaily(1, {{{}, 2}}));
     device.GetModel().AddAppointment(home, lunch, deleted);
     server.SetReadOnly(server.CalendarPath(), true);
 
@@ -772,12 +867,21 @@ TEST_F(Refusals, AnAdditionToACalendarThatCanOnlyBeReadCanBeMovedOrDeleted)
     EXPECT_THAT(messages,
                 testing::UnorderedElementsAre(testing::StartsWith("The server refused to add \"Lunch\" to Home (403"),
                                               testing::StartsWith("The server refused to add \"Tea\" to Home (403")));
-    EXPECT_THAT(March(), ElementsAre("2024-03-05 12:00 Lunch", "2024-03-05 12:00 Tea"));
-    const IAppointment kept = device.GetModel().GetAppointment(moved).value();
-    EXPECT_EQ(kept.Enabled & AppointmentSupportedType::Delete, AppointmentSupportedType::Delete);
-    EXPECT_EQ(kept.Enabled & AppointmentSupportedType::Edit, AppointmentSupportedType::Edit);
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 12:00 Lunch", "2024-03-05 12:00 Tea", "2024-03-06 12:00 Tea"));
 
-    device.GetModel().UpdateAppointment(moved, kept, calendarNamed("Work"));
+    // An edit there would only be refused again, and so would the deletion of one occurrence.
+    const IAppointment kept = device.GetModel().GetAppointment(copied).value();
+    EXPECT_EQ(kept.Enabled, AppointmentSupportedType::Delete);
+    EXPECT_EQ(device.GetModel().GetAppointment(deleted).value().Enabled, AppointmentSupportedType::Delete);
+    EXPECT_EQ(device.StartingAt("2024-03-06 12:00").Enabled, AppointmentSupportedType::None);
+    IAppointmentFields renamed = kept;
+    renamed.Subject = "Brunch";
+    EXPECT_ANY_THROW(device.GetModel().UpdateAppointment(copied, renamed));
+
+    // As the editor copies it into another calendar and deletes it.
+    UniqueModelID copy;
+    device.GetModel().AddAppointment(calendarNamed("Work"), kept, copy);
+    device.GetModel().DeleteAppointment(copied);
     device.GetModel().DeleteAppointment(deleted);
     proxy.ClearRequests();
     EXPECT_THAT(MessagesOf(device.Sync()), IsEmpty());

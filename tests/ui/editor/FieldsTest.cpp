@@ -129,6 +129,14 @@ TEST_F(EditorFields, AReadOnlyAppointmentShowsOnlyWhatItHas)
     EXPECT_FALSE(shown.IsSubjectEnabled || shown.IsLocationEnabled || shown.IsStartEndDateTimeEnabled);
     EXPECT_FALSE(shown.IsSaveEnabled || shown.IsCopyEnabled || shown.IsDeleteEnabled);
     EXPECT_FALSE(shown.IsReminderVisible || shown.IsDescriptionVisible || shown.IsCategoryColorVisible);
+
+    // An addition that the calendar refused, and that it may not take edited either, is only here to copy or delete.
+    appointment.SyncOperation = SyncOperation::ToBeAdded;
+    appointment.SyncStatus = AppointmentSyncStatus::Error;
+    appointment.Enabled = Supported::Delete;
+    const auto refused = AppointmentPermissions::Of(appointment);
+    EXPECT_TRUE(refused.IsCopyEnabled && refused.IsDeleteEnabled);
+    EXPECT_FALSE(refused.IsSaveEnabled || refused.IsSubjectEnabled || refused.IsLocationEnabled);
 }
 
 TEST_F(EditorFields, AnotherCalendarDropsWhatItCannotHoldButNotTheEmoji)

@@ -26,11 +26,14 @@ AppointmentPermissions AppointmentPermissions::Of(const IAppointment& appointmen
         return isGranted(feature) || (IsSet(supported, feature) && hasValue);
     };
     const ApplicationSettings& settings = ApplicationSettings::Instance();
+    // One that the calendar refused to add is only here, and may be copied elsewhere where it cannot be edited.
+    const bool isRefusedAddition =
+        appointment.SyncOperation == SyncOperation::ToBeAdded && appointment.SyncStatus == AppointmentSyncStatus::Error;
 
     return {
         .IsSaveEnabled = isGranted(Edit),
         .IsDeleteEnabled = isGranted(Delete),
-        .IsCopyEnabled = isGranted(Edit) && !isNew && !isOccurrence,
+        .IsCopyEnabled = (isGranted(Edit) || isRefusedAddition) && !isNew && !isOccurrence,
         .IsSeriesEnabled = isOccurrence && !isNew,
         .IsDebugVisible = settings.DebugIsOn(),
         .IsResponseEnabled = isGranted(Respond),
