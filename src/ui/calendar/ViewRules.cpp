@@ -33,11 +33,15 @@ int ViewRules::timeColumnWidth() const
     return Uses24Hours() ? 42 : 52;
 }
 
-QString ViewRules::elidedLine(const QFont& font, const QString& text, double width) const
+QString ViewRules::elidedLine(const QFont& font, const QString& mark, const QString& text, double width) const
 {
-    const QString line = QFontMetricsF(font).elidedText(text, Qt::ElideRight, width);
-    // An ellipsis alone says no more than an empty box, whose tool tip gives the subject.
-    return line == u"…" || line == u"..." ? QString() : line;
+    const QString whole = mark + text;
+    const QString line = QFontMetricsF(font).elidedText(whole, Qt::ElideRight, width);
+    if (line == whole)
+        return line;
+    // A mark and an ellipsis without a letter of the text say no more than an empty box, whose tool tip gives it.
+    const QString kept = line.endsWith(u'…') ? line.chopped(1) : line.endsWith(u"...") ? line.chopped(3) : line;
+    return kept.size() > mark.size() && !kept.sliced(mark.size()).trimmed().isEmpty() ? line : QString();
 }
 
 QStringList ViewRules::hourLabels() const

@@ -21,9 +21,9 @@ public:
     Q_INVOKABLE bool highlightWholeCurrentDay() const;
     /// The room for the time in front of an item's subject.
     Q_INVOKABLE int timeColumnWidth() const;
-    /// The text on one line of that width: whole where it fits, else the whole letters that fit before an ellipsis,
-    /// or nothing where not one does.
-    Q_INVOKABLE QString elidedLine(const QFont& font, const QString& text, double width) const;
+    /// A mark, such as a task's, and a text on one line of that width: whole where they fit, else the whole letters
+    /// that fit before an ellipsis, or nothing where not one letter of the text does.
+    Q_INVOKABLE QString elidedLine(const QFont& font, const QString& mark, const QString& text, double width) const;
     /// "13:00" or "1 PM", for each hour.
     Q_INVOKABLE QStringList hourLabels() const;
 

@@ -1,7 +1,9 @@
 #include "CalendarWindow.h"
 #include "common/async/Worker.h"
+#include "common/colors/Category.h"
 #include "common/settings/ApplicationSettings.h"
 #include "model/Model.h"
+#include "store/Transaction.h"
 #include "ui/calendar/hosts/PagedViewControl.h"
 #include "ui/kit/theme/StandardTheme.h"
 
@@ -350,9 +352,15 @@ TEST_F(Views, NarrowItemsShowWholeLettersAndTheSameTextInEveryTheme)
     service->Put({Appointment("Lunch with Jonas", "2024-03-14 12:30")});
     service->Put({Appointment("Go", "2024-03-15 09:00")});
     service->Put({Appointment("Farmers' market", "2024-03-16 10:00")});
+    // A task due that day, as a task account indexes it, with the mark that tells it from an appointment.
+    UnitOfWork("Test").CIExpanded.Insert(
+        {{.Subject = "Taxes", .StartDateTime = At("2024-03-17"), .EndDateTime = At("2024-03-18"), .IsAllDay = true},
+         CalendarItemType::Task,
+         UniqueModelID::New(),
+         Category::TaskCategoryID});
     Synchronise();
-    const QStringList subjects = {"Design review",    "Stand-up", "Dentist",        "Customer call",
-                                  "Lunch with Jonas", "Go",       "Farmers' market"};
+    const QStringList subjects = {"Design review",    "Stand-up", "Dentist",         "Customer call",
+                                  "Lunch with Jonas", "Go",       "Farmers' market", "Taxes"};
     // The week and the month of a window 360 pixels wide, beside the menu, in the light, dark and pink themes.
     for (const ApplicationViewType type : {Week, Month}) {
         std::map<QString, std::tuple<QString, qreal, qreal>> shown;
@@ -366,9 +374,13 @@ TEST_F(Views, NarrowItemsShowWholeLettersAndTheSameTextInEveryTheme)
                 const auto* text = item.findChild<QQuickItem*>("itemSubject");
                 ASSERT_TRUE(text) << subject.toStdString();
                 const QString line = text->property("text").toString();
-                const QString letters = line.endsWith(u'…') ? line.chopped(1) : line;
-                EXPECT_TRUE(line.isEmpty() || (!letters.isEmpty() && subject.startsWith(letters.trimmed())))
-                    << "whole letters, then an ellipsis where it is cut: " << line.toStdString();
+                const QString mark = subject == "Taxes" ? "○ " : "";
+                const QString letters =
+                    (line.endsWith(u'…') ? line.chopped(1) : line).sliced(line.startsWith(mark) ? mark.size() : 0);
+                EXPECT_TRUE(line.isEmpty() || (line.startsWith(mark) && !letters.trimmed().isEmpty() &&
+                                               subject.startsWith(letters.trimmed())))
+                    << "whole letters, then an ellipsis where it is cut, and a mark only with a letter: "
+                    << line.toStdString();
                 EXPECT_FALSE(text->clip()) << line.toStdString();
                 EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5) << line.toStdString();
                 EXPECT_LE(text->x() + text->width(), item.width()) << line.toStdString();
@@ -387,6 +399,9 @@ TEST_F(Views, NarrowItemsShowWholeLettersAndTheSameTextInEveryTheme)
         EXPECT_TRUE(std::ranges::any_of(
             shown, [](const auto& entry) { return std::get<QString>(entry.second).endsWith(u'…'); }));
     }
+    Open(Month, "2024-03-13", {400, 640});
+    const auto* task = window.Item("Taxes").findChild<QQuickItem*>("itemSubject");
+    EXPECT_TRUE(task->property("text").toString().startsWith("○ T")) << "the mark shows with a letter";
     QuillonColors::InitializeThemeColors({});
 }
 

@@ -4,7 +4,9 @@
 #include "support/application/ApplicationTest.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace Brevant {
@@ -23,7 +25,10 @@ TEST(WindowPlacement, OpensWithinTheAreaCentredAtASizeThatSuitsIt)
         QRect available;
         std::optional<QSize> kept;
         WindowPlacement expected;
+        QMargins frame;
     };
+    // A window manager's frame, with the title above.
+    const QMargins frame(4, 28, 4, 4);
     const Case cases[] = {
         {"room to spare", {0, 0, 1400, 900}, {}, {{60, 40, 1280, 820}, false}},
         {"a common screen", {0, 0, 1920, 1080}, {}, {{320, 130, 1280, 820}, false}},
@@ -36,9 +41,13 @@ TEST(WindowPlacement, OpensWithinTheAreaCentredAtASizeThatSuitsIt)
         {"kept on a larger screen", {0, 0, 1280, 800}, QSize(2000, 700), {{0, 50, 1280, 700}, true}},
         {"kept smaller than allowed", {0, 0, 1920, 1080}, QSize(100, 900), {{780, 90, 360, 900}, false}},
         {"smaller than allowed", {0, 0, 320, 400}, {}, {{0, 0, 320, 400}, true}},
+        {"framed, the frame centred", {0, 0, 1920, 1080}, {}, {{320, 142, 1280, 820}, false}, frame},
+        {"framed, too low with the frame", {0, 0, 1536, 840}, {}, {{128, 28, 1280, 808}, true}, frame},
+        {"framed, kept as large as the screen", {0, 0, 1280, 800}, QSize(1280, 800), {{4, 28, 1272, 768}, true}, frame},
+        {"framed, kept", {0, 0, 1440, 900}, QSize(1000, 700), {{220, 112, 1000, 700}, false}, frame},
     };
     for (const Case& c : cases) {
-        const WindowPlacement placement = PlaceWindow(c.available, c.kept, kMinimum);
+        const WindowPlacement placement = PlaceWindow(c.available, c.frame, c.kept, kMinimum);
         EXPECT_EQ(placement.Geometry, c.expected.Geometry) << c.name;
         EXPECT_EQ(placement.Maximized, c.expected.Maximized) << c.name;
     }
@@ -53,8 +62,16 @@ QMargins Gaps(const QWindow& window)
             area.bottom() - frame.bottom()};
 }
 
+/// Whether this process shows its windows off screen, on the screens that the window tests give themselves.
+bool OnTheTestScreens()
+{
+    return QGuiApplication::platformName() == "offscreen";
+}
+
 TEST(WindowPlacement, AWindowOpensWithinEachScreen)
 {
+    if (!OnTheTestScreens())
+        GTEST_SKIP() << "the four screens are those given off screen; a real X server has its own";
     ASSERT_EQ(QGuiApplication::screens().size(), 4);
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1400, 900));
     for (QScreen* screen : QGuiApplication::screens()) {
@@ -83,10 +100,100 @@ TEST(WindowPlacement, AWindowOpensWithinEachScreen)
     }
 }
 
+constexpr auto kWindowManagerVariable = "QUILLON_TEST_WINDOW_MANAGER";
+
+/// Runs the current test again in a process that shows its windows on an X server of its own, of that size, under a
+/// window manager, and says whether it passed there.
+testing::AssertionResult PassesUnderAWindowManager(const QString& screen)
+{
+    const QString openbox = QStandardPaths::findExecutable("openbox");
+    if (openbox.isEmpty())
+        return testing::AssertionFailure() << "openbox is not installed";
+    QProcess server;
+    server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", screen + "x24"});
+    if (!WaitUntil([&] { return server.canReadLine() || server.state() == QProcess::NotRunning; }))
+        return testing::AssertionFailure() << "no X server";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", ":" + QString::fromLatin1(server.readLine()).trimmed());
+    QProcess manager;
+    manager.setProcessEnvironment(environment);
+    manager.start(openbox, {"--sm-disable"});
+    // It names the window that it checks with on the root window once it manages the screen.
+    const auto managing = [&] {
+        QProcess property;
+        property.setProcessEnvironment(environment);
+        property.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+        return property.waitForFinished() && property.readAll().contains("window id");
+    };
+    const bool started = WaitUntil(managing);
+
+    QProcess run;
+    environment.insert("QUILLON_TEST_PLATFORM", "xcb");
+    environment.insert(kWindowManagerVariable, "openbox");
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (started) {
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+        run.waitForFinished(120'000);
+    }
+    const QByteArray output = run.readAll();
+    manager.terminate();
+    manager.waitForFinished();
+    server.terminate();
+    server.waitForFinished();
+    if (!started)
+        return testing::AssertionFailure() << "openbox did not start";
+    if (run.exitCode() != 0 || !output.contains("[  PASSED  ] 1 test"))
+        return testing::AssertionFailure() << output.toStdString();
+    return testing::AssertionSuccess();
+}
+
+/// A window manager of X11 frames a window only once it shows, so its frame is not known when the window is placed.
+TEST(WindowPlacement, TheFrameOpensWithinTheScreenUnderAWindowManager)
+{
+    if (!qEnvironmentVariableIsSet(kWindowManagerVariable)) {
+        for (const char* screen : {"1536x840", "1280x800", "1440x900"})
+            EXPECT_TRUE(PassesUnderAWindowManager(screen)) << screen;
+        return;
+    }
+    const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const std::optional<QSize> sizes[] = {std::nullopt, area, QSize(1000, 700)};
+    for (const std::optional<QSize>& kept : sizes) {
+        SCOPED_TRACE(kept ? testing::Message() << "kept " << kept->width() << "x" << kept->height()
+                          : testing::Message() << "at first");
+        QWindow window;
+        window.setMinimumSize(kMinimum);
+        Fennick::ShowPlaced(window, Fennick::PlaceOnScreen(window, kept));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const auto within = [&] {
+            const QMargins gaps = Gaps(window);
+            return !window.frameMargins().isNull() &&
+                   std::min({gaps.left(), gaps.top(), gaps.right(), gaps.bottom()}) >= 0;
+        };
+        EXPECT_TRUE(WaitUntil(within)) << "the frame lies within the screen: " << window.frameGeometry().x() << ","
+                                       << window.frameGeometry().y() << " " << window.frameGeometry().width() << "x"
+                                       << window.frameGeometry().height();
+        const QMargins gaps = Gaps(window);
+        if (kept == QSize(1000, 700)) {
+            EXPECT_EQ(window.size(), *kept);
+            EXPECT_LE(std::abs(gaps.left() - gaps.right()), 1) << "the frame centred";
+            EXPECT_LE(std::abs(gaps.top() - gaps.bottom()), 1) << "the frame centred";
+        }
+        if (kept == area) {
+            EXPECT_TRUE(window.windowStates() & Qt::WindowMaximized)
+                << "too large with its frame, so it fills the screen";
+        }
+    }
+}
+
 using MainWindowPlacement = ApplicationTest;
 
 TEST_F(MainWindowPlacement, TheWindowOpensWithinItsScreenAtTheSizeItWasLeftAt)
 {
+    if (!OnTheTestScreens())
+        GTEST_SKIP() << "the sizes expected are those of the first screen given off screen";
     const auto expectWithin = [&](QSize size, const char* when) {
         QWindow& shown = window.Window();
         EXPECT_EQ(shown.size(), size) << when;
@@ -94,7 +201,10 @@ TEST_F(MainWindowPlacement, TheWindowOpensWithinItsScreenAtTheSizeItWasLeftAt)
         EXPECT_GE(std::min({gaps.left(), gaps.top(), gaps.right(), gaps.bottom()}), 0) << when;
         EXPECT_LE(std::abs(gaps.left() - gaps.right()), 1) << when;
         EXPECT_LE(std::abs(gaps.top() - gaps.bottom()), 1) << when;
-        EXPECT_LE(window.Bounds("btnSettings").bottom(), size.height()) << "the whole menu shows, " << when;
+        const QRectF settings = window.Bounds("btnSettings");
+        EXPECT_LE(settings.bottom(), shown.height()) << "the whole menu shows, " << when;
+        EXPECT_LE(shown.mapToGlobal(settings.bottomLeft()).y(), QRectF(shown.screen()->availableGeometry()).bottom())
+            << "the whole menu shows on the screen, " << when;
     };
     Launch();
     expectWithin({1280, 820}, "at first");

@@ -43,7 +43,7 @@ ItemButtonBase {
         if (face)
             face.visible = hasRoom
         if (hasRoom)
-            face.show(Qt.size(width, height), (isTask ? "○ " : "") + title, time, detail)
+            face.show(Qt.size(width, height), isTask ? "○ " : "", title, time, detail)
     }
 
     objectName: subject

@@ -19,7 +19,8 @@ Item {
     property bool wide: false
 
     /// Text is laid out again at every change of its width, wrapping or content, which bindings would make one by one.
-    function show(box: size, title: string, time: string, detail: string) {
+    /// The `mark` goes before the subject, and shows only with at least one letter of it.
+    function show(box: size, mark: string, title: string, time: string, detail: string) {
         const lineHeight = Theme.fontCaption + 3
         const lines = Math.floor((box.height - Theme.spaceXs) / lineHeight)
         const tall = lines > 1
@@ -28,6 +29,7 @@ Item {
         const showsTime = time !== "" && box.width >= timeColumnWidth * (tall ? 1 : 2.5)
         const withDetail = text => detail ? text + "  ·  " + detail : text
         const text = tall && showsTime ? title : withDetail(title)
+        const whole = mark + text
 
         height = box.height
         wide = box.width >= timeColumnWidth
@@ -39,14 +41,14 @@ Item {
         // One line shows whole letters: as many as fit before an ellipsis, or none where not one does.
         const oneLine = () => {
             subject.wrapMode = Text.NoWrap
-            subject.text = ViewRules.elidedLine(subject.font, text, subject.width)
+            subject.text = ViewRules.elidedLine(subject.font, mark, text, subject.width)
         }
         if (tall) {
             // Lines break between words only: words broken after a few letters read worse than a line cut short.
             // So a word longer than the line, which an ellipsis would hide, puts the subject on one line.
             subject.elide = Text.ElideNone
             subject.wrapMode = Text.WordWrap
-            subject.text = text
+            subject.text = whole
             const overflows = subject.contentWidth > subject.width + 0.5
             subject.elide = Text.ElideRight
             if (overflows)
@@ -54,7 +56,7 @@ Item {
         } else {
             oneLine()
         }
-        truncated = subject.truncated || subject.text !== text
+        truncated = subject.truncated || subject.text !== whole
 
         caption.x = inset
         caption.y = subject.y + (tall ? subject.height : 1)

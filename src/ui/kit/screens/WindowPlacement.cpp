@@ -1,5 +1,6 @@
 #include "ui/kit/screens/WindowPlacement.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -17,27 +18,67 @@ QSize SuitedSize(QSize area)
     return (QSizeF(kFirstSize) * growth).toSize();
 }
 
+/// Places the window on its screen again, at the size it has, once it has a frame.
+void FitFrame(QWindow& window)
+{
+    const QMargins frame = window.frameMargins();
+    if (frame.isNull() || window.windowStates() != Qt::WindowNoState)
+        return;
+    const QRect available = window.screen()->availableGeometry();
+    window.setMinimumSize(window.minimumSize().boundedTo(available.marginsRemoved(frame).size()));
+    const WindowPlacement placement = PlaceWindow(available, frame, window.size(), window.minimumSize());
+    if (window.geometry() != placement.Geometry)
+        window.setGeometry(placement.Geometry);
+    if (placement.Maximized)
+        window.setWindowStates(Qt::WindowMaximized);
+}
+
+/// Fits the frame of a window in when the window is first exposed, by which time its window manager has framed it.
+class FrameFitter : public QObject
+{
+public:
+    explicit FrameFitter(QWindow& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && window_.isExposed()) {
+            window_.removeEventFilter(this);
+            deleteLater();
+            FitFrame(window_);
+        }
+        return false;
+    }
+
+private:
+    QWindow& window_;
+};
+
 } // namespace
 
-WindowPlacement PlaceWindow(const QRect& available, const std::optional<QSize>& kept, QSize minimum)
+WindowPlacement PlaceWindow(const QRect& available, const QMargins& frame, const std::optional<QSize>& kept,
+                            QSize minimum)
 {
+    const QRect area = available.marginsRemoved(frame);
     const QSize wanted = kept.value_or(SuitedSize(available.size())).expandedTo(minimum);
-    const QSize size = wanted.boundedTo(available.size());
-    const QPoint offset((available.width() - size.width()) / 2, (available.height() - size.height()) / 2);
-    return {{available.topLeft() + offset, size}, size != wanted};
+    const QSize size = wanted.boundedTo(area.size());
+    const QPoint offset((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+    return {{area.topLeft() + offset, size}, size != wanted};
 }
 
 WindowPlacement PlaceOnScreen(QWindow& window, const std::optional<QSize>& kept)
 {
-    const QRect available = window.screen()->availableGeometry().marginsRemoved(window.frameMargins());
-    window.setMinimumSize(window.minimumSize().boundedTo(available.size()));
-    const WindowPlacement placement = PlaceWindow(available, kept, window.minimumSize());
+    const QRect available = window.screen()->availableGeometry();
+    const QMargins frame = window.frameMargins();
+    window.setMinimumSize(window.minimumSize().boundedTo(available.marginsRemoved(frame).size()));
+    const WindowPlacement placement = PlaceWindow(available, frame, kept, window.minimumSize());
     window.setGeometry(placement.Geometry);
     return placement;
 }
 
 void ShowPlaced(QWindow& window, const WindowPlacement& placement)
 {
+    if (!placement.Maximized)
+        new FrameFitter(window);
     // Some platforms forget a state that a window was given before it showed.
     window.show();
     if (placement.Maximized)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <optional>
@@ -11,6 +12,7 @@ namespace Fennick {
 /// Where a window opens.
 struct WindowPlacement
 {
+    /// The window's own area, inside its frame.
     QRect Geometry;
     /// The size wanted did not fit, so the window fills the area; a window manager then fits the frame in as well.
     bool Maximized = false;
@@ -18,16 +20,20 @@ struct WindowPlacement
     friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
 };
 
-/// The place of a window in the area of the screen that windows may take, `available`: at the `kept` size of an
-/// earlier run, or else at 1280 by 820 pixels, grown on a large screen to about three quarters of it; at least
-/// `minimum`; never larger than the area, and centred in it.
-WindowPlacement PlaceWindow(const QRect& available, const std::optional<QSize>& kept, QSize minimum);
+/// The place of a window whose frame has those margins in the area of the screen that windows may take,
+/// `available`: at the `kept` size of an earlier run, or else at 1280 by 820 pixels, grown on a large screen to about
+/// three quarters of it; at least `minimum`; never so large that the frame runs out of the area, and with the frame
+/// centred in it.
+WindowPlacement PlaceWindow(const QRect& available, const QMargins& frame, const std::optional<QSize>& kept,
+                            QSize minimum);
 
 /// Places a window that has not been shown yet so on its screen, leaving room for the frame where it is known
 /// already. Its minimum size is held within the screen too.
 WindowPlacement PlaceOnScreen(QWindow& window, const std::optional<QSize>& kept);
 
-/// Shows a window placed so, filling the area where the placement says.
+/// Shows a window placed so, filling the area where the placement says. A window manager of X11 frames a window only
+/// as it first shows, so the window is placed again then, at the size it has, where its frame does not lie centred
+/// within the area.
 void ShowPlaced(QWindow& window, const WindowPlacement& placement);
 
 } // namespace Fennick
