@@ -101,8 +101,8 @@ void Model::MaintainDerivedData(AllSyncResults& results)
         if (UpdateExpansionRange(expandedDataManager_->GetNewEndDateTime()))
             results.UpdateRange = UpdateRange::All();
     });
-    // A series that repeats within a day keeps the occurrences nearest today, which move on with the days. On the day
-    // that a profile begins they are new.
+    // A series that repeats within a day keeps the occurrences nearest today, which move on with the days. A new
+    // profile has none yet when its first synchronisation begins here.
     Setting<DateTime>& renewed = ApplicationSettings::Instance().SeriesWithinADayRenewed;
     const DateTime today = Clock::Today();
     if (renewed() >= today)
