@@ -2,6 +2,7 @@
 
 #include "accounts/AccountExceptions.h"
 #include "common/settings/ApplicationSettings.h"
+#include "common/settings/LocalSettings.h"
 #include "providers/webcal/WebCalApi.h"
 #include "store/UnitOfWork.h"
 #include "store/sqlite/Connection.h"
@@ -173,9 +174,16 @@ TEST_F(WebCalAccountTest, ShowsASeriesWithinADayTodayAsTheDaysGoBy)
     EXPECT_EQ(on(At("2024-03-01"), " T"), 144);
     EXPECT_EQ(rows(), 2 * 2'016);
 
+    // A profile of an earlier version, which kept other starts and never made them anew, does so at its first
+    // synchronisation.
+    clock.Set(At("2024-03-20 12:00"));
+    LocalSettings::ClearSetting("SeriesWithinADayRenewed");
+    EXPECT_EQ(CountsOf(device.Sync()), "0,0,0");
+    EXPECT_EQ(on(At("2024-03-20"), " T"), 144);
+
     // The feed stays as it was, and days and months later both still show that day, though the ten minutes last for
     // two weeks.
-    for (const char* today : {"2024-03-20 12:00", "2024-07-15 12:00", "2025-01-10 12:00", "2026-02-20 12:00"}) {
+    for (const char* today : {"2024-04-08 12:00", "2024-07-15 12:00", "2025-01-10 12:00", "2026-02-20 12:00"}) {
         clock.Set(At(today));
         EXPECT_EQ(CountsOf(device.Sync()), "0,0,0");
         EXPECT_EQ(on(At(today).Date(), " W"), 12) << today;
