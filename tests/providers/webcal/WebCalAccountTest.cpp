@@ -398,7 +398,7 @@ TEST_F(WebCalAccountTest, PutsSeriesOfEveryKindAndZoneWhereDateutilDoes)
 
     // Each series within a day has more starts in the kept range than it keeps: it keeps those of the weeks about
     // today, and loses the far ends.
-    ASSERT_EQ(expectedNearToday.size(), 3'149);
+    ASSERT_EQ(expectedNearToday.size(), 4'660);
     expectSame(expectedNearToday, device.Agenda("2024-02-23", "2024-04-26").filter(" within "));
     const QStringList kept = device.Agenda("2023-08-01", "2026-05-01");
     for (const QString& line : lines.filter(QRegularExpression("^UID:within "))) {
