@@ -143,9 +143,12 @@ bool Model::UpdateExpansionRange(DateTime newEndDateTime)
         complete &= TryToExpand("UpdateExpansionRange", "Fout bij expanden van account",
                                 [&] { account->UpdateExpandedData(oldEnd, newEndDateTime); });
     }
-    // While an account lacks its share of the slice the end stays put, so that the slice is tried again.
-    if (complete)
+    // While an account lacks its share of the slice the end stays put, so that the slice is tried again. Each has
+    // made its series within a day anew with it.
+    if (complete) {
         expandedDataManager_->UpdateEndDateTime(newEndDateTime);
+        ApplicationSettings::Instance().SeriesWithinADayRenewed.Set(Clock::Today());
+    }
     return true;
 }
 

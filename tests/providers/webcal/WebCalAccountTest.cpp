@@ -346,9 +346,10 @@ TEST_F(WebCalAccountTest, BoundsWhatRulesThatRepeatEverySecondCostAndSaysWhatItC
     const AllSyncResults result = device.Sync();
     EXPECT_EQ(CountsOf(result), "82,0,0");
 
-    const auto rows = UnitOfWork("Test").DbConnection().Column<qint64>("SELECT COUNT(*) FROM CIExpanded_data");
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_LT(rows[0], 45'000);
+    const auto rows = [] {
+        return UnitOfWork("Test").DbConnection().Column<qint64>("SELECT COUNT(*) FROM CIExpanded_data").at(0);
+    };
+    EXPECT_LT(rows(), 10'000);
     const QStringList march = device.Agenda("2024-03-01", "2024-06-01");
     EXPECT_EQ(march.filter("Hourly").size(), 504);
     EXPECT_EQ(march.filter("2024-05-31 10:00 Daily").size(), 1);
@@ -360,6 +361,12 @@ TEST_F(WebCalAccountTest, BoundsWhatRulesThatRepeatEverySecondCostAndSaysWhatItC
     EXPECT_THAT(messages[0].ErrorMessage.toStdString(), testing::HasSubstr("\"Often 0\", \"Often 1\""));
     EXPECT_THAT(messages[0].ErrorMessage.toStdString(), testing::HasSubstr("\"Often 79\""));
     EXPECT_THAT(messages[0].ErrorMessage.toStdString(), testing::Not(testing::HasSubstr("Hourly")));
+
+    // A window that grows, as after an edit far ahead, makes the series within a day anew within the same bound.
+    const DateTime end = device.GetModel().GetExpandedRange().ExpandedEndDateTime;
+    device.Account().UpdateExpandedData(end, end.AddMonths(1));
+    EXPECT_EQ(device.Agenda("2024-03-01", "2024-06-01").filter("Often 0").size(), 2'016);
+    EXPECT_LT(rows(), 10'000);
 }
 
 TEST_F(WebCalAccountTest, UnderstandsAddresses)
