@@ -118,6 +118,16 @@ void Model::MaintainDerivedData(AllSyncResults& results)
         renewed.Set(today);
 }
 
+bool Model::FollowNewDay(std::stop_token cancel)
+{
+    AllSyncResults results;
+    RunSyncLockCode([&] { MaintainDerivedData(results); }, std::nullopt, cancel);
+    if (results.UpdateRange.IsNone())
+        return false;
+    OnModelUpdated(results.UpdateRange);
+    return true;
+}
+
 UpdateRange Model::SaveAndAnnounce(DateTime appointmentEnd, const std::function<UpdateRange()>& save)
 {
     UpdateRange range;

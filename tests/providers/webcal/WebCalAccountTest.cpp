@@ -181,6 +181,20 @@ TEST_F(WebCalAccountTest, ShowsASeriesWithinADayTodayAsTheDaysGoBy)
     EXPECT_EQ(CountsOf(device.Sync()), "0,0,0");
     EXPECT_EQ(on(At("2024-03-20"), " T"), 144);
 
+    // Left open without synchronising, the application makes them anew as each day begins, and says so.
+    UpdateRange announced;
+    const EventSubscription listening =
+        device.GetModel().ModelUpdated.Subscribe([&](const UpdateRange& range) { announced.Merge(range); });
+    for (const char* today : {"2024-03-27 00:00", "2024-04-03 00:00"}) {
+        clock.Set(At(today));
+        EXPECT_TRUE(device.GetModel().FollowNewDay());
+        EXPECT_TRUE(announced.IsUpdated(At(today), At(today).AddDays(1))) << today;
+        EXPECT_EQ(on(At(today), " T"), 144) << today;
+        announced = {};
+    }
+    EXPECT_FALSE(device.GetModel().FollowNewDay());
+    EXPECT_TRUE(announced.IsNone());
+
     // The feed stays as it was, and days and months later both still show that day, though the ten minutes last for
     // two weeks.
     for (const char* today : {"2024-04-08 12:00", "2024-07-15 12:00", "2025-01-10 12:00", "2026-02-20 12:00"}) {
