@@ -65,6 +65,10 @@ public:
     void ResetCancel();
     void Resume();
 
+    /// On a new day, makes anew on a worker what moves on with the days (`Model::FollowNewDay`), and then the
+    /// reminders and the tile if that changed anything. Does not block.
+    void FollowNewDay();
+
     /// These two report their errors instead of throwing.
     void UpdateBadges();
     void UpdateScheduling();

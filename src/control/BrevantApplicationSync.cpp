@@ -52,6 +52,16 @@ std::optional<AllSyncResults> BrevantApplication::Sync(SyncParam syncParam)
     return model_.Sync(CancellationToken(), std::move(syncParam));
 }
 
+void BrevantApplication::FollowNewDay()
+{
+    PostToWorker([this] {
+        RunReported("NewDayEntered", [this] {
+            if (model_.FollowNewDay(CancellationToken()))
+                UpdateScheduling();
+        });
+    });
+}
+
 void BrevantApplication::OnSyncFinished(const AllSyncResults& results)
 {
     RunReported("mModel_SyncFinished", [&] { SyncFinished.Raise(results); });

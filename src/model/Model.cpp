@@ -101,8 +101,8 @@ void Model::MaintainDerivedData(AllSyncResults& results)
         if (UpdateExpansionRange(expandedDataManager_->GetNewEndDateTime()))
             results.UpdateRange = UpdateRange::All();
     });
-    // A series that repeats within a day keeps the occurrences nearest today, which move on with the days. On the day
-    // that a profile begins they are new.
+    // A series that repeats within a day keeps the occurrences nearest today, which move on with the days. A new
+    // profile has none yet when its first synchronisation begins here.
     Setting<DateTime>& renewed = ApplicationSettings::Instance().SeriesWithinADayRenewed;
     const DateTime today = Clock::Today();
     if (renewed() >= today)
@@ -116,6 +116,16 @@ void Model::MaintainDerivedData(AllSyncResults& results)
     }
     if (complete)
         renewed.Set(today);
+}
+
+bool Model::FollowNewDay(std::stop_token cancel)
+{
+    AllSyncResults results;
+    RunSyncLockCode([&] { MaintainDerivedData(results); }, std::nullopt, cancel);
+    if (results.UpdateRange.IsNone())
+        return false;
+    OnModelUpdated(results.UpdateRange);
+    return true;
 }
 
 UpdateRange Model::SaveAndAnnounce(DateTime appointmentEnd, const std::function<UpdateRange()>& save)
@@ -143,9 +153,12 @@ bool Model::UpdateExpansionRange(DateTime newEndDateTime)
         complete &= TryToExpand("UpdateExpansionRange", "Fout bij expanden van account",
                                 [&] { account->UpdateExpandedData(oldEnd, newEndDateTime); });
     }
-    // While an account lacks its share of the slice the end stays put, so that the slice is tried again.
-    if (complete)
+    // While an account lacks its share of the slice the end stays put, so that the slice is tried again. Each has
+    // made its series within a day anew with it.
+    if (complete) {
         expandedDataManager_->UpdateEndDateTime(newEndDateTime);
+        ApplicationSettings::Instance().SeriesWithinADayRenewed.Set(Clock::Today());
+    }
     return true;
 }
 

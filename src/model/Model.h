@@ -83,6 +83,10 @@ public:
 
     /// Moves the start of the expansion window back, never forward. `ResetHistory` and a synchronisation fill it.
     void UpdateExpandedStartDateTime(DateTime newStartDateTime);
+    /// On a new day, does what a synchronisation does as the days go by, unless one has done it already that day:
+    /// widens the window and makes the series that repeat within a day anew about today. Waits for a running
+    /// synchronisation, and announces what changed; true when anything did.
+    bool FollowNewDay(std::stop_token cancel = {});
 
     void OnModelUpdated(const UpdateRange& updateRange) override;
 

@@ -389,6 +389,10 @@ TEST_F(RecurrenceTest, AReceivedRuleWithinADayKeepsTheStartsNearestToday)
         // Ended before today: its last ones.
         {"FREQ=HOURLY;INTERVAL=2;COUNT=5000", Count(5000), "2026-01-01", 2'016, "2026-09-06 16:00", "2027-02-21 14:00",
          true},
+        // Counted from long ago: the count is walked to today, and a series with room for all its starts loses none.
+        {"FREQ=HOURLY;COUNT=200000", Count(200'000), "2010-01-01", 2'016, "2027-02-18 12:00", "2027-05-13 11:00", true},
+        {"FREQ=MINUTELY;INTERVAL=30;BYHOUR=9;BYMINUTE=0;COUNT=7000", Count(7'000), "2010-01-01 09:00", 913,
+         "2026-09-01 09:00", "2029-03-01 09:00", false},
         // Begun lately: what it has before today, and the rest after.
         {"FREQ=MINUTELY;INTERVAL=30", {}, "2027-02-28 12:00", 2'016, "2027-02-28 12:00", "2027-04-11 11:30", true},
         // All of them, where there are fewer.

@@ -11,6 +11,7 @@
 #include "model/recurrence/RecurrenceRuleIterator.h"
 
 #include <QDateTime>
+#include <map>
 
 namespace Brevant {
 namespace {
@@ -352,21 +353,18 @@ std::vector<QUuid> StorageManager::GetAppointmentsInRange(UnitOfWork& unitOfWork
 }
 
 void StorageManager::ExpandAppointment(Transaction& transaction, const QUuid& id, const CachedCalendar& calendar,
-                                       const IExpansionRange& range)
+                                       const IExpansionRange& range, bool isSlice)
 {
-    UnitOfWork& store = transaction.UnitOfWork();
-    const auto row = store.AppointmentItems.Find(id);
+    const auto row = transaction.UnitOfWork().AppointmentItems.Find(id);
     if (!row)
         return;
-    const auto items = ReportingFailure([&] {
+    const auto items = ReportingFailure([&]() -> std::vector<ICalendarItem> {
         const auto appointment = Restore(*row, calendar);
-        if (!RepeatsWithinADay(*appointment))
-            return appointment->GetCalendarItems(range.ExpandedStartDateTime, range.ExpandedEndDateTime);
-        // Of such a series the window keeps the starts nearest today, which move on with it: as the window grows,
-        // which it does about once a month, they are made anew.
-        store.CIExpanded.DeleteForCalendarItem(id);
-        return appointment->GetCalendarItems(GetExpandedCurrentRange(store).ExpandedStartDateTime,
-                                             range.ExpandedEndDateTime);
+        // Of such a series the window keeps the starts nearest today, which a slice leaves as they are: they are made
+        // anew for the whole window afterwards.
+        if (isSlice && RepeatsWithinADay(*appointment))
+            return {};
+        return appointment->GetCalendarItems(range.ExpandedStartDateTime, range.ExpandedEndDateTime);
     });
     AddToIndex(transaction, items);
 }
@@ -379,7 +377,7 @@ void StorageManager::ExpandCalendar(Transaction& transaction, const QUuid& calen
         return;
     const IExpansionRange window = GetExpandedCurrentRange(store);
     for (const QUuid& id : GetAppointmentsInRange(store, calendarID, window))
-        ExpandAppointment(transaction, id, calendar, window);
+        ExpandAppointment(transaction, id, calendar, window, false);
 }
 
 void StorageManager::ExpandContacts(Transaction& transaction, const IExpansionRange& range)
@@ -405,8 +403,7 @@ bool StorageManager::RenewSeriesWithinADay()
     std::vector<Renewal> renewals;
     {
         UnitOfWork store("RenewSeriesWithinADay");
-        std::atomic<qint64> ruleSteps = kRuleStepsPerRenewal;
-        const RuleExpansionBudget budget(ruleSteps);
+        std::map<QUuid, std::atomic<qint64>> ruleSteps;
         const auto [start, end] = GetExpandedCurrentRange(store);
         for (const QUuid& id :
              store.AppointmentItems.GetSeriesNamingFrequenciesWithinADay(AccountID(), Clock::Today())) {
@@ -414,6 +411,8 @@ bool StorageManager::RenewSeriesWithinADay()
             const auto calendar = row ? store.Calendars.Find(row->CalendarID) : std::nullopt;
             if (!calendar || !calendar->Display)
                 continue;
+            const RuleExpansionBudget budget(
+                ruleSteps.try_emplace(calendar->CalendarID, kRuleStepsPerRenewal).first->second);
             auto expanded = ReportingFailure([&]() -> std::optional<std::vector<ICalendarItem>> {
                 const auto appointment = Restore(*row, Restore(*calendar));
                 if (!RepeatsWithinADay(*appointment))
@@ -451,9 +450,10 @@ void StorageManager::ExpandSlice(const IExpansionRange& slice)
             // It may be hidden, recoloured or deleted between two batches.
             const auto current = transaction.UnitOfWork().Calendars.Find(row.CalendarID);
             if (current && current->Display)
-                ExpandAppointment(transaction, ids[index], Restore(*current), slice);
+                ExpandAppointment(transaction, ids[index], Restore(*current), slice, true);
         });
     }
+    RenewSeriesWithinADay();
 }
 
 } // namespace Brevant

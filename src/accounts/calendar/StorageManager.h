@@ -68,10 +68,11 @@ public:
     /// These three add the rows that the index lacks. An item that cannot be read is reported and skipped.
     void ExpandCalendar(Transaction& transaction, const QUuid& calendarID);
     void ExpandContacts(Transaction& transaction, const IExpansionRange& range);
-    /// For a window that grows, in short transactions of its own.
+    /// For a window that grows, in short transactions of its own. The series that repeat within a day are made anew
+    /// for the whole window, as `RenewSeriesWithinADay` does.
     void ExpandSlice(const IExpansionRange& slice);
-    /// Makes anew the rows of the series that repeat within a day and have not ended, in short transactions of its
-    /// own. True when there were any.
+    /// Makes anew the rows of the series that repeat within a day and have not ended: outside the write lock, within a
+    /// calendar's bound of rule steps, and written in short transactions of its own. True when there were any.
     bool RenewSeriesWithinADay();
 
 private:
@@ -79,8 +80,9 @@ private:
     CachedCalendar Restore(const CalendarEntity& row) const;
     std::vector<QUuid> GetAppointmentsInRange(UnitOfWork& unitOfWork, const QUuid& calendarID,
                                               const IExpansionRange& range) const;
+    /// A slice leaves out the series that repeat within a day.
     void ExpandAppointment(Transaction& transaction, const QUuid& id, const CachedCalendar& calendar,
-                           const IExpansionRange& range);
+                           const IExpansionRange& range, bool isSlice);
 
     const AccountProviderBase& account_;
     /// The end of the last slice. The store learns of it only when every account has been expanded, and an item that

@@ -66,8 +66,9 @@ public:
     Setting<bool> HasResetOutlookBug{"HasResetOutlookBug20200925", false};
     Setting<bool> HasDeletedGoogleDeprecatedContacts{"HasDeletedGoogleDeprecatedContactsV2", false};
     Setting<bool> UseNewCaldavAccountId{"UseNewCaldavAccountId", false};
-    /// The day on which the series that repeat within a day were last made anew about today.
-    Setting<DateTime> SeriesWithinADayRenewed{"SeriesWithinADayRenewed", &Today};
+    /// The day on which the series that repeat within a day were last made anew about today; never at first, so that
+    /// the first synchronisation makes anew what an earlier version kept of them.
+    Setting<DateTime> SeriesWithinADayRenewed{"SeriesWithinADayRenewed", DateTime::MinValue()};
 
     // Views
     Setting<DayOfWeek> FirstDayOfWeek{"FirstDayOfWeek", DayOfWeek::Monday};

@@ -57,7 +57,8 @@ public:
     virtual void RewriteBirthdays() = 0;
     /// Drops the contacts and their birthdays until the next synchronisation has read them afresh.
     virtual void DeleteContactsForAccount() = 0;
-    /// Adds the occurrences between the two dates that the index lacks. Safe to repeat.
+    /// Adds the occurrences between the two dates that the index lacks, and makes those of the series that repeat
+    /// within a day anew (`RenewSeriesWithinADay`). Safe to repeat.
     virtual void UpdateExpandedData(DateTime oldRangeEnd, DateTime newRangeEnd) = 0;
     /// Makes anew the occurrences of the series that repeat within a day, of which those nearest today are kept, so
     /// that they move on with the days. True when it made any.

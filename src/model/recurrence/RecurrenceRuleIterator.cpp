@@ -285,6 +285,12 @@ std::optional<TimeSpan> RecurrenceRuleIterator::SubDailyStep(const QString& rule
     return TimeSpan::FromSeconds(SecondsPerStep(parsed->Rule));
 }
 
+DateTime RecurrenceRuleIterator::SearchedTo() const
+{
+    // libical searches in whole seconds.
+    return searchedTo_ - TimeSpan::FromTicks(searchedTo_.Ticks() % TimeSpan::kTicksPerSecond) + fraction_;
+}
+
 std::optional<DateTime> RecurrenceRuleIterator::Next()
 {
     while (iterator_) {

@@ -76,6 +76,9 @@ public:
     std::optional<DateTime> Next();
     /// Whether the search stops before `until`.
     bool IsCut() const { return isCut_; }
+    /// How far the search got: every start of the rule up to this has been handed out. A search that begins a second
+    /// after it goes on where this one stopped.
+    DateTime SearchedTo() const;
     /// Whether the rule repeats within a day: hourly, by the minute or by the second.
     bool IsSubDaily() const { return isSubDaily_; }
 

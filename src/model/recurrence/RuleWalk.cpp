@@ -6,6 +6,8 @@
 #include "model/recurrence/RecurrenceRuleIterator.h"
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 
 namespace Brevant::RuleWalk {
 namespace {
@@ -140,33 +142,54 @@ void WalkMonths(const RecurrencePatternBase& rule, DateTime start, DateTime unti
     }
 }
 
+/// A walk that counts a rule's starts from the first, as an ending by number does, may walk far to reach today: of a
+/// rule that repeats within a day it goes on past the bound of one search, as far as the budget of its thread allows,
+/// and without a budget as far as that of one calendar's synchronisation.
+constexpr qint64 kMaxCountingSteps = 1'000'000;
+
+void NoteCut(const QString& message)
+{
+    RuleExpansionBudget::NoteCut();
+    GlobalExceptionHandler::LogExceptionInfo(Exception(message));
+}
+
 void WalkRule(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit, DateTime skipTo,
               DateTime keptFrom)
 {
-    RecurrenceRuleIterator iterator(rule.Rule, start, skipTo, until);
+    const bool counts = skipTo == DateTime::MinValue() && RecurrenceRuleIterator::SubDailyStep(rule.Rule);
+    std::atomic<qint64> ownSteps = kMaxCountingSteps;
+    std::optional<RuleExpansionBudget> ownBudget;
+    if (counts && !RuleExpansionBudget::Current())
+        ownBudget.emplace(ownSteps);
+
     // The starts walked to reach a count are bounded as a walk; only those kept count against what a series may show.
-    const int maxKept = iterator.IsSubDaily() ? kMaxSubDailyRuleStarts : kMaxRuleStarts;
-    for (int walked = 0, kept = 0;; ++walked) {
-        const std::optional<DateTime> next = iterator.Next();
-        if (!next && iterator.IsCut()) {
-            RuleExpansionBudget::NoteCut();
-            GlobalExceptionHandler::LogExceptionInfo(Exception("Recurrence rule searched no further: " + rule.Rule));
+    qint64 walked = 0;
+    int kept = 0;
+    for (DateTime from = skipTo;;) {
+        RecurrenceRuleIterator iterator(rule.Rule, start, from, until);
+        const int maxKept = iterator.IsSubDaily() ? kMaxSubDailyRuleStarts : kMaxRuleStarts;
+        for (;; ++walked) {
+            const std::optional<DateTime> next = iterator.Next();
+            if (!next && iterator.IsCut()) {
+                // Each start costs a step of the budget, which bounds such a walk.
+                if (counts && iterator.SearchedTo() >= from)
+                    break;
+                return NoteCut("Recurrence rule searched no further: " + rule.Rule);
+            }
+            if (!next || *next > until)
+                return;
+            if ((!counts && walked == kMaxRuleStarts) || kept == maxKept) {
+                return NoteCut(QString("Recurrence rule cut after %1 starts, %2 of them kept: %3")
+                                   .arg(walked)
+                                   .arg(kept)
+                                   .arg(rule.Rule));
+            }
+            if (*next >= keptFrom)
+                ++kept;
+            if (!visit(*next))
+                return;
         }
-        if (!next || *next > until)
-            return;
-        if (walked == kMaxRuleStarts || kept == maxKept) {
-            RuleExpansionBudget::NoteCut();
-            GlobalExceptionHandler::LogExceptionInfo(
-                Exception(QString("Recurrence rule cut after %1 starts, %2 of them kept: %3")
-                              .arg(walked)
-                              .arg(kept)
-                              .arg(rule.Rule)));
-            return;
-        }
-        if (*next >= keptFrom)
-            ++kept;
-        if (!visit(*next))
-            return;
+        from = iterator.SearchedTo() + TimeSpan::FromSeconds(1);
     }
 }
 

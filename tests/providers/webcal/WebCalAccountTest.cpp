@@ -2,6 +2,7 @@
 
 #include "accounts/AccountExceptions.h"
 #include "common/settings/ApplicationSettings.h"
+#include "common/settings/LocalSettings.h"
 #include "providers/webcal/WebCalApi.h"
 #include "store/UnitOfWork.h"
 #include "store/sqlite/Connection.h"
@@ -173,9 +174,30 @@ TEST_F(WebCalAccountTest, ShowsASeriesWithinADayTodayAsTheDaysGoBy)
     EXPECT_EQ(on(At("2024-03-01"), " T"), 144);
     EXPECT_EQ(rows(), 2 * 2'016);
 
+    // A profile of an earlier version, which kept other starts and never made them anew, does so at its first
+    // synchronisation.
+    clock.Set(At("2024-03-20 12:00"));
+    LocalSettings::ClearSetting("SeriesWithinADayRenewed");
+    EXPECT_EQ(CountsOf(device.Sync()), "0,0,0");
+    EXPECT_EQ(on(At("2024-03-20"), " T"), 144);
+
+    // Left open without synchronising, the application makes them anew as each day begins, and says so.
+    UpdateRange announced;
+    const EventSubscription listening =
+        device.GetModel().ModelUpdated.Subscribe([&](const UpdateRange& range) { announced.Merge(range); });
+    for (const char* today : {"2024-03-27 00:00", "2024-04-03 00:00"}) {
+        clock.Set(At(today));
+        EXPECT_TRUE(device.GetModel().FollowNewDay());
+        EXPECT_TRUE(announced.IsUpdated(At(today), At(today).AddDays(1))) << today;
+        EXPECT_EQ(on(At(today), " T"), 144) << today;
+        announced = {};
+    }
+    EXPECT_FALSE(device.GetModel().FollowNewDay());
+    EXPECT_TRUE(announced.IsNone());
+
     // The feed stays as it was, and days and months later both still show that day, though the ten minutes last for
     // two weeks.
-    for (const char* today : {"2024-03-20 12:00", "2024-07-15 12:00", "2025-01-10 12:00", "2026-02-20 12:00"}) {
+    for (const char* today : {"2024-04-08 12:00", "2024-07-15 12:00", "2025-01-10 12:00", "2026-02-20 12:00"}) {
         clock.Set(At(today));
         EXPECT_EQ(CountsOf(device.Sync()), "0,0,0");
         EXPECT_EQ(on(At(today).Date(), " W"), 12) << today;
@@ -338,9 +360,10 @@ TEST_F(WebCalAccountTest, BoundsWhatRulesThatRepeatEverySecondCostAndSaysWhatItC
     const AllSyncResults result = device.Sync();
     EXPECT_EQ(CountsOf(result), "82,0,0");
 
-    const auto rows = UnitOfWork("Test").DbConnection().Column<qint64>("SELECT COUNT(*) FROM CIExpanded_data");
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_LT(rows[0], 45'000);
+    const auto rows = [] {
+        return UnitOfWork("Test").DbConnection().Column<qint64>("SELECT COUNT(*) FROM CIExpanded_data").at(0);
+    };
+    EXPECT_LT(rows(), 10'000);
     const QStringList march = device.Agenda("2024-03-01", "2024-06-01");
     EXPECT_EQ(march.filter("Hourly").size(), 504);
     EXPECT_EQ(march.filter("2024-05-31 10:00 Daily").size(), 1);
@@ -352,6 +375,12 @@ TEST_F(WebCalAccountTest, BoundsWhatRulesThatRepeatEverySecondCostAndSaysWhatItC
     EXPECT_THAT(messages[0].ErrorMessage.toStdString(), testing::HasSubstr("\"Often 0\", \"Often 1\""));
     EXPECT_THAT(messages[0].ErrorMessage.toStdString(), testing::HasSubstr("\"Often 79\""));
     EXPECT_THAT(messages[0].ErrorMessage.toStdString(), testing::Not(testing::HasSubstr("Hourly")));
+
+    // A window that grows, as after an edit far ahead, makes the series within a day anew within the same bound.
+    const DateTime end = device.GetModel().GetExpandedRange().ExpandedEndDateTime;
+    device.Account().UpdateExpandedData(end, end.AddMonths(1));
+    EXPECT_EQ(device.Agenda("2024-03-01", "2024-06-01").filter("Often 0").size(), 2'016);
+    EXPECT_LT(rows(), 10'000);
 }
 
 TEST_F(WebCalAccountTest, UnderstandsAddresses)
@@ -390,7 +419,7 @@ TEST_F(WebCalAccountTest, PutsSeriesOfEveryKindAndZoneWhereDateutilDoes)
 
     // Each series within a day has more starts in the kept range than it keeps: it keeps those of the weeks about
     // today, and loses the far ends.
-    ASSERT_EQ(expectedNearToday.size(), 3'149);
+    ASSERT_EQ(expectedNearToday.size(), 4'660);
     expectSame(expectedNearToday, device.Agenda("2024-02-23", "2024-04-26").filter(" within "));
     const QStringList kept = device.Agenda("2023-08-01", "2026-05-01");
     for (const QString& line : lines.filter(QRegularExpression("^UID:within "))) {

@@ -114,7 +114,9 @@ WITHIN = [(None, "20230101T000000", "FREQ=HOURLY;INTERVAL=2"),
           ("America/New_York", "20220902T090000", "FREQ=MINUTELY;INTERVAL=20;BYHOUR=9,10,11,12,13,14,15,16"),
           (None, "20230101T000000", "FREQ=HOURLY;INTERVAL=6"),
           (None, "20230101T000000", "FREQ=HOURLY;INTERVAL=6;BYMINUTE=44"),
-          ("Europe/Berlin", "20220315T073000", "FREQ=MINUTELY;INTERVAL=240")]
+          ("Europe/Berlin", "20220315T073000", "FREQ=MINUTELY;INTERVAL=240"),
+          # Counted from long before: the count is walked to today.
+          (None, "20100101T000000", "FREQ=HOURLY;COUNT=200000")]
 near, far = datetime(2024, 2, 23, tzinfo=device), datetime(2024, 4, 26, tzinfo=device)
 for zone, text, rule in WITHIN:
     begin = datetime.strptime(text, "%Y%m%dT%H%M%S").replace(tzinfo=tz.gettz(zone) if zone else tz.UTC)

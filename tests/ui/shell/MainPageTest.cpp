@@ -1,4 +1,5 @@
 #include "common/settings/ApplicationSettings.h"
+#include "control/BrevantApplication.h"
 #include "support/application/ApplicationTest.h"
 #include "viewmodels/status/MenuBadgeViewModelManager.h"
 
@@ -180,8 +181,14 @@ TEST_F(MainPageTest, UntickedCalendarHidesAtOnceAndAfterARestart)
 
 TEST_F(MainPageTest, NewDayKeepsTheDateUnlessTheUserFollowsToday)
 {
+    // Every ten minutes for an hour: the occurrences kept of it last for twelve days unless they are made anew.
+    service->Put({Series("Ticks", "2024-03-01 00:00", RecurrencePatternRule("FREQ=MINUTELY;INTERVAL=10", {}))});
     LaunchWithAccount();
     window.Click("btnDay");
+    const auto ticksOn = [&](const char* day) {
+        return BrevantApplication::Instance().GetModel().GetCalendarItems(At(day), At(day).AddDays(1)).size();
+    };
+    EXPECT_EQ(ticksOn("2024-03-13"), 149u);
 
     // The same number in another month.
     clock.Set(At("2024-04-13 00:00"));
@@ -189,6 +196,7 @@ TEST_F(MainPageTest, NewDayKeepsTheDateUnlessTheUserFollowsToday)
     Page().DayTransitions().Check();
     EXPECT_TRUE(WaitUntil([&] { return before.isNull(); }));
     EXPECT_EQ(SelectedDay(), At("2024-03-13"));
+    EXPECT_TRUE(WaitUntil([&] { return ticksOn("2024-04-13") == 149; }));
 
     ApplicationSettings::Instance().FollowCurrentDay.Set(true);
     clock.Set(At("2024-05-01 00:00"));

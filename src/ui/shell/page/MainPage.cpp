@@ -251,11 +251,13 @@ void MainPage::LaunchArdelle(const QString& arguments)
         destinations_.ShowArdellePromotion();
 }
 
-// The editor is no part of the views, so what is being typed at midnight stays.
+// The editor is no part of the views, so what is being typed at midnight stays. The series that repeat within a day
+// keep the occurrences about today, which the model makes anew and then announces, so that the views refill again.
 void MainPage::OnNewDayEntered()
 {
     ReEntryLocker::ExecuteWithExceptionHandling(
         [&] {
+            application_.FollowNewDay();
             ApplicationDates::Reset();
             RestartAllViewsInstance();
             if (ApplicationSettings::Instance().FollowCurrentDay())
