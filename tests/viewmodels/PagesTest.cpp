@@ -146,6 +146,14 @@ TEST_F(Pages, EveryItemsToolTipGivesItsSubjectTimeAndPlace)
     for (const WeekCalendarItem& bar : month.Week(2).CalendarItems)
         shown += bar.ToolTip;
     EXPECT_THAT(shown, testing::UnorderedElementsAreArray(expected));
+
+    // A timed bar carried over from the week before shows no time on its face, but its tool tip gives it.
+    MonthViewMonth trip(At("2024-03-13"));
+    Fill(trip, {Item("Trade fair", "2024-03-09 10:00", "2024-03-12 16:00", "Hall 4")});
+    ASSERT_EQ(trip.Week(2).CalendarItems.size(), 1U);
+    EXPECT_EQ(trip.Week(1).CalendarItems.front().Time, "10:00");
+    EXPECT_EQ(trip.Week(2).CalendarItems.front().Time, "");
+    EXPECT_EQ(trip.Week(2).CalendarItems.front().ToolTip, "Trade fair\n10:00  ·  Hall 4");
 }
 
 TEST_F(Pages, AYearShowsOneBarADayCutToWeeksAndMonths)

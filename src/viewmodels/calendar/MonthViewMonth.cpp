@@ -18,9 +18,13 @@ MonthViewWeek BuildCalendarItemsForWeek(std::span<const ICalendarItem> items, co
         const bool startsHere = item.StartDateTime >= week.Start;
         if (!startsHere && bar.EndDateTime <= week.Start)
             continue;
-        if (startsHere && !item.IsAllDay)
-            bar.Time = TimeConfiguration::ToTimeFormatH(item.StartDateTime);
-        bar.ToolTip = ToolTipOf(bar, item.Location);
+        // A bar carried over from an earlier week shows no time on its face; its tool tip still tells when it began.
+        const QString time = item.IsAllDay ? QString() : TimeConfiguration::ToTimeFormatH(item.StartDateTime);
+        if (startsHere)
+            bar.Time = time;
+        ViewCalendarItem told = bar;
+        told.Time = time;
+        bar.ToolTip = ToolTipOf(told, item.Location);
         built.CalendarItems.push_back(std::move(bar));
     }
     built.TotalAppointments = WeekCalendarItemLocationCalculator::Calculate(built.CalendarItems, week.Start);

@@ -4,6 +4,10 @@
 #include "ui/kit/theme/ThemePalette.h"
 #include "ui/kit/theme/ThemeSettingsHelper.h"
 
+#include <QImageReader>
+#include <QSet>
+#include <map>
+
 namespace Fennick {
 namespace {
 
@@ -82,6 +86,12 @@ TEST(ThemeTest, TopBarThemeAndSelectionArePaintedAsChosen)
         EXPECT_EQ(p.Chrome, QColor::fromRgba((chosen.ChromeBackgroundColor.rgb() & 0xFFFFFF) | 0xCF000000));
         EXPECT_EQ(p.Accent, chosen.ThemeColor);
         EXPECT_EQ(p.Selection, chosen.SelectionColor);
+        if (theme.BackgroundPicture != BackgroundPicture::None) {
+            // Over a picture what lies behind the titles gives way to them, whether they read on the chosen ground
+            // (the planet's dark grey) or not (the flowers' light blue on white).
+            EXPECT_EQ(p.HeaderText, chosen.HeaderTextColor);
+            EXPECT_EQ(p.HeaderTextSecondary, chosen.HeaderTextColor);
+        }
     }
     // The fourth, a new installation's: a grey top bar, grey buttons and a red today.
     const auto p = ThemePalette::From(StandardThemes()[3].Colors, false);
@@ -131,12 +141,55 @@ TEST(ThemeTest, TitlesAndTheCalendarKeepTheChosenColoursWhereTextReads)
     EXPECT_EQ(p.CellSeen.name(), "#f1f1f1");
 }
 
+/// The picture's pixels where the window draws it, each colour once.
+QSet<QRgb> ColoursOf(BackgroundPicture picture)
+{
+    QImageReader reader(":" + QuillonTheming::GetBackgroundUri(picture).path());
+    const QSize size = reader.size();
+    reader.setScaledSize(QSize(1920, 1920 * size.height() / size.width()));
+    const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        colours.unite(QSet<QRgb>(line, line + image.width()));
+    }
+    return colours;
+}
+
 TEST(ThemeTest, APicturesVeilIsMeasuredAgainstTheTonesItHolds)
 {
-    // The lightest is the top of the autumn sky; the darkest of the flowers takes each channel from their stems and
-    // their pots, "#4f8a36" and "#a05a1a".
-    EXPECT_EQ(PictureTones::Of(BackgroundPicture::Autumn).Lightest.name(), "#f6e7cf");
-    EXPECT_EQ(PictureTones::Of(BackgroundPicture::Flowers).Darkest.name(), "#4f5a1a");
+    std::map<BackgroundPicture, QSet<QRgb>> pictures;
+    for (const StandardTheme& theme : StandardThemes()) {
+        if (theme.BackgroundPicture != BackgroundPicture::None && !pictures.contains(theme.BackgroundPicture))
+            pictures[theme.BackgroundPicture] = ColoursOf(theme.BackgroundPicture);
+    }
+    // The darkest and the lightest are real pixels of the picture: none is darker or lighter.
+    const auto brightness = [](QRgb pixel) { return ContrastRatio(QColor(pixel), Qt::black); };
+    for (const auto& [picture, colours] : pictures) {
+        SCOPED_TRACE(int(picture));
+        ASSERT_GT(colours.size(), 100);
+        const auto [darkest, lightest] =
+            std::ranges::minmax(colours, [&](QRgb a, QRgb b) { return brightness(a) < brightness(b); });
+        const PictureTones& tones = PictureTones::Of(picture);
+        EXPECT_TRUE(colours.contains(tones.Darkest.rgb())) << tones.Darkest.name().toStdString();
+        EXPECT_TRUE(colours.contains(tones.Lightest.rgb())) << tones.Lightest.name().toStdString();
+        EXPECT_NEAR(brightness(tones.Darkest.rgb()), brightness(darkest), 1e-9);
+        EXPECT_NEAR(brightness(tones.Lightest.rgb()), brightness(lightest), 1e-9);
+    }
+
+    // Wherever a title of a standard theme lies on its picture, it reads through the veil.
+    for (const StandardTheme& theme : StandardThemes()) {
+        if (theme.BackgroundPicture == BackgroundPicture::None)
+            continue;
+        SCOPED_TRACE(*TryGetStandardTheme(theme) + 1);
+        const auto p = ThemePalette::From(theme.Colors, PictureTones::Of(theme.BackgroundPicture));
+        double least = 21;
+        for (const QRgb pixel : pictures[theme.BackgroundPicture]) {
+            const QColor drawn = Mix(p.Background, QColor(pixel), ThemePalette::kPictureOpacity);
+            least = std::min(least, ContrastRatio(p.HeaderText, Mix(drawn, p.PictureVeil, p.PictureVeil.alphaF())));
+        }
+        EXPECT_GE(least, kReadable) << "veil " << p.PictureVeil.name(QColor::HexArgb).toStdString();
+    }
 
     // White titles over the dusky bridge need less of a veil than over a picture that may be white somewhere.
     const auto& bridge = StandardThemes()[17];

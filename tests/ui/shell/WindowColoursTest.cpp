@@ -25,6 +25,8 @@ struct WindowColoursTest : ApplicationTest
         QRect Box;
     };
 
+    static const Fennick::ThemePalette& palette() { return Fennick::Theme::Instance().Palette(); }
+
     /// Every text and icon in a title's colour in the band of titles above the view's pages.
     std::vector<Ink> TitleInks()
     {
@@ -50,8 +52,8 @@ struct WindowColoursTest : ApplicationTest
         return inks;
     }
 
-    /// The least contrast of each ink with what is drawn behind it anywhere in its box.
-    std::vector<double> ContrastBehind(const std::vector<Ink>& inks)
+    /// What is drawn behind the inks, with them hidden.
+    QImage Behind(const std::vector<Ink>& inks)
     {
         for (const Ink& ink : inks)
             ink.Item->setOpacity(0);
@@ -59,6 +61,13 @@ struct WindowColoursTest : ApplicationTest
         const QImage behind = window.Window().grabWindow();
         for (const Ink& ink : inks)
             ink.Item->setOpacity(1);
+        window.Settle();
+        return behind;
+    }
+
+    /// The least contrast of each ink with what is drawn behind it anywhere in its box.
+    static std::vector<double> ContrastBehind(const std::vector<Ink>& inks, const QImage& behind)
+    {
         std::vector<double> least;
         for (const Ink& ink : inks) {
             double ratio = 21;
@@ -69,6 +78,23 @@ struct WindowColoursTest : ApplicationTest
             least.push_back(ratio);
         }
         return least;
+    }
+
+    /// The pixel of the ink's box that stands out most from what is behind it: where the ink covers it wholly.
+    static QColor Strongest(const Ink& ink, const QImage& drawn, const QImage& behind)
+    {
+        QColor strongest;
+        double most = 0;
+        for (int y = ink.Box.top(); y <= ink.Box.bottom(); ++y) {
+            for (int x = ink.Box.left(); x <= ink.Box.right(); ++x) {
+                const double ratio = Fennick::ContrastRatio(drawn.pixelColor(x, y), behind.pixelColor(x, y));
+                if (ratio > most) {
+                    most = ratio;
+                    strongest = drawn.pixelColor(x, y);
+                }
+            }
+        }
+        return strongest;
     }
 
     /// The colour drawn a few pixels inside the item's left edge, halfway down.
@@ -177,7 +203,23 @@ TEST_F(WindowColoursTest, TitlesAndIconsReadOverEveryPicture)
                 const std::vector<Ink> inks = TitleInks();
                 // A title and the page buttons, or the way back and the title of the overlay.
                 EXPECT_GE(inks.size(), view == ViewSwitcher::Search ? 2U : 3U);
-                const std::vector<double> ratios = ContrastBehind(inks);
+                const QImage behind = Behind(inks);
+                const std::vector<double> ratios = ContrastBehind(inks, behind);
+                // Over a picture the titles are drawn in the chosen colour; what is behind them gives way.
+                if (hasPicture) {
+                    const QImage drawn = window.Window().grabWindow();
+                    int texts = 0;
+                    for (const Ink& ink : inks) {
+                        if (!ink.Item->inherits("QQuickText") || ink.Color == palette().HeaderTextSelected)
+                            continue;
+                        ++texts;
+                        const QColor strongest = Strongest(ink, drawn, behind);
+                        EXPECT_TRUE(Near(strongest, chosen.Colors.HeaderTextColor))
+                            << ink.Item->property("text").toString().toStdString() << " drawn "
+                            << strongest.name().toStdString();
+                    }
+                    EXPECT_GE(texts, 1);
+                }
                 for (size_t i = 0; i < inks.size(); ++i) {
                     const QString text = inks[i].Item->property("text").toString();
                     EXPECT_GE(ratios[i], Fennick::kReadable)

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace Fennick {
@@ -23,18 +24,35 @@ PictureTones Read(BackgroundPicture picture)
     const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
     if (image.isNull())
         return {};
-    std::array<int, 3> least{255, 255, 255}, most{0, 0, 0};
+    // Relative luminance, from a table of the channels' linear values.
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> values{};
+        for (size_t i = 0; i < values.size(); ++i) {
+            const double c = double(i) / 255;
+            values[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    const auto luminance = [](QRgb pixel) {
+        return 0.2126 * linear[qRed(pixel)] + 0.7152 * linear[qGreen(pixel)] + 0.0722 * linear[qBlue(pixel)];
+    };
+    QRgb darkest = qRgb(255, 255, 255), lightest = qRgb(0, 0, 0);
+    double least = luminance(darkest), most = luminance(lightest);
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const std::array<int, 3> channels{qRed(line[x]), qGreen(line[x]), qBlue(line[x])};
-            for (size_t c = 0; c < channels.size(); ++c) {
-                least[c] = std::min(least[c], channels[c]);
-                most[c] = std::max(most[c], channels[c]);
+            const double l = luminance(line[x]);
+            if (l < least) {
+                least = l;
+                darkest = line[x];
+            }
+            if (l > most) {
+                most = l;
+                lightest = line[x];
             }
         }
     }
-    return {QColor(least[0], least[1], least[2]), QColor(most[0], most[1], most[2])};
+    return {QColor(darkest), QColor(lightest)};
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 
 namespace Fennick {
 
-/// The least and the most that each channel of a background picture reaches where it is drawn. No pixel of it is
-/// darker than `Darkest` or lighter than `Lightest`, so text that stands out from both stands out from all of it.
+/// The darkest and the lightest pixel of a background picture where it is drawn, by relative luminance. No pixel of it
+/// is darker than `Darkest` or lighter than `Lightest`, so text that stands out from both stands out from all of it.
 struct PictureTones
 {
     QColor Darkest = Qt::black;

@@ -37,16 +37,20 @@ QColor TextColorOn(const QColor& ground, TextTheme chosen)
     return swap ? other : wanted;
 }
 
-/// White titles are meant to stand on a picture, so there the ground gives way; otherwise the text does, and only as
-/// far as it must.
+/// Over a picture the titles keep the chosen colour: what lies behind them gives way, the ground as far as lets them
+/// read on it and the veil over the picture the rest. Without a picture the text gives way, and only as far as it must.
 void AddBackground(ThemePalette& p, const ThemeColors& choice, bool hasPicture)
 {
-    const bool groundGivesWay = hasPicture && ContrastRatio(choice.HeaderTextColor, Qt::white) < 1.5;
     const QColor ground = WithAlpha(choice.BackgroundColor, 1);
-    p.Background = groundGivesWay ? WithContrast(ground, choice.HeaderTextColor, 5.5) : ground;
-    // A picture shows through the background, so a title on it keeps a wider margin.
-    p.HeaderText = WithContrast(choice.HeaderTextColor, p.Background, hasPicture ? 7 : kReadable);
-    p.HeaderTextSecondary = hasPicture ? p.HeaderText : Quieter(p.HeaderText, p.Background);
+    if (hasPicture) {
+        p.HeaderText = WithAlpha(choice.HeaderTextColor, 1);
+        p.Background = WithContrast(ground, p.HeaderText, 5.5);
+        p.HeaderTextSecondary = p.HeaderText;
+    } else {
+        p.Background = ground;
+        p.HeaderText = WithContrast(choice.HeaderTextColor, p.Background);
+        p.HeaderTextSecondary = Quieter(p.HeaderText, p.Background);
+    }
     p.HeaderTextChosen = choice.Brush("BrushHeaderText");
 }
 
@@ -153,18 +157,29 @@ void AddTitleGrounds(ThemePalette& p, const std::optional<PictureTones>& picture
     const bool lightTitles = !IsDark(p.HeaderText);
     const QColor worst =
         Mix(p.Background, lightTitles ? picture->Lightest : picture->Darkest, ThemePalette::kPictureOpacity);
-    const auto reads = [&](const QColor& seen) {
+    const auto veiled = [&] { return Mix(worst, p.PictureVeil, p.PictureVeil.alphaF()); };
+    const auto reads = [&](const QColor& seen, bool onTags) {
         return ContrastRatio(p.HeaderText, seen) >= kOverPicture &&
                ContrastRatio(p.HeaderTextSecondary, seen) >= kOverPicture &&
-               ContrastRatio(p.HeaderText, onTag(seen)) >= kOverPicture;
+               (!onTags || ContrastRatio(p.HeaderText, onTag(seen)) >= kOverPicture);
     };
-    p.PictureVeil = WithAlpha(lightTitles ? Qt::black : Qt::white, 0);
-    while (p.PictureVeil.alpha() < 255 && !reads(Mix(worst, p.PictureVeil, p.PictureVeil.alphaF())))
-        p.PictureVeil.setAlpha(p.PictureVeil.alpha() + 1);
+    const auto deepen = [&](bool onTags) {
+        p.PictureVeil = WithAlpha(lightTitles ? Qt::black : Qt::white, 0);
+        while (p.PictureVeil.alpha() < 255 && !reads(veiled(), onTags))
+            p.PictureVeil.setAlpha(p.PictureVeil.alpha() + 1);
+    };
+    deepen(true);
+    if (!reads(veiled(), true)) {
+        // Where even a full veil would not let a title read on its tag, the veil is only as deep as the titles need
+        // and the tag fades instead.
+        deepen(false);
+        const double least = std::min(kOverPicture, ContrastRatio(p.HeaderText, veiled()));
+        while (p.HeaderTag.alpha() > 0 && ContrastRatio(p.HeaderText, onTag(veiled())) < least)
+            p.HeaderTag.setAlpha(p.HeaderTag.alpha() - 1);
+    }
     // Today's title is the selection colour written as text: that moves, as on the plain background, rather than the
     // veil deepening for it.
-    p.HeaderTextSelected =
-        WithContrast(p.HeaderTextSelected, Mix(worst, p.PictureVeil, p.PictureVeil.alphaF()), kOverPicture);
+    p.HeaderTextSelected = WithContrast(p.HeaderTextSelected, veiled(), kOverPicture);
 }
 
 } // namespace
