@@ -196,6 +196,8 @@ std::optional<EventAndModifications> CalDavServerCalendar::Fetch(const QString& 
     };
     if (isGone(copy.RefusedStatus))
         return std::nullopt;
+    if (!copy.Data && copy.Failure)
+        std::rethrow_exception(copy.Failure);
     if (!copy.Data)
         throw DavException("The server did not give its copy of the event", href);
     if (copy.ETag.isEmpty()) {

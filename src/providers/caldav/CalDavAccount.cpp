@@ -362,10 +362,15 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
             TellNotGiven(receiver, resource, changes.ETags.value(Dav::ResourcePath(resource.HRef)), state.NotGiven);
             continue;
         }
+        // Not given in passing: the token stays, so that it is asked for again, and the rest is stored meanwhile.
+        if (!resource.Data) {
+            mustAskAgain = true;
+            continue;
+        }
         state.NotGiven.remove(Dav::ResourcePath(resource.HRef));
         std::optional<Dav::EventAndModifications> event;
         receiver.GuardItem([&] { event = Dav::EventAndModifications::Decode(resource); });
-        if (!resource.Data || (event && IsStillBeingAdded(event->Master, calendar)))
+        if (event && IsStillBeingAdded(event->Master, calendar))
             mustAskAgain = true;
         else if (event)
             ProcessEvent(receiver, std::move(*event));

@@ -207,6 +207,7 @@ TEST_F(SogoAnswers, ReadsAloneWhatAMultigetPassesOverAndTellsOnceOfWhatItCannotR
         {"not-found.ics", true, std::nullopt, true},
         {"refused.ics", false, HttpResponse::Text("", 403), false},
         {"refused-not-found.ics", true, HttpResponse::Text("", 400), false},
+        // Some servers answer so for an href in another form than their own: it lasts like any other refusal.
         {"gone.ics", false, HttpResponse::Text("", 404), false},
         {"gone-not-found.ics", true, HttpResponse::Text("", 410), false},
     };
@@ -222,24 +223,32 @@ TEST_F(SogoAnswers, ReadsAloneWhatAMultigetPassesOverAndTellsOnceOfWhatItCannotR
     }
     odd.passedOver += "unanswered.ics";
     names += {"unanswered.ics", "plain.ics"};
-    shown += {"2024-03-11 10:00 unanswered.ics", "2024-03-12 10:00 plain.ics"};
     PutNamed(names);
     device.Connect(std::make_shared<CalDavAccountFactory>(AccountType::CalDAV), Credentials());
 
-    // Without an answer, or with one that passes, nothing is known of the event: the receive stops, to ask again.
+    // Without an answer, or with one that passes, the event is asked for again at the next synchronisation, and the
+    // others are shown meanwhile. What cannot be had is told of once.
+    QStringList told;
+    const QStringList others = shown + QStringList{"2024-03-12 10:00 plain.ics"};
     for (const HttpResponse& passing : {HttpResponse::Drop(), HttpResponse::Text("", 408), HttpResponse::Text("", 429),
                                         HttpResponse::Text("", 500), HttpResponse::Text("", 503)}) {
         Odd failing = odd;
         failing.alone.insert("unanswered.ics", passing);
         AnswerAsSogo(failing);
+        proxy.ClearRequests();
         const AllSyncResults results = device.TrySync();
-        EXPECT_THAT(ErrorsOf(results), testing::Not(IsEmpty())) << passing.Status;
-        EXPECT_THAT(Told(results), IsEmpty()) << passing.Status;
-        EXPECT_THAT(March(), IsEmpty()) << passing.Status;
+        EXPECT_THAT(ErrorsOf(results), IsEmpty()) << passing.Status;
+        EXPECT_GE(Gets({"unanswered.ics"}), 1) << passing.Status;
+        EXPECT_THAT(March(), testing::ElementsAreArray(others)) << passing.Status;
+        told += Told(results);
     }
+    EXPECT_THAT(told,
+                testing::UnorderedElementsAre(NotGiven("refused.ics", 403), NotGiven("refused-not-found.ics", 400),
+                                              NotGiven("gone.ics", 404), NotGiven("gone-not-found.ics", 410)));
 
     AnswerAsSogo(odd);
-    EXPECT_THAT(Told(device.Sync()), ElementsAre(NotGiven("refused.ics", 403), NotGiven("refused-not-found.ics", 400)));
+    EXPECT_THAT(Told(device.Sync()), IsEmpty());
+    shown += {"2024-03-11 10:00 unanswered.ics", "2024-03-12 10:00 plain.ics"};
     EXPECT_THAT(March(), testing::ElementsAreArray(shown));
 
     proxy.ClearRequests();
