@@ -455,15 +455,26 @@ void CalDavAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver)
     if (changes.ListsAllMembers)
         receiver.DeleteAllExcept(PathsOf(changes.AddUpdateHrefs));
 
-    // A card that the server refuses to give keeps the token where it was, so that it is asked for again.
+    // A card that the server fails to give in passing keeps the token where it was, so that it is asked for again.
+    // One that it refuses for good lets the token move on: a card is no calendar event, and reading the whole address
+    // book again at every synchronisation would not bring it.
+    bool mustAskAgain = false;
     for (const Dav::DavResource& resource : resources) {
+        if (resource.RefusedStatus) {
+            Logger::LogWarning("The server refuses to give the card " + resource.HRef + ": status " +
+                               QString::number(static_cast<int>(*resource.RefusedStatus)));
+            continue;
+        }
+        if (!resource.Data) {
+            mustAskAgain = true;
+            continue;
+        }
         std::optional<VCard> card;
-        if (!resource.RefusedStatus)
-            receiver.GuardItem([&] { card = Dav::CardDavServerAddressbook::Decode(resource); });
+        receiver.GuardItem([&] { card = Dav::CardDavServerAddressbook::Decode(resource); });
         if (card)
             receiver.SyncReceiveContactCreateOrUpdate(std::move(*card));
     }
-    if (std::ranges::all_of(resources, [](const Dav::DavResource& resource) { return resource.Data.has_value(); }))
+    if (!mustAskAgain)
         receiver.LastContactsSyncState = changes.SyncToken;
 }
 

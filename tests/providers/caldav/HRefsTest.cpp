@@ -328,7 +328,8 @@ TEST_F(SogoAnswers, FindsCalendarsAndAddressBooksWhoseNamesNeedEscaping)
     };
     putCard("Anna", "1988-03-06");
     putCard("Ben", "1990-03-07");
-    // A card that the server refuses keeps the address book's token, so that it is asked for again.
+    // A card that the server refuses for good is not asked for again until it changes; one that it fails to give in
+    // passing keeps the address book's token, so that it is.
     AnswerAsSogo({.passedOver = {"Ben.vcf"}, .alone = {{"Ben.vcf", HttpResponse::Text("", 403)}}});
     device.Home.SetDeploymentSetting("CalDav/ICloudUrl", proxy.Url());
     device.Home.SetDeploymentSetting("CalDav/ICloudContactsUrl", proxy.Url());
@@ -337,11 +338,16 @@ TEST_F(SogoAnswers, FindsCalendarsAndAddressBooksWhoseNamesNeedEscaping)
 
     proxy.ClearRequests();
     device.Sync();
-    EXPECT_EQ(Gets({"Ben.vcf"}), 1);
+    EXPECT_EQ(Gets({"Ben.vcf"}), 0);
+
+    putCard("Ben", "1990-03-08");
+    AnswerAsSogo({.passedOver = {"Ben.vcf"}, .alone = {{"Ben.vcf", HttpResponse::Text("", 503)}}});
+    device.Sync();
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 at-work.ics", "2024-03-06 00:00 🎂 Anna (36)"));
     AnswerAsSogo();
     device.Sync();
     EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 at-work.ics", "2024-03-06 00:00 🎂 Anna (36)",
-                                     "2024-03-07 00:00 🎂 Ben (34)"));
+                                     "2024-03-08 00:00 🎂 Ben (34)"));
     for (const QString& href : SentHRefs())
         EXPECT_FALSE(IsRaw(href)) << href.toStdString();
 }
