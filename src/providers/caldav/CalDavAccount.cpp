@@ -117,7 +117,7 @@ struct CalendarSyncState
     {
         QStringList lines;
         for (auto member = NotGiven.cbegin(); member != NotGiven.cend(); ++member)
-            lines += Dav::NormalisedHRef(member.key()) + u' ' + member.value();
+            lines += QString::fromLatin1(QUrl::toPercentEncoding(member.key(), "/")) + u' ' + member.value();
         lines.sort();
         lines.prepend(Marker);
         return lines.join(u'\n');

@@ -147,7 +147,7 @@ struct SogoAnswers : CalDavFixture<Radicale>
 
     static QString UidOf(const QString& name) { return QString::number(qHash(name), 16); }
 
-    QStringList Told(const AllSyncResults& results) const
+    static QStringList Told(const AllSyncResults& results)
     {
         QStringList told;
         for (const SyncResultError& message : results.AllMessages())
@@ -315,6 +315,40 @@ TEST_F(SogoAnswers, TellsOfARefusedEventOnceHoweverOftenItsCalendarIsComparedWit
     device.Sync();
     EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Given now", "2024-03-06 10:00 plain-home.ics",
                                      "2024-03-07 10:00 Given too", "2024-03-08 10:00 Newest tag"));
+}
+
+/// A server that lists hrefs percent-encoded, as Radicale does, but refuses to give one event.
+using RefusingServer = CalDavFixture<Radicale>;
+
+TEST_F(RefusingServer, RemembersARefusedEventWhoseNameHoldsAPercentSignAsItIs)
+{
+    const QString encoded = QUrl::toPercentEncoding("refused-%41.ics");
+    server.Put(server.CalendarPath() + encoded, EventResource("refused", "DTSTART:20240305T090000Z\nSUMMARY:Refused"));
+    Put("plain", "DTSTART:20240306T090000Z\nSUMMARY:Plain");
+    intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.Method == "GET" && request.Target.endsWith(encoded))
+            return HttpResponse::Text("", 403);
+        if (!request.Text().contains("multiget"))
+            return std::nullopt;
+        // A multiget passes over it.
+        HttpRequest sent = request;
+        QString kept = request.Text();
+        for (const QRegularExpressionMatch& match : kHRef.globalMatch(request.Text())) {
+            if (match.captured(2).endsWith(encoded))
+                kept.remove(match.captured(0));
+        }
+        sent.Body = kept.toUtf8();
+        return server.Forward(sent);
+    };
+    device.Connect(std::make_shared<CalDavAccountFactory>(AccountType::CalDAV), Credentials());
+    EXPECT_THAT(SogoAnswers::Told(device.Sync()), ElementsAre(SogoAnswers::NotGiven("refused-%41.ics", 403)));
+    EXPECT_THAT(March(), ElementsAre("2024-03-06 10:00 Plain"));
+
+    // A day later the calendar is compared with the server's listing, which names the same version again.
+    clock.Advance(TimeSpan::FromDays(1));
+    proxy.ClearRequests();
+    EXPECT_THAT(SogoAnswers::Told(device.Sync()), IsEmpty());
+    EXPECT_TRUE(Requests("GET").empty());
 }
 
 TEST_F(SogoAnswers, FindsCalendarsAndAddressBooksWhoseNamesNeedEscaping)
