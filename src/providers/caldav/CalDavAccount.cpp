@@ -57,9 +57,10 @@ bool IsRefusedToken(const Dav::DavAccountRequestException& error)
 }
 
 /// The changes since the token. A token that the server refuses is forgotten, and the changes are asked for again at
-/// once from the start (RFC 6578, 3.8), which lists every member.
+/// once from the start (RFC 6578, 3.8), which lists every member. Meanwhile the marker stored is `withoutToken`, which
+/// keeps what else it holds.
 Dav::SyncChanges ChangesByToken(const Dav::DavCollection& collection, QString& token, ChangeReceiver& receiver,
-                                bool& wasRefused)
+                                bool& wasRefused, const QString& withoutToken = {})
 {
     try {
         return collection.GetSyncChanges(token);
@@ -68,8 +69,9 @@ Dav::SyncChanges ChangesByToken(const Dav::DavCollection& collection, QString& t
             throw;
     }
     wasRefused = true;
-    token.clear();
+    token = withoutToken;
     receiver.Commit();
+    token.clear();
     return collection.GetSyncChanges(token);
 }
 
@@ -336,7 +338,8 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
         // A token cleared here, as for a new calendar, asks for everything again.
         const bool readsAll = calendar.SyncState.isEmpty();
         bool wasRefused = false;
-        changes = ChangesByToken(collection, calendar.SyncState, receiver, wasRefused);
+        changes = ChangesByToken(collection, calendar.SyncState, receiver, wasRefused,
+                                 CalendarSyncState{{}, state.NotGiven}.Written());
         if (changes.ListsAllMembers) {
             const std::vector<Dav::DavResource> members = MembersIn(changes);
             changes.AddUpdateHrefs.clear();

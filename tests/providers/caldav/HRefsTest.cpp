@@ -317,6 +317,30 @@ TEST_F(SogoAnswers, TellsOfARefusedEventOnceHoweverOftenItsCalendarIsComparedWit
                                      "2024-03-07 10:00 Given too", "2024-03-08 10:00 Newest tag"));
 }
 
+TEST_F(SogoAnswers, TellsOfARefusedEventOnceAlsoWhenARefusedTokenBreaksOffTheSynchronisation)
+{
+    AnswerAsSogo({.passedOver = {"refused.ics"}, .alone = {{"refused.ics", HttpResponse::Text("", 403)}}});
+    PutNamed({"refused.ics", "plain.ics"});
+    device.Connect(std::make_shared<CalDavAccountFactory>(AccountType::CalDAV), Credentials());
+    EXPECT_THAT(Told(device.Sync()), ElementsAre(NotGiven("refused.ics", 403)));
+
+    // The server forgets the token, and its listing from the start fails once.
+    static const QRegularExpression token("<([\\w-]+:)?sync-token>[^<]+</");
+    std::atomic<bool> failsListing = true;
+    tamper = [&](const HttpRequest& request, HttpResponse& response) {
+        if (!request.Text().contains("sync-collection"))
+            return;
+        if (request.Text().contains(token))
+            response = HttpResponse::Xml(R"(<error xmlns="DAV:"><valid-sync-token/></error>)", 403);
+        else if (failsListing)
+            response = HttpResponse::Text("", 503);
+    };
+    EXPECT_TRUE(device.TrySync().HasErrors());
+    failsListing = false;
+    EXPECT_THAT(Told(device.Sync()), IsEmpty());
+    EXPECT_THAT(March(), ElementsAre("2024-03-06 10:00 plain.ics"));
+}
+
 /// A server that lists hrefs percent-encoded, as Radicale does, but refuses to give one event.
 using RefusingServer = CalDavFixture<Radicale>;
 
