@@ -744,6 +744,48 @@ TYPED_TEST(Conflicts, AChangeWhoseTagCannotBeReadWaitsForIt)
     EXPECT_THAT(this->server.List(this->server.CalendarPath()), IsEmpty());
 }
 
+/// So it does for an addition whose answer was lost: what the server holds is not overwritten for want of its tag.
+TYPED_TEST(Conflicts, AnAdditionWhoseAnswerWasLostWaitsForTheTagOfWhatTheServerHolds)
+{
+    this->Connect();
+    this->device.Add(this->Lunch());
+    this->tamper = [](const HttpRequest& request, HttpResponse& response) {
+        if (request.Method == "PUT")
+            response = HttpResponse::Text("The gateway gave up", 504);
+    };
+    EXPECT_TRUE(this->device.TrySync().HasErrors());
+    const QString path = this->server.List(this->server.CalendarPath()).at(0);
+    QString text = this->server.Get(path);
+    this->server.Put(path, text.replace("END:VEVENT", "CATEGORIES:Canteen\r\nEND:VEVENT"));
+    this->device.Save(this->Renamed(this->device.StartingAt("2024-03-05 12:00"), "Brunch"));
+
+    this->tamper = [](const HttpRequest& request, HttpResponse& response) {
+        static const QRegularExpression tag("<([\\w-]+:)?getetag\\s*/>|<([\\w-]+:)?getetag>[^<]*</([\\w-]+:)?getetag>");
+        if (request.Method == "REPORT")
+            response.Body = QString::fromUtf8(response.Body).remove(tag).toUtf8();
+    };
+    this->intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.Method == "GET")
+            return HttpResponse::Text("", 404);
+        return std::nullopt;
+    };
+    this->proxy.ClearRequests();
+    EXPECT_TRUE(this->device.TrySync().HasErrors());
+    for (const HttpRequest& put : this->Requests("PUT"))
+        EXPECT_FALSE(put.Header("If-None-Match").isEmpty() && put.Header("If-Match").isEmpty());
+    EXPECT_THAT(this->LinesOf(this->server.Get(path)), testing::Contains("CATEGORIES:Canteen"));
+
+    this->intercept = nullptr;
+    const QString tag = this->TagOf(QFileInfo(path).completeBaseName());
+    this->proxy.ClearRequests();
+    EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
+    const std::vector<HttpRequest> puts = this->Requests("PUT");
+    ASSERT_EQ(puts.size(), 2u);
+    EXPECT_EQ(puts[1].Header("If-Match"), tag);
+    EXPECT_THAT(this->LinesOf(this->server.Get(path)), IsSupersetOf({"SUMMARY:Brunch", "CATEGORIES:Canteen"}));
+    EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Brunch"));
+}
+
 /// The user saves again while a change is being made again on the server's newer copy, or while a change ends. What
 /// was saved was made on the copy before, and must not take back what came with the newer one.
 TYPED_TEST(Conflicts, AnEditSavedWhileAConflictIsMetKeepsWhatChangedElsewhere)
