@@ -1,6 +1,5 @@
 #include "dav/CalDavServerCalendar.h"
 
-#include "common/http/HttpException.h"
 #include "common/time/Clock.h"
 #include "dav/CalDavNames.h"
 #include "dav/DavException.h"
@@ -196,23 +195,17 @@ std::optional<EventAndModifications> CalDavServerCalendar::Fetch(const QString& 
     };
     if (isGone(copy.RefusedStatus))
         return std::nullopt;
+    if (!copy.Data && copy.Failure)
+        std::rethrow_exception(copy.Failure);
     if (!copy.Data)
         throw DavException("The server did not give its copy of the event", href);
     if (copy.ETag.isEmpty()) {
         // Some servers leave the tag out of a report but give it with the resource itself; without it the write that
-        // follows could not be made conditional.
-        try {
-            const CalendarWebResponse answer = common_.Request({MemberUrl(href), HttpMethod::Get});
-            if (const auto tag = answer.ResponseHeaders.Get("ETag"); tag && !tag->isEmpty())
-                copy = {copy.HRef, *tag, answer.ResponseContent};
-        } catch (const DavAccountRequestException& error) {
-            const auto* answer = ErrorAs<HttpException>(error.InnerException());
-            if (!answer || !answer->StatusCode)
-                throw;
-            if (isGone(answer->StatusCode))
-                return std::nullopt;
-            // The resource is not to be had on its own: the report's copy stands, without a tag.
-        }
+        // follows could not be made conditional. Where that read fails, "not found" included, as the report has just
+        // given the copy, the failure goes on: the change is not written without its condition, but waits.
+        const CalendarWebResponse answer = common_.Request({MemberUrl(href), HttpMethod::Get});
+        if (const auto tag = answer.ResponseHeaders.Get("ETag"); tag && !tag->isEmpty())
+            copy = {copy.HRef, *tag, answer.ResponseContent};
     }
     auto resource = EventAndModifications::Decode(copy);
     if (!resource)

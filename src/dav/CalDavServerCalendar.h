@@ -82,7 +82,8 @@ public:
     /// which would name the calendar itself.
     void Delete(const ICal::Event& event) const;
     /// The server's copy of one resource as it is now, with its entity tag where the server gives one, if need be on
-    /// its own (GET): none when it is gone. Throws when it cannot be read.
+    /// its own (GET): none when it is gone. Throws when it cannot be read, and when the server gives no copy with its
+    /// tag but fails to give it on its own (a "not found" then too).
     std::optional<EventAndModifications> Fetch(const QString& href) const;
     /// Where `Add` puts the event with this UID.
     QString PathOf(const QString& uid) const;

@@ -1,6 +1,7 @@
 #include "dav/DavCollection.h"
 
 #include "common/http/HttpException.h"
+#include "common/logging/Logger.h"
 #include "dav/CalDavNames.h"
 #include "dav/DavException.h"
 
@@ -160,15 +161,14 @@ std::vector<DavResource> DavCollection::Multiget(XName report, const XElement& p
         for (const QString& href : batch) {
             if (const QString path = ResourcePath(href); !answered.contains(path)) {
                 answered += path;
-                if (std::optional<DavResource> alone = Get(href))
-                    resources.push_back(*std::move(alone));
+                resources.push_back(Get(href));
             }
         }
     }
     return resources;
 }
 
-std::optional<DavResource> DavCollection::Get(const QString& href) const
+DavResource DavCollection::Get(const QString& href) const
 {
     using enum HttpStatusCode;
     try {
@@ -177,16 +177,18 @@ std::optional<DavResource> DavCollection::Get(const QString& href) const
     } catch (const DavAccountRequestException& error) {
         const auto* answer = ErrorAs<HttpException>(error.InnerException());
         const int status = answer && answer->StatusCode ? static_cast<int>(*answer->StatusCode) : 0;
-        // Deleted since it was listed: the next listing says so.
-        if (status == static_cast<int>(NotFound) || status == static_cast<int>(Gone))
-            return std::nullopt;
-        // Only a lasting refusal tells that the member cannot be had. Without an answer, or with one that passes (the
-        // server's own trouble, too many requests, a timeout), the next synchronisation asks again.
-        const bool isLasting = status >= 400 && status < 500 && status != static_cast<int>(RequestTimeout) &&
-                               status != static_cast<int>(TooManyRequests) && status != static_cast<int>(Unauthorized);
-        if (!isLasting)
+        if (status == static_cast<int>(Unauthorized))
             throw;
-        return DavResource{href, {}, std::nullopt, answer->StatusCode};
+        // A member that the listing has just named and that is "not found" is most likely known to the server in
+        // another form than ours: that lasts like any other refusal. One deleted meanwhile goes with the next listing.
+        const bool isLasting = status >= 400 && status < 500 && status != static_cast<int>(RequestTimeout) &&
+                               status != static_cast<int>(TooManyRequests);
+        if (isLasting)
+            return DavResource{href, {}, std::nullopt, answer->StatusCode};
+        // Without an answer, or with one that passes (the server's own trouble, too many requests, a timeout), the
+        // member comes without data, and the next synchronisation asks again; the others are not held up by it.
+        Logger::LogWarning("The server did not give " + href + " now: " + error.ToString());
+        return DavResource{href, {}, std::nullopt, std::nullopt, std::current_exception()};
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <exception>
 
 namespace Brevant::Dav {
 
@@ -25,11 +26,13 @@ struct DavResource
 {
     QString HRef;
     QString ETag;
-    /// None when the server failed to deliver it.
+    /// None when the server failed to deliver it: in passing, unless `RefusedStatus` says otherwise.
     std::optional<QString> Data;
     /// For a member that a multiget did not give, and that the server then refused for good to give on its own: the
     /// status of that refusal. There is no data then.
     std::optional<HttpStatusCode> RefusedStatus = {};
+    /// For a member that the server failed to give on its own in passing: that failure.
+    std::exception_ptr Failure = {};
 };
 
 /// What calendars and address books have in common: telling what has changed (RFC 6578), and fetching it.
@@ -48,9 +51,10 @@ protected:
     static QStringList PrivilegesOf(const DavResponse& collection);
 
     /// Fetches members a hundred at a time. Some servers answer nothing at all, or "not found", for an href that they
-    /// know in another form than the one sent: such a member is read on its own (GET). Those that have vanished
-    /// meanwhile are left out. A passing failure of the GET (no answer, 408, 429, 5xx) throws, so that the caller
-    /// asks again; a lasting refusal gives the member with `RefusedStatus`.
+    /// know in another form than the one sent: such a member is read on its own (GET). A lasting refusal of the GET
+    /// (a 4xx but 401, 408 and 429; "not found" too, as that is how some servers answer an href that they know only in
+    /// their own form) gives the member with `RefusedStatus`; a passing failure (no answer, 408, 429, 5xx) gives it
+    /// without data, for the caller to ask again. A 401 throws.
     std::vector<DavResource> Multiget(XName report, const XElement& prop, XName data, const QStringList& hrefs) const;
     /// The href under which to know a response's resource; none when that is the collection itself.
     std::optional<QString> MemberHRef(const DavResponse& response) const;
@@ -62,7 +66,7 @@ protected:
 
 private:
     Multistatus RequestSync(const QString& syncToken, bool& useLimits) const;
-    std::optional<DavResource> Get(const QString& href) const;
+    DavResource Get(const QString& href) const;
 };
 
 } // namespace Brevant::Dav

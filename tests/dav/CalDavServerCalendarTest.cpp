@@ -145,13 +145,15 @@ TEST_F(CalDavServerCalendarTest, JudgesEachMemberByTheBlockThatHoldsItsData)
                HttpResponse::Text("", 404)};
 
     const std::vector<DavResource> resources = calendar.GetAllEventContent({"/c/split", "/c/gone", "/c/failed"});
-    // What the multiget calls not found is asked for on its own, and left out when that finds nothing either.
+    // What the multiget calls not found is asked for on its own, and refused when that finds nothing either.
     ASSERT_EQ(server.Requests().size(), 2u);
     EXPECT_EQ(server.Requests().at(1).Method + ' ' + server.Requests().at(1).Target, "GET /c/gone");
-    ASSERT_EQ(resources.size(), 2u);
+    ASSERT_EQ(resources.size(), 3u);
     EXPECT_EQ(resources[0].Data, "A<B>");
     EXPECT_EQ(resources[1].Data, std::nullopt);
     EXPECT_THROW(EventAndModifications::Decode(resources[1]), DavException);
+    EXPECT_EQ(resources[2].HRef, "/c/gone");
+    EXPECT_EQ(resources[2].RefusedStatus, HttpStatusCode::NotFound);
 }
 
 TEST_F(CalDavServerCalendarTest, ReadsAloneWhatAMultigetPassesOver)
@@ -178,11 +180,12 @@ TEST_F(CalDavServerCalendarTest, ReadsAloneWhatAMultigetPassesOver)
 
 TEST_F(CalDavServerCalendarTest, TellsALastingRefusalOfAMemberAloneFromOneThatPasses)
 {
-    enum class Outcome { Given, Gone, Refused, AskAgain };
+    enum class Outcome { Given, Refused, AskAgain };
     const std::pair<HttpResponse, Outcome> cases[] = {
         {HttpResponse{200, "BEGIN:VCALENDAR", {}}, Outcome::Given},
-        {HttpResponse::Text("", 404), Outcome::Gone},
-        {HttpResponse::Text("", 410), Outcome::Gone},
+        // Also what some servers answer for an href that they know only in their own form.
+        {HttpResponse::Text("", 404), Outcome::Refused},
+        {HttpResponse::Text("", 410), Outcome::Refused},
         {HttpResponse::Text("", 403), Outcome::Refused},
         {HttpResponse::Text("", 400), Outcome::Refused},
         {HttpResponse::Text("", 408), Outcome::AskAgain},
@@ -196,16 +199,17 @@ TEST_F(CalDavServerCalendarTest, TellsALastingRefusalOfAMemberAloneFromOneThatPa
         const int status = alone.Status;
         // The multiget calls the member not found under an href cut short, as some servers do.
         answers = {Answer(Response("/bob%40x/cal/a", Status(404))), alone};
-        if (outcome == Outcome::AskAgain) {
-            EXPECT_THROW(calendar.GetAllEventContent({"/bob@x/cal/a&b.ics"}), DavAccountRequestException) << status;
-            continue;
-        }
+        // A member that fails in passing comes without data, for the caller to ask again; the others are not held up.
         const std::vector<DavResource> found = calendar.GetAllEventContent({"/bob@x/cal/a&b.ics"});
-        ASSERT_EQ(found.size(), outcome == Outcome::Gone ? 0u : 1u) << status;
+        ASSERT_EQ(found.size(), 1u) << status;
         if (outcome == Outcome::Given) {
             EXPECT_EQ(found[0].Data, "BEGIN:VCALENDAR");
         } else if (outcome == Outcome::Refused) {
             EXPECT_EQ(found[0].RefusedStatus, HttpStatusCode(status));
+        } else {
+            EXPECT_EQ(found[0].Data, std::nullopt) << status;
+            EXPECT_EQ(found[0].RefusedStatus, std::nullopt) << status;
+            EXPECT_TRUE(found[0].Failure) << status;
         }
     }
 }

@@ -57,9 +57,10 @@ bool IsRefusedToken(const Dav::DavAccountRequestException& error)
 }
 
 /// The changes since the token. A token that the server refuses is forgotten, and the changes are asked for again at
-/// once from the start (RFC 6578, 3.8), which lists every member.
+/// once from the start (RFC 6578, 3.8), which lists every member. Meanwhile the marker stored is `withoutToken`, which
+/// keeps what else it holds.
 Dav::SyncChanges ChangesByToken(const Dav::DavCollection& collection, QString& token, ChangeReceiver& receiver,
-                                bool& wasRefused)
+                                bool& wasRefused, const QString& withoutToken = {})
 {
     try {
         return collection.GetSyncChanges(token);
@@ -68,8 +69,9 @@ Dav::SyncChanges ChangesByToken(const Dav::DavCollection& collection, QString& t
             throw;
     }
     wasRefused = true;
-    token.clear();
+    token = withoutToken;
     receiver.Commit();
+    token.clear();
     return collection.GetSyncChanges(token);
 }
 
@@ -117,7 +119,7 @@ struct CalendarSyncState
     {
         QStringList lines;
         for (auto member = NotGiven.cbegin(); member != NotGiven.cend(); ++member)
-            lines += Dav::NormalisedHRef(member.key()) + u' ' + member.value();
+            lines += QString::fromLatin1(QUrl::toPercentEncoding(member.key(), "/")) + u' ' + member.value();
         lines.sort();
         lines.prepend(Marker);
         return lines.join(u'\n');
@@ -336,7 +338,8 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
         // A token cleared here, as for a new calendar, asks for everything again.
         const bool readsAll = calendar.SyncState.isEmpty();
         bool wasRefused = false;
-        changes = ChangesByToken(collection, calendar.SyncState, receiver, wasRefused);
+        changes = ChangesByToken(collection, calendar.SyncState, receiver, wasRefused,
+                                 CalendarSyncState{{}, state.NotGiven}.Written());
         if (changes.ListsAllMembers) {
             const std::vector<Dav::DavResource> members = MembersIn(changes);
             changes.AddUpdateHrefs.clear();
@@ -362,10 +365,15 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
             TellNotGiven(receiver, resource, changes.ETags.value(Dav::ResourcePath(resource.HRef)), state.NotGiven);
             continue;
         }
+        // Not given in passing: the token stays, so that it is asked for again, and the rest is stored meanwhile.
+        if (!resource.Data) {
+            mustAskAgain = true;
+            continue;
+        }
         state.NotGiven.remove(Dav::ResourcePath(resource.HRef));
         std::optional<Dav::EventAndModifications> event;
         receiver.GuardItem([&] { event = Dav::EventAndModifications::Decode(resource); });
-        if (!resource.Data || (event && IsStillBeingAdded(event->Master, calendar)))
+        if (event && IsStillBeingAdded(event->Master, calendar))
             mustAskAgain = true;
         else if (event)
             ProcessEvent(receiver, std::move(*event));
@@ -450,15 +458,26 @@ void CalDavAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver)
     if (changes.ListsAllMembers)
         receiver.DeleteAllExcept(PathsOf(changes.AddUpdateHrefs));
 
-    // A card that the server refuses to give keeps the token where it was, so that it is asked for again.
+    // A card that the server fails to give in passing keeps the token where it was, so that it is asked for again.
+    // One that it refuses for good lets the token move on: a card is no calendar event, and reading the whole address
+    // book again at every synchronisation would not bring it.
+    bool mustAskAgain = false;
     for (const Dav::DavResource& resource : resources) {
+        if (resource.RefusedStatus) {
+            Logger::LogWarning("The server refuses to give the card " + resource.HRef + ": status " +
+                               QString::number(static_cast<int>(*resource.RefusedStatus)));
+            continue;
+        }
+        if (!resource.Data) {
+            mustAskAgain = true;
+            continue;
+        }
         std::optional<VCard> card;
-        if (!resource.RefusedStatus)
-            receiver.GuardItem([&] { card = Dav::CardDavServerAddressbook::Decode(resource); });
+        receiver.GuardItem([&] { card = Dav::CardDavServerAddressbook::Decode(resource); });
         if (card)
             receiver.SyncReceiveContactCreateOrUpdate(std::move(*card));
     }
-    if (std::ranges::all_of(resources, [](const Dav::DavResource& resource) { return resource.Data.has_value(); }))
+    if (!mustAskAgain)
         receiver.LastContactsSyncState = changes.SyncToken;
 }
 

@@ -681,6 +681,111 @@ TYPED_TEST(Conflicts, AServerThatReportsNoTagsIsStillWrittenConditionally)
     EXPECT_THAT(this->server.List(this->server.CalendarPath()), IsEmpty());
 }
 
+/// Where the server's tag of its copy cannot be read, nothing is written without it: the change waits for a
+/// synchronisation at which the tag can be read. So it does when the copy that the report has just given is not found
+/// on its own, which is no proof that the event is gone.
+TYPED_TEST(Conflicts, AChangeWhoseTagCannotBeReadWaitsForIt)
+{
+    this->Put("a", kMeeting);
+    this->tamper = [](const HttpRequest& request, HttpResponse& response) {
+        if (request.Method == "PUT")
+            response.Headers.Remove("ETag");
+        if (request.Method == "REPORT") {
+            static const QRegularExpression tag(
+                "<([\\w-]+:)?getetag\\s*/>|<([\\w-]+:)?getetag>[^<]*</([\\w-]+:)?getetag>");
+            response.Body = QString::fromUtf8(response.Body).remove(tag).toUtf8();
+        }
+    };
+    this->Connect();
+    const auto answerGets = [&](int status) {
+        this->intercept = [status](const HttpRequest& request) -> std::optional<HttpResponse> {
+            if (request.Method == "GET")
+                return HttpResponse::Text("", status);
+            return std::nullopt;
+        };
+    };
+    const auto failsAndWaits = [&](int status) {
+        answerGets(status);
+        this->proxy.ClearRequests();
+        const AllSyncResults results = this->device.TrySync();
+        EXPECT_TRUE(results.HasErrors()) << status;
+        EXPECT_TRUE(results.AllMessages().empty()) << status;
+        EXPECT_TRUE(this->Requests("PUT").empty()) << status;
+        EXPECT_TRUE(this->Requests("DELETE").empty()) << status;
+        this->intercept = nullptr;
+    };
+
+    for (const int status : {503, 429, 500, 403, 404}) {
+        const QString description = "Edited at " + QString::number(status);
+        IAppointment meeting = this->device.StartingAt("2024-03-05 10:00");
+        meeting.Description = description;
+        this->device.Save(meeting);
+        failsAndWaits(status);
+        EXPECT_EQ(this->device.StartingAt("2024-03-05 10:00").Description, description) << status;
+
+        const QString tag = this->TagOf("a");
+        this->proxy.ClearRequests();
+        EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty()) << status;
+        const std::vector<HttpRequest> puts = this->Requests("PUT");
+        ASSERT_FALSE(puts.empty()) << status;
+        EXPECT_EQ(puts.front().Header("If-Match"), tag) << status;
+        EXPECT_THAT(this->LinesOf(this->server.Get(this->PathOf("a"))), testing::Contains("DESCRIPTION:" + description))
+            << status;
+    }
+
+    this->device.GetModel().DeleteAppointment(this->device.StartingAt("2024-03-05 10:00").UniqueModelID);
+    failsAndWaits(503);
+    EXPECT_EQ(this->server.List(this->server.CalendarPath()).size(), 1);
+    const QString tag = this->TagOf("a");
+    this->proxy.ClearRequests();
+    EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
+    ASSERT_EQ(this->Requests("DELETE").size(), 1u);
+    EXPECT_EQ(this->Requests("DELETE").front().Header("If-Match"), tag);
+    EXPECT_THAT(this->server.List(this->server.CalendarPath()), IsEmpty());
+}
+
+/// So it does for an addition whose answer was lost: what the server holds is not overwritten for want of its tag.
+TYPED_TEST(Conflicts, AnAdditionWhoseAnswerWasLostWaitsForTheTagOfWhatTheServerHolds)
+{
+    this->Connect();
+    this->device.Add(this->Lunch());
+    this->tamper = [](const HttpRequest& request, HttpResponse& response) {
+        if (request.Method == "PUT")
+            response = HttpResponse::Text("The gateway gave up", 504);
+    };
+    EXPECT_TRUE(this->device.TrySync().HasErrors());
+    const QString path = this->server.List(this->server.CalendarPath()).at(0);
+    QString text = this->server.Get(path);
+    this->server.Put(path, text.replace("END:VEVENT", "CATEGORIES:Canteen\r\nEND:VEVENT"));
+    this->device.Save(this->Renamed(this->device.StartingAt("2024-03-05 12:00"), "Brunch"));
+
+    this->tamper = [](const HttpRequest& request, HttpResponse& response) {
+        static const QRegularExpression tag("<([\\w-]+:)?getetag\\s*/>|<([\\w-]+:)?getetag>[^<]*</([\\w-]+:)?getetag>");
+        if (request.Method == "REPORT")
+            response.Body = QString::fromUtf8(response.Body).remove(tag).toUtf8();
+    };
+    this->intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.Method == "GET")
+            return HttpResponse::Text("", 404);
+        return std::nullopt;
+    };
+    this->proxy.ClearRequests();
+    EXPECT_TRUE(this->device.TrySync().HasErrors());
+    for (const HttpRequest& put : this->Requests("PUT"))
+        EXPECT_FALSE(put.Header("If-None-Match").isEmpty() && put.Header("If-Match").isEmpty());
+    EXPECT_THAT(this->LinesOf(this->server.Get(path)), testing::Contains("CATEGORIES:Canteen"));
+
+    this->intercept = nullptr;
+    const QString tag = this->TagOf(QFileInfo(path).completeBaseName());
+    this->proxy.ClearRequests();
+    EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
+    const std::vector<HttpRequest> puts = this->Requests("PUT");
+    ASSERT_EQ(puts.size(), 2u);
+    EXPECT_EQ(puts[1].Header("If-Match"), tag);
+    EXPECT_THAT(this->LinesOf(this->server.Get(path)), IsSupersetOf({"SUMMARY:Brunch", "CATEGORIES:Canteen"}));
+    EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Brunch"));
+}
+
 /// The user saves again while a change is being made again on the server's newer copy, or while a change ends. What
 /// was saved was made on the copy before, and must not take back what came with the newer one.
 TYPED_TEST(Conflicts, AnEditSavedWhileAConflictIsMetKeepsWhatChangedElsewhere)

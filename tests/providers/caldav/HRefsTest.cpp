@@ -147,7 +147,7 @@ struct SogoAnswers : CalDavFixture<Radicale>
 
     static QString UidOf(const QString& name) { return QString::number(qHash(name), 16); }
 
-    QStringList Told(const AllSyncResults& results) const
+    static QStringList Told(const AllSyncResults& results)
     {
         QStringList told;
         for (const SyncResultError& message : results.AllMessages())
@@ -207,6 +207,7 @@ TEST_F(SogoAnswers, ReadsAloneWhatAMultigetPassesOverAndTellsOnceOfWhatItCannotR
         {"not-found.ics", true, std::nullopt, true},
         {"refused.ics", false, HttpResponse::Text("", 403), false},
         {"refused-not-found.ics", true, HttpResponse::Text("", 400), false},
+        // Some servers answer so for an href in another form than their own: it lasts like any other refusal.
         {"gone.ics", false, HttpResponse::Text("", 404), false},
         {"gone-not-found.ics", true, HttpResponse::Text("", 410), false},
     };
@@ -222,24 +223,32 @@ TEST_F(SogoAnswers, ReadsAloneWhatAMultigetPassesOverAndTellsOnceOfWhatItCannotR
     }
     odd.passedOver += "unanswered.ics";
     names += {"unanswered.ics", "plain.ics"};
-    shown += {"2024-03-11 10:00 unanswered.ics", "2024-03-12 10:00 plain.ics"};
     PutNamed(names);
     device.Connect(std::make_shared<CalDavAccountFactory>(AccountType::CalDAV), Credentials());
 
-    // Without an answer, or with one that passes, nothing is known of the event: the receive stops, to ask again.
+    // Without an answer, or with one that passes, the event is asked for again at the next synchronisation, and the
+    // others are shown meanwhile. What cannot be had is told of once.
+    QStringList told;
+    const QStringList others = shown + QStringList{"2024-03-12 10:00 plain.ics"};
     for (const HttpResponse& passing : {HttpResponse::Drop(), HttpResponse::Text("", 408), HttpResponse::Text("", 429),
                                         HttpResponse::Text("", 500), HttpResponse::Text("", 503)}) {
         Odd failing = odd;
         failing.alone.insert("unanswered.ics", passing);
         AnswerAsSogo(failing);
+        proxy.ClearRequests();
         const AllSyncResults results = device.TrySync();
-        EXPECT_THAT(ErrorsOf(results), testing::Not(IsEmpty())) << passing.Status;
-        EXPECT_THAT(Told(results), IsEmpty()) << passing.Status;
-        EXPECT_THAT(March(), IsEmpty()) << passing.Status;
+        EXPECT_THAT(ErrorsOf(results), IsEmpty()) << passing.Status;
+        EXPECT_GE(Gets({"unanswered.ics"}), 1) << passing.Status;
+        EXPECT_THAT(March(), testing::ElementsAreArray(others)) << passing.Status;
+        told += Told(results);
     }
+    EXPECT_THAT(told,
+                testing::UnorderedElementsAre(NotGiven("refused.ics", 403), NotGiven("refused-not-found.ics", 400),
+                                              NotGiven("gone.ics", 404), NotGiven("gone-not-found.ics", 410)));
 
     AnswerAsSogo(odd);
-    EXPECT_THAT(Told(device.Sync()), ElementsAre(NotGiven("refused.ics", 403), NotGiven("refused-not-found.ics", 400)));
+    EXPECT_THAT(Told(device.Sync()), IsEmpty());
+    shown += {"2024-03-11 10:00 unanswered.ics", "2024-03-12 10:00 plain.ics"};
     EXPECT_THAT(March(), testing::ElementsAreArray(shown));
 
     proxy.ClearRequests();
@@ -308,6 +317,64 @@ TEST_F(SogoAnswers, TellsOfARefusedEventOnceHoweverOftenItsCalendarIsComparedWit
                                      "2024-03-07 10:00 Given too", "2024-03-08 10:00 Newest tag"));
 }
 
+TEST_F(SogoAnswers, TellsOfARefusedEventOnceAlsoWhenARefusedTokenBreaksOffTheSynchronisation)
+{
+    AnswerAsSogo({.passedOver = {"refused.ics"}, .alone = {{"refused.ics", HttpResponse::Text("", 403)}}});
+    PutNamed({"refused.ics", "plain.ics"});
+    device.Connect(std::make_shared<CalDavAccountFactory>(AccountType::CalDAV), Credentials());
+    EXPECT_THAT(Told(device.Sync()), ElementsAre(NotGiven("refused.ics", 403)));
+
+    // The server forgets the token, and its listing from the start fails once.
+    static const QRegularExpression token("<([\\w-]+:)?sync-token>[^<]+</");
+    std::atomic<bool> failsListing = true;
+    tamper = [&](const HttpRequest& request, HttpResponse& response) {
+        if (!request.Text().contains("sync-collection"))
+            return;
+        if (request.Text().contains(token))
+            response = HttpResponse::Xml(R"(<error xmlns="DAV:"><valid-sync-token/></error>)", 403);
+        else if (failsListing)
+            response = HttpResponse::Text("", 503);
+    };
+    EXPECT_TRUE(device.TrySync().HasErrors());
+    failsListing = false;
+    EXPECT_THAT(Told(device.Sync()), IsEmpty());
+    EXPECT_THAT(March(), ElementsAre("2024-03-06 10:00 plain.ics"));
+}
+
+/// A server that lists hrefs percent-encoded, as Radicale does, but refuses to give one event.
+using RefusingServer = CalDavFixture<Radicale>;
+
+TEST_F(RefusingServer, RemembersARefusedEventWhoseNameHoldsAPercentSignAsItIs)
+{
+    const QString encoded = QUrl::toPercentEncoding("refused-%41.ics");
+    server.Put(server.CalendarPath() + encoded, EventResource("refused", "DTSTART:20240305T090000Z\nSUMMARY:Refused"));
+    Put("plain", "DTSTART:20240306T090000Z\nSUMMARY:Plain");
+    intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.Method == "GET" && request.Target.endsWith(encoded))
+            return HttpResponse::Text("", 403);
+        if (!request.Text().contains("multiget"))
+            return std::nullopt;
+        // A multiget passes over it.
+        HttpRequest sent = request;
+        QString kept = request.Text();
+        for (const QRegularExpressionMatch& match : kHRef.globalMatch(request.Text())) {
+            if (match.captured(2).endsWith(encoded))
+                kept.remove(match.captured(0));
+        }
+        sent.Body = kept.toUtf8();
+        return server.Forward(sent);
+    };
+    device.Connect(std::make_shared<CalDavAccountFactory>(AccountType::CalDAV), Credentials());
+    EXPECT_THAT(SogoAnswers::Told(device.Sync()), ElementsAre(SogoAnswers::NotGiven("refused-%41.ics", 403)));
+    EXPECT_THAT(March(), ElementsAre("2024-03-06 10:00 Plain"));
+
+    // A day later the calendar is compared with the server's listing, which names the same version again.
+    clock.Advance(TimeSpan::FromDays(1));
+    proxy.ClearRequests();
+    EXPECT_THAT(SogoAnswers::Told(device.Sync()), IsEmpty());
+    EXPECT_TRUE(Requests("GET").empty());
+}
+
 TEST_F(SogoAnswers, FindsCalendarsAndAddressBooksWhoseNamesNeedEscaping)
 {
     const QString work = server.MakeCalendar("Work #2 & 50%");
@@ -319,7 +386,8 @@ TEST_F(SogoAnswers, FindsCalendarsAndAddressBooksWhoseNamesNeedEscaping)
     };
     putCard("Anna", "1988-03-06");
     putCard("Ben", "1990-03-07");
-    // A card that the server refuses keeps the address book's token, so that it is asked for again.
+    // A card that the server refuses for good is not asked for again until it changes; one that it fails to give in
+    // passing keeps the address book's token, so that it is.
     AnswerAsSogo({.passedOver = {"Ben.vcf"}, .alone = {{"Ben.vcf", HttpResponse::Text("", 403)}}});
     device.Home.SetDeploymentSetting("CalDav/ICloudUrl", proxy.Url());
     device.Home.SetDeploymentSetting("CalDav/ICloudContactsUrl", proxy.Url());
@@ -328,11 +396,16 @@ TEST_F(SogoAnswers, FindsCalendarsAndAddressBooksWhoseNamesNeedEscaping)
 
     proxy.ClearRequests();
     device.Sync();
-    EXPECT_EQ(Gets({"Ben.vcf"}), 1);
+    EXPECT_EQ(Gets({"Ben.vcf"}), 0);
+
+    putCard("Ben", "1990-03-08");
+    AnswerAsSogo({.passedOver = {"Ben.vcf"}, .alone = {{"Ben.vcf", HttpResponse::Text("", 503)}}});
+    device.Sync();
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 at-work.ics", "2024-03-06 00:00 🎂 Anna (36)"));
     AnswerAsSogo();
     device.Sync();
     EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 at-work.ics", "2024-03-06 00:00 🎂 Anna (36)",
-                                     "2024-03-07 00:00 🎂 Ben (34)"));
+                                     "2024-03-08 00:00 🎂 Ben (34)"));
     for (const QString& href : SentHRefs())
         EXPECT_FALSE(IsRaw(href)) << href.toStdString();
 }
