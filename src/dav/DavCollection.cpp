@@ -146,17 +146,17 @@ std::vector<DavResource> DavCollection::Multiget(XName report, const XElement& p
         for (const QString& href : batch)
             body.Children.push_back(TextElement(CalDavNames::Href, NormalisedHRef(href)));
 
-        // A member that the listing has just named and that the multiget calls not found is read on its own too:
-        // some servers answer so for an href in another form than their own, and cut that href short in the answer.
+        // A member that the listing has just named and whose data the multiget does not give, as when it calls it not
+        // found or refuses it, is read on its own too: some servers answer so for an href in another form than their
+        // own, and cut that href short in the answer. What the GET answers then tells a refusal from a passing failure.
         QSet<QString> answered;
         for (const DavResponse& response : common_.Report(url_, body).Responses) {
             const auto href = MemberHRef(response);
-            if (!href || response.Lacks(data))
+            const XElement* content = response.Property(data);
+            if (!href || !content)
                 continue;
             answered += ResourcePath(*href);
-            const XElement* content = response.Property(data);
-            resources.push_back(
-                {*href, response.Text(CalDavNames::Getetag), content ? std::optional(content->Text) : std::nullopt});
+            resources.push_back({*href, response.Text(CalDavNames::Getetag), content->Text});
         }
         for (const QString& href : batch) {
             if (const QString path = ResourcePath(href); !answered.contains(path)) {

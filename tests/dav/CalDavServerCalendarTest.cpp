@@ -142,18 +142,20 @@ TEST_F(CalDavServerCalendarTest, JudgesEachMemberByTheBlockThatHoldsItsData)
     answers = {Answer(Response("/c/split",
                                Block("<d:getetag/>", 404) + Block("<calendar-data>A<![CDATA[<B>]]></calendar-data>")) +
                       Response("/c/gone", Status(404)) + Response("/c/failed", Block("<calendar-data/>", 500))),
-               HttpResponse::Text("", 404)};
+               HttpResponse::Text("", 404), HttpResponse::Text("", 403)};
 
     const std::vector<DavResource> resources = calendar.GetAllEventContent({"/c/split", "/c/gone", "/c/failed"});
-    // What the multiget calls not found is asked for on its own, and refused when that finds nothing either.
-    ASSERT_EQ(server.Requests().size(), 2u);
+    // What the multiget does not give, calling it not found or failing it, is asked for on its own, and refused when
+    // that does not give it either.
+    ASSERT_EQ(server.Requests().size(), 3u);
     EXPECT_EQ(server.Requests().at(1).Method + ' ' + server.Requests().at(1).Target, "GET /c/gone");
+    EXPECT_EQ(server.Requests().at(2).Method + ' ' + server.Requests().at(2).Target, "GET /c/failed");
     ASSERT_EQ(resources.size(), 3u);
     EXPECT_EQ(resources[0].Data, "A<B>");
-    EXPECT_EQ(resources[1].Data, std::nullopt);
-    EXPECT_THROW(EventAndModifications::Decode(resources[1]), DavException);
-    EXPECT_EQ(resources[2].HRef, "/c/gone");
-    EXPECT_EQ(resources[2].RefusedStatus, HttpStatusCode::NotFound);
+    EXPECT_EQ(resources[1].HRef, "/c/gone");
+    EXPECT_EQ(resources[1].RefusedStatus, HttpStatusCode::NotFound);
+    EXPECT_EQ(resources[2].HRef, "/c/failed");
+    EXPECT_EQ(resources[2].RefusedStatus, HttpStatusCode::Forbidden);
 }
 
 TEST_F(CalDavServerCalendarTest, ReadsAloneWhatAMultigetPassesOver)
