@@ -420,6 +420,14 @@ TEST_F(RecurrenceTest, AReceivedRuleWithinADayKeepsTheStartsNearestToday)
                 IsEmpty());
     EXPECT_TRUE(budget.HasCut());
     EXPECT_GE(steps, 1'000'000 - 2 * 200'000 - 100);
+
+    // A count that would take most of the calendar's budget to reach today leaves the rest to its other series.
+    std::atomic<qint64> countingSteps = 1'000'000;
+    RuleExpansionBudget countingBudget(countingSteps);
+    RecurrencePatternRule("FREQ=MINUTELY;COUNT=900000", Count(900'000))
+        .ExpandRecurrenceStartDates(At("2026-03-01"), kHour, At("2026-09-01"), At("2029-04-01"));
+    EXPECT_TRUE(countingBudget.HasCut());
+    EXPECT_GE(countingSteps, 1'000'000 - 250'000 - 1'000);
 }
 
 TEST_F(RecurrenceTest, ASeriesOfLongAgoGoesOnToday)

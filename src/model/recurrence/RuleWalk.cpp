@@ -146,6 +146,9 @@ void WalkMonths(const RecurrencePatternBase& rule, DateTime start, DateTime unti
 /// rule that repeats within a day it goes on past the bound of one search, as far as the budget of its thread allows,
 /// and without a budget as far as that of one calendar's synchronisation.
 constexpr qint64 kMaxCountingSteps = 1'000'000;
+/// Yet no such walk may take the calendar's whole budget from its other series: it walks this many starts at most,
+/// some 28 years of hourly ones.
+constexpr qint64 kMaxCountedStarts = 250'000;
 
 void NoteCut(const QString& message)
 {
@@ -178,7 +181,7 @@ void WalkRule(const RecurrencePatternBase& rule, DateTime start, DateTime until,
             }
             if (!next || *next > until)
                 return;
-            if ((!counts && walked == kMaxRuleStarts) || kept == maxKept) {
+            if (walked == (counts ? kMaxCountedStarts : kMaxRuleStarts) || kept == maxKept) {
                 return NoteCut(QString("Recurrence rule cut after %1 starts, %2 of them kept: %3")
                                    .arg(walked)
                                    .arg(kept)
