@@ -75,22 +75,19 @@ void PatchTimes(ICal::Event& event, const Fields& before, const Fields& after)
 }
 
 /// Only the alarm that the reminder is read from is the user's to change; other programs' alarms stay as they are.
-/// A reminder turned off leaves none that would remind, or the next receive would show another program's.
 void PatchReminder(ICal::Event& event, const Fields& before, const Fields& after)
 {
     if (after.ReminderMinutesBeforeStart == before.ReminderMinutesBeforeStart)
         return;
+    const auto source = event.Alarms.begin() + (ReminderAlarm(event) - event.Alarms.cbegin());
+    const bool isShown = source != event.Alarms.end() && ReminderMinutesOf(*source);
     if (!after.ReminderMinutesBeforeStart) {
-        std::erase_if(event.Alarms, [](const ICal::Alarm& alarm) {
-            const bool remindsOnItsOwn =
-                alarm.Action == ICal::AlarmActions::DISPLAY || alarm.Action == ICal::AlarmActions::AUDIO;
-            return remindsOnItsOwn && ReminderMinutesOf(alarm);
-        });
+        if (isShown)
+            event.Alarms.erase(source);
         return;
     }
-    const auto source = event.Alarms.begin() + (ReminderAlarm(event) - event.Alarms.cbegin());
     ICal::Alarm reminder = ICal::Alarm::NewReminder(*after.ReminderMinutesBeforeStart);
-    if (source != event.Alarms.end() && ReminderMinutesOf(*source)) {
+    if (isShown) {
         // Its sound, text and identity stay: only when it goes off is the user's.
         source->Trigger = reminder.Trigger;
     } else {

@@ -127,8 +127,8 @@ TEST_F(Sending, ChangesOnlyTheAlarmThatTheReminderIsReadFromAndKeepsOtherProgram
     const Case cases[] = {
         // Only when it goes off changes.
         {"changed", "2024-03-05 10:00", quarter + dayBefore, 15, 30, quarterAt30 + dayBeforeWritten, 30},
-        // None that would remind stays, or the next receive would show that.
-        {"removed", "2024-03-06 10:00", quarter + dayBefore + fixed, 15, std::nullopt, fixedWritten, std::nullopt},
+        // Another program's reminder is then the one shown.
+        {"removed", "2024-03-06 10:00", quarter + dayBefore, 15, std::nullopt, dayBeforeWritten, 1440},
         // One at a fixed time gives no reminder: the new one goes before it, to be read back.
         {"added", "2024-03-07 10:00", fixed + dayBefore, std::nullopt, 10,
          reminder(10) + fixedWritten + dayBeforeWritten, 10},
