@@ -34,6 +34,19 @@ struct Conflicts : CalDavFixture<Server>
     }
 
     QString CalendarName() { return this->device.Account().GetCalendars().at(0).Name; }
+
+    /// Adds lunch, whose PUT the server takes while the answer is lost on the way; gives where the server keeps it.
+    QString AddWithLostAnswer()
+    {
+        this->device.Add(this->Lunch());
+        this->tamper = [](const HttpRequest& request, HttpResponse& response) {
+            if (request.Method == "PUT")
+                response = HttpResponse::Text("The gateway gave up", 504);
+        };
+        EXPECT_TRUE(this->device.TrySync().HasErrors());
+        this->tamper = nullptr;
+        return this->server.List(this->server.CalendarPath()).at(0);
+    }
 };
 using Servers = testing::Types<Radicale, Xandikos>;
 TYPED_TEST_SUITE(Conflicts, Servers);
@@ -296,14 +309,7 @@ TYPED_TEST(Conflicts, AnAdditionWhoseAnswerWasLostIsMadeOnWhatTheServerHolds)
 {
     this->Connect();
     for (const bool editedSince : {false, true}) {
-        this->device.Add(this->Lunch());
-        this->tamper = [](const HttpRequest& request, HttpResponse& response) {
-            if (request.Method == "PUT")
-                response = HttpResponse::Text("The gateway gave up", 504);
-        };
-        EXPECT_TRUE(this->device.TrySync().HasErrors());
-        this->tamper = nullptr;
-        const QString path = this->server.List(this->server.CalendarPath()).at(0);
+        const QString path = this->AddWithLostAnswer();
         if (editedSince) {
             // Another program has added what Quillon does not show.
             QString text = this->server.Get(path);
@@ -336,14 +342,7 @@ TYPED_TEST(Conflicts, AnAdditionWhoseAnswerWasLostIsDeletedOnlyAsItWasSent)
 {
     this->Connect();
     for (const bool changedElsewhere : {false, true}) {
-        this->device.Add(this->Lunch());
-        this->tamper = [](const HttpRequest& request, HttpResponse& response) {
-            if (request.Method == "PUT")
-                response = HttpResponse::Text("The gateway gave up", 504);
-        };
-        EXPECT_TRUE(this->device.TrySync().HasErrors());
-        this->tamper = nullptr;
-        const QString path = this->server.List(this->server.CalendarPath()).at(0);
+        const QString path = this->AddWithLostAnswer();
         if (changedElsewhere) {
             QString text = this->server.Get(path);
             this->server.Put(path, text.replace("END:VEVENT", "LOCATION:Canteen\r\nEND:VEVENT"));
@@ -748,13 +747,7 @@ TYPED_TEST(Conflicts, AChangeWhoseTagCannotBeReadWaitsForIt)
 TYPED_TEST(Conflicts, AnAdditionWhoseAnswerWasLostWaitsForTheTagOfWhatTheServerHolds)
 {
     this->Connect();
-    this->device.Add(this->Lunch());
-    this->tamper = [](const HttpRequest& request, HttpResponse& response) {
-        if (request.Method == "PUT")
-            response = HttpResponse::Text("The gateway gave up", 504);
-    };
-    EXPECT_TRUE(this->device.TrySync().HasErrors());
-    const QString path = this->server.List(this->server.CalendarPath()).at(0);
+    const QString path = this->AddWithLostAnswer();
     QString text = this->server.Get(path);
     this->server.Put(path, text.replace("END:VEVENT", "CATEGORIES:Canteen\r\nEND:VEVENT"));
     this->device.Save(this->Renamed(this->device.StartingAt("2024-03-05 12:00"), "Brunch"));
