@@ -130,6 +130,10 @@ testing::AssertionResult PassesUnderAWindowManager(const QString& screen)
     QProcess run;
     environment.insert("QUILLON_TEST_PLATFORM", "xcb");
     environment.insert(kWindowManagerVariable, "openbox");
+    // On a real X server, libdbus and the GL driver keep what they have read until the process ends. What is ours in
+    // that process is checked for leaks by the tests off screen.
+    const QString leakOptions = environment.value("LSAN_OPTIONS");
+    environment.insert("LSAN_OPTIONS", leakOptions + (leakOptions.isEmpty() ? "" : ":") + "detect_leaks=0");
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::MergedChannels);
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
