@@ -20,6 +20,13 @@ QStringList MessagesOf(const AllSyncResults& results)
     return messages;
 }
 
+/// A report as a server gives it that lists no entity tags.
+void RemoveTags(HttpResponse& report)
+{
+    static const QRegularExpression tag("<([\\w-]+:)?getetag\\s*/>|<([\\w-]+:)?getetag>[^<]*</([\\w-]+:)?getetag>");
+    report.Body = QString::fromUtf8(report.Body).remove(tag).toUtf8();
+}
+
 /// Edits made here while another device changed the same events on the server.
 template <class Server>
 struct Conflicts : CalDavFixture<Server>
@@ -638,11 +645,8 @@ TYPED_TEST(Conflicts, AServerThatReportsNoTagsIsStillWrittenConditionally)
     this->tamper = [](const HttpRequest& request, HttpResponse& response) {
         if (request.Method == "PUT")
             response.Headers.Remove("ETag");
-        if (request.Method == "REPORT") {
-            static const QRegularExpression tag(
-                "<([\\w-]+:)?getetag\\s*/>|<([\\w-]+:)?getetag>[^<]*</([\\w-]+:)?getetag>");
-            response.Body = QString::fromUtf8(response.Body).remove(tag).toUtf8();
-        }
+        if (request.Method == "REPORT")
+            RemoveTags(response);
     };
     this->Connect();
     const auto sentTags = [&](const char* method) {
@@ -689,11 +693,8 @@ TYPED_TEST(Conflicts, AChangeWhoseTagCannotBeReadWaitsForIt)
     this->tamper = [](const HttpRequest& request, HttpResponse& response) {
         if (request.Method == "PUT")
             response.Headers.Remove("ETag");
-        if (request.Method == "REPORT") {
-            static const QRegularExpression tag(
-                "<([\\w-]+:)?getetag\\s*/>|<([\\w-]+:)?getetag>[^<]*</([\\w-]+:)?getetag>");
-            response.Body = QString::fromUtf8(response.Body).remove(tag).toUtf8();
-        }
+        if (request.Method == "REPORT")
+            RemoveTags(response);
     };
     this->Connect();
     const auto answerGets = [&](int status) {
@@ -753,9 +754,8 @@ TYPED_TEST(Conflicts, AnAdditionWhoseAnswerWasLostWaitsForTheTagOfWhatTheServerH
     this->device.Save(this->Renamed(this->device.StartingAt("2024-03-05 12:00"), "Brunch"));
 
     this->tamper = [](const HttpRequest& request, HttpResponse& response) {
-        static const QRegularExpression tag("<([\\w-]+:)?getetag\\s*/>|<([\\w-]+:)?getetag>[^<]*</([\\w-]+:)?getetag>");
         if (request.Method == "REPORT")
-            response.Body = QString::fromUtf8(response.Body).remove(tag).toUtf8();
+            RemoveTags(response);
     };
     this->intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
         if (request.Method == "GET")
