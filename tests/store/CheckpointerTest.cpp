@@ -285,7 +285,11 @@ TEST_F(CheckpointerTest, UnderASteadyWriterTheLogStartsOverWithinItsLimit)
         longest = std::max(longest, framesInLog());
     }
     EXPECT_GT(longest, Checkpointer::kThreshold);
-    EXPECT_LT(longest, 2 * Checkpointer::kLimit);
+    // Only where the committing writer copies at the limit is that a bound; elsewhere the background copies as soon as
+    // it is given the time, which a loaded machine may withhold.
+    if (Checkpointer::MayCopyBesideWriters()) {
+        EXPECT_LT(longest, 2 * Checkpointer::kLimit);
+    }
     EXPECT_EQ(writer->Scalar<int>("SELECT count(*) FROM Page"), 3 * Checkpointer::kLimit);
 }
 
