@@ -258,9 +258,9 @@ TEST_F(SogoAnswers, ReadsAloneWhatAMultigetPassesOverAndTellsOnceOfWhatItCannotR
         EXPECT_THAT(March(), testing::ElementsAreArray(others)) << passing.Status;
         told += Told(results);
     }
-    EXPECT_THAT(told, testing::UnorderedElementsAre(NotGiven("refused.ics", 403), NotGiven("refused-not-found.ics", 400),
-                                                    NotGiven("gone.ics", 404), NotGiven("gone-not-found.ics", 410),
-                                                    NotRead("unanswered.ics", 3)));
+    EXPECT_THAT(told, testing::UnorderedElementsAre(NotGiven("refused.ics", 403),
+                                                    NotGiven("refused-not-found.ics", 400), NotGiven("gone.ics", 404),
+                                                    NotGiven("gone-not-found.ics", 410), NotRead("unanswered.ics", 3)));
 
     AnswerAsSogo(odd);
     EXPECT_THAT(Told(device.Sync()), IsEmpty());
@@ -382,8 +382,8 @@ TEST_F(SogoAnswers, TellsOnceOfAnEventThatKeepsFailingInPassingWhileTheRestStays
         proxy.ClearRequests();
         const AllSyncResults results = device.Sync();
         if (times == 3)
-            EXPECT_THAT(Told(results), testing::UnorderedElementsAre(NotRead("failing.ics", 3),
-                                                                     NotRead("failing-tags.ics", 3)));
+            EXPECT_THAT(Told(results),
+                        testing::UnorderedElementsAre(NotRead("failing.ics", 3), NotRead("failing-tags.ics", 3)));
         else
             EXPECT_THAT(Told(results), IsEmpty()) << times;
         EXPECT_EQ(March(), plain) << times;
