@@ -172,6 +172,18 @@ struct SogoAnswers : CalDavFixture<Radicale>
             .arg(times);
     }
 
+    /// One whose server gives no sync token, so that its collection tag stands for one. Its path.
+    QString MakeCalendarWithoutTokens(const QString& name)
+    {
+        tamper = [name](const HttpRequest& request, HttpResponse& response) {
+            if (request.Path().contains(u'/' + name + u'/'))
+                response.Body = QString::fromUtf8(response.Body)
+                                    .replace(QRegularExpression("<sync-token>[^<]*</sync-token>"), "<sync-token />")
+                                    .toUtf8();
+        };
+        return server.MakeCalendar(name);
+    }
+
     /// Whether the last listing of changes was asked for since a token, rather than from the start.
     bool ListedSinceAToken() const
     {
@@ -281,13 +293,7 @@ TEST_F(SogoAnswers, TellsOfARefusedEventOnceHoweverOftenItsCalendarIsComparedWit
 {
     // "Tags" knows no sync tokens, so each change of its collection tag compares it with the server; "Home" is
     // compared once a day.
-    const QString tags = server.MakeCalendar("Tags");
-    tamper = [&](const HttpRequest& request, HttpResponse& response) {
-        if (request.Path().contains("/Tags/"))
-            response.Body = QString::fromUtf8(response.Body)
-                                .replace(QRegularExpression("<sync-token>[^<]*</sync-token>"), "<sync-token />")
-                                .toUtf8();
-    };
+    const QString tags = MakeCalendarWithoutTokens("Tags");
     const QSet<QString> refused{"refused-home.ics", "refused-tags.ics"};
     Odd odd{.passedOver = refused};
     for (const QString& name : refused)
@@ -360,13 +366,7 @@ TEST_F(SogoAnswers, TellsOfARefusedEventOnceAlsoWhenARefusedTokenBreaksOffTheSyn
 TEST_F(SogoAnswers, TellsOnceOfAnEventThatKeepsFailingInPassingWhileTheRestStaysIncremental)
 {
     // "Tags" knows no sync tokens, so its collection tag stands for one.
-    const QString tags = server.MakeCalendar("Tags");
-    tamper = [&](const HttpRequest& request, HttpResponse& response) {
-        if (request.Path().contains("/Tags/"))
-            response.Body = QString::fromUtf8(response.Body)
-                                .replace(QRegularExpression("<sync-token>[^<]*</sync-token>"), "<sync-token />")
-                                .toUtf8();
-    };
+    const QString tags = MakeCalendarWithoutTokens("Tags");
     const auto failing = [&](const HttpResponse& answer) {
         AnswerAsSogo({.passedOver = {"failing.ics", "failing-tags.ics"},
                       .alone = {{"failing.ics", answer}, {"failing-tags.ics", answer}}});
