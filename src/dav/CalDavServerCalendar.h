@@ -68,6 +68,8 @@ public:
     /// Every member, without its data. One whose tag the server failed to give has an empty one.
     std::vector<DavResource> GetAllETags() const;
     std::vector<DavResource> GetAllEventContent(const QStringList& hrefs) const;
+    /// Each of them on its own, for a member that a multiget has passed over before.
+    std::vector<DavResource> GetEachEventContent(const QStringList& hrefs) const { return GetEach(hrefs); }
     /// Every member with its entity tag, by a plain listing (PROPFIND), which servers answer from what they hold
     /// rather than from a log of changes. One whose tag the server failed to give has an empty one.
     std::vector<DavResource> GetMemberETags() const;

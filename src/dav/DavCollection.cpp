@@ -168,6 +168,14 @@ std::vector<DavResource> DavCollection::Multiget(XName report, const XElement& p
     return resources;
 }
 
+std::vector<DavResource> DavCollection::GetEach(const QStringList& hrefs) const
+{
+    std::vector<DavResource> resources;
+    for (const QString& href : hrefs)
+        resources.push_back(Get(href));
+    return resources;
+}
+
 DavResource DavCollection::Get(const QString& href) const
 {
     using enum HttpStatusCode;
@@ -180,13 +188,14 @@ DavResource DavCollection::Get(const QString& href) const
         if (status == static_cast<int>(Unauthorized))
             throw;
         // A member that the listing has just named and that is "not found" is most likely known to the server in
-        // another form than ours: that lasts like any other refusal. One deleted meanwhile goes with the next listing.
+        // another form than ours: that lasts like any other refusal. Or it was deleted since the listing, which only
+        // another listing tells, so that is the caller's to ask.
         const bool isLasting = status >= 400 && status < 500 && status != static_cast<int>(RequestTimeout) &&
                                status != static_cast<int>(TooManyRequests);
         if (isLasting)
             return DavResource{href, {}, std::nullopt, answer->StatusCode};
         // Without an answer, or with one that passes (the server's own trouble, too many requests, a timeout), the
-        // member comes without data, and the next synchronisation asks again; the others are not held up by it.
+        // member comes without data, for the caller to ask again; the others are not held up by it.
         Logger::LogWarning("The server did not give " + href + " now: " + error.ToString());
         return DavResource{href, {}, std::nullopt, std::nullopt, std::current_exception()};
     }

@@ -52,10 +52,13 @@ protected:
 
     /// Fetches members a hundred at a time. Some servers answer nothing at all, or "not found", for an href that they
     /// know in another form than the one sent: such a member is read on its own (GET). A lasting refusal of the GET
-    /// (a 4xx but 401, 408 and 429; "not found" too, as that is how some servers answer an href that they know only in
-    /// their own form) gives the member with `RefusedStatus`; a passing failure (no answer, 408, 429, 5xx) gives it
-    /// without data, for the caller to ask again. A 401 throws.
+    /// (a 4xx but 401, 408 and 429; "not found" and "gone" too, as that is how some servers answer an href that they
+    /// know only in their own form, while a member deleted since the listing is answered so as well) gives the member
+    /// with `RefusedStatus`; a passing failure (no answer, 408, 429, 5xx) gives it without data, for the caller to ask
+    /// again. A 401 throws.
     std::vector<DavResource> Multiget(XName report, const XElement& prop, XName data, const QStringList& hrefs) const;
+    /// Reads each member on its own (GET), as `Multiget` reads one that its report passes over, with the same outcomes.
+    std::vector<DavResource> GetEach(const QStringList& hrefs) const;
     /// The href under which to know a response's resource; none when that is the collection itself.
     std::optional<QString> MemberHRef(const DavResponse& response) const;
     /// Where to send a request about the member, in the one form in which hrefs are sent (`NormalisedHRef`).

@@ -97,32 +97,69 @@ bool IsListingDue(const Dav::SyncChanges& changes, const Dav::CalDavServerCalend
     return named >= 2 && 2 * named >= storedTags.size();
 }
 
-/// What a calendar's `SyncState` holds: the server's change marker, and the members that the server refused to give
-/// and that the user has been told of, each by its `ResourcePath` with its entity tag as listed then. Without such
-/// members it is the marker alone, as stored before there were any.
+/// A member that the server lists but has failed to give in passing, at `Times` synchronisations in a row, the first
+/// at `Since`.
+struct UnreadMember
+{
+    /// As listed then.
+    QString ETag;
+    int Times = 0;
+    DateTime Since;
+    bool IsTold = false;
+};
+
+/// What a calendar's `SyncState` holds: the server's change marker; the members that the server refused to give and
+/// that the user has been told of, each by its `ResourcePath` with its entity tag as listed then; and the members that
+/// it failed to give in passing, which are asked for on their own at each synchronisation, so that the marker moves on
+/// meanwhile. Without such members it is the marker alone, as stored before there were any.
 struct CalendarSyncState
 {
     QString Marker;
     QHash<QString, QString> NotGiven;
+    QHash<QString, UnreadMember> Unread;
 
-    /// A line each after the marker: the member's href in the form sent, a blank, and the tag.
+    /// A line each after the marker. Of a member refused: its href in the form sent, a blank, and the tag. Of one not
+    /// yet read: "?" and its href, the times, the ticks of the first, whether it was told of ("told" or "-"), and the
+    /// tag, each after a blank. An href in that form holds neither blank nor "?".
     static CalendarSyncState Read(const QString& stored)
     {
         const QStringList lines = stored.split(u'\n');
-        CalendarSyncState state{lines.front(), {}};
-        for (const QString& line : lines.mid(1))
-            state.NotGiven.insert(Dav::ResourcePath(line.section(u' ', 0, 0)), line.section(u' ', 1));
+        CalendarSyncState state{lines.front(), {}, {}};
+        for (const QString& line : lines.mid(1)) {
+            if (!line.startsWith(u'?')) {
+                state.NotGiven.insert(Dav::ResourcePath(line.section(u' ', 0, 0)), line.section(u' ', 1));
+                continue;
+            }
+            const UnreadMember member{line.section(u' ', 4), std::max(line.section(u' ', 1, 1).toInt(), 1),
+                                      DateTime::FromTicks(line.section(u' ', 2, 2).toLongLong(), DateTimeKind::Utc),
+                                      line.section(u' ', 3, 3) == u"told"};
+            state.Unread.insert(Dav::ResourcePath(line.section(u' ', 0, 0).mid(1)), member);
+        }
         return state;
     }
 
     QString Written() const
     {
+        const auto href = [](const QString& path) { return QString::fromLatin1(QUrl::toPercentEncoding(path, "/")); };
         QStringList lines;
         for (auto member = NotGiven.cbegin(); member != NotGiven.cend(); ++member)
-            lines += QString::fromLatin1(QUrl::toPercentEncoding(member.key(), "/")) + u' ' + member.value();
+            lines += href(member.key()) + u' ' + member.value();
+        for (auto member = Unread.cbegin(); member != Unread.cend(); ++member) {
+            const UnreadMember& unread = member.value();
+            lines += QStringList{u'?' + href(member.key()), QString::number(unread.Times),
+                                 QString::number(unread.Since.Ticks()), unread.IsTold ? "told" : "-", unread.ETag}
+                         .join(u' ');
+        }
         lines.sort();
         lines.prepend(Marker);
         return lines.join(u'\n');
+    }
+
+    /// What the server no longer holds, or has now given.
+    void Forget(const QString& path)
+    {
+        NotGiven.remove(path);
+        Unread.remove(path);
     }
 };
 
@@ -130,11 +167,12 @@ struct CalendarSyncState
 /// stored, or that is not stored at all, and what it no longer holds. What the changes name already stays as they say.
 /// A member whose tag the server does not give is read when nothing is stored for it, and otherwise kept as stored: its
 /// version cannot be told, and a server that fails to give its tag may fail to give the rest too. A member that the
-/// server refused to give counts as stored in the version that it was refused in, and is forgotten once it is no longer
-/// listed. With `readsAll` every member is read again.
+/// server refused to give counts as stored in the version that it was refused in. What the state remembers is forgotten
+/// once it is no longer listed. With `readsAll` every member is read again.
 void CompareWithStored(const std::vector<Dav::DavResource>& members, Dav::SyncChanges& changes,
-                       CalendarReceiver& receiver, QHash<QString, QString>& notGiven, bool readsAll = false)
+                       CalendarReceiver& receiver, CalendarSyncState& state, bool readsAll = false)
 {
+    QHash<QString, QString>& notGiven = state.NotGiven;
     QSet<QString> named = PathsOf(changes.AddUpdateHrefs) + PathsOf(changes.DeletedHrefs);
     QSet<QString> listed = named;
     QHash<QString, QString> storedTags = receiver.GetChangeMarkers();
@@ -161,6 +199,7 @@ void CompareWithStored(const std::vector<Dav::DavResource>& members, Dav::SyncCh
             changes.DeletedHrefs += QUrl::toPercentEncoding(stored.key(), "/");
     }
     notGiven.removeIf([&](const auto& member) { return !listed.contains(member.key()); });
+    state.Unread.removeIf([&](const auto& member) { return !listed.contains(member.key()); });
 }
 
 /// The members that an answer listing all of them gives, with their tags.
@@ -176,28 +215,74 @@ std::vector<Dav::DavResource> MembersIn(const Dav::SyncChanges& changes)
 /// when it changes, and said again only if it is refused in another version than before. Where the listing gave no
 /// tag, nothing tells that it has changed.
 void TellNotGiven(CalendarReceiver& receiver, const Dav::DavResource& member, const QString& listedTag,
-                  QHash<QString, QString>& notGiven)
+                  CalendarSyncState& state)
 {
     const QString path = Dav::ResourcePath(member.HRef);
-    const auto told = notGiven.constFind(path);
-    if (told != notGiven.cend() && (listedTag.isEmpty() || *told == listedTag))
+    state.Unread.remove(path);
+    const auto told = state.NotGiven.constFind(path);
+    if (told != state.NotGiven.cend() && (listedTag.isEmpty() || *told == listedTag))
         return;
-    notGiven.insert(path, listedTag);
+    state.NotGiven.insert(path, listedTag);
     receiver.Result().AddMessage(Localizer::GetString("EventNotGiven",
                                                       path.section(u'/', -1, -1, QString::SectionSkipEmpty),
                                                       QString::number(static_cast<int>(*member.RefusedStatus))),
                                  member.HRef);
 }
 
+/// A member that the server fails to give in passing is remembered, and asked for on its own at each synchronisation
+/// until it is given or no longer listed, while the token moves on, so that the rest of the calendar stays incremental.
+/// Failing at the third synchronisation in a row, or for a day, it is said once.
+void NoteUnread(CalendarReceiver& receiver, const Dav::DavResource& member, const QString& listedTag,
+                CalendarSyncState& state)
+{
+    constexpr int kTimesBeforeTold = 3;
+    const QString path = Dav::ResourcePath(member.HRef);
+    const DateTime now = Clock::UtcNow();
+    UnreadMember& unread = state.Unread[path];
+    if (unread.Times == 0)
+        unread.Since = now;
+    ++unread.Times;
+    if (!listedTag.isEmpty())
+        unread.ETag = listedTag;
+    if (unread.IsTold || (unread.Times < kTimesBeforeTold && now - unread.Since < TimeSpan::FromDays(1)))
+        return;
+    unread.IsTold = true;
+    receiver.Result().AddMessage(Localizer::GetString("EventNotRead",
+                                                      path.section(u'/', -1, -1, QString::SectionSkipEmpty),
+                                                      QString::number(unread.Times)),
+                                 member.HRef);
+}
+
+/// The members that the server answered "not found" or "gone" on their own and that it no longer lists: deleted since
+/// the listing, as by another client. Some servers answer so for a member that they know only in another form, so the
+/// server's own listing tells, read only when such an answer comes.
+QSet<QString> GoneSinceListed(const Dav::CalDavServerCalendar& collection,
+                              const std::vector<Dav::DavResource>& resources)
+{
+    const auto isNotFound = [](const Dav::DavResource& resource) {
+        return resource.RefusedStatus == HttpStatusCode::NotFound || resource.RefusedStatus == HttpStatusCode::Gone;
+    };
+    QSet<QString> gone;
+    for (const Dav::DavResource& resource : resources) {
+        if (isNotFound(resource))
+            gone += Dav::ResourcePath(resource.HRef);
+    }
+    if (gone.isEmpty())
+        return gone;
+    for (const Dav::DavResource& member : collection.GetMemberETags())
+        gone.remove(Dav::ResourcePath(member.HRef));
+    return gone;
+}
+
 /// For a calendar without sync tokens, whose collection tag takes the token's place. False when the tag is unchanged.
 bool ChangesByTags(const Dav::CalDavServerCalendar& collection, Dav::SyncChanges& changes, CalendarReceiver& receiver,
-                   QHash<QString, QString>& notGiven)
+                   CalendarSyncState& state)
 {
     const QString lastTag = receiver.Calendar().SyncState;
     changes.SyncToken = collection.GetCalendarCTag();
     if (!lastTag.isEmpty() && changes.SyncToken == lastTag)
         return false;
-    CompareWithStored(collection.GetAllETags(), changes, receiver, notGiven, lastTag.isEmpty());
+    CompareWithStored(collection.GetAllETags(), changes, receiver, state, lastTag.isEmpty());
     return true;
 }
 
@@ -333,50 +418,63 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
     Dav::SyncChanges changes;
     bool isCompared = true;
     if (!collection.SupportsSyncToken()) {
-        isCompared = ChangesByTags(collection, changes, receiver, state.NotGiven);
+        isCompared = ChangesByTags(collection, changes, receiver, state);
     } else {
         // A token cleared here, as for a new calendar, asks for everything again.
         const bool readsAll = calendar.SyncState.isEmpty();
         bool wasRefused = false;
         changes = ChangesByToken(collection, calendar.SyncState, receiver, wasRefused,
-                                 CalendarSyncState{{}, state.NotGiven}.Written());
+                                 CalendarSyncState{{}, state.NotGiven, state.Unread}.Written());
         if (changes.ListsAllMembers) {
             const std::vector<Dav::DavResource> members = MembersIn(changes);
             changes.AddUpdateHrefs.clear();
             changes.ListsAllMembers = false;
-            CompareWithStored(members, changes, receiver, state.NotGiven, readsAll);
+            CompareWithStored(members, changes, receiver, state, readsAll);
         } else if (wasRefused || IsListingDue(changes, collection, receiver)) {
-            CompareWithStored(collection.GetMemberETags(), changes, receiver, state.NotGiven);
+            CompareWithStored(collection.GetMemberETags(), changes, receiver, state);
         } else {
             isCompared = false;
         }
     }
-    // Everything is fetched first: when an answer breaks off, the store stays as it was.
-    const std::vector<Dav::DavResource> resources = collection.GetAllEventContent(changes.AddUpdateHrefs);
+    for (const QString& href : changes.DeletedHrefs)
+        state.Forget(Dav::ResourcePath(href));
 
-    for (const QString& href : changes.DeletedHrefs) {
-        receiver.SyncReceiveAppointmentDelete(Dav::ResourcePath(href));
-        state.NotGiven.remove(Dav::ResourcePath(href));
+    // Everything is fetched first: when an answer breaks off, the store stays as it was. What the server failed to
+    // give before is asked for again on its own, unless the changes name it anyway.
+    std::vector<Dav::DavResource> resources = collection.GetAllEventContent(changes.AddUpdateHrefs);
+    const QSet<QString> named = PathsOf(changes.AddUpdateHrefs);
+    QStringList unread;
+    for (auto member = state.Unread.cbegin(); member != state.Unread.cend(); ++member) {
+        if (!named.contains(member.key()))
+            unread += QUrl::toPercentEncoding(member.key(), "/");
     }
+    unread.sort();
+    std::ranges::move(collection.GetEachEventContent(unread), std::back_inserter(resources));
+    const QSet<QString> gone = GoneSinceListed(collection, resources);
+
+    for (const QString& href : changes.DeletedHrefs)
+        receiver.SyncReceiveAppointmentDelete(Dav::ResourcePath(href));
 
     bool mustAskAgain = false;
     for (const Dav::DavResource& resource : resources) {
-        if (resource.RefusedStatus) {
-            TellNotGiven(receiver, resource, changes.ETags.value(Dav::ResourcePath(resource.HRef)), state.NotGiven);
-            continue;
+        const QString path = Dav::ResourcePath(resource.HRef);
+        const QString listedTag = changes.ETags.value(path, state.Unread.value(path).ETag);
+        if (gone.contains(path)) {
+            receiver.SyncReceiveAppointmentDelete(path);
+            state.Forget(path);
+        } else if (resource.RefusedStatus) {
+            TellNotGiven(receiver, resource, listedTag, state);
+        } else if (!resource.Data) {
+            NoteUnread(receiver, resource, listedTag, state);
+        } else {
+            state.Forget(path);
+            std::optional<Dav::EventAndModifications> event;
+            receiver.GuardItem([&] { event = Dav::EventAndModifications::Decode(resource); });
+            if (event && IsStillBeingAdded(event->Master, calendar))
+                mustAskAgain = true;
+            else if (event)
+                ProcessEvent(receiver, std::move(*event));
         }
-        // Not given in passing: the token stays, so that it is asked for again, and the rest is stored meanwhile.
-        if (!resource.Data) {
-            mustAskAgain = true;
-            continue;
-        }
-        state.NotGiven.remove(Dav::ResourcePath(resource.HRef));
-        std::optional<Dav::EventAndModifications> event;
-        receiver.GuardItem([&] { event = Dav::EventAndModifications::Decode(resource); });
-        if (event && IsStillBeingAdded(event->Master, calendar))
-            mustAskAgain = true;
-        else if (event)
-            ProcessEvent(receiver, std::move(*event));
     }
     if (!mustAskAgain) {
         state.Marker = changes.SyncToken;

@@ -163,6 +163,34 @@ struct SogoAnswers : CalDavFixture<Radicale>
             .arg(name)
             .arg(status);
     }
+
+    static QString NotRead(const QString& name, int times)
+    {
+        return QString("The server lists an event, \"%1\", but has failed to give it at %2 synchronisations in a row, "
+                       "so it is not shown here yet. It is asked for again at each synchronisation.")
+            .arg(name)
+            .arg(times);
+    }
+
+    /// One whose server gives no sync token, so that its collection tag stands for one. Its path.
+    QString MakeCalendarWithoutTokens(const QString& name)
+    {
+        tamper = [name](const HttpRequest& request, HttpResponse& response) {
+            if (request.Path().contains(u'/' + name + u'/'))
+                response.Body = QString::fromUtf8(response.Body)
+                                    .replace(QRegularExpression("<sync-token>[^<]*</sync-token>"), "<sync-token />")
+                                    .toUtf8();
+        };
+        return server.MakeCalendar(name);
+    }
+
+    /// Whether the last listing of changes was asked for since a token, rather than from the start.
+    bool ListedSinceAToken() const
+    {
+        static const QRegularExpression token("<([\\w-]+:)?sync-token>[^<]+</");
+        const std::vector<HttpRequest> listings = Requests("sync-collection");
+        return !listings.empty() && listings.back().Text().contains(token);
+    }
 };
 
 TEST_F(SogoAnswers, ShowsEventsWhoseNamesNeedEscapingAndChangesThemInPlace)
@@ -242,9 +270,9 @@ TEST_F(SogoAnswers, ReadsAloneWhatAMultigetPassesOverAndTellsOnceOfWhatItCannotR
         EXPECT_THAT(March(), testing::ElementsAreArray(others)) << passing.Status;
         told += Told(results);
     }
-    EXPECT_THAT(told,
-                testing::UnorderedElementsAre(NotGiven("refused.ics", 403), NotGiven("refused-not-found.ics", 400),
-                                              NotGiven("gone.ics", 404), NotGiven("gone-not-found.ics", 410)));
+    EXPECT_THAT(told, testing::UnorderedElementsAre(NotGiven("refused.ics", 403),
+                                                    NotGiven("refused-not-found.ics", 400), NotGiven("gone.ics", 404),
+                                                    NotGiven("gone-not-found.ics", 410), NotRead("unanswered.ics", 3)));
 
     AnswerAsSogo(odd);
     EXPECT_THAT(Told(device.Sync()), IsEmpty());
@@ -265,13 +293,7 @@ TEST_F(SogoAnswers, TellsOfARefusedEventOnceHoweverOftenItsCalendarIsComparedWit
 {
     // "Tags" knows no sync tokens, so each change of its collection tag compares it with the server; "Home" is
     // compared once a day.
-    const QString tags = server.MakeCalendar("Tags");
-    tamper = [&](const HttpRequest& request, HttpResponse& response) {
-        if (request.Path().contains("/Tags/"))
-            response.Body = QString::fromUtf8(response.Body)
-                                .replace(QRegularExpression("<sync-token>[^<]*</sync-token>"), "<sync-token />")
-                                .toUtf8();
-    };
+    const QString tags = MakeCalendarWithoutTokens("Tags");
     const QSet<QString> refused{"refused-home.ics", "refused-tags.ics"};
     Odd odd{.passedOver = refused};
     for (const QString& name : refused)
@@ -339,6 +361,117 @@ TEST_F(SogoAnswers, TellsOfARefusedEventOnceAlsoWhenARefusedTokenBreaksOffTheSyn
     failsListing = false;
     EXPECT_THAT(Told(device.Sync()), IsEmpty());
     EXPECT_THAT(March(), ElementsAre("2024-03-06 10:00 plain.ics"));
+}
+
+TEST_F(SogoAnswers, TellsOnceOfAnEventThatKeepsFailingInPassingWhileTheRestStaysIncremental)
+{
+    // "Tags" knows no sync tokens, so its collection tag stands for one.
+    const QString tags = MakeCalendarWithoutTokens("Tags");
+    const auto failing = [&](const HttpResponse& answer) {
+        AnswerAsSogo({.passedOver = {"failing.ics", "failing-tags.ics"},
+                      .alone = {{"failing.ics", answer}, {"failing-tags.ics", answer}}});
+    };
+    failing(HttpResponse::Text("", 503));
+    PutNamed({"failing.ics", "plain.ics"});
+    PutNamed({"failing-tags.ics", "plain-tags.ics"}, tags, 7);
+    device.Connect(std::make_shared<CalDavAccountFactory>(AccountType::CalDAV), Credentials());
+
+    // Each synchronisation asks for them alone, and for nothing else that it has already received.
+    const QStringList plain{"2024-03-06 10:00 plain.ics", "2024-03-08 10:00 plain-tags.ics"};
+    for (const int times : {1, 2, 3, 4}) {
+        proxy.ClearRequests();
+        const AllSyncResults results = device.Sync();
+        if (times == 3)
+            EXPECT_THAT(Told(results),
+                        testing::UnorderedElementsAre(NotRead("failing.ics", 3), NotRead("failing-tags.ics", 3)));
+        else
+            EXPECT_THAT(Told(results), IsEmpty()) << times;
+        EXPECT_EQ(March(), plain) << times;
+        EXPECT_EQ(Gets({"failing.ics"}), 1) << times;
+        EXPECT_EQ(Gets({"failing-tags.ics"}), 1) << times;
+        if (times > 1) {
+            EXPECT_TRUE(ListedSinceAToken()) << times;
+            EXPECT_THAT(Requests("calendar-multiget"), IsEmpty()) << times;
+            EXPECT_THAT(Requests("calendar-query"), IsEmpty()) << times;
+        }
+    }
+
+    // Given at last, they are shown and no longer asked for.
+    AnswerAsSogo({.passedOver = {"failing.ics", "failing-tags.ics"}});
+    EXPECT_THAT(Told(device.Sync()), IsEmpty());
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 failing.ics", "2024-03-06 10:00 plain.ics",
+                                     "2024-03-07 10:00 failing-tags.ics", "2024-03-08 10:00 plain-tags.ics"));
+    proxy.ClearRequests();
+    device.Sync();
+    EXPECT_EQ(Gets({"failing.ics", "failing-tags.ics"}), 0);
+
+    // Changed and failing again, they are told of a day after their first failure, at the second synchronisation.
+    failing(HttpResponse::Drop());
+    PutEvent("failing.ics", "DTSTART:20240305T090000Z\nSUMMARY:Changed");
+    PutEvent("failing-tags.ics", "DTSTART:20240307T090000Z\nSUMMARY:Changed", tags);
+    EXPECT_THAT(Told(device.Sync()), IsEmpty());
+    clock.Advance(TimeSpan::FromDays(1));
+    EXPECT_THAT(Told(device.Sync()),
+                testing::UnorderedElementsAre(NotRead("failing.ics", 2), NotRead("failing-tags.ics", 2)));
+    EXPECT_THAT(Told(device.Sync()), IsEmpty());
+
+    // Deleted on the server, they are forgotten.
+    server.Delete(server.CalendarPath() + "failing.ics");
+    server.Delete(tags + "failing-tags.ics");
+    EXPECT_THAT(Told(device.Sync()), IsEmpty());
+    proxy.ClearRequests();
+    EXPECT_THAT(Told(device.Sync()), IsEmpty());
+    EXPECT_EQ(Gets({"failing.ics", "failing-tags.ics"}), 0);
+    EXPECT_EQ(March(), plain);
+}
+
+TEST_F(SogoAnswers, TellsNothingOfAnEventDeletedBetweenTheListingAndItsFetch)
+{
+    // Another client deletes the event just after the server has listed it; a GET of it then answers so.
+    QString deleting;
+    std::mutex mutex;
+    tamper = [&](const HttpRequest& request, HttpResponse&) {
+        const std::scoped_lock lock(mutex);
+        if (!deleting.isEmpty() && request.Text().contains("sync-collection"))
+            server.Delete(server.CalendarPath() + std::exchange(deleting, {}));
+    };
+    const auto deleteOnceListed = [&](const QString& name) {
+        const std::scoped_lock lock(mutex);
+        deleting = name;
+    };
+    PutNamed({"plain.ics"}, {}, 6);
+    Connect();
+
+    for (const int status : {404, 410}) {
+        SCOPED_TRACE(status);
+        const QString name = QString("new-%1.ics").arg(status);
+        const QString changed = QString("changed-%1.ics").arg(status);
+        Odd odd;
+        if (status == 410)
+            odd.alone = {{name, HttpResponse::Text("", 410)}, {changed, HttpResponse::Text("", 410)}};
+        AnswerAsSogo(odd);
+
+        // One that was never received,
+        PutNamed({name});
+        deleteOnceListed(name);
+        AllSyncResults results = device.Sync();
+        EXPECT_THAT(Told(results), IsEmpty());
+        EXPECT_THAT(ErrorsOf(results), IsEmpty());
+        EXPECT_THAT(March(), ElementsAre("2024-03-06 10:00 plain.ics"));
+
+        // and one received before and changed elsewhere since, which goes here as well.
+        PutNamed({changed}, {}, 7);
+        device.Sync();
+        PutEvent(changed, "DTSTART:20240307T090000Z\nSUMMARY:Changed elsewhere");
+        deleteOnceListed(changed);
+        results = device.Sync();
+        EXPECT_THAT(Told(results), IsEmpty());
+        EXPECT_THAT(ErrorsOf(results), IsEmpty());
+        EXPECT_THAT(March(), ElementsAre("2024-03-06 10:00 plain.ics"));
+
+        EXPECT_THAT(Told(device.Sync()), IsEmpty());
+        EXPECT_THAT(March(), ElementsAre("2024-03-06 10:00 plain.ics"));
+    }
 }
 
 /// A server that lists hrefs percent-encoded, as Radicale does, but refuses to give one event.
