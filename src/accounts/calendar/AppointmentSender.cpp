@@ -38,15 +38,20 @@ QString RefusalOf(const ChangeEndedException& ended)
     return ended.Message();
 }
 
-/// The occurrences that the user has changed, as the stored copy gives them without the user's edits, or with only
-/// `seriesEdit`, an edit of the whole series that they were shown under.
+/// The occurrences that the user has changed, as the stored copy gives them without the user's edits, or with only the
+/// edit that went out: `seriesEdit`, an edit of the whole series that they were shown under, or `sentEdit`, one
+/// occurrence's own. An edit of that occurrence saved since was made on what was sent.
 StoredOccurrences OccurrencesAsStored(CachedAppointment& appointment,
-                                      const PendingChange<CachedAppointmentFields>& seriesEdit = {})
+                                      const PendingChange<CachedAppointmentFields>& seriesEdit = {},
+                                      const CachedAppointmentOccurrenceFields* sentEdit = nullptr)
 {
     StoredOccurrences occurrences;
     if (!appointment.ProviderItem())
         return occurrences;
-    auto edits = std::exchange(appointment.ToBeModifiedOrDeletedOccurences, {});
+    std::vector<CachedAppointmentOccurrenceFields> sent;
+    if (sentEdit)
+        sent.push_back(*sentEdit);
+    auto edits = std::exchange(appointment.ToBeModifiedOrDeletedOccurences, std::move(sent));
     auto pending = std::exchange(appointment.Pending,
                                  seriesEdit.IsDelete() ? PendingChange<CachedAppointmentFields>() : seriesEdit);
     try {
@@ -66,10 +71,12 @@ StoredOccurrences OccurrencesAsStored(CachedAppointment& appointment,
     return occurrences;
 }
 
+/// An addition refused that the service does not hold either. One that it holds, as when the answer to an earlier
+/// attempt was lost, ends as a refused change does: its copy is shown.
 bool IsRefusedAddition(const ChangeEndedException& ended, const CachedAppointment& sent,
                        const CachedAppointmentOccurrenceFields* occurrence)
 {
-    return ended.Reason == ChangeEndedException::Cause::Refused && sent.Pending.IsAdd() && !occurrence;
+    return ended.Reason == ChangeEndedException::Cause::Refused && sent.Pending.IsAdd() && !occurrence && !ended.Master;
 }
 
 /// Names the appointment as the user last saw it.
@@ -264,7 +271,7 @@ void AppointmentSender::SendOccurrence(CachedAppointment& series, const CachedAp
     UnitOfWork unitOfWork("SyncSendCalendar");
     Transaction transaction(unitOfWork);
     if (const auto current = storage_.GetAppointment(unitOfWork, series.UniqueModelID.ID)) {
-        const StoredOccurrences before = EditedOccurrences(*current);
+        const StoredOccurrences before = EditedOccurrences(*current, {}, &edit);
         CopyProviderRecords(series, *current);
         std::erase(current->ToBeModifiedOrDeletedOccurences, edit);
         if (Rebase(*current, madeOn, before)) {
@@ -304,7 +311,7 @@ void AppointmentSender::EndChange(const CachedAppointment& sent, const ChangeEnd
             storage_.DeleteAppointmentAndExpanded(transaction, sent.UniqueModelID.ID);
             ++result_.Deleted;
         } else {
-            const StoredOccurrences before = EditedOccurrences(*current);
+            const StoredOccurrences before = EditedOccurrences(*current, {}, occurrence);
             current->SetProviderItem(ended.Master);
             current->ModifiedOrDeletedOccurences = ended.Occurrences;
             if (occurrence)
@@ -314,6 +321,8 @@ void AppointmentSender::EndChange(const CachedAppointment& sent, const ChangeEnd
             Rebase(*current, madeOn, before);
             current->SyncStatus = AppointmentSyncStatus::None;
             current->SyncStatusMessage.clear();
+            if (sent.Pending.IsAdd() && !occurrence)
+                AbsorbTwin(transaction, *current);
             storage_.UpdateAppointmentAndExpanded(transaction, storage_.ToRows(*current, transaction));
             result_.UpdateRange.AddAppointment(current->CurrentFieldValues());
             ++result_.Updated;
@@ -357,11 +366,12 @@ bool AppointmentSender::Rebase(CachedAppointment& current, const std::optional<C
 
 /// What `Rebase` needs to know of the occurrences before the stored copy is replaced.
 StoredOccurrences AppointmentSender::EditedOccurrences(CachedAppointment& current,
-                                                       const PendingChange<CachedAppointmentFields>& seriesEdit) const
+                                                       const PendingChange<CachedAppointmentFields>& seriesEdit,
+                                                       const CachedAppointmentOccurrenceFields* sentEdit) const
 {
     StoredOccurrences occurrences;
     if (account_.SendsConditionally() && !current.ToBeModifiedOrDeletedOccurences.empty())
-        run_.Guard(result_, [&] { occurrences = OccurrencesAsStored(current, seriesEdit); });
+        run_.Guard(result_, [&] { occurrences = OccurrencesAsStored(current, seriesEdit, sentEdit); });
     return occurrences;
 }
 

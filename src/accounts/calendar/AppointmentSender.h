@@ -34,7 +34,8 @@ private:
                    const CachedAppointmentOccurrenceFields* occurrence,
                    const std::optional<CachedAppointmentFields>& madeOn);
     StoredOccurrences EditedOccurrences(CachedAppointment& current,
-                                        const PendingChange<CachedAppointmentFields>& seriesEdit = {}) const;
+                                        const PendingChange<CachedAppointmentFields>& seriesEdit = {},
+                                        const CachedAppointmentOccurrenceFields* sentEdit = nullptr) const;
     bool Rebase(CachedAppointment& current, const std::optional<CachedAppointmentFields>& madeOn,
                 const StoredOccurrences& before) const;
     void StoreAnswer(const CachedAppointment& sent, bool isUnderstood);

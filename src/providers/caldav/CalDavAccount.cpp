@@ -793,19 +793,22 @@ void CalDavAccount::EndRefusedChange(const CachedAppointment& appointment)
 {
     ChangeEndedException ended(ChangeEndedException::Cause::Refused, std::current_exception());
     const CachedCalendar& calendar = appointment.Calendar;
-    if (const QString href = appointment.ProviderItem().ID(); !href.isEmpty()) {
-        try {
-            if (auto server = Fetch(CollectionOf(calendar), href)) {
-                ended.Master = std::move(server->Master);
-                ended.Occurrences = ItemsOf(std::move(server->Modifications));
-            }
-        } catch (const Dav::DavAccountRequestException& error) {
-            if (!error.HasHttpStatusCode(HttpStatusCode::Forbidden))
-                throw;
-            KeepReceived(ended, appointment);
-        } catch (const Dav::DavException&) {
-            KeepReceived(ended, appointment);
+    QString href = appointment.ProviderItem().ID();
+    // An addition whose answer was lost has no copy here, but the server may hold it where the addition put it. Only
+    // what the server does not hold stays on this device alone.
+    if (href.isEmpty())
+        href = CollectionOf(calendar).PathOf(appointment.UniqueModelID.ID.toString(QUuid::WithoutBraces));
+    try {
+        if (auto server = Fetch(CollectionOf(calendar), href)) {
+            ended.Master = std::move(server->Master);
+            ended.Occurrences = ItemsOf(std::move(server->Modifications));
         }
+    } catch (const Dav::DavAccountRequestException& error) {
+        if (!error.HasHttpStatusCode(HttpStatusCode::Forbidden))
+            throw;
+        KeepReceived(ended, appointment);
+    } catch (const Dav::DavException&) {
+        KeepReceived(ended, appointment);
     }
     try {
         ended.Calendar = server_.value().ReadCalendarAgain(calendar.ProviderCalendarID).Properties();

@@ -892,6 +892,42 @@ TYPED_TEST(Conflicts, AnEditSavedWhileAConflictIsMetKeepsWhatChangedElsewhere)
     }
 }
 
+/// The user takes an edit back while it is being sent. What is saved then was made on what went out, so it goes out
+/// in turn, though it gives the values that the copy stored before the send had.
+TYPED_TEST(Conflicts, AnEditTakenBackWhileItIsSentGoesOutInTurn)
+{
+    using Shown = IAppointment (Device::*)(const char*);
+    const std::tuple<const char*, Shown, const char*> cases[] = {
+        {"the series", &Device::SeriesAt, "2024-03-05 10:00"},
+        {"an occurrence", &Device::StartingAt, "2024-03-12 10:00"},
+    };
+    this->Connect();
+    for (const auto& [name, shown, start] : cases) {
+        this->Put("s", kMeeting + "\nRRULE:FREQ=WEEKLY;COUNT=3");
+        this->device.Sync();
+        const auto rename = [&, shown, start](const QString& subject) {
+            this->device.Save(this->Renamed((this->device.*shown)(start), subject));
+        };
+        rename("Mine");
+        std::atomic<bool> saved = false;
+        this->intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+            if (request.Method == "PUT" && !saved.exchange(true))
+                rename("Meeting");
+            return std::nullopt;
+        };
+        EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty()) << name;
+        this->intercept = nullptr;
+        EXPECT_TRUE(saved) << name;
+
+        EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty()) << name;
+        const QStringList onServer = this->LinesOf(this->server.Get(this->PathOf("s")));
+        EXPECT_THAT(onServer.filter("SUMMARY:"), testing::Each(testing::Eq("SUMMARY:Meeting"))) << name;
+        EXPECT_THAT(this->March(),
+                    ElementsAre("2024-03-05 10:00 Meeting", "2024-03-12 10:00 Meeting", "2024-03-19 10:00 Meeting"))
+            << name;
+    }
+}
+
 TYPED_TEST(Conflicts, ARefusedAdditionStaysHereUntilTheUserChangesIt)
 {
     this->Connect();
@@ -933,6 +969,83 @@ TYPED_TEST(Conflicts, ARefusedAdditionStaysHereUntilTheUserChangesIt)
         this->server.Delete(onServer[0]);
         this->device.Sync();
     }
+}
+
+/// The server took an addition whose answer was lost, and then refuses to have it written again: at once, or when the
+/// user's later edit is made on its copy. The server's copy is shown, once, and the user is told as of any refused
+/// change.
+TYPED_TEST(Conflicts, ARefusedAdditionThatTheServerHoldsIsShownOnceAsItHoldsIt)
+{
+    struct Case
+    {
+        const char* name;
+        /// Saved after the answer was lost, if anything.
+        const char* renamed;
+        const char* refused;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"refused at once", nullptr, "If-None-Match",
+         "The server refused your change to \"Lunch\" in %1, so the server's version is shown again."},
+        {"refused on its copy", "Brunch", "If-Match",
+         "The server refused your change to \"Brunch\" in %1, so the server's version is shown again."},
+    };
+    this->Connect();
+    for (const Case& c : cases) {
+        const QString path = this->AddWithLostAnswer();
+        if (c.renamed)
+            this->device.Save(this->Renamed(this->device.StartingAt("2024-03-05 12:00"), c.renamed));
+        const QString refused = c.refused;
+        this->intercept = [refused](const HttpRequest& request) -> std::optional<HttpResponse> {
+            if (request.Method == "PUT" && !request.Header(refused).isEmpty())
+                return HttpResponse::Text("Cannot take that", 403);
+            return std::nullopt;
+        };
+        EXPECT_THAT(MessagesOf(this->device.Sync()), ElementsAre(QString(c.told).arg(this->CalendarName()))) << c.name;
+        this->intercept = nullptr;
+        EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Lunch")) << c.name;
+        EXPECT_EQ(this->device.StartingAt("2024-03-05 12:00").SyncOperation, SyncOperation::None) << c.name;
+
+        // Nothing waits to be sent, and what changes on the server replaces it.
+        QString text = this->server.Get(path);
+        this->server.Put(path, text.replace("SUMMARY:Lunch", "SUMMARY:Lunch with Ann"));
+        this->proxy.ClearRequests();
+        EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty()) << c.name;
+        EXPECT_THAT(this->Requests("PUT"), IsEmpty()) << c.name;
+        EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Lunch with Ann")) << c.name;
+        this->server.Delete(path);
+        this->device.Sync();
+    }
+}
+
+/// An addition whose copy could not be read when it was refused was kept here alone, and its copy arrived since as a
+/// second appointment. Once the server is seen to hold it, that copy is the one shown.
+TYPED_TEST(Conflicts, ARefusedAdditionKeptHereThatTheServerTurnsOutToHoldIsShownOnce)
+{
+    this->Connect();
+    this->AddWithLostAnswer();
+    const UniqueModelID kept = this->device.StartingAt("2024-03-05 12:00").UniqueModelID;
+    std::atomic<bool> readable = false;
+    this->intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.Method == "PUT")
+            return HttpResponse::Text("Cannot take that", 403);
+        if (!readable && request.Text().contains("calendar-multiget"))
+            return HttpResponse::Text("Cannot read that", 403);
+        return std::nullopt;
+    };
+    EXPECT_TRUE(this->device.TrySync().HasErrors());
+    readable = true;
+    EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
+    ASSERT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Lunch", "2024-03-05 12:00 Lunch"));
+
+    this->device.Save(this->Renamed(this->device.GetModel().GetAppointment(kept).value(), "Brunch"));
+    const QStringList told = MessagesOf(this->device.Sync());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_THAT(told[0].toStdString(), testing::StartsWith("The server refused your change to \"Brunch\""));
+    this->intercept = nullptr;
+    EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Lunch"));
+    EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
+    EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Lunch"));
 }
 
 TEST_F(Refusals, AnAdditionToACalendarThatCanOnlyBeReadCanBeCopiedOrDeleted)
