@@ -84,15 +84,14 @@ struct WindowColoursTest : ApplicationTest
         QImageReader reader(":" + QuillonTheming::GetBackgroundUri(picture).path());
         const QSize full = reader.size();
         reader.setScaledSize(QSize(1920, 1920 * full.height() / full.width()));
-        const QImage scaled =
-            reader.read().scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        const QImage scaled = reader.read().scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
         QImage previewed(size, QImage::Format_RGB32);
         previewed.fill(ground);
         QPainter painter(&previewed);
         painter.setOpacity(Fennick::ThemePalette::kPictureOpacity);
-        painter.drawImage(QPoint(0, 0), scaled,
-                          QRect(QPoint((scaled.width() - size.width()) / 2, (scaled.height() - size.height()) / 2),
-                                size));
+        painter.drawImage(
+            QPoint(0, 0), scaled,
+            QRect(QPoint((scaled.width() - size.width()) / 2, (scaled.height() - size.height()) / 2), size));
         return previewed;
     }
 
@@ -108,8 +107,7 @@ struct WindowColoursTest : ApplicationTest
         for (int y = area.top(); y <= area.bottom(); y += 2) {
             for (int x = area.left(); x <= area.right(); x += 2) {
                 const QColor c = image.pixelColor(x, y);
-                luminances.push_back(0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) +
-                                     0.0722 * linear(c.blue()));
+                luminances.push_back(0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue()));
             }
         }
         const auto at = [&](double share) {

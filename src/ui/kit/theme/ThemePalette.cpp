@@ -139,9 +139,9 @@ void AddMarks(ThemePalette& p, const ThemeColors& choice)
         WithContrast(selectionOnSurface, Mix(p.Surface, selectionOnSurface, p.SurfaceSelectionSoft.alphaF()));
 }
 
-/// Whatever part of the picture lies under a title, at any width of the window, the veil behind the titles is measured
-/// against the picture's worst tone: its lightest under light titles, its darkest under dark ones. Only what lies behind
-/// the titles changes.
+/// Whatever part of the picture lies under a title, at any width of the window, the veil behind the titles is
+/// measured against the picture's worst tone: its lightest under light titles, its darkest under dark ones. Only what
+/// lies behind the titles changes.
 void AddTitleGrounds(ThemePalette& p, const std::optional<PictureTones>& picture)
 {
     // Drawn in 8 bits, the ground may come out a step away from the one computed.
