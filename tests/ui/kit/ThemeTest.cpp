@@ -21,8 +21,6 @@ void ExpectReadable(const StandardTheme& theme)
     const QColor mutedCell = Mix(p.CellSeen, p.CellMuted, p.CellMuted.alphaF());
     const QColor accentSeen = Mix(p.Surface, p.Accent, p.Accent.alphaF());
     const std::pair<QColor, QColor> pairs[] = {
-        {p.HeaderText, p.Background},
-        {p.HeaderTextSecondary, p.Background},
         {p.ChromeText, p.ChromeSeen},
         {p.ChromeTextSecondary, p.ChromeSeen},
         {p.CellText, p.CellSeen},
@@ -33,15 +31,18 @@ void ExpectReadable(const StandardTheme& theme)
         {p.AccentText, accentSeen},
         {p.DangerText, p.Danger},
         {p.CellTextSelected, p.CellSeen},
-        {p.HeaderTextSelected, p.Background},
         {p.SurfaceTextSelected, Mix(p.Surface, p.SurfaceSelectionSoft, p.SurfaceSelectionSoft.alphaF())},
     };
     for (const auto& pair : pairs)
         EXPECT_GE(ContrastRatio(pair.first, pair.second), kReadable) << "pair " << &pair - pairs;
     if (!hasPicture) {
+        for (const QColor& title : {p.HeaderText, p.HeaderTextSecondary, p.HeaderTextSelected})
+            EXPECT_GE(ContrastRatio(title, p.Background), kReadable) << title.name().toStdString();
         EXPECT_GE(ContrastRatio(p.HeaderText, Mix(p.Background, p.HeaderTag, p.HeaderTag.alphaF())), kReadable);
     } else {
-        // The titles stand on the picture through its veil, wherever it is lightest or darkest.
+        // The ground is the chosen one, and the titles stand on the picture through the veil behind them, wherever
+        // it is lightest or darkest.
+        EXPECT_EQ(p.Background.name(), theme.Colors.BackgroundColor.name());
         for (const QColor& pixel : {QColor(Qt::white), QColor(Qt::black)}) {
             const QColor picture = Mix(p.Background, pixel, ThemePalette::kPictureOpacity);
             const QColor veiled = Mix(picture, p.PictureVeil, p.PictureVeil.alphaF());

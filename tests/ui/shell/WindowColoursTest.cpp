@@ -4,7 +4,10 @@
 #include "ui/kit/theme/StandardTheme.h"
 #include "ui/kit/theme/Theme.h"
 
+#include <QImageReader>
+#include <QPainter>
 #include <QQuickItem>
+#include <cmath>
 
 namespace Brevant {
 namespace {
@@ -30,10 +33,16 @@ struct WindowColoursTest : ApplicationTest
     /// Every text and icon in a title's colour in the band of titles above the view's pages.
     std::vector<Ink> TitleInks()
     {
+        QRect band = window.Bounds("imgBackground").toAlignedRect();
+        band.setHeight(Fennick::Theme::kTitlesHeight);
+        return InksIn(band);
+    }
+
+    /// Every text and icon in a title's colour that lies in `shown`.
+    std::vector<Ink> InksIn(const QRect& shown)
+    {
         const auto& palette = Fennick::Theme::Instance().Palette();
         const QColor titles[] = {palette.HeaderText, palette.HeaderTextSecondary, palette.HeaderTextSelected};
-        QRect shown = window.Bounds("imgBackground").toAlignedRect();
-        shown.setHeight(Fennick::Theme::kControlHeight + Fennick::Theme::kSpaceL);
         std::vector<Ink> inks;
         std::function<void(QQuickItem*, double)> visit = [&](QQuickItem* item, double opacity) {
             opacity *= item->opacity();
@@ -50,6 +59,63 @@ struct WindowColoursTest : ApplicationTest
         };
         visit(window.Window().contentItem(), 1);
         return inks;
+    }
+
+    /// The window with the views hidden: what lies behind them, and the top bar and the menu.
+    QImage BackdropAlone()
+    {
+        QQuickItem* backdrop = window.Item("imgBackground").parentItem();
+        QList<QQuickItem*> above = backdrop->parentItem()->childItems();
+        above.erase(above.begin(), std::ranges::find(above, backdrop) + 1);
+        for (QQuickItem* item : above)
+            item->setOpacity(0);
+        window.Settle();
+        const QImage drawn = window.Window().grabWindow();
+        for (QQuickItem* item : above)
+            item->setOpacity(1);
+        window.Settle();
+        return drawn;
+    }
+
+    /// The picture as the theme's preview draws it, over the chosen background colour, filling `size` as the window
+    /// fills it.
+    static QImage AsPreviewed(QuillonTheming::BackgroundPicture picture, const QColor& ground, QSize size)
+    {
+        QImageReader reader(":" + QuillonTheming::GetBackgroundUri(picture).path());
+        const QSize full = reader.size();
+        reader.setScaledSize(QSize(1920, 1920 * full.height() / full.width()));
+        const QImage scaled = reader.read().scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        QImage previewed(size, QImage::Format_RGB32);
+        previewed.fill(ground);
+        QPainter painter(&previewed);
+        painter.setOpacity(Fennick::ThemePalette::kPictureOpacity);
+        painter.drawImage(
+            QPoint(0, 0), scaled,
+            QRect(QPoint((scaled.width() - size.width()) / 2, (scaled.height() - size.height()) / 2), size));
+        return previewed;
+    }
+
+    /// How far apart the light and the dark parts of an area lie: the relative luminance of its lightest twentieth
+    /// less that of its darkest.
+    static double LuminanceSpread(const QImage& image, const QRect& area)
+    {
+        const auto linear = [](int channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        std::vector<double> luminances;
+        for (int y = area.top(); y <= area.bottom(); y += 2) {
+            for (int x = area.left(); x <= area.right(); x += 2) {
+                const QColor c = image.pixelColor(x, y);
+                luminances.push_back(0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue()));
+            }
+        }
+        const auto at = [&](double share) {
+            const auto n = luminances.begin() + std::ptrdiff_t(share * double(luminances.size() - 1));
+            std::ranges::nth_element(luminances, n);
+            return *n;
+        };
+        return at(0.95) - at(0.05);
     }
 
     /// What is drawn behind the inks, with them hidden.
@@ -226,6 +292,66 @@ TEST_F(WindowColoursTest, TitlesAndIconsReadOverEveryPicture)
                         << (text.isEmpty() ? inks[i].Item->parentItem()->objectName() : text).toStdString();
                 }
             }
+        }
+    }
+}
+
+// Below the titles, what is written on the picture has a shade of its own.
+TEST_F(WindowColoursTest, ANoticeOnAPictureReads)
+{
+    LaunchWithAccount();
+    for (const int width : {360, 1280}) {
+        // Narrowing the window leaves the search for a view that fits.
+        window.Resize(width, 720);
+        Page().Views().show(ViewSwitcher::Search);
+        window.Fill("txtSearch", "plumber");
+        ASSERT_TRUE(window.Shows("Nothing matches your search."));
+        for (size_t theme = 0; theme < Fennick::StandardThemes().size(); ++theme) {
+            const Fennick::StandardTheme& chosen = Fennick::StandardThemes()[theme];
+            if (chosen.BackgroundPicture == QuillonTheming::BackgroundPicture::None)
+                continue;
+            SCOPED_TRACE(QString("theme %1 at %2").arg(theme + 1).arg(width).toStdString());
+            QuillonColors::InitializeThemeColors(chosen.Colors);
+            Page().SetBackgroundImageUri(chosen.BackgroundPicture);
+            QQuickItem& picture = window.Item("imgBackground");
+            ASSERT_TRUE(WaitUntil([&] { return picture.property("status").toInt() == 1; }));
+            window.Settle();
+
+            const QRect shown = window.Bounds("imgBackground").toAlignedRect();
+            const std::vector<Ink> inks = InksIn(shown.adjusted(0, Fennick::Theme::kTitlesHeight, 0, 0));
+            ASSERT_EQ(inks.size(), 1U);
+            EXPECT_EQ(inks[0].Item->property("text").toString(), "Nothing matches your search.");
+            EXPECT_GE(ContrastBehind(inks, Behind(inks))[0], Fennick::kReadable);
+        }
+    }
+}
+
+// Only the band of titles is shaded: around the views the picture shows as the theme's preview shows it, as light and
+// as dark, whether the titles are light on a light sky or blue on white flowers.
+TEST_F(WindowColoursTest, EveryPictureShowsAroundTheViewsAsItsPreviewShowsIt)
+{
+    LaunchWithAccount();
+    for (size_t theme = 0; theme < Fennick::StandardThemes().size(); ++theme) {
+        const Fennick::StandardTheme& chosen = Fennick::StandardThemes()[theme];
+        if (chosen.BackgroundPicture == QuillonTheming::BackgroundPicture::None)
+            continue;
+        QuillonColors::InitializeThemeColors(chosen.Colors);
+        Page().SetBackgroundImageUri(chosen.BackgroundPicture);
+        for (const int width : {360, 1280, 2560}) {
+            SCOPED_TRACE(QString("theme %1 at %2").arg(theme + 1).arg(width).toStdString());
+            window.Resize(width, width < 600 ? 720 : width * 9 / 16);
+            Page().Views().show(ViewSwitcher::Month);
+            QQuickItem& picture = window.Item("imgBackground");
+            ASSERT_TRUE(WaitUntil([&] { return picture.property("status").toInt() == 1; }));
+            window.Settle();
+
+            const QRect shown = window.Bounds("imgBackground").toAlignedRect();
+            const QRect below = shown.adjusted(0, Fennick::Theme::kTitlesHeight, 0, 0);
+            const QImage previewed = AsPreviewed(chosen.BackgroundPicture, chosen.Colors.BackgroundColor, shown.size());
+            const double previewSpread = LuminanceSpread(previewed, below.translated(-shown.topLeft()));
+            const double spread = LuminanceSpread(BackdropAlone(), below);
+            ASSERT_GT(previewSpread, 0);
+            EXPECT_GE(spread, previewSpread / 2) << "as previewed " << previewSpread;
         }
     }
 }

@@ -21,7 +21,7 @@ FocusScope {
     readonly property Pager pager: pages
     property Pager activePager: pages
     readonly property int margin: width < Theme.narrowWidth ? Theme.spaceS : Theme.spaceL
-    readonly property int headerHeight: Theme.controlHeight + Theme.spaceL
+    readonly property int headerHeight: Theme.titlesHeight
     readonly property real titleEnd: buttons.x - Theme.spaceS
 
     function zoom(out: bool) {

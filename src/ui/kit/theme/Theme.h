@@ -83,6 +83,7 @@ class Theme : public QObject, private ThemePalette
     Q_PROPERTY(int fontTitle MEMBER kFontTitle CONSTANT)
     Q_PROPERTY(int fontDisplay MEMBER kFontDisplay CONSTANT)
     Q_PROPERTY(int controlHeight MEMBER kControlHeight CONSTANT)
+    Q_PROPERTY(int titlesHeight MEMBER kTitlesHeight CONSTANT)
     Q_PROPERTY(int iconSize MEMBER kIconSize CONSTANT)
     Q_PROPERTY(int iconSizeLarge MEMBER kIconSizeLarge CONSTANT)
     Q_PROPERTY(int narrowWidth MEMBER kNarrowWidth CONSTANT)
@@ -98,6 +99,8 @@ public:
     static constexpr int kFontTiny = 11, kFontCaption = 12, kFontBody = 14, kFontSubtitle = 16, kFontTitle = 20,
                          kFontDisplay = 28;
     static constexpr int kControlHeight = 36, kIconSize = 16, kIconSizeLarge = 18;
+    /// The band of titles and buttons at the top of a view, on what lies behind the views.
+    static constexpr int kTitlesHeight = kControlHeight + kSpaceL;
     /// Below this width the window uses its narrow layout.
     static constexpr int kNarrowWidth = 600;
     static constexpr double kDisabledOpacity = 0.45;

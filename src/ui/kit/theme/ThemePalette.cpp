@@ -37,14 +37,15 @@ QColor TextColorOn(const QColor& ground, TextTheme chosen)
     return swap ? other : wanted;
 }
 
-/// Over a picture the titles keep the chosen colour: what lies behind them gives way, the ground as far as lets them
-/// read on it and the veil over the picture the rest. Without a picture the text gives way, and only as far as it must.
+/// Over a picture the titles keep the chosen colour and so does the ground, which the picture shows through as it
+/// does in the theme's preview: the veil behind the titles lets them read. Without a picture the text gives way, and
+/// only as far as it must.
 void AddBackground(ThemePalette& p, const ThemeColors& choice, bool hasPicture)
 {
     const QColor ground = WithAlpha(choice.BackgroundColor, 1);
     if (hasPicture) {
+        p.Background = ground;
         p.HeaderText = WithAlpha(choice.HeaderTextColor, 1);
-        p.Background = WithContrast(ground, p.HeaderText, 5.5);
         p.HeaderTextSecondary = p.HeaderText;
     } else {
         p.Background = ground;
@@ -138,9 +139,9 @@ void AddMarks(ThemePalette& p, const ThemeColors& choice)
         WithContrast(selectionOnSurface, Mix(p.Surface, selectionOnSurface, p.SurfaceSelectionSoft.alphaF()));
 }
 
-/// Whatever part of the picture lies under a title, at any width of the window, the veil over it is measured against
-/// the picture's worst tone: its lightest under light titles, its darkest under dark ones. Only what lies behind the
-/// titles changes.
+/// Whatever part of the picture lies under a title, at any width of the window, the veil behind the titles is
+/// measured against the picture's worst tone: its lightest under light titles, its darkest under dark ones. Only what
+/// lies behind the titles changes.
 void AddTitleGrounds(ThemePalette& p, const std::optional<PictureTones>& picture)
 {
     // Drawn in 8 bits, the ground may come out a step away from the one computed.

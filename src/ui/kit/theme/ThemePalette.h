@@ -24,8 +24,9 @@ struct ThemePalette
     /// Behind the calendar views, and the titles written straight on it. `HeaderTextChosen` is the title colour as
     /// chosen, for marks that do not lie on the background.
     QColor Background, HeaderText, HeaderTextSecondary, HeaderTextChosen;
-    /// Laid over a background picture, so that the titles read over its lightest or darkest tones; transparent
-    /// without a picture. `HeaderTag` is the ground of a tag in a title, whose text is `HeaderText`.
+    /// Laid over a background picture behind the titles and icons written on it, and only there, so that they read
+    /// over its lightest or darkest tones; transparent without a picture. `HeaderTag` is the ground of a tag in a
+    /// title, whose text is `HeaderText`.
     QColor PictureVeil, HeaderTag;
     /// The top bar and the menu, translucent over `Background`; `ChromeSeen` is what that looks like, and
     /// `ChromeCurrent` lies behind the current menu entry.

@@ -19,7 +19,16 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar { ink: Theme.headerText }
 
+    Shade {
+        x: empty.x + (empty.width - width) / 2
+        y: empty.y - fade
+        width: empty.inkWidth + 2 * fade
+        height: empty.height + 2 * fade
+        visible: empty.visible
+    }
     EmptyState {
+        id: empty
+
         y: root.height / 4
         width: root.rowWidth
         visible: text !== ""

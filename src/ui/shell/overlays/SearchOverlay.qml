@@ -76,5 +76,12 @@ OverlayPage {
         text: Localizer.text("MoreSearchResults", [list.count])
         color: Theme.headerTextSecondary
         horizontalAlignment: Text.AlignHCenter
+
+        Shade {
+            anchors.centerIn: parent
+            width: parent.contentWidth + 2 * fade
+            height: parent.height + 2 * fade
+            z: -1
+        }
     }
 }

@@ -1,13 +1,17 @@
 import QtQuick
 import Fennick
 
-/// What lies behind the views: the background colour, and the picture, faded and veiled so that
-/// the titles on it stay readable.
+/// What lies behind the views: the background colour, and the picture, faded as the theme's preview shows it. Only
+/// the band of titles and icons at the top of a view is veiled, so that they read on the picture; the veil fades out
+/// below it.
 Rectangle {
     id: root
 
     /// Of the corner between the top bar and the menu.
     property real cornerRadius: 0
+    /// Where the band of titles begins, and how high it is; 0 for a view without one.
+    property real titlesTop: 0
+    property real titlesHeight: 0
 
     color: Theme.background
 
@@ -21,9 +25,20 @@ Rectangle {
         opacity: Theme.pictureOpacity
     }
     Rectangle {
+        id: veil
+
+        readonly property real fade: Theme.spaceXl
+
         objectName: "pictureVeil"
-        anchors.fill: parent
-        color: Theme.pictureVeil
+        y: root.titlesTop
+        width: parent.width
+        height: root.titlesHeight + fade
+        visible: root.titlesHeight > 0 && Theme.pictureVeil.a > 0
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.pictureVeil }
+            GradientStop { position: root.titlesHeight / veil.height; color: Theme.pictureVeil }
+            GradientStop { position: 1; color: Qt.alpha(Theme.pictureVeil, 0) }
+        }
     }
     Item {
         width: root.cornerRadius

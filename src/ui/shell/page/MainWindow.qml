@@ -58,6 +58,9 @@ AppWindow {
         id: backdrop
         anchors { fill: parent; topMargin: topBar.height; leftMargin: sideMenu.visible ? sideMenu.width : 0 }
         cornerRadius: sideMenu.visible ? Theme.radiusXl : 0
+        titlesTop: accountHint.visible ? accountHint.y + accountHint.height : 0
+        // Every view but the list has its titles and buttons at its top.
+        titlesHeight: root.page.views.current === ViewSwitcher.List ? 0 : Theme.titlesHeight
     }
     FocusScope {
         id: stage
