@@ -223,24 +223,28 @@ TEST_F(InterruptedSyncTest, KilledWhileReceivingMuchTheNextSynchronisationConver
     }
     const QStringList before = profile.Shown(script.Month);
 
-    // How long a first synchronisation of it all takes, to kill at points throughout.
-    const DriveProfile probe;
-    probe.Drive({"connect", "caldav", proxy.Url(), DavServer::kUser, DavServer::kPassword});
-    QElapsedTimer timer;
-    timer.start();
-    probe.Drive({"sync"});
-    const qint64 fullMs = timer.elapsed();
-
+    // Killed while it fetches the events, before and after the server has answered, and once it has stored them.
     int kills = 0;
-    for (const double share : {0.4, 0.6, 0.8, 0.95}) {
+    for (const auto& [multiget, afterServer] : {std::pair(2, false), {4, true}}) {
+        SCOPED_TRACE(multiget);
+        int fetches = 0;
         kills += profile
                      .Run({"sync"},
                           [&](qint64 pid) {
-                              QThread::msleep(qint64(double(fullMs) * share));
-                              ::kill(pid_t(pid), SIGKILL);
+                              proxy.KillAt(
+                                  pid,
+                                  [&](int, const HttpRequest& request) {
+                                      return request.Text().contains("calendar-multiget") && ++fetches == multiget;
+                                  },
+                                  afterServer);
                           })
                      .Crashed;
+        proxy.StopKilling();
     }
+    const int stored = profile.StoredAppointments();
+    kills +=
+        profile.Run({"sync"}, [&](qint64 pid) { KillWhen(pid, [&] { return profile.StoredAppointments() > stored; }); })
+            .Crashed;
     EXPECT_GE(kills, 2);
     profile.Drive({"sync"});
     const QStringList shown = profile.Shown(script.Month);
