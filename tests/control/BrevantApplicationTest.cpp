@@ -21,8 +21,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <condition_variable>
 #include <csignal>
 #include <latch>
+#include <mutex>
 
 namespace Brevant {
 namespace {
@@ -209,7 +211,12 @@ TEST_F(Controller, SuspendingWaitsForTheSynchronisationAndRebuildsNoReminders)
     service->Put({WithReminder("Dentist", "2024-03-05 09:00")});
     service->Requests.After("receive", [&] {
         receiving.count_down();
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // Still running when it is asked to stop.
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait_for(lock, service->Cancellation, std::chrono::minutes(1),
+                                               [] { return false; });
+        EXPECT_TRUE(service->Cancellation.stop_requested());
     });
     application.StartSync(SyncParam(SyncReason::UserRefresh));
     receiving.wait();

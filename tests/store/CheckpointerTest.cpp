@@ -404,14 +404,25 @@ TEST_F(CheckpointerTest, AFileReplacedUnderneathIsCopiedIntoTheNewOneOnly)
 /// Set in the process that the next test starts: the file to write to, and the number of that writer.
 constexpr auto kWriterVariable = "QUILLON_TEST_CHECKPOINTER_WRITER";
 
-/// Writes numbered rows of a writer for that long, and returns the number of the last one committed.
-int WriteNumbered(const QString& path, int writer, std::chrono::milliseconds duration)
+/// The writers of the next test, here and in the other process, and the rows that each commits at least.
+constexpr int kWriters = 3;
+constexpr int kRowsEach = 1000;
+
+/// Writes numbered rows of a writer until every writer has committed `kRowsEach`, so that they all write side by side
+/// for as long as the slowest takes, and returns the number of the last one committed.
+int WriteNumbered(const QString& path, int writer)
 {
     Connection connection(path, false);
-    QElapsedTimer elapsed;
-    elapsed.start();
+    const auto othersAreDone = [&] {
+        for (int other = 1; other <= kWriters; ++other) {
+            if (connection.Scalar<int>("SELECT max(Number) FROM Numbered WHERE Writer = ?", other) < kRowsEach)
+                return false;
+        }
+        return true;
+    };
     int committed = 0;
-    while (elapsed.elapsed() < duration.count()) {
+    // Not for ever, should another writer have ended early.
+    while ((committed < kRowsEach || !othersAreDone()) && committed < 20 * kRowsEach) {
         const AsyncLock::Releaser writeLock = ProcessWriteLock().Lock();
         try {
             // About ten pages of log, so that the log is copied and starts over every few hundred commits.
@@ -431,8 +442,7 @@ TEST_F(CheckpointerTest, TwoProcessesWritingWhileTheirCopiersCopyKeepEveryCommit
 {
     if (const QString writer = qEnvironmentVariable(kWriterVariable); !writer.isEmpty()) {
         // The other process.
-        const int committed =
-            WriteNumbered(writer.section(' ', 1), writer.section(' ', 0, 0).toInt(), std::chrono::milliseconds(3000));
+        const int committed = WriteNumbered(writer.section(' ', 1), writer.section(' ', 0, 0).toInt());
         std::printf("committed %d\n", committed);
         return;
     }
@@ -440,7 +450,7 @@ TEST_F(CheckpointerTest, TwoProcessesWritingWhileTheirCopiersCopyKeepEveryCommit
     constexpr int kPageSize = 512;
     Create(kPageSize)->Execute("CREATE TABLE Numbered(Writer, Number, Data, PRIMARY KEY (Writer, Number))");
 
-    // Another process, and two writers here besides, for a few seconds, with a copy every 2,000 pages.
+    // Another process, and two writers here besides, a few thousand commits, with a copy every 2,000 pages.
     const QByteArray output = home.Path("other.txt").toUtf8();
     const QByteArray variable = QByteArray(kWriterVariable) + "=3 " + path.toUtf8();
     const QByteArray program = QCoreApplication::applicationFilePath().toUtf8();
@@ -460,8 +470,8 @@ TEST_F(CheckpointerTest, TwoProcessesWritingWhileTheirCopiersCopyKeepEveryCommit
     posix_spawn_file_actions_destroy(&actions);
 
     int committed[3] = {};
-    std::thread second([&] { committed[1] = WriteNumbered(path, 2, std::chrono::milliseconds(3000)); });
-    committed[0] = WriteNumbered(path, 1, std::chrono::milliseconds(3000));
+    std::thread second([&] { committed[1] = WriteNumbered(path, 2); });
+    committed[0] = WriteNumbered(path, 1);
     second.join();
     int status = 0;
     ASSERT_EQ(::waitpid(other, &status, 0), other);
@@ -475,9 +485,8 @@ TEST_F(CheckpointerTest, TwoProcessesWritingWhileTheirCopiersCopyKeepEveryCommit
 
     const auto check = [&](Connection& connection) {
         EXPECT_EQ(connection.Scalar<QString>("PRAGMA integrity_check"), "ok");
-        // Each committed thousands, but SQLite serves the writers of two processes by polling, not in turn.
-        EXPECT_GT(committed[0] + committed[1] + committed[2], 3000);
-        for (int writer = 1; writer <= 3; ++writer) {
+        for (int writer = 1; writer <= kWriters; ++writer) {
+            EXPECT_GE(committed[writer - 1], kRowsEach);
             // Numbered from one without a gap: every committed row is there, and no other.
             EXPECT_EQ(connection.Scalar<int>("SELECT count(*) FROM Numbered WHERE Writer = ?", writer),
                       committed[writer - 1]);

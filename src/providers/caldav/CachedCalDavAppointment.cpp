@@ -47,11 +47,14 @@ void MapMeeting(const ICal::Event& event, const CachedCalendar& calendar, Cached
 
 } // namespace
 
+bool ShowsOrSounds(const ICal::Alarm& alarm)
+{
+    return alarm.Action == ICal::AlarmActions::DISPLAY || alarm.Action == ICal::AlarmActions::AUDIO;
+}
+
 std::vector<ICal::Alarm>::const_iterator ReminderAlarm(const ICal::Event& event)
 {
-    return std::ranges::find_if(event.Alarms, [](const ICal::Alarm& candidate) {
-        return candidate.Action == ICal::AlarmActions::DISPLAY || candidate.Action == ICal::AlarmActions::AUDIO;
-    });
+    return std::ranges::find_if(event.Alarms, ShowsOrSounds);
 }
 
 std::optional<int> ReminderMinutesOf(const ICal::Alarm& alarm)

@@ -29,6 +29,8 @@ private:
     Brevant::ProviderItem Anonymise(const Brevant::ProviderItem& item, bool isOccurrence) const override;
 };
 
+/// Whether an alarm shows or sounds, as the one that a reminder is read from does; mails do neither.
+bool ShowsOrSounds(const ICal::Alarm& alarm);
 /// The alarm that an event's reminder is read from: its first that shows or sounds. The end of its alarms when none
 /// does. Another program's alarms may come before or after it.
 std::vector<ICal::Alarm>::const_iterator ReminderAlarm(const ICal::Event& event);

@@ -75,17 +75,19 @@ void PatchTimes(ICal::Event& event, const Fields& before, const Fields& after)
 }
 
 /// Only the alarm that the reminder is read from is the user's to change; other programs' alarms stay as they are.
+/// A reminder turned off leaves none that the reminder could be read from, or the next receive would show another
+/// program's and remind by it. Alarms that never give a reminder, such as mails or those at a fixed time, stay.
 void PatchReminder(ICal::Event& event, const Fields& before, const Fields& after)
 {
     if (after.ReminderMinutesBeforeStart == before.ReminderMinutesBeforeStart)
         return;
-    const auto source = event.Alarms.begin() + (ReminderAlarm(event) - event.Alarms.cbegin());
-    const bool isShown = source != event.Alarms.end() && ReminderMinutesOf(*source);
     if (!after.ReminderMinutesBeforeStart) {
-        if (isShown)
-            event.Alarms.erase(source);
+        std::erase_if(event.Alarms,
+                      [](const ICal::Alarm& alarm) { return ShowsOrSounds(alarm) && ReminderMinutesOf(alarm); });
         return;
     }
+    const auto source = event.Alarms.begin() + (ReminderAlarm(event) - event.Alarms.cbegin());
+    const bool isShown = source != event.Alarms.end() && ReminderMinutesOf(*source);
     ICal::Alarm reminder = ICal::Alarm::NewReminder(*after.ReminderMinutesBeforeStart);
     if (isShown) {
         // Its sound, text and identity stay: only when it goes off is the user's.

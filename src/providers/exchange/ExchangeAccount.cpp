@@ -25,8 +25,7 @@ namespace {
 
 constexpr auto kAppointmentDbDataName = "ExchangeAppointmentDbData";
 constexpr int kMaxChangesReturned = 50;
-/// A folder of a mailbox holds at most a million items, so no listing of one runs to more pages than this. A server
-/// that never says that it has listed the last one still ends the pass here.
+/// A folder of a mailbox holds at most a million items, so no listing of one runs to more pages than this.
 constexpr int kMaxPagesPerPass = 1'000'000 / kMaxChangesReturned;
 constexpr size_t kBatchSize = 10;
 constexpr int kStatusFrequencyMinutes = 480;
@@ -219,7 +218,8 @@ ExchangeAccount::ExchangeAccount()
                                         "calendar:RequiredAttendees",
                                         "calendar:OptionalAttendees",
                                         "calendar:MeetingWorkspaceUrl",
-                                        "calendar:NetShowUrl"}))
+                                        "calendar:NetShowUrl"})),
+      MaxPagesPerPass(kMaxPagesPerPass)
 {
 }
 
@@ -386,7 +386,7 @@ void ExchangeAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver
                                    .arg(calendar.Name));
             break;
         }
-        if (page == kMaxPagesPerPass) {
+        if (page >= MaxPagesPerPass) {
             Logger::LogWarning(
                 QString("Stopped receiving calendar %1 after %2 pages, though the server has not listed the last")
                     .arg(calendar.Name)

@@ -21,6 +21,10 @@ public:
     /// The properties asked for whenever an item is fetched.
     const std::vector<Ews::PathToUnindexedFieldType> DefaultRequestedProperties;
 
+    /// The pages of a calendar's changes that one pass asks for at most, for a server that never says that it has
+    /// listed the last. By default as many as the largest folder of a mailbox fills.
+    int MaxPagesPerPass;
+
     std::vector<MeetingPerson> SearchMeetingContacts(std::stop_token cancel, const QString& searchText,
                                                      int maxResults) override;
 

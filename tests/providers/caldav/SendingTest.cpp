@@ -127,8 +127,8 @@ TEST_F(Sending, ChangesOnlyTheAlarmThatTheReminderIsReadFromAndKeepsOtherProgram
     const Case cases[] = {
         // Only when it goes off changes.
         {"changed", "2024-03-05 10:00", quarter + dayBefore, 15, 30, quarterAt30 + dayBeforeWritten, 30},
-        // Another program's reminder is then the one shown.
-        {"removed", "2024-03-06 10:00", quarter + dayBefore, 15, std::nullopt, dayBeforeWritten, 1440},
+        // None is left that the next receive would show, and one at a fixed time never shows.
+        {"removed", "2024-03-06 10:00", quarter + dayBefore + fixed, 15, std::nullopt, fixedWritten, std::nullopt},
         // One at a fixed time gives no reminder: the new one goes before it, to be read back.
         {"added", "2024-03-07 10:00", fixed + dayBefore, std::nullopt, 10,
          reminder(10) + fixedWritten + dayBeforeWritten, 10},
@@ -161,6 +161,35 @@ TEST_F(Sending, ChangesOnlyTheAlarmThatTheReminderIsReadFromAndKeepsOtherProgram
     device.Sync();
     for (const Case& c : cases)
         EXPECT_EQ(device.StartingAt(c.Start).ReminderMinutesBeforeStart, c.Shown) << c.Name;
+}
+
+TEST_F(Sending, AReminderTurnedOffStaysOffAndLeavesAlarmsThatNeverRemind)
+{
+    // Quillon's reminder, another program's a day before, and a mail that no reminder is read from.
+    Put("a", kMeeting + "BEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:Reminder\nTRIGGER:-PT15M\nEND:VALARM\n"
+                        "BEGIN:VALARM\nUID:other\nACTION:DISPLAY\nDESCRIPTION:Tomorrow\nTRIGGER:-P1D\nEND:VALARM\n"
+                        "BEGIN:VALARM\nACTION:EMAIL\nDESCRIPTION:Mail\nTRIGGER:-P2D\nEND:VALARM");
+    Connect();
+    IAppointment appointment = device.StartingAt("2024-03-05 10:00");
+    ASSERT_EQ(appointment.ReminderMinutesBeforeStart, 15);
+    appointment.ReminderMinutesBeforeStart = std::nullopt;
+    device.Save(appointment);
+    device.Sync();
+    const auto alarms = [&] {
+        return LinesOf(server.Get(PathOf("a"))).filter(QRegularExpression("^(ACTION|TRIGGER)"));
+    };
+    EXPECT_THAT(alarms(), ElementsAre("ACTION:EMAIL", "TRIGGER:-P2D"));
+
+    device.Restart();
+    device.Sync();
+    appointment = device.StartingAt("2024-03-05 10:00");
+    EXPECT_EQ(appointment.ReminderMinutesBeforeStart, std::nullopt);
+
+    // Turned off again, it is no change.
+    appointment.ReminderMinutesBeforeStart = std::nullopt;
+    device.Save(appointment);
+    device.Sync();
+    EXPECT_THAT(alarms(), ElementsAre("ACTION:EMAIL", "TRIGGER:-P2D"));
 }
 
 TEST_F(Sending, InvitingSomeoneMakesTheUserTheOrganiser)

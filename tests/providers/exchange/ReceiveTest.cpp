@@ -1,5 +1,6 @@
 #include "ExchangeFixture.h"
 #include "common/settings/ApplicationSettings.h"
+#include "providers/exchange/ExchangeAccount.h"
 #include "store/UnitOfWork.h"
 #include "store/managers/DebugDataManager.h"
 
@@ -315,11 +316,15 @@ TEST_F(ReceiveTest, AServerThatNeverSaysItIsDoneGetsNoDeletions)
     const Case cases[] = {
         // Asked again, it would answer the same.
         {"stands still", [](int) { return QString("same"); }, 2, "neither changes nor a new state"},
-        // Until a folder's largest number of items would have been listed.
-        {"runs on", [](int answer) { return QString::number(answer); }, 20'000, "after 20000 pages"},
+        // Until a folder's largest number of items would have been listed: here a smaller bound.
+        {"runs on", [](int answer) { return QString::number(answer); }, 200, "after 200 pages"},
     };
     Service.Put(Single("Kept", 21));
     Start();
+    auto& account = dynamic_cast<Exchange::ExchangeAccount&>(Account());
+    // Of a million items, fifty a page.
+    EXPECT_EQ(account.MaxPagesPerPass, 20'000);
+    account.MaxPagesPerPass = 200;
     for (const Case& c : cases) {
         Service.ForgetSyncStates();
         TrySync();

@@ -59,6 +59,7 @@ private:
     void SyncReceiveCalendarFromProvider(CalendarReceiver& receiver) override
     {
         CachedCalendar& calendar = receiver.Calendar();
+        service_->Cancellation = CancellationToken();
         service_->Requests.Serve("receive " + calendar.Name, [&] {
             const QString version = QString::number(service_->Version());
             if (std::exchange(calendar.SyncState, version) == version)

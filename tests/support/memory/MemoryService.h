@@ -5,6 +5,7 @@
 #include "support/memory/RequestLog.h"
 
 #include <map>
+#include <stop_token>
 
 namespace Brevant {
 
@@ -77,6 +78,8 @@ class MemoryService
 {
 public:
     RequestLog Requests;
+    /// Of the synchronisation whose receive is being served, for an action that waits until it is cancelled.
+    std::stop_token Cancellation;
 
     /// Change these two only while nothing synchronises.
     std::vector<MemoryCalendar> Calendars{{"home", "Home"}};

@@ -1,10 +1,13 @@
 #include "DriveProfile.h"
 
+#include "store/sqlite/Connection.h"
 #include "support/base/Testing.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QThread>
 #include <csignal>
 
 namespace Brevant {
@@ -52,6 +55,12 @@ QString DriveProfile::Path(const QString& relative) const
     return relative.isEmpty() ? home_.path() : home_.filePath(relative);
 }
 
+int DriveProfile::StoredAppointments() const
+{
+    Connection database(Path("shared/TarnDatabase/Quillon.db"), false);
+    return database.Scalar<int>("select count(*) from AppointmentItem");
+}
+
 std::vector<DriveProfile::Item> DriveProfile::Listed(const QString& month) const
 {
     const QDate first = QDate::fromString(month + "01", "yyyy-MM-dd");
@@ -84,6 +93,23 @@ QStringList DriveProfile::Shown(QDate from, QDate to) const
     for (const Item& item : Listed(from, to))
         lines += item.Line;
     return lines;
+}
+
+bool KillWhen(qint64 pid, const std::function<bool()>& observed)
+{
+    // Until it has been waited for, an ended process stays as a zombie.
+    const auto hasEnded = [path = QString("/proc/%1/stat").arg(pid)] {
+        QFile stat(path);
+        return !stat.open(QIODevice::ReadOnly) ||
+               QString::fromLatin1(stat.readAll()).section(u')', -1).trimmed().startsWith(u'Z');
+    };
+    while (!observed()) {
+        if (hasEnded())
+            return false;
+        // Only so as not to take a core from the process that is watched.
+        QThread::usleep(500);
+    }
+    return ::kill(pid_t(pid), SIGKILL) == 0;
 }
 
 QString Differences(const QStringList& actual, const QStringList& expected)

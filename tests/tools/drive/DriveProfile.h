@@ -35,6 +35,9 @@ public:
     /// The home folder, or a path inside it.
     QString Path(const QString& relative = {}) const;
 
+    /// The appointments in its database, as far as their writes have been committed; also while a program runs.
+    int StoredAppointments() const;
+
     struct Item
     {
         QString Id;
@@ -50,6 +53,10 @@ public:
 private:
     QTemporaryDir home_;
 };
+
+/// Kills the process as soon as `observed` holds, looking again and again while the process runs, to kill at a point
+/// that it has reached whatever the machine's speed. False when the process ended first.
+bool KillWhen(qint64 pid, const std::function<bool()>& observed);
 
 /// The lines that `actual` lacks and those it has beyond `expected`, each counted; empty when they are alike.
 QString Differences(const QStringList& actual, const QStringList& expected);

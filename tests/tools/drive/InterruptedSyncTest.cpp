@@ -223,24 +223,28 @@ TEST_F(InterruptedSyncTest, KilledWhileReceivingMuchTheNextSynchronisationConver
     }
     const QStringList before = profile.Shown(script.Month);
 
-    // How long a first synchronisation of it all takes, to kill at points throughout.
-    const DriveProfile probe;
-    probe.Drive({"connect", "caldav", proxy.Url(), DavServer::kUser, DavServer::kPassword});
-    QElapsedTimer timer;
-    timer.start();
-    probe.Drive({"sync"});
-    const qint64 fullMs = timer.elapsed();
-
+    // Killed while it fetches the events, before and after the server has answered, and once it has stored them.
     int kills = 0;
-    for (const double share : {0.4, 0.6, 0.8, 0.95}) {
+    for (const auto& [multiget, afterServer] : {std::pair(2, false), {4, true}}) {
+        SCOPED_TRACE(multiget);
+        int fetches = 0;
         kills += profile
                      .Run({"sync"},
                           [&](qint64 pid) {
-                              QThread::msleep(qint64(double(fullMs) * share));
-                              ::kill(pid_t(pid), SIGKILL);
+                              proxy.KillAt(
+                                  pid,
+                                  [&](int, const HttpRequest& request) {
+                                      return request.Text().contains("calendar-multiget") && ++fetches == multiget;
+                                  },
+                                  afterServer);
                           })
                      .Crashed;
+        proxy.StopKilling();
     }
+    const int stored = profile.StoredAppointments();
+    kills +=
+        profile.Run({"sync"}, [&](qint64 pid) { KillWhen(pid, [&] { return profile.StoredAppointments() > stored; }); })
+            .Crashed;
     EXPECT_GE(kills, 2);
     profile.Drive({"sync"});
     const QStringList shown = profile.Shown(script.Month);
@@ -258,28 +262,27 @@ TEST(InterruptedFeedSyncTest, KilledDuringTheFirstReceiveOfAFeedTheNextSynchroni
         return profile.Shown(today.addDays(-200), today.addDays(800));
     };
 
-    // What every profile must show in the end, and how long a first synchronisation takes, to kill at points in it.
+    // What every profile must show in the end.
     const DriveProfile unharmed;
     unharmed.Drive({"connect", "webcal", feed.Url("/feed.ics")});
-    QElapsedTimer timer;
-    timer.start();
     unharmed.Drive({"sync"});
-    const qint64 fullMs = timer.elapsed();
     const QStringList expected = shown(unharmed);
     ASSERT_EQ(expected.size(), 9750);
+    const int all = unharmed.StoredAppointments();
+    ASSERT_EQ(all, kAppointments);
 
+    // Killed once so much of it has been stored: from the first appointment on.
     int cutShort = 0;
-    for (const double share : {0.2, 0.35, 0.5, 0.65}) {
+    for (const double share : {0.0, 0.25, 0.5, 0.75}) {
         SCOPED_TRACE(share);
         const DriveProfile profile;
         profile.Drive({"connect", "webcal", feed.Url("/feed.ics")});
-        const bool killed = profile
-                                .Run({"sync"},
-                                     [&](qint64 pid) {
-                                         QThread::msleep(qint64(double(fullMs) * share));
-                                         ::kill(pid_t(pid), SIGKILL);
-                                     })
-                                .Crashed;
+        const int reached = std::max(1, int(all * share));
+        const bool killed =
+            profile
+                .Run({"sync"},
+                     [&](qint64 pid) { KillWhen(pid, [&] { return profile.StoredAppointments() >= reached; }); })
+                .Crashed;
         const qsizetype stored = shown(profile).size();
         cutShort += killed && stored > 0 && stored < expected.size();
 

@@ -4,8 +4,6 @@
 #include "common/settings/ApplicationSettings.h"
 #include "common/settings/FavoriteEmojiSettings.h"
 
-#include <QTest>
-
 namespace Brevant {
 namespace {
 
@@ -37,8 +35,7 @@ TEST_F(EditorWindow, WhatIsStillBeingTypedIsSaved)
     EXPECT_EQ(window.Item("btnColor104").property("text").toString(), coral);
     EXPECT_EQ(window.Item("btnNoColor").property("text").toString(), Localizer::GetString("CalendarsOwnColor"));
     window.MoveTo(window.Bounds("btnColor104").center().toPoint());
-    QTest::qWait(800);
-    EXPECT_TRUE(window.Texts().contains(coral));
+    EXPECT_TRUE(WaitUntil([&] { return window.Texts().contains(coral); }));
     window.Click("btnColor104");
     window.Fill("txtLocation", "Room 12");
     window.Click("chkRecurring");

@@ -19,11 +19,17 @@ struct BehindDialogTest : ApplicationTest
         return false;
     }
 
-    /// Rests the pointer on the point for longer than a tool tip waits.
-    void RestOn(QPoint point)
+    /// Moves the pointer onto the point from outside it.
+    void PointAt(QPoint point)
     {
         window.MoveTo({1, 1});
         window.MoveTo(point);
+    }
+
+    /// Rests the pointer on the point for longer than a tool tip waits, for what must not show.
+    void RestOn(QPoint point)
+    {
+        PointAt(point);
         QTest::qWait(800);
         window.Settle();
     }
@@ -38,10 +44,11 @@ TEST_F(BehindDialogTest, NothingBeneathADialogLightsUpOrOffersItsToolTip)
     const QPoint dentist = window.Bounds("Dentist").center().toPoint();
     ASSERT_LT(dentist.x(), 360);
 
-    RestOn(sync);
-    EXPECT_TRUE(window.Texts().contains("Synchronise"));
-    RestOn(dentist);
-    EXPECT_TRUE(Lit("Dentist"));
+    // Where nothing covers them, each does so as soon as it may.
+    PointAt(sync);
+    EXPECT_TRUE(WaitUntil([&] { return window.Texts().contains("Synchronise"); }));
+    PointAt(dentist);
+    EXPECT_TRUE(WaitUntil([&] { return Lit("Dentist"); }));
 
     window.Click("btnPrint");
     ASSERT_TRUE(window.Shows("datePickerFrom"));

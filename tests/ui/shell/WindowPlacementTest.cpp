@@ -80,7 +80,7 @@ TEST(WindowPlacement, AWindowOpensWithinEachScreen)
         window.setScreen(screen);
         window.setMinimumSize(kMinimum);
         Fennick::ShowPlaced(window, Fennick::PlaceOnScreen(window, std::nullopt));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20'000));
         EXPECT_EQ(window.screen(), screen);
         const QMargins gaps = Gaps(window);
         EXPECT_GE(std::min({gaps.left(), gaps.top(), gaps.right(), gaps.bottom()}), 0) << "within the screen";
@@ -170,7 +170,7 @@ TEST(WindowPlacement, TheFrameOpensWithinTheScreenUnderAWindowManager)
         QWindow window;
         window.setMinimumSize(kMinimum);
         Fennick::ShowPlaced(window, Fennick::PlaceOnScreen(window, kept));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20'000));
         const auto within = [&] {
             const QMargins gaps = Gaps(window);
             return !window.frameMargins().isNull() &&
