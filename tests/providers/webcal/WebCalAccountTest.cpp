@@ -406,7 +406,7 @@ TEST_F(WebCalAccountTest, PutsSeriesOfEveryKindAndZoneWhereDateutilDoes)
         EXPECT_THAT(expected, testing::IsEmpty());
         EXPECT_THAT(unexpected, testing::IsEmpty());
     };
-    const auto isWithinADay = [](const QString& line) { return line.contains(" within "); };
+    const auto isWithinADay = [](const QString& line) { return line.contains(" within ") || line.contains(" ended "); };
 
     Subscribe(lines.filter("DTSTART"));
     QStringList expected = lines.filter(QRegularExpression("^20"));
@@ -426,6 +426,15 @@ TEST_F(WebCalAccountTest, PutsSeriesOfEveryKindAndZoneWhereDateutilDoes)
         const QString name = line.section(u'|', 0, 0).mid(4);
         EXPECT_EQ(std::ranges::count_if(kept, [&](const QString& shown) { return shown.endsWith(' ' + name); }), 2'016)
             << name.toStdString();
+    }
+
+    // One that ended long before today keeps its last starts.
+    for (const QString& line : lines.filter(QRegularExpression("^UID:ended "))) {
+        const QString name = line.section(u'|', 0, 0).mid(4);
+        const QStringList all = lines.filter(QRegularExpression("^20.* " + QRegularExpression::escape(name) + '$'));
+        ASSERT_GT(all.size(), 2'016) << name.toStdString();
+        expectSame(all.mid(all.size() - 2'016),
+                   kept.filter(QRegularExpression(' ' + QRegularExpression::escape(name) + '$')));
     }
 }
 
