@@ -428,8 +428,9 @@ TEST_F(RecurrenceTest, AReceivedRuleWithinADayKeepsTheStartsNearestToday)
     for (const qint64 left : {2'050, 2'100, 2'300, 3'000, 4'100}) {
         std::atomic<qint64> fewSteps = left;
         RuleExpansionBudget lowBudget(fewSteps);
-        const std::vector<DateTime> kept = RecurrencePatternRule("FREQ=HOURLY", {}).ExpandRecurrenceStartDates(
-            At("2015-01-01"), kHour, At("2026-09-01"), At("2029-04-01"));
+        const std::vector<DateTime> kept =
+            RecurrencePatternRule("FREQ=HOURLY", {})
+                .ExpandRecurrenceStartDates(At("2015-01-01"), kHour, At("2026-09-01"), At("2029-04-01"));
         ASSERT_FALSE(kept.empty()) << left;
         EXPECT_LE(kept.front(), At("2027-03-01 11:00")) << left;
         EXPECT_GE(kept.back(), At("2027-03-01 13:00")) << left;

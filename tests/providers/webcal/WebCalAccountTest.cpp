@@ -206,6 +206,40 @@ TEST_F(WebCalAccountTest, ShowsASeriesWithinADayTodayAsTheDaysGoBy)
     }
 }
 
+TEST_F(WebCalAccountTest, ShowsTheMovedOccurrencesOfASeriesWithinADayWhereverItsKeptStartsLie)
+{
+    // Every ten minutes for four weeks: today's nine o'clock moved three days on, and one of twenty days on, beyond
+    // the starts kept, moved to tomorrow.
+    Subscribe({"UID:t|DTSTART:20240202T000000Z|DURATION:PT5M|RRULE:FREQ=MINUTELY;INTERVAL=10|SUMMARY:T",
+               "UID:t|RECURRENCE-ID:20240301T080000Z|DTSTART:20240304T080500Z|DURATION:PT5M|SUMMARY:Moved",
+               "UID:t|RECURRENCE-ID:20240321T080000Z|DTSTART:20240302T080500Z|DURATION:PT5M|SUMMARY:Pulled"});
+    const auto shown = [&](const char* subject) {
+        return device.Agenda("2023-09-01", "2024-06-01").filter(QRegularExpression(' ' + QString(subject) + '$'));
+    };
+    const QStringList moved{"2024-03-04 09:05 Moved"}, pulled{"2024-03-02 09:05 Pulled"};
+    EXPECT_EQ(shown("Moved"), moved);
+    EXPECT_EQ(shown("Pulled"), pulled);
+
+    // As the days go by the original starts fall out of those kept, first by a synchronisation, then in the open
+    // application; neither occurrence goes, nor comes twice, on the day it was moved to.
+    clock.Set(At("2024-03-02 12:00"));
+    EXPECT_EQ(CountsOf(device.Sync()), "0,0,0");
+    EXPECT_EQ(shown("Pulled"), pulled);
+    for (const char* today : {"2024-03-03 00:00", "2024-03-04 00:00"}) {
+        clock.Set(At(today));
+        EXPECT_TRUE(device.GetModel().FollowNewDay()) << today;
+        EXPECT_EQ(shown("Moved"), moved) << today;
+    }
+    EXPECT_EQ(device.Agenda("2024-03-04 09:00", "2024-03-04 09:10"),
+              (QStringList{"2024-03-04 09:00 T", "2024-03-04 09:05 Moved"}));
+    EXPECT_EQ(device.Agenda("2024-03-01 09:00", "2024-03-01 09:10"), QStringList());
+
+    // Once the day it was moved to lies before the kept starts, it goes with them.
+    clock.Set(At("2024-03-10 12:00"));
+    EXPECT_EQ(CountsOf(device.Sync()), "0,0,0");
+    EXPECT_THAT(shown("Moved"), testing::IsEmpty());
+}
+
 TEST_F(WebCalAccountTest, ShowsEveryCalendarOfTheFeedAndSaysOnceWhatItSkipped)
 {
     answer = HttpResponse::Text(QString("BEGIN:VCALENDAR|X-BROKEN-CALPROP;A=B|BEGIN:VEVENT|UID:a|"
