@@ -1,9 +1,11 @@
 #include "providers/webcal/WebCalAccount.h"
 
 #include "accounts/AccountExceptions.h"
+#include "common/logging/Logger.h"
 #include "common/settings/ApplicationSettings.h"
 #include "common/settings/LocalSettings.h"
 #include "providers/webcal/WebCalApi.h"
+#include "store/Transaction.h"
 #include "store/UnitOfWork.h"
 #include "store/sqlite/Connection.h"
 #include "support/base/Testing.h"
@@ -12,6 +14,10 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 
 namespace Brevant {
 namespace {
@@ -415,6 +421,77 @@ TEST_F(WebCalAccountTest, BoundsWhatRulesThatRepeatEverySecondCostAndSaysWhatItC
     device.Account().UpdateExpandedData(end, end.AddMonths(1));
     EXPECT_EQ(device.Agenda("2024-03-01", "2024-06-01").filter("Often 0").size(), 2'016);
     EXPECT_LT(rows(), 10'000);
+
+    // So does a calendar that is shown again, or given another colour.
+    const QUuid calendarID = device.Account().GetCalendars().at(0).CalendarID;
+    device.GetModel().SetCalendarDisplay(calendarID, false);
+    EXPECT_EQ(rows(), 0);
+    device.GetModel().SetCalendarDisplay(calendarID, true);
+    device.GetModel().SetCalendarCategoryID(calendarID, 3);
+    EXPECT_EQ(device.Agenda("2024-03-01", "2024-06-01").filter("Often 0").size(), 2'016);
+    EXPECT_EQ(device.Agenda("2024-03-01", "2024-06-01").filter("Hourly").size(), 504);
+    EXPECT_LT(rows(), 10'000);
+
+    // Each renewal says what it cut as a synchronisation does: that of the window and the calendar above at the next
+    // synchronisation, which makes nothing anew itself, and one as a day begins in the open application.
+    const auto namesTheCut = [](const SyncResult& told) {
+        const std::vector<SyncResultError> cut = told.AllMessages();
+        return cut.size() == 1 && cut[0].ErrorMessage.contains("\"Often 0\"") &&
+               cut[0].ErrorMessage.contains("\"Often 79\"") && !cut[0].ErrorMessage.contains("Hourly");
+    };
+    EXPECT_TRUE(namesTheCut(device.Sync()));
+    EXPECT_THAT(device.Sync().AllMessages(), testing::IsEmpty());
+    std::vector<AllSyncResults> newDays;
+    const EventSubscription telling =
+        device.GetModel().NewDayMessages.Subscribe([&](const AllSyncResults& told) { newDays.push_back(told); });
+    clock.Set(At("2024-03-02 00:00"));
+    EXPECT_TRUE(device.GetModel().FollowNewDay());
+    ASSERT_EQ(newDays.size(), 1u);
+    EXPECT_TRUE(namesTheCut(newDays[0]));
+    clock.Set(At("2024-03-03 09:00"));
+    EXPECT_TRUE(namesTheCut(device.Sync()));
+}
+
+TEST_F(WebCalAccountTest, ARenewalLeavesACalendarHiddenMeanwhileHidden)
+{
+    Subscribe({"UID:t|DTSTART:20240202T000000Z|DURATION:PT5M|RRULE:FREQ=MINUTELY;INTERVAL=10|SUMMARY:T"});
+    const auto rows = [] {
+        return UnitOfWork("Test").DbConnection().Column<qint64>("SELECT COUNT(*) FROM CIExpanded_data").at(0);
+    };
+    ASSERT_EQ(rows(), 2'016);
+
+    // Whoever asks for the write lock first gets it first: the hiding, then the renewal, which has read the calendar
+    // as shown and made its rows.
+    const unsigned modules = Logger::ModulesToLog.fetch_or(unsigned(Module::SqlTransaction));
+    const auto restore = qScopeGuard([&] { Logger::ModulesToLog = modules; });
+    std::mutex mutex;
+    std::condition_variable logged;
+    QStringList lines;
+    const EventSubscription logging = Logger::LineWritten().Subscribe([&](Logger::LogType, const QString& line) {
+        const std::scoped_lock lock(mutex);
+        lines += line;
+        logged.notify_all();
+    });
+    const auto waitFor = [&](const QString& text) {
+        std::unique_lock lock(mutex);
+        logged.wait(lock, [&] { return !lines.filter(text).isEmpty(); });
+    };
+
+    clock.Set(At("2024-03-02 12:00"));
+    const QUuid calendarID = device.Account().GetCalendars().at(0).CalendarID;
+    std::future<void> hiding, renewing;
+    {
+        UnitOfWork holding("Test");
+        Transaction held(holding);
+        hiding = std::async(std::launch::async, [&] { device.GetModel().SetCalendarDisplay(calendarID, false); });
+        waitFor("TryStart transaction: ChangeCalendar");
+        renewing = std::async(std::launch::async, [&] { device.Account().RenewSeriesWithinADay(); });
+        waitFor("TryStart transaction: RenewSeriesWithinADay");
+    }
+    hiding.get();
+    renewing.get();
+    EXPECT_EQ(rows(), 0);
+    EXPECT_THAT(device.Agenda("2024-03-01", "2024-04-01"), testing::IsEmpty());
 }
 
 TEST_F(WebCalAccountTest, UnderstandsAddresses)
