@@ -422,8 +422,9 @@ bool StorageManager::RenewSeriesWithinADay(const std::optional<QUuid>& calendarI
         UnitOfWork store("RenewSeriesWithinADay");
         std::map<QUuid, std::atomic<qint64>> ruleSteps;
         const auto [start, end] = GetExpandedCurrentRange(store);
-        for (const QUuid& id :
-             store.AppointmentItems.GetSeriesNamingFrequenciesWithinADay(AccountID(), Clock::Today())) {
+        // What ended before today has not moved on since the last renewal, unless its calendar has just been shown.
+        const DateTime endsAfter = calendarID ? start : Clock::Today();
+        for (const QUuid& id : store.AppointmentItems.GetSeriesNamingFrequenciesWithinADay(AccountID(), endsAfter)) {
             const auto row = store.AppointmentItems.Find(id);
             const auto calendar = row ? store.Calendars.Find(row->CalendarID) : std::nullopt;
             if (!calendar || !calendar->Display || (calendarID && calendar->CalendarID != *calendarID))

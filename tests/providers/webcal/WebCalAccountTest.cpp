@@ -452,13 +452,15 @@ TEST_F(WebCalAccountTest, BoundsWhatRulesThatRepeatEverySecondCostAndSaysWhatItC
     EXPECT_TRUE(namesTheCut(device.Sync()));
 }
 
-TEST_F(WebCalAccountTest, ARenewalLeavesACalendarHiddenMeanwhileHidden)
+TEST_F(WebCalAccountTest, ARenewalLeavesACalendarHiddenMeanwhileHiddenAndShownAgainItHasEverySeries)
 {
-    Subscribe({"UID:t|DTSTART:20240202T000000Z|DURATION:PT5M|RRULE:FREQ=MINUTELY;INTERVAL=10|SUMMARY:T"});
+    // One going on, and one that ended before today.
+    Subscribe({"UID:t|DTSTART:20240202T000000Z|DURATION:PT5M|RRULE:FREQ=MINUTELY;INTERVAL=10|SUMMARY:T",
+               "UID:e|DTSTART:20240210T000000Z|DURATION:PT1M|RRULE:FREQ=MINUTELY;UNTIL=20240211T000000Z|SUMMARY:E"});
     const auto rows = [] {
         return UnitOfWork("Test").DbConnection().Column<qint64>("SELECT COUNT(*) FROM CIExpanded_data").at(0);
     };
-    ASSERT_EQ(rows(), 2'016);
+    ASSERT_EQ(rows(), 2'016 + 1'441);
 
     // Whoever asks for the write lock first gets it first: the hiding, then the renewal, which has read the calendar
     // as shown and made its rows.
@@ -492,6 +494,10 @@ TEST_F(WebCalAccountTest, ARenewalLeavesACalendarHiddenMeanwhileHidden)
     renewing.get();
     EXPECT_EQ(rows(), 0);
     EXPECT_THAT(device.Agenda("2024-03-01", "2024-04-01"), testing::IsEmpty());
+
+    // Shown again, it has both back.
+    device.GetModel().SetCalendarDisplay(calendarID, true);
+    EXPECT_EQ(rows(), 2'016 + 1'441);
 }
 
 TEST_F(WebCalAccountTest, UnderstandsAddresses)
