@@ -1,6 +1,7 @@
 #include "model/Model.h"
 
 #include "common/errors/GlobalExceptionHandler.h"
+#include "common/errors/ReportedStep.h"
 #include "common/logging/Logger.h"
 #include "common/settings/ApplicationSettings.h"
 #include "common/text/Localizer.h"
@@ -105,23 +106,29 @@ void Model::MaintainDerivedData(AllSyncResults& results)
     // profile has none yet when its first synchronisation begins here.
     Setting<DateTime>& renewed = ApplicationSettings::Instance().SeriesWithinADayRenewed;
     const DateTime today = Clock::Today();
-    if (renewed() >= today)
-        return;
-    bool complete = true;
-    for (const auto& account : CalendarAccounts()) {
-        complete &= TryToExpand("RenewSeriesWithinADay", "Renewing the series within a day failed", [&] {
-            if (account->RenewSeriesWithinADay())
-                results.UpdateRange = UpdateRange::All();
-        });
+    if (renewed() < today) {
+        bool complete = true;
+        for (const auto& account : CalendarAccounts()) {
+            complete &= TryToExpand("RenewSeriesWithinADay", "Renewing the series within a day failed", [&] {
+                if (account->RenewSeriesWithinADay())
+                    results.UpdateRange = UpdateRange::All();
+            });
+        }
+        if (complete)
+            renewed.Set(today);
     }
-    if (complete)
-        renewed.Set(today);
+    // What the renewals cut is told as a synchronisation tells what its receive cut, also of those that a window
+    // grown by an edit or a calendar shown since made anew.
+    for (const auto& account : CalendarAccounts())
+        account->TellSeriesCut(results);
 }
 
 bool Model::FollowNewDay(std::stop_token cancel)
 {
     AllSyncResults results;
     RunSyncLockCode([&] { MaintainDerivedData(results); }, std::nullopt, cancel);
+    if (!results.Messages.empty())
+        RunReported("FollowNewDay", [&] { NewDayMessages.Raise(results); });
     if (results.UpdateRange.IsNone())
         return false;
     OnModelUpdated(results.UpdateRange);

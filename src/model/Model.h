@@ -21,6 +21,8 @@ public:
 
     Event<UpdateRange> ModelUpdated;
     Event<> CalendarColorChanged;
+    /// What `FollowNewDay` has to tell the user, in the form of a synchronisation's results.
+    Event<AllSyncResults> NewDayMessages;
 
     /// The category filter that the reads apply.
     Brevant::ViewSettings& ViewSettings() { return viewSettings_; }

@@ -398,6 +398,9 @@ TEST_F(RecurrenceTest, AReceivedRuleWithinADayKeepsTheStartsNearestToday)
         // All of them, where there are fewer.
         {"FREQ=HOURLY;INTERVAL=6;UNTIL=20270331T180000", Until("2027-03-31 18:00"), "2027-02-20", 160,
          "2027-02-20 00:00", "2027-03-31 18:00", false},
+        // Ended months before today, and further back than the starts before today are looked for: its last ones.
+        {"FREQ=MINUTELY;UNTIL=20260914T120000", Until("2026-09-14 12:00"), "2026-09-12 12:00", 2'016,
+         "2026-09-13 02:25", "2026-09-14 12:00", true},
     };
     for (const auto& c : cases) {
         std::atomic<qint64> steps = 1'000'000;
@@ -420,6 +423,21 @@ TEST_F(RecurrenceTest, AReceivedRuleWithinADayKeepsTheStartsNearestToday)
                 IsEmpty());
     EXPECT_TRUE(budget.HasCut());
     EXPECT_GE(steps, 1'000'000 - 2 * 200'000 - 100);
+
+    // When little of the budget is left, what is kept is still one run without gaps about today, cut at its ends.
+    for (const qint64 left : {2'050, 2'100, 2'300, 3'000, 4'100}) {
+        std::atomic<qint64> fewSteps = left;
+        RuleExpansionBudget lowBudget(fewSteps);
+        const std::vector<DateTime> kept =
+            RecurrencePatternRule("FREQ=HOURLY", {})
+                .ExpandRecurrenceStartDates(At("2015-01-01"), kHour, At("2026-09-01"), At("2029-04-01"));
+        ASSERT_FALSE(kept.empty()) << left;
+        EXPECT_LE(kept.front(), At("2027-03-01 11:00")) << left;
+        EXPECT_GE(kept.back(), At("2027-03-01 13:00")) << left;
+        // Distinct and in order, so they fill their span only without a gap.
+        EXPECT_EQ(kept.back() - kept.front(), TimeSpan::FromTicks(kHour.Ticks() * qint64(kept.size() - 1))) << left;
+        EXPECT_TRUE(lowBudget.HasCut()) << left;
+    }
 
     // A count that would take most of the calendar's budget to reach today leaves the rest to its other series.
     std::atomic<qint64> countingSteps = 1'000'000;

@@ -152,31 +152,38 @@ void AccountProviderBase::SetCalendarHideOnLiveTile(const QUuid& calendarID, boo
 
 void AccountProviderBase::ChangeCalendar(const QUuid& calendarID, const std::function<void(ICalendar&)>& change)
 {
-    const std::lock_guard writing(storeMutex_);
-    if (IsNew()) {
-        const std::lock_guard lock(settingsMutex_);
-        const auto calendar = std::ranges::find(newCalendars_, calendarID, &CachedCalendar::CalendarID);
-        if (calendar == newCalendars_.end())
-            throw ArgumentException("Calendar unknown");
-        change(*calendar);
-        return;
-    }
+    bool isExpanded = false;
+    {
+        const std::lock_guard writing(storeMutex_);
+        if (IsNew()) {
+            const std::lock_guard lock(settingsMutex_);
+            const auto calendar = std::ranges::find(newCalendars_, calendarID, &CachedCalendar::CalendarID);
+            if (calendar == newCalendars_.end())
+                throw ArgumentException("Calendar unknown");
+            change(*calendar);
+            return;
+        }
 
-    UnitOfWork unitOfWork("ChangeCalendar");
-    Transaction transaction(unitOfWork);
-    const ICalendar before = storage_->GetCalendar(unitOfWork, calendarID);
-    ICalendar after = before;
-    change(after);
-    storage_->UpdateCalendarDetails(transaction, calendarID, [&](CalendarEntity& row) {
-        row.Display = after.Display;
-        row.CategoryID = after.CategoryID;
-        row.HideOnLiveTile = after.HideOnLiveTile;
-    });
-    if (after.Display != before.Display || after.CategoryID != before.CategoryID) {
-        unitOfWork.CIExpanded.DeleteForCalendar(calendarID);
-        storage_->ExpandCalendar(transaction, calendarID);
+        UnitOfWork unitOfWork("ChangeCalendar");
+        Transaction transaction(unitOfWork);
+        const ICalendar before = storage_->GetCalendar(unitOfWork, calendarID);
+        ICalendar after = before;
+        change(after);
+        storage_->UpdateCalendarDetails(transaction, calendarID, [&](CalendarEntity& row) {
+            row.Display = after.Display;
+            row.CategoryID = after.CategoryID;
+            row.HideOnLiveTile = after.HideOnLiveTile;
+        });
+        if (after.Display != before.Display || after.CategoryID != before.CategoryID) {
+            unitOfWork.CIExpanded.DeleteForCalendar(calendarID);
+            storage_->ExpandCalendar(transaction, calendarID);
+            isExpanded = after.Display;
+        }
+        transaction.Commit();
     }
-    transaction.Commit();
+    // Its series within a day may cost much: they follow outside the write lock, and hold back no edit meanwhile.
+    if (isExpanded)
+        storage_->RenewSeriesWithinADay(calendarID);
 }
 
 void AccountProviderBase::SetSyncBirthdays(bool syncBirthdays)
@@ -242,6 +249,11 @@ void AccountProviderBase::UpdateExpandedData(DateTime oldRangeEnd, DateTime newR
 bool AccountProviderBase::RenewSeriesWithinADay()
 {
     return storage_->RenewSeriesWithinADay();
+}
+
+void AccountProviderBase::TellSeriesCut(SyncResult& result)
+{
+    storage_->TellSeriesCut(result);
 }
 
 std::vector<MeetingPerson> AccountProviderBase::SearchMeetingContacts(std::stop_token, const QString& searchText,

@@ -62,6 +62,7 @@ public:
     void DeleteContactsForAccount() final;
     void UpdateExpandedData(DateTime oldRangeEnd, DateTime newRangeEnd) final;
     bool RenewSeriesWithinADay() final;
+    void TellSeriesCut(SyncResult& result) final;
 
 protected:
     explicit AccountProviderBase(const ProviderRecords& records);

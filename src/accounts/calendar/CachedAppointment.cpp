@@ -214,8 +214,19 @@ std::vector<AppointmentOccurence> CachedAppointment::ExpandReccurence(DateTime r
     };
 
     OccurrenceChanges changes = GetOccurrenceChanges();
+    std::vector<AppointmentOccurence> expanded = ExpandAllOccurrences(rangeStartDate, rangeEndDate);
+    // Of a series that repeats within a day only the starts nearest today are kept, which may leave out the slot of
+    // an occurrence moved into their days: it is shown there all the same.
+    std::optional<std::pair<DateTime, DateTime>> keptDays;
+    if (const RecurrencePatternBase* pattern = PatternOf(CurrentFieldValues());
+        pattern && pattern->RepeatsWithinADay() && !expanded.empty())
+        keptDays = {expanded.front().StartDateTime.Date(), expanded.back().StartDateTime.Date().AddDays(1)};
+    const auto isInKeptDays = [&](const AppointmentOccurence& changed) {
+        return keptDays && changed.StartDateTime >= keptDays->first && changed.StartDateTime < keptDays->second;
+    };
+
     std::vector<AppointmentOccurence> occurrences;
-    for (AppointmentOccurence& occurrence : ExpandAllOccurrences(rangeStartDate, rangeEndDate)) {
+    for (AppointmentOccurence& occurrence : expanded) {
         const auto change = changes.find(occurrence.OriginalStartDateTime);
         if (change == changes.end())
             occurrences.push_back(std::move(occurrence));
@@ -223,9 +234,10 @@ std::vector<AppointmentOccurence> CachedAppointment::ExpandReccurence(DateTime r
             occurrences.push_back(*std::exchange(change->second, std::nullopt));
     }
 
+    // What was placed in the pattern's slot above is not here any more.
     const TimeSpan duration = DurationOf(CurrentFieldValues());
     for (const auto& [originalStart, changed] : changes) {
-        if (isShown(changed) && !inRange(originalStart, originalStart + duration))
+        if (isShown(changed) && (!inRange(originalStart, originalStart + duration) || isInKeptDays(*changed)))
             occurrences.push_back(*changed);
     }
     return occurrences;

@@ -3,7 +3,6 @@
 #include "accounts/calendar/StorageManager.h"
 #include "accounts/sync/OptionalTime.h"
 #include "common/async/ParallelFor.h"
-#include "common/text/Localizer.h"
 #include "model/recurrence/RecurrenceRuleIterator.h"
 #include "store/Transaction.h"
 
@@ -256,8 +255,7 @@ void CalendarReceiver::Touch(const AppointmentRows& rows)
 
 void CalendarReceiver::NoteCut(const CachedAppointment& appointment)
 {
-    const QString subject = appointment.CurrentFieldValues().Subject;
-    const QString name = '"' + (subject.isEmpty() ? Localizer::GetString("NoSubject") : subject) + '"';
+    const QString name = NameOfCutSeries(appointment);
     if (!cutSeries_.contains(name))
         cutSeries_ += name;
 }
@@ -276,10 +274,7 @@ void CalendarReceiver::StoreMarker(Transaction& transaction)
     });
     // Once, however many series and batches there were.
     if (cutSeries_.size() > reportedCuts_) {
-        const QStringList names = cutSeries_.mid(reportedCuts_);
-        Result().AddMessage(
-            Localizer::GetString("SeriesCut", QString::number(kMaxSubDailyRuleStarts), names.join(", ")),
-            "Recurrence rules cut: " + names.join(", "));
+        TellSeriesCut(Result(), cutSeries_.mid(reportedCuts_));
         reportedCuts_ = cutSeries_.size();
     }
 }

@@ -7,6 +7,7 @@
 #include "common/colors/Category.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "common/settings/ApplicationSettings.h"
+#include "common/text/Localizer.h"
 #include "common/time/Clock.h"
 #include "model/recurrence/RecurrenceRuleIterator.h"
 
@@ -66,6 +67,20 @@ auto ReportingFailure(const auto& expand) -> decltype(expand())
 }
 
 } // namespace
+
+QString NameOfCutSeries(const CachedAppointment& appointment)
+{
+    const QString subject = appointment.CurrentFieldValues().Subject;
+    return '"' + (subject.isEmpty() ? Localizer::GetString("NoSubject") : subject) + '"';
+}
+
+void TellSeriesCut(SyncResult& result, const QStringList& names)
+{
+    if (names.isEmpty())
+        return;
+    result.AddMessage(Localizer::GetString("SeriesCut", QString::number(kMaxSubDailyRuleStarts), names.join(", ")),
+                      "Recurrence rules cut: " + names.join(", "));
+}
 
 QUuid StorageManager::AccountID() const
 {
@@ -353,16 +368,16 @@ std::vector<QUuid> StorageManager::GetAppointmentsInRange(UnitOfWork& unitOfWork
 }
 
 void StorageManager::ExpandAppointment(Transaction& transaction, const QUuid& id, const CachedCalendar& calendar,
-                                       const IExpansionRange& range, bool isSlice)
+                                       const IExpansionRange& range)
 {
     const auto row = transaction.UnitOfWork().AppointmentItems.Find(id);
     if (!row)
         return;
     const auto items = ReportingFailure([&]() -> std::vector<ICalendarItem> {
         const auto appointment = Restore(*row, calendar);
-        // Of such a series the window keeps the starts nearest today, which a slice leaves as they are: they are made
-        // anew for the whole window afterwards.
-        if (isSlice && RepeatsWithinADay(*appointment))
+        // Of such a series the window keeps the starts nearest today, which are made anew for the whole window
+        // afterwards, outside the write lock and within a bound.
+        if (RepeatsWithinADay(*appointment))
             return {};
         return appointment->GetCalendarItems(range.ExpandedStartDateTime, range.ExpandedEndDateTime);
     });
@@ -377,7 +392,7 @@ void StorageManager::ExpandCalendar(Transaction& transaction, const QUuid& calen
         return;
     const IExpansionRange window = GetExpandedCurrentRange(store);
     for (const QUuid& id : GetAppointmentsInRange(store, calendarID, window))
-        ExpandAppointment(transaction, id, calendar, window, false);
+        ExpandAppointment(transaction, id, calendar, window);
 }
 
 void StorageManager::ExpandContacts(Transaction& transaction, const IExpansionRange& range)
@@ -391,36 +406,43 @@ void StorageManager::ExpandContacts(Transaction& transaction, const IExpansionRa
     }
 }
 
-bool StorageManager::RenewSeriesWithinADay()
+bool StorageManager::RenewSeriesWithinADay(const std::optional<QUuid>& calendarID)
 {
-    // Made outside the write lock, under the bound of a calendar's receive, and written unless the series changed
-    // meanwhile, which wrote its rows anew.
+    // Made outside the write lock, under the bound of a calendar's receive, and written unless the series or its
+    // calendar changed meanwhile, which wrote its rows anew.
     struct Renewal
     {
         AppointmentItemEntity Row;
+        CalendarEntity Calendar;
         std::vector<ICalendarItem> Expanded;
     };
     std::vector<Renewal> renewals;
+    QStringList cut;
     {
         UnitOfWork store("RenewSeriesWithinADay");
         std::map<QUuid, std::atomic<qint64>> ruleSteps;
         const auto [start, end] = GetExpandedCurrentRange(store);
-        for (const QUuid& id :
-             store.AppointmentItems.GetSeriesNamingFrequenciesWithinADay(AccountID(), Clock::Today())) {
+        // What ended before today has not moved on since the last renewal, unless its calendar has just been shown.
+        const DateTime endsAfter = calendarID ? start : Clock::Today();
+        for (const QUuid& id : store.AppointmentItems.GetSeriesNamingFrequenciesWithinADay(AccountID(), endsAfter)) {
             const auto row = store.AppointmentItems.Find(id);
             const auto calendar = row ? store.Calendars.Find(row->CalendarID) : std::nullopt;
-            if (!calendar || !calendar->Display)
+            if (!calendar || !calendar->Display || (calendarID && calendar->CalendarID != *calendarID))
                 continue;
             const RuleExpansionBudget budget(
                 ruleSteps.try_emplace(calendar->CalendarID, kRuleStepsPerRenewal).first->second);
+            QString name;
             auto expanded = ReportingFailure([&]() -> std::optional<std::vector<ICalendarItem>> {
                 const auto appointment = Restore(*row, Restore(*calendar));
                 if (!RepeatsWithinADay(*appointment))
                     return std::nullopt;
+                name = NameOfCutSeries(*appointment);
                 return appointment->GetCalendarItems(start, end);
             });
+            if (expanded && budget.HasCut() && !cut.contains(name))
+                cut += name;
             if (expanded)
-                renewals.push_back({*row, std::move(*expanded)});
+                renewals.push_back({*row, *calendar, std::move(*expanded)});
         }
     }
     WriteInBatches("RenewSeriesWithinADay", renewals.size(), [&](Transaction& transaction, size_t index) {
@@ -428,10 +450,31 @@ bool StorageManager::RenewSeriesWithinADay()
         UnitOfWork& store = transaction.UnitOfWork();
         if (store.AppointmentItems.Find(renewal.Row.AppointmentItemID) != renewal.Row)
             return;
+        const auto calendar = store.Calendars.Find(renewal.Calendar.CalendarID);
+        if (!calendar || calendar->Display != renewal.Calendar.Display ||
+            calendar->CategoryID != renewal.Calendar.CategoryID)
+            return;
         store.CIExpanded.DeleteForCalendarItem(renewal.Row.AppointmentItemID);
         AddToIndex(transaction, renewal.Expanded);
     });
+    if (!cut.isEmpty()) {
+        const std::scoped_lock lock(cutMutex_);
+        for (const QString& name : cut) {
+            if (!cutSeries_.contains(name))
+                cutSeries_ += name;
+        }
+    }
     return !renewals.empty();
+}
+
+void StorageManager::TellSeriesCut(SyncResult& result)
+{
+    QStringList names;
+    {
+        const std::scoped_lock lock(cutMutex_);
+        names = std::exchange(cutSeries_, {});
+    }
+    Brevant::TellSeriesCut(result, names);
 }
 
 void StorageManager::ExpandSlice(const IExpansionRange& slice)
@@ -450,7 +493,7 @@ void StorageManager::ExpandSlice(const IExpansionRange& slice)
             // It may be hidden, recoloured or deleted between two batches.
             const auto current = transaction.UnitOfWork().Calendars.Find(row.CalendarID);
             if (current && current->Display)
-                ExpandAppointment(transaction, ids[index], Restore(*current), slice, true);
+                ExpandAppointment(transaction, ids[index], Restore(*current), slice);
         });
     }
     RenewSeriesWithinADay();

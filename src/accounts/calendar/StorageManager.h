@@ -3,9 +3,13 @@
 #include "accounts/calendar/CachedAppointment.h"
 #include "accounts/calendar/CachedContact.h"
 #include "model/DataManagers.h"
+#include "model/sync/SyncResult.h"
 #include "store/Transaction.h"
 
+#include <QStringList>
 #include <atomic>
+#include <mutex>
+#include <optional>
 
 namespace Brevant {
 
@@ -23,6 +27,11 @@ struct AppointmentRows
 ///
 /// Whoever changes a stored object reads it in the transaction that writes it: that is what keeps an edit and a
 /// synchronisation from overwriting each other.
+/// How the user is told of a series that a bound cut: its subject in quotes.
+QString NameOfCutSeries(const CachedAppointment& appointment);
+/// Tells the user of the named series that a bound cut.
+void TellSeriesCut(SyncResult& result, const QStringList& names);
+
 class StorageManager
 {
 public:
@@ -65,26 +74,33 @@ public:
 
     /// The dates for which a stored item needs its rows in the index.
     IExpansionRange GetExpandedCurrentRange(UnitOfWork& unitOfWork) const;
-    /// These three add the rows that the index lacks. An item that cannot be read is reported and skipped.
+    /// These three add the rows that the index lacks. An item that cannot be read is reported and skipped. A
+    /// calendar leaves out its series that repeat within a day, which `RenewSeriesWithinADay` makes after the write.
     void ExpandCalendar(Transaction& transaction, const QUuid& calendarID);
     void ExpandContacts(Transaction& transaction, const IExpansionRange& range);
     /// For a window that grows, in short transactions of its own. The series that repeat within a day are made anew
     /// for the whole window, as `RenewSeriesWithinADay` does.
     void ExpandSlice(const IExpansionRange& slice);
-    /// Makes anew the rows of the series that repeat within a day and have not ended: outside the write lock, within a
-    /// calendar's bound of rule steps, and written in short transactions of its own. True when there were any.
-    bool RenewSeriesWithinADay();
+    /// Makes anew the rows of the series that repeat within a day and have not ended, of the account or of one
+    /// calendar: outside the write lock, within a calendar's bound of rule steps, and written in short transactions of
+    /// its own. True when there were any. A series whose calendar was hidden or recoloured meanwhile is left to that
+    /// change. What a bound cut is kept for `TellSeriesCut`.
+    bool RenewSeriesWithinADay(const std::optional<QUuid>& calendarID = std::nullopt);
+    /// Tells, once, of the series that renewals cut since it was last called.
+    void TellSeriesCut(SyncResult& result);
 
 private:
     void SetProviderCalendarItem(CachedCalendar& calendar, ProviderItem item) const;
     CachedCalendar Restore(const CalendarEntity& row) const;
     std::vector<QUuid> GetAppointmentsInRange(UnitOfWork& unitOfWork, const QUuid& calendarID,
                                               const IExpansionRange& range) const;
-    /// A slice leaves out the series that repeat within a day.
+    /// Leaves out a series that repeats within a day.
     void ExpandAppointment(Transaction& transaction, const QUuid& id, const CachedCalendar& calendar,
-                           const IExpansionRange& range, bool isSlice);
+                           const IExpansionRange& range);
 
     const AccountProviderBase& account_;
+    std::mutex cutMutex_;
+    QStringList cutSeries_;
     /// The end of the last slice. The store learns of it only when every account has been expanded, and an item that
     /// is written until then must reach it too.
     std::atomic<qint64> sliceEndTicks_ = 0;

@@ -52,6 +52,7 @@ using Keep = std::function<bool(DateTime onRuleClock, DateTime onDevice)>;
 
 /// Walks a series' rule up to its ending and hands each start from `from` to `until` (on the rule's clock) to `keep`,
 /// until it returns false. Of a rule that repeats within a day the walk hands out at most so many from `keptFrom` on.
+/// False when a bound cut the walk short.
 struct SeriesWalk
 {
     const RecurrencePatternBase& Pattern;
@@ -60,13 +61,13 @@ struct SeriesWalk
 
     bool IsCounted() const { return Pattern.Ending && Pattern.Ending->ByNumber; }
 
-    void operator()(DateTime from, DateTime until, DateTime keptFrom, const Keep& keep) const
+    bool operator()(DateTime from, DateTime until, DateTime keptFrom, const Keep& keep) const
     {
         const RecurrencePatternEnding ending = Pattern.Ending.value_or(RecurrencePatternEnding{});
         int count = 0;
         // Only a count needs the starts before the range.
         const DateTime skipTo = ending.ByNumber ? DateTime::MinValue() : from;
-        RuleWalk::ForEach(
+        return RuleWalk::ForEach(
             Pattern, PatternStart, until,
             [&](DateTime onRuleClock) {
                 if (onRuleClock >= from) {
@@ -84,25 +85,33 @@ struct SeriesWalk
 /// search of the rule goes forward.
 constexpr qint64 kMaxStepsBack = 200'000;
 
-/// The latest starts of an endless series from `from` to before `end`, at least `room` of them where there are (the
-/// caller cuts the rest). The walk goes back from `end` by spans that double, so that neither a rule of every second
-/// nor one that seldom holds walks far for them; `isCut` tells whether it stopped short of `from`.
+/// The latest starts of a series without a count from `from` to before `end`, at least `room` of them where there are
+/// (the caller cuts the rest). The walk goes back from `end`, or from the series' ending when that comes first, by
+/// spans that double, so that neither a rule of every second nor one that seldom holds walks far for them. A span that
+/// a bound cuts short would leave a gap before the later ones, so the walk ends before it. `isCut` tells whether it
+/// stopped short of `from`.
 std::deque<DateTime> LatestBefore(const SeriesWalk& walk, TimeSpan step, DateTime from, DateTime end, size_t room,
                                   bool& isCut)
 {
+    // A day more than a change of the clocks shifts the ending by.
+    if (const auto& ending = walk.Pattern.Ending; ending && ending->ByDate && *ending->ByDate < end)
+        end = std::min(end, walk.Clock.FromDevice(*ending->ByDate) + step + TimeSpan::FromDays(1));
     std::deque<DateTime> latest;
     qint64 walked = 0;
-    for (qint64 steps = 1; latest.size() <= room && end > from && steps > 0;
+    bool isWhole = true;
+    for (qint64 steps = 1; latest.size() <= room && end > from && steps > 0 && isWhole;
          steps = std::min(2 * steps, kMaxStepsBack - walked)) {
         const bool reachesFrom = step.Ticks() > (end - from).Ticks() / steps;
         const DateTime begin = reachesFrom ? from : end - TimeSpan::FromTicks(step.Ticks() * steps);
         std::vector<DateTime> span;
-        walk(begin, end, DateTime::MaxValue(), [&](DateTime onRuleClock, DateTime onDevice) {
+        isWhole = walk(begin, end, DateTime::MaxValue(), [&](DateTime onRuleClock, DateTime onDevice) {
             if (onRuleClock >= end)
                 return false;
             span.push_back(onDevice);
             return true;
         });
+        if (!isWhole)
+            break;
         latest.insert(latest.begin(), span.begin(), span.end());
         end = begin;
         walked += steps;

@@ -150,13 +150,14 @@ constexpr qint64 kMaxCountingSteps = 1'000'000;
 /// some 28 years of hourly ones.
 constexpr qint64 kMaxCountedStarts = 250'000;
 
-void NoteCut(const QString& message)
+bool NoteCut(const QString& message)
 {
     RuleExpansionBudget::NoteCut();
     GlobalExceptionHandler::LogExceptionInfo(Exception(message));
+    return false;
 }
 
-void WalkRule(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit, DateTime skipTo,
+bool WalkRule(const RecurrencePatternBase& rule, DateTime start, DateTime until, const Visitor& visit, DateTime skipTo,
               DateTime keptFrom)
 {
     const bool counts = skipTo == DateTime::MinValue() && RecurrenceRuleIterator::SubDailyStep(rule.Rule);
@@ -180,7 +181,7 @@ void WalkRule(const RecurrencePatternBase& rule, DateTime start, DateTime until,
                 return NoteCut("Recurrence rule searched no further: " + rule.Rule);
             }
             if (!next || *next > until)
-                return;
+                return true;
             if (walked == (counts ? kMaxCountedStarts : kMaxRuleStarts) || kept == maxKept) {
                 return NoteCut(QString("Recurrence rule cut after %1 starts, %2 of them kept: %3")
                                    .arg(walked)
@@ -190,7 +191,7 @@ void WalkRule(const RecurrencePatternBase& rule, DateTime start, DateTime until,
             if (*next >= keptFrom)
                 ++kept;
             if (!visit(*next))
-                return;
+                return true;
         }
         from = iterator.SearchedTo() + TimeSpan::FromSeconds(1);
     }
@@ -226,17 +227,18 @@ DateTime FindStart(const RecurrencePatternBase& rule, DateTime seriesStart)
     throw InvalidOperationException("GetPatternStartDateTime LOOP error");
 }
 
-void ForEach(const RecurrencePatternBase& rule, DateTime patternStart, DateTime until, const Visitor& visit,
+bool ForEach(const RecurrencePatternBase& rule, DateTime patternStart, DateTime until, const Visitor& visit,
              DateTime skipTo, DateTime keptFrom)
 {
     if (rule.PatternType == Type::Rule)
-        WalkRule(rule, patternStart, until, visit, skipTo, keptFrom);
-    else if (rule.PatternType == Type::Daily)
+        return WalkRule(rule, patternStart, until, visit, skipTo, keptFrom);
+    if (rule.PatternType == Type::Daily)
         WalkDays(rule, patternStart, until, visit, skipTo);
     else if (rule.PatternType == Type::Weekly)
         WalkWeeks(rule, patternStart, until, visit, skipTo);
     else if (StepsByMonths(rule))
         WalkMonths(rule, patternStart, until, visit, skipTo);
+    return true;
 }
 
 } // namespace Brevant::RuleWalk

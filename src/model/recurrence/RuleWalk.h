@@ -15,7 +15,8 @@ DateTime FindStart(const RecurrencePatternBase& rule, DateTime seriesStart);
 ///
 /// Starts before `skipTo` may be left out, which saves walking the years of an old series when its starts need not be
 /// counted. Of a received rule that repeats within a day, only so many starts from `keptFrom` on are handed out.
-void ForEach(const RecurrencePatternBase& rule, DateTime patternStart, DateTime until,
+/// False when a bound of the search or of the starts handed out stopped the walk before `visit` or `until` did.
+bool ForEach(const RecurrencePatternBase& rule, DateTime patternStart, DateTime until,
              const std::function<bool(DateTime)>& visit, DateTime skipTo = DateTime::MinValue(),
              DateTime keptFrom = DateTime::MinValue());
 

@@ -1,9 +1,11 @@
 #include "providers/webcal/WebCalAccount.h"
 
 #include "accounts/AccountExceptions.h"
+#include "common/logging/Logger.h"
 #include "common/settings/ApplicationSettings.h"
 #include "common/settings/LocalSettings.h"
 #include "providers/webcal/WebCalApi.h"
+#include "store/Transaction.h"
 #include "store/UnitOfWork.h"
 #include "store/sqlite/Connection.h"
 #include "support/base/Testing.h"
@@ -12,6 +14,10 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 
 namespace Brevant {
 namespace {
@@ -206,6 +212,40 @@ TEST_F(WebCalAccountTest, ShowsASeriesWithinADayTodayAsTheDaysGoBy)
     }
 }
 
+TEST_F(WebCalAccountTest, ShowsTheMovedOccurrencesOfASeriesWithinADayWhereverItsKeptStartsLie)
+{
+    // Every ten minutes for four weeks: today's nine o'clock moved three days on, and one of twenty days on, beyond
+    // the starts kept, moved to tomorrow.
+    Subscribe({"UID:t|DTSTART:20240202T000000Z|DURATION:PT5M|RRULE:FREQ=MINUTELY;INTERVAL=10|SUMMARY:T",
+               "UID:t|RECURRENCE-ID:20240301T080000Z|DTSTART:20240304T080500Z|DURATION:PT5M|SUMMARY:Moved",
+               "UID:t|RECURRENCE-ID:20240321T080000Z|DTSTART:20240302T080500Z|DURATION:PT5M|SUMMARY:Pulled"});
+    const auto shown = [&](const char* subject) {
+        return device.Agenda("2023-09-01", "2024-06-01").filter(QRegularExpression(' ' + QString(subject) + '$'));
+    };
+    const QStringList moved{"2024-03-04 09:05 Moved"}, pulled{"2024-03-02 09:05 Pulled"};
+    EXPECT_EQ(shown("Moved"), moved);
+    EXPECT_EQ(shown("Pulled"), pulled);
+
+    // As the days go by the original starts fall out of those kept, first by a synchronisation, then in the open
+    // application; neither occurrence goes, nor comes twice, on the day it was moved to.
+    clock.Set(At("2024-03-02 12:00"));
+    EXPECT_EQ(CountsOf(device.Sync()), "0,0,0");
+    EXPECT_EQ(shown("Pulled"), pulled);
+    for (const char* today : {"2024-03-03 00:00", "2024-03-04 00:00"}) {
+        clock.Set(At(today));
+        EXPECT_TRUE(device.GetModel().FollowNewDay()) << today;
+        EXPECT_EQ(shown("Moved"), moved) << today;
+    }
+    EXPECT_EQ(device.Agenda("2024-03-04 09:00", "2024-03-04 09:10"),
+              (QStringList{"2024-03-04 09:00 T", "2024-03-04 09:05 Moved"}));
+    EXPECT_EQ(device.Agenda("2024-03-01 09:00", "2024-03-01 09:10"), QStringList());
+
+    // Once the day it was moved to lies before the kept starts, it goes with them.
+    clock.Set(At("2024-03-10 12:00"));
+    EXPECT_EQ(CountsOf(device.Sync()), "0,0,0");
+    EXPECT_THAT(shown("Moved"), testing::IsEmpty());
+}
+
 TEST_F(WebCalAccountTest, ShowsEveryCalendarOfTheFeedAndSaysOnceWhatItSkipped)
 {
     answer = HttpResponse::Text(QString("BEGIN:VCALENDAR|X-BROKEN-CALPROP;A=B|BEGIN:VEVENT|UID:a|"
@@ -381,6 +421,83 @@ TEST_F(WebCalAccountTest, BoundsWhatRulesThatRepeatEverySecondCostAndSaysWhatItC
     device.Account().UpdateExpandedData(end, end.AddMonths(1));
     EXPECT_EQ(device.Agenda("2024-03-01", "2024-06-01").filter("Often 0").size(), 2'016);
     EXPECT_LT(rows(), 10'000);
+
+    // So does a calendar that is shown again, or given another colour.
+    const QUuid calendarID = device.Account().GetCalendars().at(0).CalendarID;
+    device.GetModel().SetCalendarDisplay(calendarID, false);
+    EXPECT_EQ(rows(), 0);
+    device.GetModel().SetCalendarDisplay(calendarID, true);
+    device.GetModel().SetCalendarCategoryID(calendarID, 3);
+    EXPECT_EQ(device.Agenda("2024-03-01", "2024-06-01").filter("Often 0").size(), 2'016);
+    EXPECT_EQ(device.Agenda("2024-03-01", "2024-06-01").filter("Hourly").size(), 504);
+    EXPECT_LT(rows(), 10'000);
+
+    // Each renewal says what it cut as a synchronisation does: that of the window and the calendar above at the next
+    // synchronisation, which makes nothing anew itself, and one as a day begins in the open application.
+    const auto namesTheCut = [](const SyncResult& told) {
+        const std::vector<SyncResultError> cut = told.AllMessages();
+        return cut.size() == 1 && cut[0].ErrorMessage.contains("\"Often 0\"") &&
+               cut[0].ErrorMessage.contains("\"Often 79\"") && !cut[0].ErrorMessage.contains("Hourly");
+    };
+    EXPECT_TRUE(namesTheCut(device.Sync()));
+    EXPECT_THAT(device.Sync().AllMessages(), testing::IsEmpty());
+    std::vector<AllSyncResults> newDays;
+    const EventSubscription telling =
+        device.GetModel().NewDayMessages.Subscribe([&](const AllSyncResults& told) { newDays.push_back(told); });
+    clock.Set(At("2024-03-02 00:00"));
+    EXPECT_TRUE(device.GetModel().FollowNewDay());
+    ASSERT_EQ(newDays.size(), 1u);
+    EXPECT_TRUE(namesTheCut(newDays[0]));
+    clock.Set(At("2024-03-03 09:00"));
+    EXPECT_TRUE(namesTheCut(device.Sync()));
+}
+
+TEST_F(WebCalAccountTest, ARenewalLeavesACalendarHiddenMeanwhileHiddenAndShownAgainItHasEverySeries)
+{
+    // One going on, and one that ended before today.
+    Subscribe({"UID:t|DTSTART:20240202T000000Z|DURATION:PT5M|RRULE:FREQ=MINUTELY;INTERVAL=10|SUMMARY:T",
+               "UID:e|DTSTART:20240210T000000Z|DURATION:PT1M|RRULE:FREQ=MINUTELY;UNTIL=20240211T000000Z|SUMMARY:E"});
+    const auto rows = [] {
+        return UnitOfWork("Test").DbConnection().Column<qint64>("SELECT COUNT(*) FROM CIExpanded_data").at(0);
+    };
+    ASSERT_EQ(rows(), 2'016 + 1'441);
+
+    // Whoever asks for the write lock first gets it first: the hiding, then the renewal, which has read the calendar
+    // as shown and made its rows.
+    const unsigned modules = Logger::ModulesToLog.fetch_or(unsigned(Module::SqlTransaction));
+    const auto restore = qScopeGuard([&] { Logger::ModulesToLog = modules; });
+    std::mutex mutex;
+    std::condition_variable logged;
+    QStringList lines;
+    const EventSubscription logging = Logger::LineWritten().Subscribe([&](Logger::LogType, const QString& line) {
+        const std::scoped_lock lock(mutex);
+        lines += line;
+        logged.notify_all();
+    });
+    const auto waitFor = [&](const QString& text) {
+        std::unique_lock lock(mutex);
+        logged.wait(lock, [&] { return !lines.filter(text).isEmpty(); });
+    };
+
+    clock.Set(At("2024-03-02 12:00"));
+    const QUuid calendarID = device.Account().GetCalendars().at(0).CalendarID;
+    std::future<void> hiding, renewing;
+    {
+        UnitOfWork holding("Test");
+        Transaction held(holding);
+        hiding = std::async(std::launch::async, [&] { device.GetModel().SetCalendarDisplay(calendarID, false); });
+        waitFor("TryStart transaction: ChangeCalendar");
+        renewing = std::async(std::launch::async, [&] { device.Account().RenewSeriesWithinADay(); });
+        waitFor("TryStart transaction: RenewSeriesWithinADay");
+    }
+    hiding.get();
+    renewing.get();
+    EXPECT_EQ(rows(), 0);
+    EXPECT_THAT(device.Agenda("2024-03-01", "2024-04-01"), testing::IsEmpty());
+
+    // Shown again, it has both back.
+    device.GetModel().SetCalendarDisplay(calendarID, true);
+    EXPECT_EQ(rows(), 2'016 + 1'441);
 }
 
 TEST_F(WebCalAccountTest, UnderstandsAddresses)
@@ -406,7 +523,7 @@ TEST_F(WebCalAccountTest, PutsSeriesOfEveryKindAndZoneWhereDateutilDoes)
         EXPECT_THAT(expected, testing::IsEmpty());
         EXPECT_THAT(unexpected, testing::IsEmpty());
     };
-    const auto isWithinADay = [](const QString& line) { return line.contains(" within "); };
+    const auto isWithinADay = [](const QString& line) { return line.contains(" within ") || line.contains(" ended "); };
 
     Subscribe(lines.filter("DTSTART"));
     QStringList expected = lines.filter(QRegularExpression("^20"));
@@ -426,6 +543,15 @@ TEST_F(WebCalAccountTest, PutsSeriesOfEveryKindAndZoneWhereDateutilDoes)
         const QString name = line.section(u'|', 0, 0).mid(4);
         EXPECT_EQ(std::ranges::count_if(kept, [&](const QString& shown) { return shown.endsWith(' ' + name); }), 2'016)
             << name.toStdString();
+    }
+
+    // One that ended long before today keeps its last starts.
+    for (const QString& line : lines.filter(QRegularExpression("^UID:ended "))) {
+        const QString name = line.section(u'|', 0, 0).mid(4);
+        const QStringList all = lines.filter(QRegularExpression("^20.* " + QRegularExpression::escape(name) + '$'));
+        ASSERT_GT(all.size(), 2'016) << name.toStdString();
+        expectSame(all.mid(all.size() - 2'016),
+                   kept.filter(QRegularExpression(' ' + QRegularExpression::escape(name) + '$')));
     }
 }
 

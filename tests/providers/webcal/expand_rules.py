@@ -126,3 +126,15 @@ for zone, text, rule in WITHIN:
     for occurrence in rrule.rrulestr(rule, dtstart=begin).between(near, far, inc=True):
         if occurrence < far:
             print(f"{occurrence.astimezone(device):%Y-%m-%d %H:%M} {name}")
+
+# Series within a day that ended before today, further back than the starts before today are looked for: all their
+# starts, of which the last are kept.
+ENDED = [(None, "20230913T120000", "FREQ=MINUTELY;UNTIL=20230915T120000Z"),
+         ("Australia/Sydney", "20240223T090000", "FREQ=SECONDLY;UNTIL=20240223T000000Z")]
+for zone, text, rule in ENDED:
+    begin = datetime.strptime(text, "%Y%m%dT%H%M%S").replace(tzinfo=tz.gettz(zone) if zone else tz.UTC)
+    name = f"ended {text} {rule}"
+    value = f";TZID={zone}:{text}" if zone else f":{text}Z"
+    print(f"UID:{name}|SUMMARY:{name}|DTSTART{value}|DURATION:PT1M|RRULE:{rule}")
+    for occurrence in rrule.rrulestr(rule, dtstart=begin):
+        print(f"{occurrence.astimezone(device):%Y-%m-%d %H:%M} {name}")

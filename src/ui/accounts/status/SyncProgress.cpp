@@ -54,6 +54,15 @@ SyncProgress::SyncProgress(BrevantApplication& application)
     connect(&view_, &SyncProgressView::isSyncingChanged, this, &SyncProgress::OnSyncingChanged);
     syncFinished_ =
         SubscribeOnGui(application.SyncFinished, this, std::bind_front(&SyncProgress::OnSyncFinished, this));
+    // What the open application made anew as a day began is told as a synchronisation tells it.
+    newDayMessages_ =
+        SubscribeOnGui(application.GetModel().NewDayMessages, this, [this](const AllSyncResults& results) {
+            try {
+                UpdateNotice(results);
+            } catch (...) {
+                GlobalExceptionHandler::HandleUnexpectedError(std::current_exception(), false);
+            }
+        });
 }
 
 void SyncProgress::showResults()

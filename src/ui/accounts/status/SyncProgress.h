@@ -57,6 +57,7 @@ private:
     QPointer<SyncMessage> notice_;
     std::map<QUuid, QPointer<SyncMessage>> accountErrorMessages_;
     EventSubscription syncFinished_;
+    EventSubscription newDayMessages_;
 };
 
 } // namespace Brevant
