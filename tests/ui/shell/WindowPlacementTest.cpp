@@ -155,10 +155,15 @@ testing::AssertionResult PassesUnderAWindowManager(const QString& screen)
     const QString openbox = QStandardPaths::findExecutable("openbox");
     if (openbox.isEmpty())
         return testing::AssertionFailure() << "openbox is not installed";
+    // Now and then, with many starting at once, an X server ends before it names its display; it is started again.
     QProcess server;
-    server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", screen + "x24"});
-    if (!WaitUntil([&] { return server.canReadLine() || server.state() == QProcess::NotRunning; }))
-        return testing::AssertionFailure() << "no X server";
+    for (int attempt = 0; attempt < 3 && !server.canReadLine(); ++attempt) {
+        server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", screen + "x24"});
+        if (!WaitUntil([&] { return server.canReadLine() || server.state() == QProcess::NotRunning; }))
+            return testing::AssertionFailure() << "no X server";
+    }
+    if (!server.canReadLine())
+        return testing::AssertionFailure() << "no X server: " << server.readAllStandardError().toStdString();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", ":" + QString::fromLatin1(server.readLine()).trimmed());
     QProcess manager;
