@@ -85,8 +85,8 @@ public:
     /// The width and height that the window last had of its own, while it neither filled the screen nor was made
     /// small, up to when it was closed; empty before then.
     Setting<std::vector<int>> WindowSize{"WindowSize", std::vector<int>()};
-    /// Whether the window filled its screen when it was last closed, and the name of that screen, on which it then
-    /// opens again where it is still there.
+    /// Whether the window filled its screen when it was last closed, and the name of the screen that it was on: one
+    /// that filled it fills it again, where that screen is still there.
     Setting<bool> WindowMaximized{"WindowMaximized", false};
     Setting<QString> WindowScreen{"WindowScreen", QString()};
 
