@@ -125,6 +125,24 @@ TEST(PixelRules, BoxesKeepAGapAndRoundHalvesToEven)
     EXPECT_EQ(PixelRules::BarRectangle({5, 4, 2}, 7, 700, 24), QRect(500, 48, 199, 23));
 }
 
+TEST(PixelRules, TheTimeShowsWholeWhileItsLineIsInTheView)
+{
+    // A label 16 pixels high, over a view from 100 to 500.
+    const std::pair<double, double> cases[] = {
+        {300, 292},
+        {104, 100},
+        {100, 100},
+        {496, 484},
+        {500, 484},
+        // Out of the view, it goes with the line, touching it.
+        {90, 90},
+        {510, 494},
+        {700, 684},
+    };
+    for (const auto& [line, top] : cases)
+        EXPECT_EQ(PixelRules::TimeBadgeTop(line, 16, 100, 500), top) << line;
+}
+
 TEST(PixelRules, HoursFillTheViewFromTheStartHour)
 {
     const std::array<int, 4> cases[] = {{600, 7, 1056, 308}, {1000, 7, 1440, 420}, {1000, 0, 1056, 0}};

@@ -82,9 +82,13 @@ public:
     Setting<bool> HighlightWholeCurrentDay{"HighlightWholeCurrentDay", false};
     Setting<bool> RoundedCorners{"RoundedCorners", true};
     Setting<std::vector<int>> ExcludedCategories{"ExcludedCategories", std::vector<int>()};
-    /// The width and height of the window when it was last closed, where it then had neither filled the screen nor
-    /// been made small; empty before then.
+    /// The width and height that the window last had of its own, while it neither filled the screen nor was made
+    /// small, up to when it was closed; empty before then.
     Setting<std::vector<int>> WindowSize{"WindowSize", std::vector<int>()};
+    /// Whether the window filled its screen when it was last closed, and the name of the screen that it was on: one
+    /// that filled it fills it again, where that screen is still there.
+    Setting<bool> WindowMaximized{"WindowMaximized", false};
+    Setting<QString> WindowScreen{"WindowScreen", QString()};
 
     // Appointments
     Setting<std::optional<QString>> DefaultCalendarID{"DefaultCalendarID", std::optional<QString>()};

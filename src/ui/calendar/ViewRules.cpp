@@ -63,6 +63,11 @@ int ViewRules::startHourOffset(int hoursHeight) const
     return PixelRules::StartHourOffset(hoursHeight, ApplicationSettings::Instance().DayStartHour());
 }
 
+double ViewRules::timeBadgeTop(double line, double height, double viewTop, double viewBottom) const
+{
+    return PixelRules::TimeBadgeTop(line, height, viewTop, viewBottom);
+}
+
 int ViewRules::daysSideBySide(double areaWidth) const
 {
     return PixelRules::DaysSideBySide(areaWidth);

@@ -29,6 +29,8 @@ public:
 
     Q_INVOKABLE int hoursHeight(double visibleHeight) const;
     Q_INVOKABLE int startHourOffset(int hoursHeight) const;
+    /// Where the label of the current-time line at `line` stands, in the part of the day that is in sight.
+    Q_INVOKABLE double timeBadgeTop(double line, double height, double viewTop, double viewBottom) const;
     Q_INVOKABLE int daysSideBySide(double areaWidth) const;
     Q_INVOKABLE double dayWidth(double areaWidth) const;
     /// Of the ways to lay out twelve months without gaps, the number of columns that makes them largest.

@@ -16,7 +16,10 @@
 #include "ui/shell/page/MainPage.h"
 
 #include <QCoroSignal>
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <QScreen>
+#include <algorithm>
 
 namespace Brevant {
 namespace {
@@ -50,14 +53,34 @@ std::optional<QSize> KeptWindowSize()
     return QSize(size[0], size[1]);
 }
 
-/// A window that fills the screen, or is made small, says nothing of the size to open at next time.
-void KeepWindowSize(const QWindow& window)
+/// At the size it was left at, on the screen that it filled where it did so, filling it again; the window manager
+/// gives it back the size it was placed at when it is restored.
+void ShowAsLeft(QQuickWindow& window)
+{
+    const auto& settings = ApplicationSettings::Instance();
+    const bool maximized = settings.WindowMaximized();
+    if (maximized) {
+        const QString name = settings.WindowScreen();
+        const auto screens = QGuiApplication::screens();
+        if (const auto screen = std::ranges::find(screens, name, &QScreen::name); screen != screens.end())
+            window.setScreen(*screen);
+    }
+    Fennick::WindowPlacement placement = Fennick::PlaceOnScreen(window, KeptWindowSize());
+    placement.Maximized |= maximized;
+    Fennick::ShowPlaced(window, placement);
+}
+
+/// A window that fills the screen, or is made small, keeps the size that it had of its own before.
+void KeepWindow(const Fennick::WindowStateFollower& window)
 {
     try {
-        if (window.windowStates() == Qt::WindowNoState)
-            ApplicationSettings::Instance().WindowSize.Set({window.width(), window.height()});
+        auto& settings = ApplicationSettings::Instance();
+        if (const std::optional<QSize> size = window.NormalSize())
+            settings.WindowSize.Set({size->width(), size->height()});
+        settings.WindowMaximized.Set(window.Maximized());
+        settings.WindowScreen.Set(window.ScreenName());
     } catch (...) {
-        GlobalExceptionHandler::HandleUnexpectedError(std::current_exception(), false, "KeepWindowSize");
+        GlobalExceptionHandler::HandleUnexpectedError(std::current_exception(), false, "KeepWindow");
     }
 }
 
@@ -67,8 +90,9 @@ App::App(std::function<void()> quit) : exceptionHandling_(std::move(quit)) {}
 
 App::~App()
 {
-    if (host_)
-        KeepWindowSize(host_->Window());
+    if (windowState_)
+        KeepWindow(*windowState_);
+    windowState_.reset();
     host_.reset();
     page_.reset();
     BrevantApplication::Shutdown();
@@ -131,8 +155,9 @@ void App::OpenWindow(TimeoutLogger& steps)
     try {
         const QVariantMap properties{{"page", QVariant::fromValue(page_.get())}};
         host_ = std::make_unique<Fennick::ScreenHost>(
-            Fennick::QmlFile("Quillon.Shell", "MainWindow"), properties, [](QQuickWindow& window) {
-                Fennick::ShowPlaced(window, Fennick::PlaceOnScreen(window, KeptWindowSize()));
+            Fennick::QmlFile("Quillon.Shell", "MainWindow"), properties, [this](QQuickWindow& window) {
+                ShowAsLeft(window);
+                windowState_ = std::make_unique<Fennick::WindowStateFollower>(window);
             });
     } catch (...) {
         throw Exception("Failed to create initial page", std::current_exception());

@@ -12,7 +12,8 @@
 
 namespace Fennick {
 class ScreenHost;
-}
+class WindowStateFollower;
+} // namespace Fennick
 
 namespace Brevant {
 
@@ -57,6 +58,7 @@ private:
     Fennick::ApplicationExceptionHandling exceptionHandling_;
     std::unique_ptr<MainPage> page_;
     std::unique_ptr<Fennick::ScreenHost> host_;
+    std::unique_ptr<Fennick::WindowStateFollower> windowState_;
 
     std::list<LaunchWatchdog> watchdogs_;
     bool launched_ = false;

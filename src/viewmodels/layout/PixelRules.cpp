@@ -40,6 +40,12 @@ QRect TimeLinePosition(DateTime now, QSizeF panel)
     return AbsolutePosition({0, top / kMinutesPerDay, 1, kTimeLineMinutes / kMinutesPerDay}, panel);
 }
 
+double TimeBadgeTop(double line, double height, double viewTop, double viewBottom)
+{
+    const double centred = line - height / 2;
+    return std::min(std::max(centred, std::min(viewTop, line)), std::max(viewBottom - height, line - height));
+}
+
 QRect BarRectangle(const IWeekCalendarItemLocation& bar, int columns, double width, double rowHeight)
 {
     const int days = std::min(bar.NumberOfDays, columns - bar.StartDay);

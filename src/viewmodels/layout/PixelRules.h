@@ -17,6 +17,9 @@ QRect AbsolutePosition(const DayCalendarItemBase& item, QSizeF panel);
 
 /// The half hour that ends at the current minute; before 00:30 it starts above the panel.
 QRect TimeLinePosition(DateTime now, QSizeF panel);
+/// The top of the label of that height on the current-time line at `line`: centred on the line, but moved as far as
+/// it takes to show whole while the line is in the view, and leaving the view with the line, always touching it.
+double TimeBadgeTop(double line, double height, double viewTop, double viewBottom);
 
 /// A bar in a row of `columns` days, cut at the last day, with the same gaps as `AbsolutePosition`.
 QRect BarRectangle(const IWeekCalendarItemLocation& bar, int columns, double width, double rowHeight);

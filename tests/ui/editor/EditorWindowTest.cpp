@@ -97,6 +97,59 @@ TEST_F(EditorWindow, AToastDoesNotReplaceUnsavedChanges)
     EXPECT_THAT(service->Subjects(), ElementsAre("Draft", "Lunch"));
 }
 
+/// Quitting closes the window, which asks as leaving the editor does.
+struct QuittingTheEditor : EditorWindow
+{
+    void Quit(const char* answer)
+    {
+        window.Press(Qt::Key_Q, Qt::ControlModifier);
+        if (answer) {
+            ASSERT_TRUE(window.Shows(Localizer::GetString("dlgSaveAppointmentChanges\\Content")));
+            window.Click(answer);
+        }
+    }
+    bool Quits()
+    {
+        return WaitUntil([&] { return !window.Window().isVisible(); });
+    }
+};
+
+TEST_F(QuittingTheEditor, AsksAboutANewAppointmentAndQuitsAfterTheAnswer)
+{
+    LaunchWithAccount();
+    OpenNew();
+    window.Type("Draft");
+    Quit("Cancel");
+    EXPECT_TRUE(window.Window().isVisible());
+    EXPECT_EQ(TextOf("txtTitle"), "Draft");
+
+    Quit("Yes");
+    EXPECT_TRUE(Quits());
+    Synchronise();
+    EXPECT_THAT(service->Subjects(), ElementsAre("Draft"));
+}
+
+TEST_F(QuittingTheEditor, GivesUpTheChangesThatTheUserDoesNotKeep)
+{
+    service->Put({Appointment("Lunch", "2024-03-14 12:00")});
+    LaunchWithAccount();
+    Open("Lunch");
+    window.Fill("txtTitle", "Dinner");
+    Quit("No");
+    EXPECT_TRUE(Quits());
+    Synchronise();
+    EXPECT_THAT(service->Subjects(), ElementsAre("Lunch"));
+}
+
+TEST_F(QuittingTheEditor, QuitsAtOnceWithoutChanges)
+{
+    service->Put({Appointment("Lunch", "2024-03-14 12:00")});
+    LaunchWithAccount();
+    Open("Lunch");
+    Quit(nullptr);
+    EXPECT_TRUE(Quits());
+}
+
 TEST_F(EditorWindow, ListsKeepShowingWhatIsChosenWhenTheyChange)
 {
     MemoryEvent series{Series("Rent", "2024-03-17 09:00", RecurrencePatternAbsoluteMonthly(1, {}, 17))};

@@ -1,7 +1,9 @@
 #include "common/async/Detached.h"
+#include "common/async/Worker.h"
 #include "support/application/ApplicationTest.h"
 #include "ui/kit/screens/QuillonMessageDialog.h"
 
+#include <QImage>
 #include <QTest>
 
 namespace Brevant {
@@ -67,6 +69,43 @@ TEST_F(BehindDialogTest, NothingBeneathADialogLightsUpOrOffersItsToolTip)
     EXPECT_FALSE(Lit("Dentist"));
     window.Press(Qt::Key_Escape);
     EXPECT_TRUE(window.Hides("Done"));
+}
+
+TEST_F(BehindDialogTest, NothingBeneathTheSettingsLightsUpOrTakesThePointer)
+{
+    service->Put({Appointment("Dentist", "2024-03-11 09:00")});
+    LaunchWithAccount();
+    window.Click("btnWeek");
+    window.Click("btnSettings");
+    ASSERT_TRUE(window.Shows("Accounts"));
+    const QRect dentist = window.Bounds("Dentist").toAlignedRect();
+    // Monday at four, empty.
+    const QRectF hourCells = window.Bounds("hourCells");
+    const QRect slot = QRectF(hourCells.left(), hourCells.top() + 16 * hourCells.height() / 24, hourCells.width() / 7,
+                              hourCells.height() / 24)
+                           .toAlignedRect();
+    ASSERT_LT(slot.right(), window.Bounds("Accounts").left());
+
+    window.MoveTo(window.Bounds("btnToday").topLeft().toPoint() - QPoint(8, 0));
+    window.Settle();
+    const QImage still = window.Window().grabWindow();
+    const auto unchanged = [&](QPoint pointer, const QRect& area) {
+        window.MoveTo(pointer);
+        window.Settle();
+        return window.Window().grabWindow().copy(area) == still.copy(area);
+    };
+    EXPECT_TRUE(unchanged(dentist.center(), dentist)) << "the item";
+    EXPECT_TRUE(unchanged(slot.center(), slot)) << "the hour";
+    window.Screenshot("settings-hover");
+
+    const double scrolled = window.Item("hours").property("contentY").toDouble();
+    window.Wheel(slot.center(), -2);
+    EXPECT_EQ(window.Item("hours").property("contentY").toDouble(), scrolled);
+    window.ClickAt(slot.center());
+    EXPECT_TRUE(window.Hides("Accounts"));
+    EXPECT_TRUE(WaitForWorkers());
+    window.Settle();
+    EXPECT_FALSE(window.Find("appointmentEditor")) << "the click closes the side bar only";
 }
 
 } // namespace

@@ -100,6 +100,52 @@ TEST(WindowPlacement, AWindowOpensWithinEachScreen)
     }
 }
 
+TEST(WindowPlacement, TheSizeThatFillsTheScreenIsNeverTakenForTheWindowsOwn)
+{
+    if (!OnTheTestScreens())
+        GTEST_SKIP() << "the order in which a window manager tells of a change is its own";
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // A window manager tells of the size first, or of the state.
+    for (const bool sizeFirst : {true, false}) {
+        SCOPED_TRACE(sizeFirst ? "size first" : "state first");
+        QWindow window;
+        window.setGeometry(100, 100, 700, 500);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const Fennick::WindowStateFollower follower(window);
+        // The window hears of a new size after its platform has it.
+        int resizes = 0;
+        QObject::connect(&window, &QWindow::widthChanged, [&] { ++resizes; });
+        const auto resized = [&](const std::function<void()>& change) {
+            const int before = resizes;
+            change();
+            return WaitUntil([&] { return resizes > before; });
+        };
+
+        ASSERT_TRUE(resized([&] { window.resize(600, 400); }));
+        EXPECT_EQ(follower.NormalSize(), QSize(600, 400));
+        if (sizeFirst) {
+            ASSERT_TRUE(resized([&] {
+                window.setGeometry(area.marginsRemoved(window.frameMargins()));
+                window.setFramePosition(area.topLeft());
+            }));
+            window.setWindowStates(Qt::WindowMaximized);
+        } else {
+            ASSERT_TRUE(resized([&] { window.setWindowStates(Qt::WindowMaximized); }));
+        }
+        ASSERT_EQ(window.frameGeometry(), area);
+        EXPECT_TRUE(follower.Maximized());
+        EXPECT_EQ(follower.NormalSize(), QSize(600, 400));
+
+        window.setWindowStates(Qt::WindowMinimized);
+        EXPECT_TRUE(follower.Maximized()) << "it fills the screen again when it comes back";
+        window.setWindowStates(Qt::WindowNoState);
+        EXPECT_FALSE(follower.Maximized());
+        ASSERT_TRUE(resized([&] { window.resize(500, 300); }));
+        EXPECT_EQ(follower.NormalSize(), QSize(500, 300));
+    }
+}
+
 constexpr auto kWindowManagerVariable = "QUILLON_TEST_WINDOW_MANAGER";
 
 /// Runs the current test again in a process that shows its windows on an X server of its own, of that size, under a
@@ -109,10 +155,15 @@ testing::AssertionResult PassesUnderAWindowManager(const QString& screen)
     const QString openbox = QStandardPaths::findExecutable("openbox");
     if (openbox.isEmpty())
         return testing::AssertionFailure() << "openbox is not installed";
+    // Now and then, with many starting at once, an X server ends before it names its display; it is started again.
     QProcess server;
-    server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", screen + "x24"});
-    if (!WaitUntil([&] { return server.canReadLine() || server.state() == QProcess::NotRunning; }))
-        return testing::AssertionFailure() << "no X server";
+    for (int attempt = 0; attempt < 3 && !server.canReadLine(); ++attempt) {
+        server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", screen + "x24"});
+        if (!WaitUntil([&] { return server.canReadLine() || server.state() == QProcess::NotRunning; }))
+            return testing::AssertionFailure() << "no X server";
+    }
+    if (!server.canReadLine())
+        return testing::AssertionFailure() << "no X server: " << server.readAllStandardError().toStdString();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", ":" + QString::fromLatin1(server.readLine()).trimmed());
     QProcess manager;
@@ -230,6 +281,94 @@ TEST_F(MainWindowPlacement, TheWindowOpensWithinItsScreenAtTheSizeItWasLeftAt)
     Quit();
     EXPECT_EQ(ApplicationSettings::Instance().WindowSize(), (std::vector{3000, 2000}))
         << "a window that fills the screen keeps the size from before";
+}
+
+QScreen* ScreenNamed(const QString& name)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
+TEST_F(MainWindowPlacement, AWindowLeftFillingItsScreenFillsItAgain)
+{
+    if (!OnTheTestScreens())
+        GTEST_SKIP() << "the screens are those given off screen";
+    QScreen* large = ScreenNamed("4 large");
+    ASSERT_TRUE(large);
+    const auto fills = [&](QScreen* screen) {
+        const QWindow& shown = window.Window();
+        return shown.screen() == screen && (shown.windowStates() & Qt::WindowMaximized) &&
+               shown.frameGeometry() == screen->availableGeometry();
+    };
+
+    Launch();
+    window.Resize(1000, 700);
+    window.Window().setScreen(large);
+    window.Window().showMaximized();
+    ASSERT_TRUE(WaitUntil([&] { return fills(large); }));
+    Quit();
+
+    Launch();
+    EXPECT_TRUE(WaitUntil([&] { return fills(large); })) << "on the screen it filled";
+    window.Window().showNormal();
+    EXPECT_TRUE(WaitUntil([&] { return window.Window().size() == QSize(1000, 700); })) << "restored to its own size";
+    EXPECT_EQ(window.Window().screen(), large);
+    window.Window().showMaximized();
+    Quit();
+
+    ApplicationSettings::Instance().WindowScreen.Set("5 gone");
+    Launch();
+    EXPECT_TRUE(WaitUntil([&] { return fills(QGuiApplication::primaryScreen()); }))
+        << "on the first screen, that one being gone";
+    window.Window().showNormal();
+    EXPECT_TRUE(WaitUntil([&] { return window.Window().size() == QSize(1000, 700); }));
+    Quit();
+
+    Launch();
+    EXPECT_FALSE(window.Window().windowStates() & Qt::WindowMaximized) << "as it was left";
+    EXPECT_EQ(window.Window().size(), QSize(1000, 700));
+}
+
+/// A window manager of X11 tells of the size of a window that fills the screen, and that it fills it, one by one.
+TEST_F(MainWindowPlacement, AWindowLeftFillingTheScreenFillsItAgainUnderAWindowManager)
+{
+    if (!qEnvironmentVariableIsSet(kWindowManagerVariable)) {
+        EXPECT_TRUE(PassesUnderAWindowManager("1920x1080"));
+        return;
+    }
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto fills = [&] {
+        const QWindow& shown = window.Window();
+        return (shown.windowStates() & Qt::WindowMaximized) && shown.frameGeometry() == area;
+    };
+    const auto restoresTo = [&](QSize size) {
+        window.Window().showNormal();
+        return WaitUntil(
+            [&] { return window.Window().windowStates() == Qt::WindowNoState && window.Window().size() == size; });
+    };
+
+    Launch();
+    window.Resize(1000, 700);
+    window.Window().showMaximized();
+    ASSERT_TRUE(WaitUntil(fills));
+    Quit();
+    EXPECT_EQ(ApplicationSettings::Instance().WindowSize(), (std::vector{1000, 700}));
+
+    Launch();
+    EXPECT_TRUE(WaitUntil(fills)) << "filling the screen again";
+    EXPECT_TRUE(restoresTo({1000, 700})) << "restored to its own size";
+    window.Resize(900, 600);
+    window.Window().showMaximized();
+    ASSERT_TRUE(WaitUntil(fills));
+    EXPECT_TRUE(restoresTo({900, 600}));
+    Quit();
+
+    Launch();
+    EXPECT_FALSE(window.Window().windowStates() & Qt::WindowMaximized) << "as it was left";
+    EXPECT_TRUE(WaitUntil([&] { return window.Window().size() == QSize(900, 600); }));
 }
 
 } // namespace

@@ -7,6 +7,11 @@ Rectangle {
     id: root
 
     property alias panelSize: now.panelSize
+    /// The part of the panel in sight, within which the time shows whole while the line does.
+    property real viewTop: 0
+    property real viewBottom: panelSize.height
+    /// Where the time stands in the panel.
+    readonly property rect badge: Qt.rect(timeBadge.x, y + timeBadge.y, timeBadge.width, timeBadge.height)
 
     objectName: "timeLine"
     y: now.band.y
@@ -34,7 +39,11 @@ Rectangle {
         color: Theme.selection
     }
     Rectangle {
-        anchors { right: line.right; verticalCenter: line.verticalCenter }
+        id: timeBadge
+
+        objectName: "timeBadge"
+        anchors.right: line.right
+        y: ViewRules.timeBadgeTop(root.y + line.y + line.height / 2, height, root.viewTop, root.viewBottom) - root.y
         width: Math.ceil(time.implicitWidth) + Theme.spaceS
         height: Theme.spaceL
         radius: height / 2

@@ -103,6 +103,8 @@ Flickable {
             id: day
 
             required property int index
+            /// The current time, in today's column only.
+            property TimelineControl now: null
 
             x: cells.x + Math.round(index * cells.width / root.columns) + 2
             width: Math.floor(cells.width / root.columns) - (root.columns > 1 ? Theme.spaceXs : Theme.spaceL)
@@ -121,16 +123,21 @@ Flickable {
 
             Repeater {
                 model: root.days[day.index]?.isToday ? 1 : 0
+                onItemAdded: (index, item) => day.now = item as TimelineControl
+                onItemRemoved: day.now = null
 
                 TimelineControl {
                     z: 1
                     panelSize: Qt.size(day.width, day.height)
+                    viewTop: day.viewTop
+                    viewBottom: day.viewBottom
                 }
             }
             MoreMarker {
                 objectName: "itemsAbove"
                 y: day.viewTop + 2
                 visible: day.hasItemsAbove
+                time: day.now?.badge ?? Qt.rect(0, 0, 0, 0)
                 iconName: "chevron-up"
                 Accessible.name: Localizer.text("MoreItemsAbove")
             }
@@ -138,6 +145,7 @@ Flickable {
                 objectName: "itemsBelow"
                 y: day.viewBottom - height - 2
                 visible: day.hasItemsBelow
+                time: day.now?.badge ?? Qt.rect(0, 0, 0, 0)
                 iconName: "chevron-down"
                 Accessible.name: Localizer.text("MoreItemsBelow")
             }
@@ -146,9 +154,12 @@ Flickable {
 
     component MoreMarker: Rectangle {
         property alias iconName: icon.name
+        /// The current time's label in the column, which the marker stands beside rather than over.
+        property rect time
+        readonly property bool besideTime: time.width > 0 && y < time.y + time.height && y + height > time.y
 
         z: 2
-        anchors { right: parent.right; rightMargin: Theme.spaceS }
+        x: besideTime ? time.x - width - 2 : parent.width - width - Theme.spaceS
         width: Theme.spaceL
         height: width
         radius: height / 2

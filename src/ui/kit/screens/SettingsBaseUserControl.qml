@@ -31,7 +31,24 @@ T.Popup {
     closePolicy: covered ? T.Popup.NoAutoClose : T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
     onAboutToShow: PopupStack.opening(root)
     onAboutToHide: PopupStack.closing(root)
-    background: Card { radius: 0; elevation: 8 }
+    background: Item {
+        // Takes the pointer's hover over the window, which a modal popup lets through: nothing beside the side bar
+        // lights up or offers a tool tip.
+        MouseArea {
+            objectName: "sideBarHover"
+            x: -root.x
+            y: -root.y
+            width: root.parent?.width ?? 0
+            height: root.parent?.height ?? 0
+            acceptedButtons: Qt.NoButton
+            hoverEnabled: true
+        }
+        Card {
+            anchors.fill: parent
+            radius: 0
+            elevation: 8
+        }
+    }
     onWindowActiveChanged: if (!windowActive) close()
 
     enter: Transition {

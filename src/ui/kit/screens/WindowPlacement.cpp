@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace Fennick {
 namespace {
@@ -83,6 +84,43 @@ void ShowPlaced(QWindow& window, const WindowPlacement& placement)
     window.show();
     if (placement.Maximized)
         window.setWindowStates(window.windowStates() | Qt::WindowMaximized);
+}
+
+WindowStateFollower::WindowStateFollower(QWindow& window) : window_(window)
+{
+    connect(&window, &QWindow::widthChanged, this, &WindowStateFollower::FollowSize);
+    connect(&window, &QWindow::heightChanged, this, &WindowStateFollower::FollowSize);
+    connect(&window, &QWindow::windowStateChanged, this, &WindowStateFollower::FollowState);
+    connect(&window, &QWindow::screenChanged, this, &WindowStateFollower::FollowScreen);
+    FollowState();
+    FollowSize();
+    FollowScreen();
+}
+
+void WindowStateFollower::FollowSize()
+{
+    if (!window_.isVisible() || window_.windowStates() != Qt::WindowNoState || normalSize_ == window_.size())
+        return;
+    sizeBefore_ = std::exchange(normalSize_, window_.size());
+}
+
+void WindowStateFollower::FollowState()
+{
+    if (!window_.isVisible())
+        return;
+    const Qt::WindowStates states = window_.windowStates();
+    // A window made small may or may not say that it filled the screen before; it fills it again when it comes back.
+    if (!(states & Qt::WindowMinimized) || (states & Qt::WindowMaximized))
+        maximized_ = bool(states & Qt::WindowMaximized);
+    const bool filling = window_.screen() && window_.frameGeometry().contains(window_.screen()->availableGeometry());
+    if ((states & (Qt::WindowMaximized | Qt::WindowFullScreen)) && filling && normalSize_ == window_.size())
+        normalSize_ = std::exchange(sizeBefore_, std::nullopt);
+}
+
+void WindowStateFollower::FollowScreen()
+{
+    if (window_.isVisible() && window_.screen())
+        screenName_ = window_.screen()->name();
 }
 
 } // namespace Fennick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QObject>
 #include <QRect>
 #include <QSize>
 #include <optional>
@@ -35,5 +36,32 @@ WindowPlacement PlaceOnScreen(QWindow& window, const std::optional<QSize>& kept)
 /// as it first shows, so the window is placed again then, at the size it has, where its frame does not lie centred
 /// within the area.
 void ShowPlaced(QWindow& window, const WindowPlacement& placement);
+
+/// What a window was like while it showed, to open it so again: the size that it had of its own, while it neither
+/// filled the screen nor was made small, whether it filled the screen, and on which. A window manager may tell of
+/// the size that fills the screen before or after it tells that the window fills it; that size is never taken for
+/// the window's own.
+class WindowStateFollower : public QObject
+{
+public:
+    /// Follows the window from now on, until it is hidden.
+    explicit WindowStateFollower(QWindow& window);
+
+    /// None until the window has shown at a size of its own.
+    std::optional<QSize> NormalSize() const { return normalSize_; }
+    bool Maximized() const { return maximized_; }
+    QString ScreenName() const { return screenName_; }
+
+private:
+    void FollowSize();
+    void FollowState();
+    void FollowScreen();
+
+    QWindow& window_;
+    std::optional<QSize> normalSize_;
+    std::optional<QSize> sizeBefore_;
+    bool maximized_ = false;
+    QString screenName_;
+};
 
 } // namespace Fennick

@@ -33,7 +33,13 @@ AppWindow {
     Shortcut { sequence: "Ctrl+P"; onActivated: root.page.showPrintDialog() }
     Shortcut { sequence: "F5"; onActivated: root.page.synchronise() }
     Shortcut { sequence: "Ctrl+T"; onActivated: root.page.goToToday() }
-    Shortcut { sequence: "Ctrl+Q"; onActivated: root.close() }
+    // Through the editor and the dialogs as well, which keep the window's other shortcuts from the calendar; closing
+    // asks about what the editor holds.
+    Shortcut {
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: if (root.active) root.close()
+    }
 
     // The top bar and the menu lie on the translucent chrome, over the background.
     Rectangle {

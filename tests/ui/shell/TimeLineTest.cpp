@@ -1,0 +1,57 @@
+#include "support/application/ApplicationTest.h"
+
+namespace Brevant {
+namespace {
+
+struct TimeLineTest : ApplicationTest
+{
+    /// Whether the current time's label shows whole in the hours and clear of the markers of items out of sight,
+    /// where the line that it stands on is in sight; true where the line is not.
+    testing::AssertionResult TheTimeShowsWhole()
+    {
+        const QRectF hours = window.Bounds("hours");
+        const double line = window.Bounds("timeLine").bottom() + 1;
+        if (line < hours.top() || line >= hours.bottom())
+            return testing::AssertionSuccess();
+        const QRectF badge = window.Bounds("timeBadge");
+        if (!hours.contains(badge))
+            return testing::AssertionFailure() << "cut by the edge of the hours, at " << badge.top() << " to "
+                                               << badge.bottom() << " of " << hours.top() << " to " << hours.bottom();
+        if (line < badge.top() - 1 || line > badge.bottom() + 1)
+            return testing::AssertionFailure() << "away from the line";
+        for (const char* marker : {"itemsAbove", "itemsBelow"}) {
+            for (const QQuickItem* shown : window.FindAll(marker)) {
+                if (badge.intersects(shown->mapRectToScene({{}, shown->size()})))
+                    return testing::AssertionFailure() << "under " << marker;
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+};
+
+TEST_F(TimeLineTest, TheTimeShowsWholeBesideTheMarkersWhereverTheLineIs)
+{
+    // Today has items above and below what a small window shows of it, so both markers stand in its column.
+    clock.Set(At("2024-03-13 18:00"));
+    service->Put({Appointment("Early", "2024-03-13 05:00")});
+    service->Put({Appointment("Late", "2024-03-13 22:00")});
+    LaunchWithAccount();
+    window.Resize(600, 700);
+    window.Click("btnWeek");
+    ASSERT_TRUE(window.Shows("timeBadge"));
+    EXPECT_EQ(window.Item("timeBadge").findChild<QQuickItem*>()->property("text"), "18:00");
+    ASSERT_TRUE(window.Shows("itemsBelow"));
+    window.Screenshot("time-line-small");
+    EXPECT_TRUE(TheTimeShowsWhole()) << "as the week opens";
+
+    QQuickItem& hours = window.Item("hours");
+    const double end = hours.property("contentHeight").toDouble() - hours.height();
+    for (double y = 0; y <= end; y += 3) {
+        hours.setProperty("contentY", y);
+        window.Settle();
+        EXPECT_TRUE(TheTimeShowsWhole()) << "scrolled to " << y;
+    }
+}
+
+} // namespace
+} // namespace Brevant
