@@ -1048,6 +1048,28 @@ TYPED_TEST(Conflicts, ARefusedAdditionKeptHereThatTheServerTurnsOutToHoldIsShown
     EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Lunch"));
 }
 
+/// An addition refused while its copy could not be read is kept here alone. Once the server's copy arrives, the server
+/// is seen to hold it, and the appointment is shown once, without the user having to change it first.
+TYPED_TEST(Conflicts, ARefusedAdditionKeptHereIsShownOnceWhenTheServersCopyArrives)
+{
+    this->Connect();
+    this->AddWithLostAnswer();
+    std::atomic<bool> readable = false;
+    this->intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.Method == "PUT")
+            return HttpResponse::Text("Cannot take that", 403);
+        if (!readable && request.Text().contains("calendar-multiget"))
+            return HttpResponse::Text("Cannot read that", 403);
+        return std::nullopt;
+    };
+    EXPECT_TRUE(this->device.TrySync().HasErrors());
+    readable = true;
+    this->device.Sync();
+    this->device.Sync();
+    this->intercept = nullptr;
+    EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Lunch"));
+}
+
 TEST_F(Refusals, AnAdditionToACalendarThatCanOnlyBeReadCanBeCopiedOrDeleted)
 {
     const QString work = server.MakeCalendar("Work");

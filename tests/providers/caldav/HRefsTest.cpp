@@ -425,6 +425,23 @@ TEST_F(SogoAnswers, TellsOnceOfAnEventThatKeepsFailingInPassingWhileTheRestStays
     EXPECT_EQ(March(), plain);
 }
 
+/// An event received before and changed on the server since, whose new version the server keeps failing to give: its
+/// earlier version stays shown, so what the user is told must not say that it is not shown.
+TEST_F(SogoAnswers, AShownEventWhoseChangeKeepsFailingIsNotToldAsNotShown)
+{
+    PutNamed({"changing.ics"});
+    Connect();
+    ASSERT_THAT(March(), ElementsAre("2024-03-05 10:00 changing.ics"));
+    AnswerAsSogo({.passedOver = {"changing.ics"}, .alone = {{"changing.ics", HttpResponse::Text("", 503)}}});
+    PutEvent("changing.ics", "DTSTART:20240305T090000Z\nSUMMARY:Changed");
+    QStringList told;
+    for (int times = 0; times < 3; ++times)
+        told += Told(device.Sync());
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 changing.ics"));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_THAT(told[0].toStdString(), testing::Not(testing::HasSubstr("not shown here")));
+}
+
 TEST_F(SogoAnswers, TellsNothingOfAnEventDeletedBetweenTheListingAndItsFetch)
 {
     // Another client deletes the event just after the server has listed it; a GET of it then answers so.

@@ -192,6 +192,29 @@ TEST_F(Sending, AReminderTurnedOffStaysOffAndLeavesAlarmsThatNeverRemind)
     EXPECT_THAT(alarms(), ElementsAre("ACTION:EMAIL", "TRIGGER:-P2D"));
 }
 
+/// Behind an alarm at a fixed time, which the reminder is read from and which gives none, another program's alarm a day
+/// before is never reminded from, with or without the reminder that comes first. Turning the reminder off removes only
+/// that one; the other program's alarm stays as it came.
+TEST_F(Sending, AReminderTurnedOffKeepsAnotherProgramsAlarmThatCouldNotBeReadBehindOneAtAFixedTime)
+{
+    Put("a", kMeeting + "BEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:Reminder\nTRIGGER:-PT15M\nEND:VALARM\n"
+                        "BEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:Fixed\n"
+                        "TRIGGER;VALUE=DATE-TIME:20240301T080000Z\nEND:VALARM\n"
+                        "BEGIN:VALARM\nUID:other\nACTION:DISPLAY\nDESCRIPTION:Tomorrow\nTRIGGER:-P1D\nEND:VALARM");
+    Connect();
+    IAppointment appointment = device.StartingAt("2024-03-05 10:00");
+    ASSERT_EQ(appointment.ReminderMinutesBeforeStart, 15);
+    appointment.ReminderMinutesBeforeStart = std::nullopt;
+    device.Save(appointment);
+    device.Sync();
+    device.Restart();
+    device.Sync();
+    EXPECT_EQ(device.StartingAt("2024-03-05 10:00").ReminderMinutesBeforeStart, std::nullopt);
+    EXPECT_THAT(LinesOf(server.Get(PathOf("a"))).filter(QRegularExpression("^(DESCRIPTION|TRIGGER)")),
+                ElementsAre("DESCRIPTION:Fixed", "TRIGGER;VALUE=DATE-TIME:20240301T080000Z", "DESCRIPTION:Tomorrow",
+                            "TRIGGER:-P1D"));
+}
+
 TEST_F(Sending, InvitingSomeoneMakesTheUserTheOrganiser)
 {
     Put("a", kMeeting);
