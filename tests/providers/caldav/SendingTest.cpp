@@ -129,6 +129,9 @@ TEST_F(Sending, ChangesOnlyTheAlarmThatTheReminderIsReadFromAndKeepsOtherProgram
         {"changed", "2024-03-05 10:00", quarter + dayBefore, 15, 30, quarterAt30 + dayBeforeWritten, 30},
         // None is left that the next receive would show, and one at a fixed time never shows.
         {"removed", "2024-03-06 10:00", quarter + dayBefore + fixed, 15, std::nullopt, fixedWritten, std::nullopt},
+        // Behind one at a fixed time, which is then read first, another program's is never read: it stays as it came.
+        {"behind", "2024-03-08 10:00", quarter + fixed + dayBefore, 15, std::nullopt,
+         fixedWritten + dayBeforeWritten, std::nullopt},
         // One at a fixed time gives no reminder: the new one goes before it, to be read back.
         {"added", "2024-03-07 10:00", fixed + dayBefore, std::nullopt, 10,
          reminder(10) + fixedWritten + dayBeforeWritten, 10},
@@ -190,29 +193,6 @@ TEST_F(Sending, AReminderTurnedOffStaysOffAndLeavesAlarmsThatNeverRemind)
     device.Save(appointment);
     device.Sync();
     EXPECT_THAT(alarms(), ElementsAre("ACTION:EMAIL", "TRIGGER:-P2D"));
-}
-
-/// Behind an alarm at a fixed time, which the reminder is read from and which gives none, another program's alarm a day
-/// before is never reminded from, with or without the reminder that comes first. Turning the reminder off removes only
-/// that one; the other program's alarm stays as it came.
-TEST_F(Sending, AReminderTurnedOffKeepsAnotherProgramsAlarmThatCouldNotBeReadBehindOneAtAFixedTime)
-{
-    Put("a", kMeeting + "BEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:Reminder\nTRIGGER:-PT15M\nEND:VALARM\n"
-                        "BEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:Fixed\n"
-                        "TRIGGER;VALUE=DATE-TIME:20240301T080000Z\nEND:VALARM\n"
-                        "BEGIN:VALARM\nUID:other\nACTION:DISPLAY\nDESCRIPTION:Tomorrow\nTRIGGER:-P1D\nEND:VALARM");
-    Connect();
-    IAppointment appointment = device.StartingAt("2024-03-05 10:00");
-    ASSERT_EQ(appointment.ReminderMinutesBeforeStart, 15);
-    appointment.ReminderMinutesBeforeStart = std::nullopt;
-    device.Save(appointment);
-    device.Sync();
-    device.Restart();
-    device.Sync();
-    EXPECT_EQ(device.StartingAt("2024-03-05 10:00").ReminderMinutesBeforeStart, std::nullopt);
-    EXPECT_THAT(LinesOf(server.Get(PathOf("a"))).filter(QRegularExpression("^(DESCRIPTION|TRIGGER)")),
-                ElementsAre("DESCRIPTION:Fixed", "TRIGGER;VALUE=DATE-TIME:20240301T080000Z", "DESCRIPTION:Tomorrow",
-                            "TRIGGER:-P1D"));
 }
 
 TEST_F(Sending, InvitingSomeoneMakesTheUserTheOrganiser)
