@@ -231,7 +231,8 @@ void TellNotGiven(CalendarReceiver& receiver, const Dav::DavResource& member, co
 
 /// A member that the server fails to give in passing is remembered, and asked for on its own at each synchronisation
 /// until it is given or no longer listed, while the token moves on, so that the rest of the calendar stays incremental.
-/// Failing at the third synchronisation in a row, or for a day, it is said once.
+/// Failing at the third synchronisation in a row, or for a day, it is said once: as not shown, or, where an earlier
+/// version of it is stored, as that version being shown.
 void NoteUnread(CalendarReceiver& receiver, const Dav::DavResource& member, const QString& listedTag,
                 CalendarSyncState& state)
 {
@@ -247,7 +248,8 @@ void NoteUnread(CalendarReceiver& receiver, const Dav::DavResource& member, cons
     if (unread.IsTold || (unread.Times < kTimesBeforeTold && now - unread.Since < TimeSpan::FromDays(1)))
         return;
     unread.IsTold = true;
-    receiver.Result().AddMessage(Localizer::GetString("EventNotRead",
+    const bool isShown = receiver.GetProviderIDs().contains(path);
+    receiver.Result().AddMessage(Localizer::GetString(isShown ? "EventChangeNotRead" : "EventNotRead",
                                                       path.section(u'/', -1, -1, QString::SectionSkipEmpty),
                                                       QString::number(unread.Times)),
                                  member.HRef);
