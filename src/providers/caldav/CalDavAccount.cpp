@@ -472,10 +472,11 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
             state.Forget(path);
             std::optional<Dav::EventAndModifications> event;
             receiver.GuardItem([&] { event = Dav::EventAndModifications::Decode(resource); });
-            if (event && IsStillBeingAdded(event->Master, calendar))
+            QUuid refused;
+            if (event && IsStillBeingAdded(event->Master, calendar, refused))
                 mustAskAgain = true;
             else if (event)
-                ProcessEvent(receiver, std::move(*event));
+                ProcessEvent(receiver, std::move(*event), refused);
         }
     }
     if (!mustAskAgain) {
@@ -507,7 +508,8 @@ void TellRulesNotFollowed(CalendarReceiver& receiver, const ICal::Event& master)
 
 } // namespace
 
-void CalDavAccount::ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifications resource) const
+void CalDavAccount::ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifications resource,
+                                 const QUuid& refusedAddition) const
 {
     // An event whose EXDATE takes away its one start shows nothing, as a cancelled one.
     if (resource.Master.Status == ICal::Statuses::CANCELLED || resource.Master.ExcludesItsStart())
@@ -527,20 +529,22 @@ void CalDavAccount::ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifi
     for (ICal::Event& occurrence : resource.Modifications)
         occurrence.AccountEmail = resource.Master.AccountEmail;
     receiver.SyncReceiveAppointmentCreateOrUpdate(std::move(resource.Master),
-                                                  ItemsOf(std::move(resource.Modifications)));
+                                                  ItemsOf(std::move(resource.Modifications)), refusedAddition);
 }
 
 /// The server has taken an addition whose answer was lost, and the user may have deleted it since. Storing its copy
-/// would show the appointment twice, or again.
-bool CalDavAccount::IsStillBeingAdded(const ICal::Event& event, const CachedCalendar& calendar) const
+/// would show the appointment twice, or again. A refused addition is not on its way: the server's copy takes its place.
+bool CalDavAccount::IsStillBeingAdded(const ICal::Event& event, const CachedCalendar& calendar, QUuid& refused) const
 {
     const QUuid id = QUuid::fromString(event.UID.value_or(QString()));
     const auto stored = id.isNull() ? std::nullopt : GetAppointmentByModelId({id, std::nullopt});
-    // A refused addition is not on its way: it waits for the user.
-    const bool isUnsettled =
-        stored && stored->SyncStatus == AppointmentSyncStatus::None &&
-        (stored->SyncOperation == SyncOperation::ToBeAdded || stored->SyncOperation == SyncOperation::ToBeDeleted);
-    return isUnsettled && stored->Calendar.CalendarID == calendar.CalendarID;
+    if (!stored || stored->Calendar.CalendarID != calendar.CalendarID)
+        return false;
+    const bool isAdded = stored->SyncOperation == SyncOperation::ToBeAdded;
+    if (isAdded && stored->SyncStatus == AppointmentSyncStatus::Error)
+        refused = id;
+    return stored->SyncStatus == AppointmentSyncStatus::None &&
+           (isAdded || stored->SyncOperation == SyncOperation::ToBeDeleted);
 }
 
 void CalDavAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver)
