@@ -2,8 +2,8 @@
 
 #include "accounts/calendar/StorageManager.h"
 #include "accounts/sync/OptionalTime.h"
-#include "common/text/Localizer.h"
 #include "common/async/ParallelFor.h"
+#include "common/text/Localizer.h"
 #include "model/recurrence/RecurrenceRuleIterator.h"
 #include "store/Transaction.h"
 
