@@ -3,6 +3,7 @@
 #include "accounts/calendar/StorageManager.h"
 #include "accounts/sync/OptionalTime.h"
 #include "common/async/ParallelFor.h"
+#include "common/text/Localizer.h"
 #include "model/recurrence/RecurrenceRuleIterator.h"
 #include "store/Transaction.h"
 
@@ -38,13 +39,14 @@ CalendarReceiver::CalendarReceiver(const SyncRun& run, SyncResult& result, Stora
 
 void CalendarReceiver::SyncReceiveAppointmentCreateOrUpdate(ProviderItem item)
 {
-    Receive(std::move(item), std::nullopt);
+    Receive(std::move(item), std::nullopt, {});
 }
 
 void CalendarReceiver::SyncReceiveAppointmentCreateOrUpdate(ProviderItem item,
-                                                            std::vector<ProviderItem> modifiedOrDeletedOccurences)
+                                                            std::vector<ProviderItem> modifiedOrDeletedOccurences,
+                                                            const QUuid& refusedAddition)
 {
-    Receive(std::move(item), std::move(modifiedOrDeletedOccurences));
+    Receive(std::move(item), std::move(modifiedOrDeletedOccurences), refusedAddition);
 }
 
 /// A received item, and the rows made of it before they are written.
@@ -73,7 +75,8 @@ struct CalendarReceiver::Arrival
     }
 };
 
-void CalendarReceiver::Receive(ProviderItem item, std::optional<std::vector<ProviderItem>> occurrences)
+void CalendarReceiver::Receive(ProviderItem item, std::optional<std::vector<ProviderItem>> occurrences,
+                               const QUuid& refusedAddition)
 {
     const auto takeRecords = [item, occurrences](CachedAppointment& appointment) {
         appointment.SetProviderItem(item);
@@ -84,7 +87,7 @@ void CalendarReceiver::Receive(ProviderItem item, std::optional<std::vector<Prov
     // Its rows are made before the flush that writes it, outside the write lock.
     const auto arrival = std::make_shared<Arrival>(Arrival{item, takeRecords, storage_.NewAppointment(calendar_)});
     arrivals_.push_back(arrival);
-    Enqueue([this, arrival](Transaction& transaction) {
+    Enqueue([this, arrival, refusedAddition](Transaction& transaction) {
         if (!arrival->IsUnderstood)
             return;
         const AppointmentRows& rows = arrival->Rows;
@@ -98,6 +101,8 @@ void CalendarReceiver::Receive(ProviderItem item, std::optional<std::vector<Prov
             });
             return;
         }
+        if (!refusedAddition.isNull() && ReplaceRefusedAddition(transaction, refusedAddition, *arrival))
+            return;
         // An edit far ahead may have widened the window since.
         const IExpansionRange& window = WindowOf(transaction);
         if (window == window_) {
@@ -112,6 +117,31 @@ void CalendarReceiver::Receive(ProviderItem item, std::optional<std::vector<Prov
         Touch(rows);
         ++Result().Added;
     });
+}
+
+bool CalendarReceiver::ReplaceRefusedAddition(Transaction& transaction, const QUuid& id, const Arrival& arrival)
+{
+    // Read in the transaction: a change that the user saved meanwhile is sent, and ends as the service answers it.
+    const auto row = transaction.UnitOfWork().AppointmentItems.Find(id);
+    if (!row || row->AccountID != storage_.AccountID() || row->CalendarID != calendar_.CalendarID ||
+        row->SyncOperation != SyncOperation::ToBeAdded || row->SyncStatus != AppointmentSyncStatus::Error)
+        return false;
+    QString subject;
+    const bool isReplaced = Rewrite(transaction, *row, [&](CachedAppointment& appointment) {
+        subject = appointment.CurrentFieldValues().Subject;
+        appointment.Pending = {};
+        appointment.SyncStatus = AppointmentSyncStatus::None;
+        appointment.SyncStatusMessage.clear();
+        arrival.TakeRecords(appointment);
+    });
+    if (isReplaced) {
+        ++Result().Updated;
+        Result().AddMessage(Localizer::GetString("ChangeEndedChangeRefused",
+                                                 subject.isEmpty() ? Localizer::GetString("NoSubject") : subject,
+                                                 calendar_.Name),
+                            arrival.Item.ID());
+    }
+    return isReplaced;
 }
 
 void CalendarReceiver::BeforeFlush()

@@ -31,9 +31,12 @@ public:
     IExpansionRange ExpansionRange() const { return window_; }
 
     /// The user's unsent edits of a known event stay in force. The second form also replaces the records of the
-    /// series' changed and cancelled occurrences.
+    /// series' changed and cancelled occurrences. With `refusedAddition`, the id of an addition that the service
+    /// refused though it holds it, the item takes that addition's place while it stays refused: one appointment, the
+    /// service's version, and the addition ends as a refused change does, told.
     void SyncReceiveAppointmentCreateOrUpdate(ProviderItem item);
-    void SyncReceiveAppointmentCreateOrUpdate(ProviderItem item, std::vector<ProviderItem> modifiedOrDeletedOccurences);
+    void SyncReceiveAppointmentCreateOrUpdate(ProviderItem item, std::vector<ProviderItem> modifiedOrDeletedOccurences,
+                                              const QUuid& refusedAddition = {});
     /// Deletes the appointment even when the user has edited it, unless its copy is kept. An unknown id is no error.
     void SyncReceiveAppointmentDelete(const QString& providerID);
     /// Lets `change` file received occurrences with a stored series, which counts as one added item. It runs later, so
@@ -53,7 +56,9 @@ public:
 private:
     struct Arrival;
 
-    void Receive(ProviderItem item, std::optional<std::vector<ProviderItem>> occurrences);
+    void Receive(ProviderItem item, std::optional<std::vector<ProviderItem>> occurrences, const QUuid& refusedAddition);
+    /// False, with nothing written, when it is no refused addition of this calendar.
+    bool ReplaceRefusedAddition(Transaction& transaction, const QUuid& id, const Arrival& arrival);
     /// Makes the rows of the items that arrived since the last flush.
     void BeforeFlush() override;
     /// Changes a stored appointment. False, with nothing written, when it cannot be read or mapped.

@@ -231,7 +231,8 @@ void TellNotGiven(CalendarReceiver& receiver, const Dav::DavResource& member, co
 
 /// A member that the server fails to give in passing is remembered, and asked for on its own at each synchronisation
 /// until it is given or no longer listed, while the token moves on, so that the rest of the calendar stays incremental.
-/// Failing at the third synchronisation in a row, or for a day, it is said once.
+/// Failing at the third synchronisation in a row, or for a day, it is said once: as not shown, or, where an earlier
+/// version of it is stored, as that version being shown.
 void NoteUnread(CalendarReceiver& receiver, const Dav::DavResource& member, const QString& listedTag,
                 CalendarSyncState& state)
 {
@@ -247,7 +248,8 @@ void NoteUnread(CalendarReceiver& receiver, const Dav::DavResource& member, cons
     if (unread.IsTold || (unread.Times < kTimesBeforeTold && now - unread.Since < TimeSpan::FromDays(1)))
         return;
     unread.IsTold = true;
-    receiver.Result().AddMessage(Localizer::GetString("EventNotRead",
+    const bool isShown = receiver.GetProviderIDs().contains(path);
+    receiver.Result().AddMessage(Localizer::GetString(isShown ? "EventChangeNotRead" : "EventNotRead",
                                                       path.section(u'/', -1, -1, QString::SectionSkipEmpty),
                                                       QString::number(unread.Times)),
                                  member.HRef);
@@ -470,10 +472,11 @@ void CalDavAccount::SyncReceiveCalendarFromProvider(CalendarReceiver& receiver)
             state.Forget(path);
             std::optional<Dav::EventAndModifications> event;
             receiver.GuardItem([&] { event = Dav::EventAndModifications::Decode(resource); });
-            if (event && IsStillBeingAdded(event->Master, calendar))
+            QUuid refused;
+            if (event && IsStillBeingAdded(event->Master, calendar, refused))
                 mustAskAgain = true;
             else if (event)
-                ProcessEvent(receiver, std::move(*event));
+                ProcessEvent(receiver, std::move(*event), refused);
         }
     }
     if (!mustAskAgain) {
@@ -505,7 +508,8 @@ void TellRulesNotFollowed(CalendarReceiver& receiver, const ICal::Event& master)
 
 } // namespace
 
-void CalDavAccount::ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifications resource) const
+void CalDavAccount::ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifications resource,
+                                 const QUuid& refusedAddition) const
 {
     // An event whose EXDATE takes away its one start shows nothing, as a cancelled one.
     if (resource.Master.Status == ICal::Statuses::CANCELLED || resource.Master.ExcludesItsStart())
@@ -525,20 +529,22 @@ void CalDavAccount::ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifi
     for (ICal::Event& occurrence : resource.Modifications)
         occurrence.AccountEmail = resource.Master.AccountEmail;
     receiver.SyncReceiveAppointmentCreateOrUpdate(std::move(resource.Master),
-                                                  ItemsOf(std::move(resource.Modifications)));
+                                                  ItemsOf(std::move(resource.Modifications)), refusedAddition);
 }
 
 /// The server has taken an addition whose answer was lost, and the user may have deleted it since. Storing its copy
-/// would show the appointment twice, or again.
-bool CalDavAccount::IsStillBeingAdded(const ICal::Event& event, const CachedCalendar& calendar) const
+/// would show the appointment twice, or again. A refused addition is not on its way: the server's copy takes its place.
+bool CalDavAccount::IsStillBeingAdded(const ICal::Event& event, const CachedCalendar& calendar, QUuid& refused) const
 {
     const QUuid id = QUuid::fromString(event.UID.value_or(QString()));
     const auto stored = id.isNull() ? std::nullopt : GetAppointmentByModelId({id, std::nullopt});
-    // A refused addition is not on its way: it waits for the user.
-    const bool isUnsettled =
-        stored && stored->SyncStatus == AppointmentSyncStatus::None &&
-        (stored->SyncOperation == SyncOperation::ToBeAdded || stored->SyncOperation == SyncOperation::ToBeDeleted);
-    return isUnsettled && stored->Calendar.CalendarID == calendar.CalendarID;
+    if (!stored || stored->Calendar.CalendarID != calendar.CalendarID)
+        return false;
+    const bool isAdded = stored->SyncOperation == SyncOperation::ToBeAdded;
+    if (isAdded && stored->SyncStatus == AppointmentSyncStatus::Error)
+        refused = id;
+    return stored->SyncStatus == AppointmentSyncStatus::None &&
+           (isAdded || stored->SyncOperation == SyncOperation::ToBeDeleted);
 }
 
 void CalDavAccount::SyncReceiveContactsFromProvider(ContactReceiver& receiver)

@@ -50,8 +50,11 @@ private:
     bool MayHoldUnansweredAdditions() const override { return true; }
     bool SendsConditionally() const override { return true; }
 
-    void ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifications resource) const;
-    bool IsStillBeingAdded(const ICal::Event& event, const CachedCalendar& calendar) const;
+    void ProcessEvent(CalendarReceiver& receiver, Dav::EventAndModifications resource,
+                      const QUuid& refusedAddition = {}) const;
+    /// Of an event that is the server's copy of an addition of this calendar, written under its model id: whether that
+    /// addition is still on its way, or else, in `refused`, its id where it was refused.
+    bool IsStillBeingAdded(const ICal::Event& event, const CachedCalendar& calendar, QUuid& refused) const;
 
     /// Makes the edit again on the server's copy; none when it no longer applies there.
     using Rebase = std::function<std::optional<Dav::EventAndModifications>(Dav::EventAndModifications server)>;

@@ -75,15 +75,17 @@ void PatchTimes(ICal::Event& event, const Fields& before, const Fields& after)
 }
 
 /// Only the alarm that the reminder is read from is the user's to change; other programs' alarms stay as they are.
-/// A reminder turned off leaves none that the reminder could be read from, or the next receive would show another
-/// program's and remind by it. Alarms that never give a reminder, such as mails or those at a fixed time, stay.
+/// A reminder turned off removes the alarm it is read from, and again the next one while reading would still give a
+/// reminder, or the next receive would show another program's and remind by it. Alarms that reading never gives a
+/// reminder from stay, such as mails, those at a fixed time and any behind one at a fixed time.
 void PatchReminder(ICal::Event& event, const Fields& before, const Fields& after)
 {
     if (after.ReminderMinutesBeforeStart == before.ReminderMinutesBeforeStart)
         return;
     if (!after.ReminderMinutesBeforeStart) {
-        std::erase_if(event.Alarms,
-                      [](const ICal::Alarm& alarm) { return ShowsOrSounds(alarm) && ReminderMinutesOf(alarm); });
+        for (auto source = ReminderAlarm(event); source != event.Alarms.cend() && ReminderMinutesOf(*source);
+             source = ReminderAlarm(event))
+            event.Alarms.erase(source);
         return;
     }
     const auto source = event.Alarms.begin() + (ReminderAlarm(event) - event.Alarms.cbegin());

@@ -1018,12 +1018,13 @@ TYPED_TEST(Conflicts, ARefusedAdditionThatTheServerHoldsIsShownOnceAsItHoldsIt)
     }
 }
 
-/// An addition whose copy could not be read when it was refused was kept here alone, and its copy arrived since as a
-/// second appointment. Once the server is seen to hold it, that copy is the one shown.
-TYPED_TEST(Conflicts, ARefusedAdditionKeptHereThatTheServerTurnsOutToHoldIsShownOnce)
+/// An addition whose copy could not be read when it was refused was kept here alone. Once the server's copy arrives,
+/// the server is seen to hold it: that copy takes the addition's place, shown once without the user having to change it
+/// first, and the addition ends as a refused change does.
+TYPED_TEST(Conflicts, ARefusedAdditionKeptHereIsShownOnceWhenTheServersCopyArrives)
 {
     this->Connect();
-    this->AddWithLostAnswer();
+    const QString path = this->AddWithLostAnswer();
     const UniqueModelID kept = this->device.StartingAt("2024-03-05 12:00").UniqueModelID;
     std::atomic<bool> readable = false;
     this->intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
@@ -1034,18 +1035,30 @@ TYPED_TEST(Conflicts, ARefusedAdditionKeptHereThatTheServerTurnsOutToHoldIsShown
         return std::nullopt;
     };
     EXPECT_TRUE(this->device.TrySync().HasErrors());
-    readable = true;
-    EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
-    ASSERT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Lunch", "2024-03-05 12:00 Lunch"));
+    ASSERT_EQ(this->device.GetModel().GetAppointment(kept)->SyncStatus, AppointmentSyncStatus::Error);
 
-    this->device.Save(this->Renamed(this->device.GetModel().GetAppointment(kept).value(), "Brunch"));
+    readable = true;
+    EXPECT_THAT(MessagesOf(this->device.Sync()),
+                ElementsAre(QString("The server refused your change to \"Lunch\" in %1, so the server's version is "
+                                    "shown again.")
+                                .arg(this->CalendarName())));
+    EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Lunch"));
+    const IAppointment shown = this->device.StartingAt("2024-03-05 12:00");
+    EXPECT_EQ(shown.UniqueModelID, kept);
+    EXPECT_EQ(shown.SyncOperation, SyncOperation::None);
+    EXPECT_EQ(shown.SyncStatus, AppointmentSyncStatus::None);
+    this->proxy.ClearRequests();
+    EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
+    EXPECT_THAT(this->Requests("PUT"), IsEmpty());
+
+    // Changed by the user now, it is a change of the server's copy, and ends as one when it is refused.
+    this->device.Save(this->Renamed(shown, "Brunch"));
     const QStringList told = MessagesOf(this->device.Sync());
     ASSERT_EQ(told.size(), 1);
     EXPECT_THAT(told[0].toStdString(), testing::StartsWith("The server refused your change to \"Brunch\""));
     this->intercept = nullptr;
     EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Lunch"));
-    EXPECT_THAT(MessagesOf(this->device.Sync()), IsEmpty());
-    EXPECT_THAT(this->March(), ElementsAre("2024-03-05 12:00 Lunch"));
+    EXPECT_THAT(this->server.Get(path).toStdString(), testing::HasSubstr("SUMMARY:Lunch"));
 }
 
 TEST_F(Refusals, AnAdditionToACalendarThatCanOnlyBeReadCanBeCopiedOrDeleted)

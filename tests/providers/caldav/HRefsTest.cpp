@@ -172,6 +172,16 @@ struct SogoAnswers : CalDavFixture<Radicale>
             .arg(times);
     }
 
+    /// Of an event whose earlier version is shown.
+    static QString ChangeNotRead(const QString& name, int times)
+    {
+        return QString("The server lists a new version of the event \"%1\", but has failed to give it at %2 "
+                       "synchronisations in a row, so the version shown here is an earlier one. It is asked for again "
+                       "at each synchronisation.")
+            .arg(name)
+            .arg(times);
+    }
+
     /// One whose server gives no sync token, so that its collection tag stands for one. Its path.
     QString MakeCalendarWithoutTokens(const QString& name)
     {
@@ -405,15 +415,18 @@ TEST_F(SogoAnswers, TellsOnceOfAnEventThatKeepsFailingInPassingWhileTheRestStays
     device.Sync();
     EXPECT_EQ(Gets({"failing.ics", "failing-tags.ics"}), 0);
 
-    // Changed and failing again, they are told of a day after their first failure, at the second synchronisation.
+    // Changed and failing again, they are told of a day after their first failure, at the second synchronisation,
+    // as their earlier versions, which stay shown.
     failing(HttpResponse::Drop());
     PutEvent("failing.ics", "DTSTART:20240305T090000Z\nSUMMARY:Changed");
     PutEvent("failing-tags.ics", "DTSTART:20240307T090000Z\nSUMMARY:Changed", tags);
     EXPECT_THAT(Told(device.Sync()), IsEmpty());
     clock.Advance(TimeSpan::FromDays(1));
     EXPECT_THAT(Told(device.Sync()),
-                testing::UnorderedElementsAre(NotRead("failing.ics", 2), NotRead("failing-tags.ics", 2)));
+                testing::UnorderedElementsAre(ChangeNotRead("failing.ics", 2), ChangeNotRead("failing-tags.ics", 2)));
     EXPECT_THAT(Told(device.Sync()), IsEmpty());
+    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 failing.ics", "2024-03-06 10:00 plain.ics",
+                                     "2024-03-07 10:00 failing-tags.ics", "2024-03-08 10:00 plain-tags.ics"));
 
     // Deleted on the server, they are forgotten.
     server.Delete(server.CalendarPath() + "failing.ics");

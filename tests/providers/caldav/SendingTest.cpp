@@ -129,6 +129,9 @@ TEST_F(Sending, ChangesOnlyTheAlarmThatTheReminderIsReadFromAndKeepsOtherProgram
         {"changed", "2024-03-05 10:00", quarter + dayBefore, 15, 30, quarterAt30 + dayBeforeWritten, 30},
         // None is left that the next receive would show, and one at a fixed time never shows.
         {"removed", "2024-03-06 10:00", quarter + dayBefore + fixed, 15, std::nullopt, fixedWritten, std::nullopt},
+        // Behind one at a fixed time, which is then read first, another program's is never read: it stays as it came.
+        {"behind", "2024-03-08 10:00", quarter + fixed + dayBefore, 15, std::nullopt, fixedWritten + dayBeforeWritten,
+         std::nullopt},
         // One at a fixed time gives no reminder: the new one goes before it, to be read back.
         {"added", "2024-03-07 10:00", fixed + dayBefore, std::nullopt, 10,
          reminder(10) + fixedWritten + dayBeforeWritten, 10},
