@@ -213,7 +213,7 @@ std::vector<Dav::DavResource> MembersIn(const Dav::SyncChanges& changes)
 
 /// A member that the server lists but refuses to give is said once, and the token moves past it: it is asked for again
 /// when it changes, and said again only if it is refused in another version than before. Where the listing gave no
-/// tag, nothing tells that it has changed.
+/// tag, nothing tells that it has changed. Where an earlier version of it is stored, that version stays shown.
 void TellNotGiven(CalendarReceiver& receiver, const Dav::DavResource& member, const QString& listedTag,
                   CalendarSyncState& state)
 {
@@ -223,7 +223,8 @@ void TellNotGiven(CalendarReceiver& receiver, const Dav::DavResource& member, co
     if (told != state.NotGiven.cend() && (listedTag.isEmpty() || *told == listedTag))
         return;
     state.NotGiven.insert(path, listedTag);
-    receiver.Result().AddMessage(Localizer::GetString("EventNotGiven",
+    const bool isShown = receiver.GetProviderIDs().contains(path);
+    receiver.Result().AddMessage(Localizer::GetString(isShown ? "EventChangeNotGiven" : "EventNotGiven",
                                                       path.section(u'/', -1, -1, QString::SectionSkipEmpty),
                                                       QString::number(static_cast<int>(*member.RefusedStatus))),
                                  member.HRef);

@@ -164,6 +164,16 @@ struct SogoAnswers : CalDavFixture<Radicale>
             .arg(status);
     }
 
+    /// Of an event whose earlier version is shown.
+    static QString ChangeNotGiven(const QString& name, int status)
+    {
+        return QString("The server lists a new version of the event \"%1\", but does not give it when asked for it "
+                       "(status %2), so the version shown here is an earlier one. It is asked for again once it "
+                       "changes on the server.")
+            .arg(name)
+            .arg(status);
+    }
+
     static QString NotRead(const QString& name, int times)
     {
         return QString("The server lists an event, \"%1\", but has failed to give it at %2 synchronisations in a row, "
@@ -345,8 +355,18 @@ TEST_F(SogoAnswers, TellsOfARefusedEventOnceHoweverOftenItsCalendarIsComparedWit
     PutEvent("refused-home.ics", "DTSTART:20240305T090000Z\nSUMMARY:Given now");
     PutEvent("refused-tags.ics", "DTSTART:20240307T090000Z\nSUMMARY:Given too", tags);
     device.Sync();
-    EXPECT_THAT(March(), ElementsAre("2024-03-05 10:00 Given now", "2024-03-06 10:00 plain-home.ics",
-                                     "2024-03-07 10:00 Given too", "2024-03-08 10:00 Newest tag"));
+    const QStringList given{"2024-03-05 10:00 Given now", "2024-03-06 10:00 plain-home.ics",
+                            "2024-03-07 10:00 Given too", "2024-03-08 10:00 Newest tag"};
+    EXPECT_EQ(March(), given);
+
+    // Refused in a new version, they are told of as their earlier versions, which stay shown.
+    AnswerAsSogo(odd);
+    PutEvent("refused-home.ics", "DTSTART:20240305T090000Z\nSUMMARY:Refused again");
+    PutEvent("refused-tags.ics", "DTSTART:20240307T090000Z\nSUMMARY:Refused again", tags);
+    clock.Advance(TimeSpan::FromDays(1));
+    EXPECT_THAT(Told(device.Sync()), testing::UnorderedElementsAre(ChangeNotGiven("refused-home.ics", 403),
+                                                                   ChangeNotGiven("refused-tags.ics", 403)));
+    EXPECT_EQ(March(), given);
 }
 
 TEST_F(SogoAnswers, TellsOfARefusedEventOnceAlsoWhenARefusedTokenBreaksOffTheSynchronisation)
