@@ -246,6 +246,17 @@ TEST_F(WebCalAccountTest, ShowsTheMovedOccurrencesOfASeriesWithinADayWhereverIts
     EXPECT_THAT(shown("Moved"), testing::IsEmpty());
 }
 
+TEST_F(WebCalAccountTest, ShowsTheMovedOccurrencesOfASeriesWithinADayThatAlsoHasAnAddedEarlierStart)
+{
+    // As above, with one start added a fortnight ago, before the starts kept.
+    Subscribe({"UID:t|DTSTART:20240202T000000Z|DURATION:PT5M|RRULE:FREQ=MINUTELY;INTERVAL=10|RDATE:20240215T080300Z|"
+               "SUMMARY:T",
+               "UID:t|RECURRENCE-ID:20240321T080000Z|DTSTART:20240302T080500Z|DURATION:PT5M|SUMMARY:Pulled"});
+    EXPECT_EQ(device.Agenda("2024-02-15 09:00", "2024-02-15 09:10"), QStringList{"2024-02-15 09:03 T"});
+    EXPECT_EQ(device.Agenda("2023-09-01", "2024-06-01").filter(QRegularExpression(" Pulled$")),
+              QStringList{"2024-03-02 09:05 Pulled"});
+}
+
 TEST_F(WebCalAccountTest, ShowsEveryCalendarOfTheFeedAndSaysOnceWhatItSkipped)
 {
     answer = HttpResponse::Text(QString("BEGIN:VCALENDAR|X-BROKEN-CALPROP;A=B|BEGIN:VEVENT|UID:a|"
