@@ -463,6 +463,21 @@ TEST_F(WebCalAccountTest, BoundsWhatRulesThatRepeatEverySecondCostAndSaysWhatItC
     EXPECT_TRUE(namesTheCut(device.Sync()));
 }
 
+TEST_F(WebCalAccountTest, TheFirstSynchronisationOfADayNamesASeriesItCutOnceThoughItAlsoReceivesIt)
+{
+    const QString series = "UID:t|DTSTART:20240202T000000Z|DURATION:PT5M|RRULE:FREQ=MINUTELY;INTERVAL=10|SUMMARY:T";
+    Subscribe({series});
+    // Changed on the next day: the synchronisation renews it as the day's first, and receives it.
+    clock.Set(At("2024-03-02 12:00"));
+    answer = Feed({series + "|LOCATION:Elsewhere"});
+    const AllSyncResults result = device.Sync();
+    EXPECT_EQ(CountsOf(result), "0,1,0");
+    QStringList told;
+    for (const SyncResultError& message : result.AllMessages())
+        told += message.ErrorMessage;
+    EXPECT_EQ(told.filter("\"T\"").size(), 1) << told.join("\n").toStdString();
+}
+
 TEST_F(WebCalAccountTest, ARenewalLeavesACalendarHiddenMeanwhileHiddenAndShownAgainItHasEverySeries)
 {
     // One going on, and one that ended before today.
