@@ -246,15 +246,19 @@ TEST_F(WebCalAccountTest, ShowsTheMovedOccurrencesOfASeriesWithinADayWhereverIts
     EXPECT_THAT(shown("Moved"), testing::IsEmpty());
 }
 
-TEST_F(WebCalAccountTest, ShowsTheMovedOccurrencesOfASeriesWithinADayThatAlsoHasAnAddedEarlierStart)
+TEST_F(WebCalAccountTest, AStartAddedToASeriesWithinADayNeitherHidesNorWidensTheDaysOfItsKeptStarts)
 {
-    // As above, with one start added a fortnight ago, before the starts kept.
+    // As above, with one start added a fortnight ago, before the starts kept: an occurrence pulled into their days
+    // still shows, and one pulled to a day between the added start and them, where the series shows nothing, does not.
     Subscribe({"UID:t|DTSTART:20240202T000000Z|DURATION:PT5M|RRULE:FREQ=MINUTELY;INTERVAL=10|RDATE:20240215T080300Z|"
                "SUMMARY:T",
-               "UID:t|RECURRENCE-ID:20240321T080000Z|DTSTART:20240302T080500Z|DURATION:PT5M|SUMMARY:Pulled"});
+               "UID:t|RECURRENCE-ID:20240321T080000Z|DTSTART:20240302T080500Z|DURATION:PT5M|SUMMARY:Pulled",
+               "UID:t|RECURRENCE-ID:20240322T080000Z|DTSTART:20240220T080500Z|DURATION:PT5M|SUMMARY:Far"});
     EXPECT_EQ(device.Agenda("2024-02-15 09:00", "2024-02-15 09:10"), QStringList{"2024-02-15 09:03 T"});
-    EXPECT_EQ(device.Agenda("2023-09-01", "2024-06-01").filter(QRegularExpression(" Pulled$")),
-              QStringList{"2024-03-02 09:05 Pulled"});
+    const QStringList all = device.Agenda("2023-09-01", "2024-06-01");
+    EXPECT_EQ(all.filter(QRegularExpression(" Pulled$")), QStringList{"2024-03-02 09:05 Pulled"});
+    EXPECT_THAT(all.filter(QRegularExpression(" Far$")), testing::IsEmpty());
+    EXPECT_THAT(device.Agenda("2024-02-20", "2024-02-21"), testing::IsEmpty());
 }
 
 TEST_F(WebCalAccountTest, ShowsEveryCalendarOfTheFeedAndSaysOnceWhatItSkipped)
