@@ -274,7 +274,10 @@ void CalendarReceiver::StoreMarker(Transaction& transaction)
     });
     // Once, however many series and batches there were.
     if (cutSeries_.size() > reportedCuts_) {
-        TellSeriesCut(Result(), cutSeries_.mid(reportedCuts_));
+        const QStringList names = cutSeries_.mid(reportedCuts_);
+        TellSeriesCut(Result(), names);
+        // A renewal of this synchronisation that cut them too tells of them no more.
+        storage_.NoteSeriesTold(names);
         reportedCuts_ = cutSeries_.size();
     }
 }
