@@ -9,9 +9,6 @@
 namespace Brevant {
 namespace {
 
-/// A few seconds of libical's search at most.
-constexpr qint64 kRuleStepsPerReceive = 1'000'000;
-
 /// The dates of a stored appointment, which its row tells without reading its XML.
 IAppointmentFields DatesOf(const AppointmentItemEntity& row)
 {
@@ -30,7 +27,7 @@ CalendarReceiver::CalendarReceiver(const SyncRun& run, SyncResult& result, Stora
       storage_(storage),
       calendar_(std::move(calendar)),
       keepsPendingCopies_(keepsPendingCopies),
-      ruleSteps_(kRuleStepsPerReceive)
+      ruleSteps_(kRuleStepsPerCalendar)
 {
     UnitOfWork unitOfWork("SyncReceiveCalendar");
     window_ = storage_.GetExpandedCurrentRange(unitOfWork);

@@ -48,8 +48,6 @@ int AddToIndex(Transaction& transaction, const auto& items)
     return added;
 }
 
-/// As much as a calendar's receive may spend on the search of its rules.
-constexpr qint64 kRuleStepsPerRenewal = 1'000'000;
 
 bool RepeatsWithinADay(const CachedAppointment& appointment)
 {
@@ -392,7 +390,6 @@ void StorageManager::MakeCalendarRows(UnitOfWork& unitOfWork, const CachedCalend
 {
     rows.CategoryID = calendar.CategoryID;
     rows.Window = GetExpandedCurrentRange(unitOfWork);
-    rows.RuleSteps = kRuleStepsPerRenewal;
     for (const QUuid& id : GetAppointmentsInRange(unitOfWork, calendar.CalendarID, rows.Window)) {
         if (const auto row = unitOfWork.AppointmentItems.Find(id))
             rows.Made.try_emplace(id, *row, ExpandRow(*row, calendar, rows.Window, rows.RuleSteps, rows.Cut));
@@ -456,7 +453,7 @@ bool StorageManager::RenewSeriesWithinADay(const std::optional<QUuid>& calendarI
             if (!calendar || !calendar->Display || (calendarID && calendar->CalendarID != *calendarID))
                 continue;
             const RuleExpansionBudget budget(
-                ruleSteps.try_emplace(calendar->CalendarID, kRuleStepsPerRenewal).first->second);
+                ruleSteps.try_emplace(calendar->CalendarID, kRuleStepsPerCalendar).first->second);
             QString name;
             auto expanded = ReportingFailure([&]() -> std::optional<std::vector<ICalendarItem>> {
                 const auto appointment = Restore(*row, Restore(*calendar));
@@ -531,7 +528,7 @@ void StorageManager::ExpandSlice(const IExpansionRange& slice)
     QStringList cut;
     for (const CalendarEntity& row : unitOfWork.Calendars.GetAll(AccountID())) {
         const std::vector<QUuid> ids = GetAppointmentsInRange(unitOfWork, row.CalendarID, slice);
-        std::atomic<qint64> ruleSteps = kRuleStepsPerRenewal;
+        std::atomic<qint64> ruleSteps = kRuleStepsPerCalendar;
         WriteInBatches(unitOfWork.Caller(), ids.size(), [&](Transaction& transaction, size_t index) {
             // It may be hidden, recoloured or deleted between two batches.
             UnitOfWork& store = transaction.UnitOfWork();

@@ -34,6 +34,10 @@ QString NameOfCutSeries(const CachedAppointment& appointment);
 /// Tells the user of the named series that a bound cut.
 void TellSeriesCut(SyncResult& result, const QStringList& names);
 
+/// As much as a calendar's receive, or making its rows anew, may spend on the search of its rules: a few seconds of
+/// libical's search at most.
+constexpr qint64 kRuleStepsPerCalendar = 1'000'000;
+
 /// The index rows of a shown calendar's appointments, made before the transaction that writes them.
 struct CalendarRows
 {
@@ -43,7 +47,7 @@ struct CalendarRows
     /// Each with the row it was made of.
     std::map<QUuid, std::pair<AppointmentItemEntity, std::vector<ICalendarItem>>> Made;
     /// The calendar's bound of rule steps, which the transaction uses up for what changed meanwhile.
-    std::atomic<qint64> RuleSteps = 0;
+    std::atomic<qint64> RuleSteps = kRuleStepsPerCalendar;
     QStringList Cut;
 };
 
