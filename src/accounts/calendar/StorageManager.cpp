@@ -48,7 +48,6 @@ int AddToIndex(Transaction& transaction, const auto& items)
     return added;
 }
 
-
 bool RepeatsWithinADay(const CachedAppointment& appointment)
 {
     const CachedAppointmentFields& fields = appointment.CurrentFieldValues();
