@@ -117,8 +117,12 @@ void Model::MaintainDerivedData(AllSyncResults& results)
         if (complete)
             renewed.Set(today);
     }
+}
+
+void Model::TellOfDerivedData(AllSyncResults& results)
+{
     // What the renewals cut is told as a synchronisation tells what its receive cut, also of those that a window
-    // grown by an edit or a calendar shown since made anew.
+    // grown by an edit or a calendar shown since made anew; a series that a receive named is not named again.
     for (const auto& account : CalendarAccounts())
         account->TellSeriesCut(results);
 }
@@ -126,7 +130,12 @@ void Model::MaintainDerivedData(AllSyncResults& results)
 bool Model::FollowNewDay(std::stop_token cancel)
 {
     AllSyncResults results;
-    RunSyncLockCode([&] { MaintainDerivedData(results); }, std::nullopt, cancel);
+    RunSyncLockCode(
+        [&] {
+            MaintainDerivedData(results);
+            TellOfDerivedData(results);
+        },
+        std::nullopt, cancel);
     if (!results.Messages.empty())
         RunReported("FollowNewDay", [&] { NewDayMessages.Raise(results); });
     if (results.UpdateRange.IsNone())

@@ -101,6 +101,7 @@ private:
 
     std::shared_ptr<IAccount> ChooseAccountToSync(const SyncParam& syncParam) const override;
     void MaintainDerivedData(AllSyncResults& results) override;
+    void TellOfDerivedData(AllSyncResults& results) override;
 
     std::shared_ptr<ICalendarAccount> GetAccountForModelId(const UniqueModelID& id) const;
     OwnedAppointment FindAppointment(const UniqueModelID& id) const;

@@ -128,6 +128,7 @@ AllSyncResults ModelBase::ExecuteSync(std::stop_token cancelSync, const SyncPara
     MaintainDerivedData(results);
     SyncAccounts(cancelSync, syncParam, results);
     MaintainDerivedData(results);
+    TellOfDerivedData(results);
 
     if (cancelSync.stop_requested())
         results.AllSyncResultCode = AllSyncResultCode::Cancelled;

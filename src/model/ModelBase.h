@@ -74,6 +74,9 @@ private:
     }
     /// Keeps what the model derives from the accounts' data up to date. Runs before and after the accounts.
     virtual void MaintainDerivedData(AllSyncResults&) {}
+    /// Adds what that maintenance has to tell the user, once, after the accounts, so that it can leave out what they
+    /// told.
+    virtual void TellOfDerivedData(AllSyncResults&) {}
     /// Runs after the listeners have heard of the result.
     virtual void OnSyncAnnounced() {}
 

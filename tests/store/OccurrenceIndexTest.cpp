@@ -5,6 +5,8 @@
 #include "store/managers/ExpandedDataManager.h"
 #include "store/sqlite/Connection.h"
 
+#include <functional>
+
 namespace Brevant {
 namespace {
 
@@ -127,7 +129,7 @@ TEST_F(OccurrenceIndexTest, EachDeleteTakesItsOwnRowsFromBothTables)
     store.TaskItems.Insert({task.UniqueModelID.ID, account, group});
 
     using Index = CIExpandedRepository;
-    const std::tuple<void (Index::*)(const QUuid&), QUuid, QString> cases[] = {
+    const std::tuple<std::function<void(Index&, const QUuid&)>, QUuid, QString> cases[] = {
         {&Index::DeleteForCalendarItem, contact.UniqueModelID.ID, "contact"},
         {&Index::DeleteForCalendar, group, "appointment"},
         {&Index::DeleteAppointmentsForAccount, account, "appointment"},
@@ -138,8 +140,8 @@ TEST_F(OccurrenceIndexTest, EachDeleteTakesItsOwnRowsFromBothTables)
     for (const auto& [remove, id, gone] : cases) {
         store.CIExpanded.DeleteAll();
         Insert({appointment, contact, task});
-        (store.CIExpanded.*remove)(NewId());
-        (store.CIExpanded.*remove)(id);
+        remove(store.CIExpanded, NewId());
+        remove(store.CIExpanded, id);
 
         const QStringList left = Each(store.CIExpanded.GetAll(), &CIExpandedDataEntity::Subject);
         EXPECT_THAT(left, testing::AllOf(testing::SizeIs(2), testing::Not(testing::Contains(gone))));

@@ -164,6 +164,21 @@ void AccountProviderBase::ChangeCalendar(const QUuid& calendarID, const std::fun
             return;
         }
 
+        const auto isReexpanded = [](const ICalendar& before, const ICalendar& after) {
+            return after.Display != before.Display || after.CategoryID != before.CategoryID;
+        };
+        // The rows of a calendar to be shown are made before the write, without the write lock and within the
+        // calendar's bound of rule steps; the write takes them for what did not change meanwhile.
+        CalendarRows made;
+        {
+            UnitOfWork reading("ChangeCalendar");
+            CachedCalendar toBe = storage_->GetCalendar(reading, calendarID);
+            const ICalendar before = toBe;
+            change(toBe);
+            if (toBe.Display && isReexpanded(before, toBe))
+                storage_->MakeCalendarRows(reading, toBe, made);
+        }
+
         UnitOfWork unitOfWork("ChangeCalendar");
         Transaction transaction(unitOfWork);
         const ICalendar before = storage_->GetCalendar(unitOfWork, calendarID);
@@ -174,9 +189,9 @@ void AccountProviderBase::ChangeCalendar(const QUuid& calendarID, const std::fun
             row.CategoryID = after.CategoryID;
             row.HideOnLiveTile = after.HideOnLiveTile;
         });
-        if (after.Display != before.Display || after.CategoryID != before.CategoryID) {
+        if (isReexpanded(before, after)) {
             unitOfWork.CIExpanded.DeleteForCalendar(calendarID);
-            storage_->ExpandCalendar(transaction, calendarID);
+            storage_->ExpandCalendar(transaction, calendarID, made);
             isExpanded = after.Display;
         }
         transaction.Commit();

@@ -156,8 +156,9 @@ void CachedAppointment::SetOccurrenceEdit(CachedAppointmentOccurrenceFields edit
     ToBeModifiedOrDeletedOccurences.push_back(std::move(edit));
 }
 
-std::vector<AppointmentOccurence> CachedAppointment::ExpandAllOccurrences(DateTime rangeStartDate,
-                                                                          DateTime rangeEndDate) const
+std::vector<AppointmentOccurence>
+CachedAppointment::ExpandAllOccurrences(DateTime rangeStartDate, DateTime rangeEndDate,
+                                        std::optional<std::pair<DateTime, DateTime>>* ruleRun) const
 {
     const CachedAppointmentFields& fields = CurrentFieldValues();
     const RecurrencePatternBase* pattern = PatternOf(fields);
@@ -165,8 +166,8 @@ std::vector<AppointmentOccurence> CachedAppointment::ExpandAllOccurrences(DateTi
         return {};
     const TimeSpan duration = DurationOf(fields);
     std::vector<AppointmentOccurence> occurrences;
-    for (const DateTime start :
-         pattern->ExpandRecurrenceStartDates(fields.StartDateTime, duration, rangeStartDate, rangeEndDate, RuleZone()))
+    for (const DateTime start : pattern->ExpandRecurrenceStartDates(fields.StartDateTime, duration, rangeStartDate,
+                                                                    rangeEndDate, RuleZone(), ruleRun))
         occurrences.emplace_back(start, start + duration);
     return occurrences;
 }
@@ -214,13 +215,15 @@ std::vector<AppointmentOccurence> CachedAppointment::ExpandReccurence(DateTime r
     };
 
     OccurrenceChanges changes = GetOccurrenceChanges();
-    std::vector<AppointmentOccurence> expanded = ExpandAllOccurrences(rangeStartDate, rangeEndDate);
-    // Of a series that repeats within a day only the starts nearest today are kept, which may leave out the slot of
-    // an occurrence moved into their days: it is shown there all the same.
+    std::optional<std::pair<DateTime, DateTime>> ruleRun;
+    std::vector<AppointmentOccurence> expanded = ExpandAllOccurrences(rangeStartDate, rangeEndDate, &ruleRun);
+    // Of a series that repeats within a day only the run of the rule's starts nearest today is kept, which may leave
+    // out the slot of an occurrence moved into its days: it is shown there all the same. Added starts elsewhere do not
+    // widen those days.
     std::optional<std::pair<DateTime, DateTime>> keptDays;
     if (const RecurrencePatternBase* pattern = PatternOf(CurrentFieldValues());
-        pattern && pattern->RepeatsWithinADay() && !expanded.empty())
-        keptDays = {expanded.front().StartDateTime.Date(), expanded.back().StartDateTime.Date().AddDays(1)};
+        pattern && pattern->RepeatsWithinADay() && ruleRun)
+        keptDays = {ruleRun->first.Date(), ruleRun->second.Date().AddDays(1)};
     const auto isInKeptDays = [&](const AppointmentOccurence& changed) {
         return keptDays && changed.StartDateTime >= keptDays->first && changed.StartDateTime < keptDays->second;
     };

@@ -122,9 +122,11 @@ public:
     virtual AppointmentSupportedType OccurrenceEnabled() const;
     virtual QString ReadOnlyReason() const;
 
-    /// The occurrences in the range before any change is applied; by default those of the pattern.
-    virtual std::vector<AppointmentOccurence> ExpandAllOccurrences(DateTime rangeStartDate,
-                                                                   DateTime rangeEndDate) const;
+    /// The occurrences in the range before any change is applied; by default those of the pattern. `ruleRun`, when
+    /// given, gets the first and last start in it that a received rule gave, as the pattern tells it.
+    virtual std::vector<AppointmentOccurence>
+    ExpandAllOccurrences(DateTime rangeStartDate, DateTime rangeEndDate,
+                         std::optional<std::pair<DateTime, DateTime>>* ruleRun = nullptr) const;
     virtual std::vector<ModifiedAppointmentOccurence> GetModifiedOccurrences() const { return {}; }
     /// The original starts of the occurrences that the service has cancelled.
     virtual std::vector<DateTime> GetDeletedOccurrences() const { return {}; }

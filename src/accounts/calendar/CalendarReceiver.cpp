@@ -10,9 +10,6 @@
 namespace Brevant {
 namespace {
 
-/// A few seconds of libical's search at most.
-constexpr qint64 kRuleStepsPerReceive = 1'000'000;
-
 /// The dates of a stored appointment, which its row tells without reading its XML.
 IAppointmentFields DatesOf(const AppointmentItemEntity& row)
 {
@@ -31,7 +28,7 @@ CalendarReceiver::CalendarReceiver(const SyncRun& run, SyncResult& result, Stora
       storage_(storage),
       calendar_(std::move(calendar)),
       keepsPendingCopies_(keepsPendingCopies),
-      ruleSteps_(kRuleStepsPerReceive)
+      ruleSteps_(kRuleStepsPerCalendar)
 {
     UnitOfWork unitOfWork("SyncReceiveCalendar");
     window_ = storage_.GetExpandedCurrentRange(unitOfWork);
@@ -304,7 +301,10 @@ void CalendarReceiver::StoreMarker(Transaction& transaction)
     });
     // Once, however many series and batches there were.
     if (cutSeries_.size() > reportedCuts_) {
-        TellSeriesCut(Result(), cutSeries_.mid(reportedCuts_));
+        const QStringList names = cutSeries_.mid(reportedCuts_);
+        TellSeriesCut(Result(), names);
+        // A renewal of this synchronisation that cut them too tells of them no more.
+        storage_.NoteSeriesTold(names);
         reportedCuts_ = cutSeries_.size();
     }
 }

@@ -38,15 +38,15 @@ int FirstFreeCategory(const std::vector<int>& usedCategories)
     return 1;
 }
 
-/// A service may list an occurrence twice, and a skipped hour gives two the same id: the first one counts.
-void AddToIndex(Transaction& transaction, const auto& items)
+/// A service may list an occurrence twice, and a skipped hour gives two the same id: the first one counts. How many
+/// rows it added.
+int AddToIndex(Transaction& transaction, const auto& items)
 {
+    int added = 0;
     for (const ICalendarItem& item : items)
-        transaction.UnitOfWork().CIExpanded.InsertIfNotExists(item);
+        added += int(transaction.UnitOfWork().CIExpanded.InsertIfNotExists(item));
+    return added;
 }
-
-/// As much as a calendar's receive may spend on the search of its rules.
-constexpr qint64 kRuleStepsPerRenewal = 1'000'000;
 
 bool RepeatsWithinADay(const CachedAppointment& appointment)
 {
@@ -367,32 +367,53 @@ std::vector<QUuid> StorageManager::GetAppointmentsInRange(UnitOfWork& unitOfWork
     return ids;
 }
 
-void StorageManager::ExpandAppointment(Transaction& transaction, const QUuid& id, const CachedCalendar& calendar,
-                                       const IExpansionRange& range)
+std::vector<ICalendarItem> StorageManager::ExpandRow(const AppointmentItemEntity& row, const CachedCalendar& calendar,
+                                                     const IExpansionRange& range, std::atomic<qint64>& ruleSteps,
+                                                     QStringList& cut) const
 {
-    const auto row = transaction.UnitOfWork().AppointmentItems.Find(id);
-    if (!row)
-        return;
-    const auto items = ReportingFailure([&]() -> std::vector<ICalendarItem> {
-        const auto appointment = Restore(*row, calendar);
+    return ReportingFailure([&]() -> std::vector<ICalendarItem> {
+        const auto appointment = Restore(row, calendar);
         // Of such a series the window keeps the starts nearest today, which are made anew for the whole window
         // afterwards, outside the write lock and within a bound.
         if (RepeatsWithinADay(*appointment))
             return {};
-        return appointment->GetCalendarItems(range.ExpandedStartDateTime, range.ExpandedEndDateTime);
+        const RuleExpansionBudget budget(ruleSteps);
+        auto items = appointment->GetCalendarItems(range.ExpandedStartDateTime, range.ExpandedEndDateTime);
+        if (const QString name = NameOfCutSeries(*appointment); budget.HasCut() && !cut.contains(name))
+            cut += name;
+        return items;
     });
-    AddToIndex(transaction, items);
 }
 
-void StorageManager::ExpandCalendar(Transaction& transaction, const QUuid& calendarID)
+void StorageManager::MakeCalendarRows(UnitOfWork& unitOfWork, const CachedCalendar& calendar, CalendarRows& rows) const
+{
+    rows.CategoryID = calendar.CategoryID;
+    rows.Window = GetExpandedCurrentRange(unitOfWork);
+    for (const QUuid& id : GetAppointmentsInRange(unitOfWork, calendar.CalendarID, rows.Window)) {
+        if (const auto row = unitOfWork.AppointmentItems.Find(id))
+            rows.Made.try_emplace(id, *row, ExpandRow(*row, calendar, rows.Window, rows.RuleSteps, rows.Cut));
+    }
+}
+
+void StorageManager::ExpandCalendar(Transaction& transaction, const QUuid& calendarID, CalendarRows& rows)
 {
     UnitOfWork& store = transaction.UnitOfWork();
     const CachedCalendar calendar = GetCalendar(store, calendarID);
     if (!calendar.Display)
         return;
     const IExpansionRange window = GetExpandedCurrentRange(store);
-    for (const QUuid& id : GetAppointmentsInRange(store, calendarID, window))
-        ExpandAppointment(transaction, id, calendar, window);
+    const bool isMadeFor = rows.Window == window && rows.CategoryID == calendar.CategoryID;
+    for (const QUuid& id : GetAppointmentsInRange(store, calendarID, window)) {
+        const auto row = store.AppointmentItems.Find(id);
+        if (!row)
+            continue;
+        const auto made = isMadeFor ? rows.Made.find(id) : rows.Made.end();
+        if (made != rows.Made.end() && made->second.first == *row)
+            AddToIndex(transaction, made->second.second);
+        else
+            AddToIndex(transaction, ExpandRow(*row, calendar, window, rows.RuleSteps, rows.Cut));
+    }
+    KeepCut(rows.Cut, false);
 }
 
 void StorageManager::ExpandContacts(Transaction& transaction, const IExpansionRange& range)
@@ -415,9 +436,10 @@ bool StorageManager::RenewSeriesWithinADay(const std::optional<QUuid>& calendarI
         AppointmentItemEntity Row;
         CalendarEntity Calendar;
         std::vector<ICalendarItem> Expanded;
+        QString Name;
+        bool IsCut = false;
     };
     std::vector<Renewal> renewals;
-    QStringList cut;
     {
         UnitOfWork store("RenewSeriesWithinADay");
         std::map<QUuid, std::atomic<qint64>> ruleSteps;
@@ -430,7 +452,7 @@ bool StorageManager::RenewSeriesWithinADay(const std::optional<QUuid>& calendarI
             if (!calendar || !calendar->Display || (calendarID && calendar->CalendarID != *calendarID))
                 continue;
             const RuleExpansionBudget budget(
-                ruleSteps.try_emplace(calendar->CalendarID, kRuleStepsPerRenewal).first->second);
+                ruleSteps.try_emplace(calendar->CalendarID, kRuleStepsPerCalendar).first->second);
             QString name;
             auto expanded = ReportingFailure([&]() -> std::optional<std::vector<ICalendarItem>> {
                 const auto appointment = Restore(*row, Restore(*calendar));
@@ -439,12 +461,11 @@ bool StorageManager::RenewSeriesWithinADay(const std::optional<QUuid>& calendarI
                 name = NameOfCutSeries(*appointment);
                 return appointment->GetCalendarItems(start, end);
             });
-            if (expanded && budget.HasCut() && !cut.contains(name))
-                cut += name;
             if (expanded)
-                renewals.push_back({*row, *calendar, std::move(*expanded)});
+                renewals.push_back({*row, *calendar, std::move(*expanded), name, budget.HasCut()});
         }
     }
+    QStringList cut;
     WriteInBatches("RenewSeriesWithinADay", renewals.size(), [&](Transaction& transaction, size_t index) {
         const Renewal& renewal = renewals[index];
         UnitOfWork& store = transaction.UnitOfWork();
@@ -454,17 +475,22 @@ bool StorageManager::RenewSeriesWithinADay(const std::optional<QUuid>& calendarI
         if (!calendar || calendar->Display != renewal.Calendar.Display ||
             calendar->CategoryID != renewal.Calendar.CategoryID)
             return;
-        store.CIExpanded.DeleteForCalendarItem(renewal.Row.AppointmentItemID);
-        AddToIndex(transaction, renewal.Expanded);
+        const int replaced = store.CIExpanded.DeleteForCalendarItem(renewal.Row.AppointmentItemID);
+        const int kept = AddToIndex(transaction, renewal.Expanded);
+        if (renewal.IsCut && (calendarID || kept != replaced) && !cut.contains(renewal.Name))
+            cut += renewal.Name;
     });
-    if (!cut.isEmpty()) {
-        const std::scoped_lock lock(cutMutex_);
-        for (const QString& name : cut) {
-            if (!cutSeries_.contains(name))
-                cutSeries_ += name;
-        }
-    }
+    KeepCut(cut, false);
     return !renewals.empty();
+}
+
+void StorageManager::KeepCut(const QStringList& names, bool unlessNamed)
+{
+    const std::scoped_lock lock(cutMutex_);
+    for (const QString& name : names) {
+        if (!cutSeries_.contains(name) && !(unlessNamed && namedCuts_.contains(name)))
+            cutSeries_ += name;
+    }
 }
 
 void StorageManager::TellSeriesCut(SyncResult& result)
@@ -473,8 +499,19 @@ void StorageManager::TellSeriesCut(SyncResult& result)
     {
         const std::scoped_lock lock(cutMutex_);
         names = std::exchange(cutSeries_, {});
+        for (const QString& name : names)
+            namedCuts_.insert(name);
     }
     Brevant::TellSeriesCut(result, names);
+}
+
+void StorageManager::NoteSeriesTold(const QStringList& names)
+{
+    const std::scoped_lock lock(cutMutex_);
+    for (const QString& name : names) {
+        cutSeries_.removeAll(name);
+        namedCuts_.insert(name);
+    }
 }
 
 void StorageManager::ExpandSlice(const IExpansionRange& slice)
@@ -487,15 +524,20 @@ void StorageManager::ExpandSlice(const IExpansionRange& slice)
         ExpandContacts(transaction, slice);
         transaction.Commit();
     }
+    QStringList cut;
     for (const CalendarEntity& row : unitOfWork.Calendars.GetAll(AccountID())) {
         const std::vector<QUuid> ids = GetAppointmentsInRange(unitOfWork, row.CalendarID, slice);
+        std::atomic<qint64> ruleSteps = kRuleStepsPerCalendar;
         WriteInBatches(unitOfWork.Caller(), ids.size(), [&](Transaction& transaction, size_t index) {
             // It may be hidden, recoloured or deleted between two batches.
-            const auto current = transaction.UnitOfWork().Calendars.Find(row.CalendarID);
-            if (current && current->Display)
-                ExpandAppointment(transaction, ids[index], Restore(*current), slice);
+            UnitOfWork& store = transaction.UnitOfWork();
+            const auto current = store.Calendars.Find(row.CalendarID);
+            if (const auto item = store.AppointmentItems.Find(ids[index]); item && current && current->Display)
+                AddToIndex(transaction, ExpandRow(*item, Restore(*current), slice, ruleSteps, cut));
         });
     }
+    // A rule that the bound cuts in every new day's slice was named as it was received.
+    KeepCut(cut, true);
     RenewSeriesWithinADay();
 }
 

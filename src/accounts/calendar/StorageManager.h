@@ -6,8 +6,10 @@
 #include "model/sync/SyncResult.h"
 #include "store/Transaction.h"
 
+#include <QSet>
 #include <QStringList>
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -31,6 +33,23 @@ struct AppointmentRows
 QString NameOfCutSeries(const CachedAppointment& appointment);
 /// Tells the user of the named series that a bound cut.
 void TellSeriesCut(SyncResult& result, const QStringList& names);
+
+/// As much as a calendar's receive, or making its rows anew, may spend on the search of its rules: a few seconds of
+/// libical's search at most.
+constexpr qint64 kRuleStepsPerCalendar = 1'000'000;
+
+/// The index rows of a shown calendar's appointments, made before the transaction that writes them.
+struct CalendarRows
+{
+    /// For the calendar as it is to be, and the window as it was then.
+    int CategoryID = 0;
+    IExpansionRange Window;
+    /// Each with the row it was made of.
+    std::map<QUuid, std::pair<AppointmentItemEntity, std::vector<ICalendarItem>>> Made;
+    /// The calendar's bound of rule steps, which the transaction uses up for what changed meanwhile.
+    std::atomic<qint64> RuleSteps = kRuleStepsPerCalendar;
+    QStringList Cut;
+};
 
 class StorageManager
 {
@@ -74,33 +93,50 @@ public:
 
     /// The dates for which a stored item needs its rows in the index.
     IExpansionRange GetExpandedCurrentRange(UnitOfWork& unitOfWork) const;
+    /// The rows of a calendar that is to be shown as `calendar` says, made without the write lock and within a
+    /// calendar's bound of rule steps, for `ExpandCalendar`.
+    void MakeCalendarRows(UnitOfWork& unitOfWork, const CachedCalendar& calendar, CalendarRows& rows) const;
     /// These three add the rows that the index lacks. An item that cannot be read is reported and skipped. A
-    /// calendar leaves out its series that repeat within a day, which `RenewSeriesWithinADay` makes after the write.
-    void ExpandCalendar(Transaction& transaction, const QUuid& calendarID);
+    /// calendar leaves out its series that repeat within a day, which `RenewSeriesWithinADay` makes after the write;
+    /// it takes what `rows` holds of an appointment unchanged since, makes the others within what is left of the
+    /// bound, and keeps what the bound cut for `TellSeriesCut`.
+    void ExpandCalendar(Transaction& transaction, const QUuid& calendarID, CalendarRows& rows);
     void ExpandContacts(Transaction& transaction, const IExpansionRange& range);
-    /// For a window that grows, in short transactions of its own. The series that repeat within a day are made anew
-    /// for the whole window, as `RenewSeriesWithinADay` does.
+    /// For a window that grows, in short transactions of its own and within a calendar's bound of rule steps. The
+    /// series that repeat within a day are made anew for the whole window, as `RenewSeriesWithinADay` does. What the
+    /// bound cut is kept for `TellSeriesCut` unless that series was named before.
     void ExpandSlice(const IExpansionRange& slice);
     /// Makes anew the rows of the series that repeat within a day and have not ended, of the account or of one
     /// calendar: outside the write lock, within a calendar's bound of rule steps, and written in short transactions of
     /// its own. True when there were any. A series whose calendar was hidden or recoloured meanwhile is left to that
-    /// change. What a bound cut is kept for `TellSeriesCut`.
+    /// change. What a bound cut is kept for `TellSeriesCut`: of a calendar just shown, every series cut; otherwise
+    /// only a series whose cut is new, that keeps another number of occurrences than the rows it replaces (fewer, as
+    /// the bound took more, or more, as it grew into the bound), so that one cut alike every day is not named daily.
     bool RenewSeriesWithinADay(const std::optional<QUuid>& calendarID = std::nullopt);
-    /// Tells, once, of the series that renewals cut since it was last called.
+    /// Tells, once, of the series that renewals and expansions cut since it was last called, but for those that a
+    /// receive has told of since they were cut.
     void TellSeriesCut(SyncResult& result);
+    /// That a receive has told of these series.
+    void NoteSeriesTold(const QStringList& names);
 
 private:
     void SetProviderCalendarItem(CachedCalendar& calendar, ProviderItem item) const;
     CachedCalendar Restore(const CalendarEntity& row) const;
     std::vector<QUuid> GetAppointmentsInRange(UnitOfWork& unitOfWork, const QUuid& calendarID,
                                               const IExpansionRange& range) const;
-    /// Leaves out a series that repeats within a day.
-    void ExpandAppointment(Transaction& transaction, const QUuid& id, const CachedCalendar& calendar,
-                           const IExpansionRange& range);
+    /// The rows of a row's appointment, under a budget of `ruleSteps`; none for a series that repeats within a day.
+    /// What the bound cut is added to `cut`.
+    std::vector<ICalendarItem> ExpandRow(const AppointmentItemEntity& row, const CachedCalendar& calendar,
+                                         const IExpansionRange& range, std::atomic<qint64>& ruleSteps,
+                                         QStringList& cut) const;
+    void KeepCut(const QStringList& names, bool unlessNamed);
 
     const AccountProviderBase& account_;
     std::mutex cutMutex_;
+    /// To be told.
     QStringList cutSeries_;
+    /// Told of, by a receive or `TellSeriesCut`, since the account was loaded.
+    QSet<QString> namedCuts_;
     /// The end of the last slice. The store learns of it only when every account has been expanded, and an item that
     /// is written until then must reach it too.
     std::atomic<qint64> sliceEndTicks_ = 0;

@@ -114,17 +114,17 @@ bool CIExpandedRepository::InsertRow(const ICalendarItem& item, bool skipExistin
     return true;
 }
 
-void CIExpandedRepository::DeleteForSources(const std::string& sourceIds, const QUuid& parameter)
+int CIExpandedRepository::DeleteForSources(const std::string& sourceIds, const QUuid& parameter)
 {
     const std::string rows = "FROM CIExpanded_data WHERE CalendarItemId IN (" + sourceIds + ')';
     connection_.Execute("DELETE FROM CIExpanded_index WHERE CIExpandedId IN (SELECT CIExpandedId " + rows + ')',
                         parameter);
-    connection_.Execute("DELETE " + rows, parameter);
+    return connection_.Execute("DELETE " + rows, parameter);
 }
 
-void CIExpandedRepository::DeleteForCalendarItem(const QUuid& calendarItemID)
+int CIExpandedRepository::DeleteForCalendarItem(const QUuid& calendarItemID)
 {
-    DeleteForSources("?", calendarItemID);
+    return DeleteForSources("?", calendarItemID);
 }
 
 void CIExpandedRepository::DeleteForCalendar(const QUuid& calendarID)

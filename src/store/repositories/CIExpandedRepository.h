@@ -24,7 +24,8 @@ public:
     bool InsertIfNotExists(const ICalendarItem& item);
 
     /// Removes every occurrence of one appointment, contact or task.
-    void DeleteForCalendarItem(const QUuid& calendarItemID);
+    /// How many rows it had.
+    int DeleteForCalendarItem(const QUuid& calendarItemID);
     /// This and the next four find their rows through the source rows: call them before deleting those.
     void DeleteForCalendar(const QUuid& calendarID);
     void DeleteAppointmentsForAccount(const QUuid& accountID);
@@ -46,7 +47,7 @@ public:
 
 private:
     bool InsertRow(const ICalendarItem& item, bool skipExisting);
-    void DeleteForSources(const std::string& sourceIds, const QUuid& parameter);
+    int DeleteForSources(const std::string& sourceIds, const QUuid& parameter);
     QStringList GetSuggestions(const std::string& column, const QString& searchText, int maxRows) const;
 };
 

@@ -4,6 +4,7 @@
 #include "common/logging/Logger.h"
 #include "common/settings/ApplicationSettings.h"
 #include "common/settings/LocalSettings.h"
+#include "model/recurrence/RecurrenceRuleIterator.h"
 #include "providers/webcal/WebCalApi.h"
 #include "store/Transaction.h"
 #include "store/UnitOfWork.h"
@@ -246,6 +247,21 @@ TEST_F(WebCalAccountTest, ShowsTheMovedOccurrencesOfASeriesWithinADayWhereverIts
     EXPECT_THAT(shown("Moved"), testing::IsEmpty());
 }
 
+TEST_F(WebCalAccountTest, AStartAddedToASeriesWithinADayNeitherHidesNorWidensTheDaysOfItsKeptStarts)
+{
+    // As above, with one start added a fortnight ago, before the starts kept: an occurrence pulled into their days
+    // still shows, and one pulled to a day between the added start and them, where the series shows nothing, does not.
+    Subscribe({"UID:t|DTSTART:20240202T000000Z|DURATION:PT5M|RRULE:FREQ=MINUTELY;INTERVAL=10|RDATE:20240215T080300Z|"
+               "SUMMARY:T",
+               "UID:t|RECURRENCE-ID:20240321T080000Z|DTSTART:20240302T080500Z|DURATION:PT5M|SUMMARY:Pulled",
+               "UID:t|RECURRENCE-ID:20240322T080000Z|DTSTART:20240220T080500Z|DURATION:PT5M|SUMMARY:Far"});
+    EXPECT_EQ(device.Agenda("2024-02-15 09:00", "2024-02-15 09:10"), QStringList{"2024-02-15 09:03 T"});
+    const QStringList all = device.Agenda("2023-09-01", "2024-06-01");
+    EXPECT_EQ(all.filter(QRegularExpression(" Pulled$")), QStringList{"2024-03-02 09:05 Pulled"});
+    EXPECT_THAT(all.filter(QRegularExpression(" Far$")), testing::IsEmpty());
+    EXPECT_THAT(device.Agenda("2024-02-20", "2024-02-21"), testing::IsEmpty());
+}
+
 TEST_F(WebCalAccountTest, ShowsEveryCalendarOfTheFeedAndSaysOnceWhatItSkipped)
 {
     answer = HttpResponse::Text(QString("BEGIN:VCALENDAR|X-BROKEN-CALPROP;A=B|BEGIN:VEVENT|UID:a|"
@@ -432,8 +448,8 @@ TEST_F(WebCalAccountTest, BoundsWhatRulesThatRepeatEverySecondCostAndSaysWhatItC
     EXPECT_EQ(device.Agenda("2024-03-01", "2024-06-01").filter("Hourly").size(), 504);
     EXPECT_LT(rows(), 10'000);
 
-    // Each renewal says what it cut as a synchronisation does: that of the window and the calendar above at the next
-    // synchronisation, which makes nothing anew itself, and one as a day begins in the open application.
+    // The calendar shown again says what it cut as a synchronisation does, at the next synchronisation, which makes
+    // nothing anew itself. The window that grew cut them as before, and says nothing again.
     const auto namesTheCut = [](const SyncResult& told) {
         const std::vector<SyncResultError> cut = told.AllMessages();
         return cut.size() == 1 && cut[0].ErrorMessage.contains("\"Often 0\"") &&
@@ -441,15 +457,96 @@ TEST_F(WebCalAccountTest, BoundsWhatRulesThatRepeatEverySecondCostAndSaysWhatItC
     };
     EXPECT_TRUE(namesTheCut(device.Sync()));
     EXPECT_THAT(device.Sync().AllMessages(), testing::IsEmpty());
+
+    // As the days go by each is cut as it was: neither a day that begins in the open application nor the day's first
+    // synchronisation names them again, and they keep what they kept.
     std::vector<AllSyncResults> newDays;
     const EventSubscription telling =
         device.GetModel().NewDayMessages.Subscribe([&](const AllSyncResults& told) { newDays.push_back(told); });
     clock.Set(At("2024-03-02 00:00"));
     EXPECT_TRUE(device.GetModel().FollowNewDay());
-    ASSERT_EQ(newDays.size(), 1u);
-    EXPECT_TRUE(namesTheCut(newDays[0]));
+    EXPECT_THAT(newDays, testing::IsEmpty());
     clock.Set(At("2024-03-03 09:00"));
-    EXPECT_TRUE(namesTheCut(device.Sync()));
+    EXPECT_THAT(device.Sync().AllMessages(), testing::IsEmpty());
+    EXPECT_EQ(device.Agenda("2024-03-01", "2024-06-01").filter("Often 0").size(), 2'016);
+}
+
+TEST_F(WebCalAccountTest, ShowingACalendarOrGrowingTheWindowSearchesItsRulesWithinItsBoundAndSaysWhatItCut)
+{
+    // Rules that never hold, of a frequency above a day: unbounded, each search would take its full 200,000 steps.
+    QStringList blocks{"UID:o|DTSTART:20240304T080000Z|DURATION:PT1H|SUMMARY:Once"};
+    for (int i = 0; i < 100; ++i)
+        blocks += QString("UID:n%1|DTSTART:20240304T080000Z|DURATION:PT1H|RRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30|"
+                          "SUMMARY:Never %1")
+                      .arg(i);
+    answer = Feed(blocks);
+    Connect(server.Url("/feed.ics"));
+    const auto namesThem = [](const SyncResult& told) {
+        const std::vector<SyncResultError> cut = told.AllMessages();
+        return cut.size() == 1 && cut[0].ErrorMessage.contains("\"Never 0\"") &&
+               cut[0].ErrorMessage.contains("\"Never 99\"") && !cut[0].ErrorMessage.contains("Once");
+    };
+    ASSERT_TRUE(namesThem(device.Sync()));
+
+    // What the searches draw from a budget of the caller's thread: none where they have the calendar's own.
+    const auto stepsDrawn = [](const std::function<void()>& work) {
+        constexpr qint64 kPlenty = 100'000'000;
+        std::atomic<qint64> steps = kPlenty;
+        const RuleExpansionBudget callers(steps);
+        work();
+        return kPlenty - steps;
+    };
+    const QUuid calendarID = device.Account().GetCalendars().at(0).CalendarID;
+    device.GetModel().SetCalendarDisplay(calendarID, false);
+    EXPECT_EQ(stepsDrawn([&] { device.GetModel().SetCalendarDisplay(calendarID, true); }), 0);
+    EXPECT_EQ(stepsDrawn([&] { device.GetModel().SetCalendarCategoryID(calendarID, 3); }), 0);
+    EXPECT_EQ(device.Agenda("2024-03-01", "2024-04-01"), QStringList{"2024-03-04 09:00 Once"});
+    EXPECT_TRUE(namesThem(device.Sync()));
+
+    // A window that grows searches them within the bound too, and names none that was named already.
+    const DateTime end = device.GetModel().GetExpandedRange().ExpandedEndDateTime;
+    EXPECT_EQ(stepsDrawn([&] { device.Account().UpdateExpandedData(end, end.AddMonths(1)); }), 0);
+    EXPECT_THAT(device.Sync().AllMessages(), testing::IsEmpty());
+}
+
+TEST_F(WebCalAccountTest, ARenewalNamesASeriesThatGrewIntoTheBoundOnceThoughTheSynchronisationAlsoReceivesIt)
+{
+    const auto told = [](const AllSyncResults& result) {
+        QStringList messages;
+        for (const SyncResultError& message : result.AllMessages())
+            messages += message.ErrorMessage;
+        return messages;
+    };
+    // Two hourly series that begin 1,900 hours of the wall clock before the window ends: whole, and nothing to tell.
+    Subscribe({"UID:o|DTSTART:20240304T080000Z|DURATION:PT1H|SUMMARY:Once"});
+    const QString start =
+        device.GetModel().GetExpandedRange().ExpandedEndDateTime.AddHours(-1'900).ToUniversalTime().ToString(
+            "yyyyMMdd'T'HHmmss'Z'");
+    const auto hourly = [&](const QString& uid) {
+        return "UID:" + uid + "|DTSTART:" + start + "|DURATION:PT5M|RRULE:FREQ=HOURLY|SUMMARY:" + uid;
+    };
+    answer = Feed({hourly("G"), hourly("H")});
+    AllSyncResults result = device.Sync();
+    EXPECT_EQ(CountsOf(result), "2,0,1");
+    EXPECT_THAT(told(result), testing::IsEmpty());
+    // Every one of them, on the wall clock less the hour that summer time skips.
+    EXPECT_EQ(device.Agenda("2024-01-01", "2027-01-01").filter(" H").size(), 1'899);
+
+    // A month on the window grows, and the day's first synchronisation cuts both as it renews them: it names the one
+    // that it also receives, changed, once, and the other as well.
+    clock.Set(At("2024-04-02 12:00"));
+    answer = Feed({hourly("G") + "|LOCATION:Elsewhere", hourly("H")});
+    result = device.Sync();
+    EXPECT_EQ(CountsOf(result), "0,1,0");
+    EXPECT_EQ(told(result).filter("\"G\"").size(), 1) << told(result).join("\n").toStdString();
+    EXPECT_EQ(told(result).filter("\"H\"").size(), 1) << told(result).join("\n").toStdString();
+    EXPECT_EQ(device.Agenda("2024-01-01", "2027-01-01").filter(" H").size(), 2'016);
+
+    // Cut alike on the next day, neither is named again.
+    clock.Set(At("2024-04-03 12:00"));
+    result = device.Sync();
+    EXPECT_EQ(CountsOf(result), "0,0,0");
+    EXPECT_THAT(told(result), testing::IsEmpty());
 }
 
 TEST_F(WebCalAccountTest, ARenewalLeavesACalendarHiddenMeanwhileHiddenAndShownAgainItHasEverySeries)

@@ -83,9 +83,17 @@ TEST_F(SyncStatus, AnEditThatEndedOtherwiseIsToldUntilTheNextSuch)
 
     Synchronise();
     EXPECT_TRUE(ShowsPart("The server refused your change to \"Brunch\""));
+
+    // What the open application tells as a day begins joins the notice not yet read.
+    AllSyncResults newDay;
+    newDay.AddMessage("Made anew as the day began", "Renewed");
+    GetModel().NewDayMessages.Raise(newDay);
+    EXPECT_TRUE(ShowsPart("2 of your changes"));
     window.Click("View");
     EXPECT_TRUE(window.Shows("btnViewDetails"));
     EXPECT_TRUE(window.Shows("Messages"));
+    EXPECT_TRUE(ShowsPart("Made anew as the day began"));
+    EXPECT_TRUE(ShowsPart("The server refused your change to \"Brunch\""));
     window.Screenshot("status-notice");
 }
 

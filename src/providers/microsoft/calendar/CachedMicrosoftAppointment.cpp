@@ -47,11 +47,12 @@ CachedAppointmentFields CachedMicrosoftAppointment::MapToAppointmentFieldValues(
     return ToAppointmentFields(dialect_, item.As<Microsoft::Event>());
 }
 
-std::vector<AppointmentOccurence> CachedMicrosoftAppointment::ExpandAllOccurrences(DateTime rangeStartDate,
-                                                                                   DateTime rangeEndDate) const
+std::vector<AppointmentOccurence>
+CachedMicrosoftAppointment::ExpandAllOccurrences(DateTime rangeStartDate, DateTime rangeEndDate,
+                                                 std::optional<std::pair<DateTime, DateTime>>* ruleRun) const
 {
     if (Pending.HasValues())
-        return CachedAppointment::ExpandAllOccurrences(rangeStartDate, rangeEndDate);
+        return CachedAppointment::ExpandAllOccurrences(rangeStartDate, rangeEndDate, ruleRun);
 
     std::vector<AppointmentOccurence> occurrences;
     const auto add = [&](DateTime start, DateTime end) {

@@ -58,7 +58,7 @@ SyncProgress::SyncProgress(BrevantApplication& application)
     newDayMessages_ =
         SubscribeOnGui(application.GetModel().NewDayMessages, this, [this](const AllSyncResults& results) {
             try {
-                UpdateNotice(results);
+                UpdateNotice(results, true);
             } catch (...) {
                 GlobalExceptionHandler::HandleUnexpectedError(std::current_exception(), false);
             }
@@ -114,17 +114,24 @@ void SyncProgress::UpdateSyncErrorMessage(const AllSyncResults& results)
     connect(syncErrorMessage_, &SyncMessage::ActionChosen, this, &SyncProgress::showResults);
 }
 
-void SyncProgress::UpdateNotice(const AllSyncResults& results)
+void SyncProgress::UpdateNotice(const AllSyncResults& results, bool addsToUnread)
 {
-    const std::vector<SyncResultError> messages = results.AllMessages();
-    if (messages.empty())
+    if (results.AllMessages().empty())
         return;
+    // A notice still shown has not been read: what follows joins it instead of taking its place.
+    AllSyncResults told = results;
+    if (addsToUnread && notice_) {
+        told = noticeResults_;
+        told.AddSubResult(results);
+    }
     Dismiss(notice_);
+    noticeResults_ = told;
+    const std::vector<SyncResultError> messages = told.AllMessages();
     const QString text = messages.size() == 1 ? messages.front().ErrorMessage
                                               : Localizer::GetString("SyncCompletedWithMessages", messages.size());
     notice_ = &Fennick::ShowDetached<SyncMessage>(text, Localizer::GetString("btnView\\Content"));
-    connect(notice_, &SyncMessage::ActionChosen, this, [results] {
-        ReEntryLocker::ExecuteWithExceptionHandling([&] { Fennick::ShowDetached<SyncResultDialog>(results); },
+    connect(notice_, &SyncMessage::ActionChosen, this, [told] {
+        ReEntryLocker::ExecuteWithExceptionHandling([&] { Fennick::ShowDetached<SyncResultDialog>(told); },
                                                     "btnSyncNotice_Click");
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/sync/SyncResult.h"
 #include "ui/accounts/status/SyncMessage.h"
 #include "viewmodels/status/SyncProgressViewModelManager.h"
 
@@ -45,7 +46,8 @@ private:
     void OnSyncingChanged();
     void OnSyncFinished(const AllSyncResults& results);
     void UpdateSyncErrorMessage(const AllSyncResults& results);
-    void UpdateNotice(const AllSyncResults& results);
+    /// `addsToUnread`: joins a notice that is still shown.
+    void UpdateNotice(const AllSyncResults& results, bool addsToUnread = false);
     void UpdateAccountErrorMessages(const AllSyncResults& results);
     void CountDeprecatedAccountSync();
 
@@ -55,6 +57,8 @@ private:
     QTimer linger_;
     QPointer<SyncMessage> syncErrorMessage_;
     QPointer<SyncMessage> notice_;
+    /// What `notice_` tells of.
+    AllSyncResults noticeResults_;
     std::map<QUuid, QPointer<SyncMessage>> accountErrorMessages_;
     EventSubscription syncFinished_;
     EventSubscription newDayMessages_;
