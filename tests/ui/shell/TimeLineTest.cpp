@@ -53,5 +53,58 @@ TEST_F(TimeLineTest, TheTimeShowsWholeBesideTheMarkersWhereverTheLineIs)
     }
 }
 
+// In a narrow week the label of the time is wider than its day, so that a marker beside it would stand in another
+// column: over the hour labels when today is the first day, or on the marker of the day before.
+struct NarrowWeekMarkers : TimeLineTest
+{
+    void ExpectEachMarkerInItsDay(const QString& today)
+    {
+        clock.Set(At((today + " 18:00").toUtf8().constData()));
+        for (const QString day : {"2024-03-11", "2024-03-12"}) {
+            service->Put({Appointment(("Early " + day).toUtf8().constData(), (day + " 05:00").toUtf8().constData())});
+            service->Put({Appointment(("Late " + day).toUtf8().constData(), (day + " 22:00").toUtf8().constData())});
+        }
+        LaunchWithAccount();
+        window.Resize(360, 700);
+        window.Click("btnWeek");
+        ASSERT_TRUE(window.Shows("timeBadge"));
+        QQuickItem& hours = window.Item("hours");
+        const double end = hours.property("contentHeight").toDouble() - hours.height();
+        int besideTime = 0;
+        bool shot = false;
+        for (double y = 0; y <= end; y += 3) {
+            hours.setProperty("contentY", y);
+            window.Settle();
+            for (const char* marker : {"itemsAbove", "itemsBelow"}) {
+                for (const QQuickItem* shown : window.FindAll(marker)) {
+                    if (!shown->isVisible())
+                        continue;
+                    const QRectF box = shown->mapRectToScene({{}, shown->size()});
+                    const QQuickItem* day = shown->parentItem();
+                    const QRectF own = day->mapRectToScene({{}, day->size()});
+                    besideTime += shown->property("besideTime").toBool();
+                    if (box.left() < own.left() - 1 && !shot) {
+                        window.Screenshot("narrow-week-markers-" + today);
+                        shot = true;
+                    }
+                    EXPECT_GE(box.left(), own.left() - 1)
+                        << marker << " at " << box.left() << ", its day from " << own.left() << ", scrolled to " << y;
+                }
+            }
+        }
+        EXPECT_GT(besideTime, 0) << "the line never came near a marker";
+    }
+};
+
+TEST_F(NarrowWeekMarkers, TodayFirst)
+{
+    ExpectEachMarkerInItsDay("2024-03-11");
+}
+
+TEST_F(NarrowWeekMarkers, TodaySecond)
+{
+    ExpectEachMarkerInItsDay("2024-03-12");
+}
+
 } // namespace
 } // namespace Brevant
