@@ -68,9 +68,9 @@ double ViewRules::timeBadgeTop(double line, double height, double viewTop, doubl
     return PixelRules::TimeBadgeTop(line, height, viewTop, viewBottom);
 }
 
-QPointF ViewRules::moreMarkerPlace(QPointF edge, double size, QRectF time, double viewTop, double viewBottom) const
+QPointF ViewRules::moreMarkerPlace(QPointF home, double size, QRectF time, double viewTop, double viewBottom) const
 {
-    return PixelRules::MoreMarkerPlace(edge, size, time, viewTop, viewBottom);
+    return PixelRules::MoreMarkerPlace(home, size, time, viewTop, viewBottom);
 }
 
 int ViewRules::daysSideBySide(double areaWidth) const

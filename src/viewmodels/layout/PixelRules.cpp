@@ -47,16 +47,16 @@ double TimeBadgeTop(double line, double height, double viewTop, double viewBotto
     return std::min(std::max(centred, std::min(viewTop, line)), std::max(viewBottom - height, line - height));
 }
 
-QPointF MoreMarkerPlace(QPointF edge, double size, const QRectF& time, double viewTop, double viewBottom)
+QPointF MoreMarkerPlace(QPointF home, double size, const QRectF& time, double viewTop, double viewBottom)
 {
     const QRectF drawn = time.intersected(QRectF(time.left(), viewTop, time.width(), viewBottom - viewTop));
-    if (drawn.isEmpty() || !drawn.intersects(QRectF(edge, QSizeF(size, size))))
-        return edge;
+    if (drawn.isEmpty() || !drawn.intersects(QRectF(home, QSizeF(size, size))))
+        return home;
     const double beside = time.left() - size - kMarkerGap;
     if (beside >= 0)
-        return {beside, edge.y()};
-    const bool nearTop = edge.y() + size / 2 < (viewTop + viewBottom) / 2;
-    return {edge.x(), nearTop ? time.bottom() + kMarkerGap : time.top() - size - kMarkerGap};
+        return {beside, home.y()};
+    const bool nearTop = home.y() + size / 2 < (viewTop + viewBottom) / 2;
+    return {home.x(), nearTop ? time.bottom() + kMarkerGap : time.top() - size - kMarkerGap};
 }
 
 QRect BarRectangle(const IWeekCalendarItemLocation& bar, int columns, double width, double rowHeight)
