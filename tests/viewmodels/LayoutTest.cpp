@@ -143,6 +143,33 @@ TEST(PixelRules, TheTimeShowsWholeWhileItsLineIsInTheView)
         EXPECT_EQ(PixelRules::TimeBadgeTop(line, 16, 100, 500), top) << line;
 }
 
+TEST(PixelRules, AMarkerStandsClearOfTheTimeWithinItsDay)
+{
+    // Markers 16 pixels square over a view from 100 to 500; the label of the time is 38 wide at the right of its day,
+    // which it overhangs in a day 29 wide.
+    const QPointF top{5, 102};
+    const QPointF bottom{5, 482};
+    const struct
+    {
+        QPointF home;
+        QRectF time;
+        QPointF place;
+    } cases[] = {
+        {bottom, {}, bottom},
+        {bottom, {-9, 292, 38, 16}, bottom},
+        // Beside the label where the day has room for it, else above or below it, away from the edge.
+        {{47, 482}, {33, 484, 38, 16}, {15, 482}},
+        {bottom, {-9, 484, 38, 16}, {5, 466}},
+        {top, {-9, 100, 38, 16}, {5, 118}},
+        // Only the part of the label in the view counts.
+        {bottom, {-9, 494, 38, 16}, {5, 476}},
+        {bottom, {-9, 504, 38, 16}, bottom},
+        {top, {-9, 80, 38, 16}, top},
+    };
+    for (const auto& [home, time, place] : cases)
+        EXPECT_EQ(PixelRules::MoreMarkerPlace(home, 16, time, 100, 500), place) << home.x() << ", " << time.top();
+}
+
 TEST(PixelRules, HoursFillTheViewFromTheStartHour)
 {
     const std::array<int, 4> cases[] = {{600, 7, 1056, 308}, {1000, 7, 1440, 420}, {1000, 0, 1056, 0}};

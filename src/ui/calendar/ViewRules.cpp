@@ -68,6 +68,11 @@ double ViewRules::timeBadgeTop(double line, double height, double viewTop, doubl
     return PixelRules::TimeBadgeTop(line, height, viewTop, viewBottom);
 }
 
+QPointF ViewRules::moreMarkerPlace(QPointF home, double size, QRectF time, double viewTop, double viewBottom) const
+{
+    return PixelRules::MoreMarkerPlace(home, size, time, viewTop, viewBottom);
+}
+
 int ViewRules::daysSideBySide(double areaWidth) const
 {
     return PixelRules::DaysSideBySide(areaWidth);

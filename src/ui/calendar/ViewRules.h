@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QObject>
+#include <QPointF>
+#include <QRectF>
 #include <QStringList>
 
 namespace Brevant {
@@ -31,6 +33,9 @@ public:
     Q_INVOKABLE int startHourOffset(int hoursHeight) const;
     /// Where the label of the current-time line at `line` stands, in the part of the day that is in sight.
     Q_INVOKABLE double timeBadgeTop(double line, double height, double viewTop, double viewBottom) const;
+    /// Where a marker of items out of sight, at `home`, stands clear of the current time's label `time`.
+    Q_INVOKABLE QPointF moreMarkerPlace(QPointF home, double size, QRectF time, double viewTop,
+                                        double viewBottom) const;
     Q_INVOKABLE int daysSideBySide(double areaWidth) const;
     Q_INVOKABLE double dayWidth(double areaWidth) const;
     /// Of the ways to lay out twelve months without gaps, the number of columns that makes them largest.

@@ -11,6 +11,7 @@ constexpr double kTimeLineMinutes = 30;
 constexpr double kMinHourHeight = 42;
 constexpr int kVisibleSliver = 4;
 constexpr double kTwoDaysWidth = 1210;
+constexpr double kMarkerGap = 2;
 
 int RoundHalfToEven(double value)
 {
@@ -44,6 +45,18 @@ double TimeBadgeTop(double line, double height, double viewTop, double viewBotto
 {
     const double centred = line - height / 2;
     return std::min(std::max(centred, std::min(viewTop, line)), std::max(viewBottom - height, line - height));
+}
+
+QPointF MoreMarkerPlace(QPointF home, double size, const QRectF& time, double viewTop, double viewBottom)
+{
+    const QRectF drawn = time.intersected(QRectF(time.left(), viewTop, time.width(), viewBottom - viewTop));
+    if (drawn.isEmpty() || !drawn.intersects(QRectF(home, QSizeF(size, size))))
+        return home;
+    const double beside = time.left() - size - kMarkerGap;
+    if (beside >= 0)
+        return {beside, home.y()};
+    const bool nearTop = home.y() + size / 2 < (viewTop + viewBottom) / 2;
+    return {home.x(), nearTop ? time.bottom() + kMarkerGap : time.top() - size - kMarkerGap};
 }
 
 QRect BarRectangle(const IWeekCalendarItemLocation& bar, int columns, double width, double rowHeight)

@@ -2,6 +2,7 @@
 
 #include "viewmodels/layout/ViewCalendarItem.h"
 
+#include <QPointF>
 #include <QRect>
 
 /// How placed items become whole pixels, on screen and on paper.
@@ -20,6 +21,11 @@ QRect TimeLinePosition(DateTime now, QSizeF panel);
 /// The top of the label of that height on the current-time line at `line`: centred on the line, but moved as far as
 /// it takes to show whole while the line is in the view, and leaving the view with the line, always touching it.
 double TimeBadgeTop(double line, double height, double viewTop, double viewBottom);
+/// Where a square marker of items out of sight, at `home` in a day column whose left is 0, stands so as not to
+/// cover the current time's label `time` where that is drawn in the view: at home where it does not meet it, else just
+/// left of the label where that is still in the column, else past the label on the side away from the view's edge
+/// that the marker is nearer.
+QPointF MoreMarkerPlace(QPointF home, double size, const QRectF& time, double viewTop, double viewBottom);
 
 /// A bar in a row of `columns` days, cut at the last day, with the same gaps as `AbsolutePosition`.
 QRect BarRectangle(const IWeekCalendarItemLocation& bar, int columns, double width, double rowHeight);

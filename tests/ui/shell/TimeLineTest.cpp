@@ -53,5 +53,55 @@ TEST_F(TimeLineTest, TheTimeShowsWholeBesideTheMarkersWhereverTheLineIs)
     }
 }
 
+class NarrowWeek : public TimeLineTest, public testing::WithParamInterface<const char*>
+{
+};
+
+// At 360 pixels a day of the week is narrower than the label of the time, which overhangs the day before: a marker
+// beside it would stand over the hour labels when today is the first day, or on the marker of the day before.
+INSTANTIATE_TEST_SUITE_P(, NarrowWeek, testing::Values("2024-03-11", "2024-03-12"),
+                         [](const auto& info) { return info.index == 0 ? "TodayFirst" : "TodaySecond"; });
+
+TEST_P(NarrowWeek, TheMarkersStayInTheirOwnDayClearOfTheTime)
+{
+    const QString today = GetParam();
+    clock.Set(At((today + " 18:00").toUtf8().constData()));
+    for (const QString day : {"2024-03-11", "2024-03-12"}) {
+        service->Put({Appointment(("Early " + day).toUtf8().constData(), (day + " 05:00").toUtf8().constData())});
+        service->Put({Appointment(("Late " + day).toUtf8().constData(), (day + " 22:00").toUtf8().constData())});
+    }
+    LaunchWithAccount();
+    window.Resize(360, 700);
+    window.Click("btnWeek");
+    ASSERT_TRUE(window.Shows("timeBadge"));
+    QQuickItem& hours = window.Item("hours");
+    const double end = hours.property("contentHeight").toDouble() - hours.height();
+    int aside = 0;
+    for (double y = 0; y <= end; y += 3) {
+        hours.setProperty("contentY", y);
+        window.Settle();
+        EXPECT_TRUE(TheTimeShowsWhole()) << "scrolled to " << y;
+        QList<QRectF> others;
+        for (const char* marker : {"itemsAbove", "itemsBelow"}) {
+            for (const QQuickItem* shown : window.FindAll(marker)) {
+                if (!shown->isVisible())
+                    continue;
+                const QRectF box = shown->mapRectToScene({{}, shown->size()});
+                const QQuickItem* day = shown->parentItem();
+                const QRectF own = day->mapRectToScene({{}, day->size()});
+                if (shown->property("asideForTime").toBool() && aside++ == 0)
+                    window.Screenshot("narrow-week-markers-" + today);
+                EXPECT_TRUE(box.left() >= own.left() - 1 && box.right() <= own.right() + 1)
+                    << marker << " from " << box.left() << " to " << box.right() << ", its day from " << own.left()
+                    << " to " << own.right() << ", scrolled to " << y;
+                for (const QRectF& other : others)
+                    EXPECT_FALSE(box.intersects(other)) << marker << " on another marker, scrolled to " << y;
+                others.append(box);
+            }
+        }
+    }
+    EXPECT_GT(aside, 0) << "the line never came near a marker";
+}
+
 } // namespace
 } // namespace Brevant

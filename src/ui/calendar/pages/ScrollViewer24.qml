@@ -135,17 +135,21 @@ Flickable {
             }
             MoreMarker {
                 objectName: "itemsAbove"
-                y: day.viewTop + 2
-                visible: day.hasItemsAbove
+                home: Qt.point(day.width - width - Theme.spaceS, day.viewTop + 2)
                 time: day.now?.badge ?? Qt.rect(0, 0, 0, 0)
+                viewTop: day.viewTop
+                viewBottom: day.viewBottom
+                visible: day.hasItemsAbove
                 iconName: "chevron-up"
                 Accessible.name: Localizer.text("MoreItemsAbove")
             }
             MoreMarker {
                 objectName: "itemsBelow"
-                y: day.viewBottom - height - 2
-                visible: day.hasItemsBelow
+                home: Qt.point(day.width - width - Theme.spaceS, day.viewBottom - height - 2)
                 time: day.now?.badge ?? Qt.rect(0, 0, 0, 0)
+                viewTop: day.viewTop
+                viewBottom: day.viewBottom
+                visible: day.hasItemsBelow
                 iconName: "chevron-down"
                 Accessible.name: Localizer.text("MoreItemsBelow")
             }
@@ -154,12 +158,18 @@ Flickable {
 
     component MoreMarker: Rectangle {
         property alias iconName: icon.name
-        /// The current time's label in the column, which the marker stands beside rather than over.
+        /// Its place at the edge of the view, where it stands unless the current time's label is drawn there.
+        property point home
+        /// The current time's label in the column, which the marker stands clear of.
         property rect time
-        readonly property bool besideTime: time.width > 0 && y < time.y + time.height && y + height > time.y
+        property real viewTop
+        property real viewBottom
+        readonly property point place: ViewRules.moreMarkerPlace(home, width, time, viewTop, viewBottom)
+        readonly property bool asideForTime: place.x !== home.x || place.y !== home.y
 
         z: 2
-        x: besideTime ? time.x - width - 2 : parent.width - width - Theme.spaceS
+        x: place.x
+        y: place.y
         width: Theme.spaceL
         height: width
         radius: height / 2
