@@ -155,20 +155,12 @@ testing::AssertionResult PassesUnderAWindowManager(const QString& screen)
     const QString openbox = QStandardPaths::findExecutable("openbox");
     if (openbox.isEmpty())
         return testing::AssertionFailure() << "openbox is not installed";
-    // Now and then, with many starting at once, an X server ends before it names its display; it is started again.
+    // Now and then, with many starting at once, an X server ends before or just after it names its display, and then
+    // the window manager cannot reach it: both are started again.
     QProcess server;
-    for (int attempt = 0; attempt < 3 && !server.canReadLine(); ++attempt) {
-        server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", screen + "x24"});
-        if (!WaitUntil([&] { return server.canReadLine() || server.state() == QProcess::NotRunning; }))
-            return testing::AssertionFailure() << "no X server";
-    }
-    if (!server.canReadLine())
-        return testing::AssertionFailure() << "no X server: " << server.readAllStandardError().toStdString();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", ":" + QString::fromLatin1(server.readLine()).trimmed());
     QProcess manager;
-    manager.setProcessEnvironment(environment);
-    manager.start(openbox, {"--sm-disable"});
+    manager.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // It names the window that it checks with on the root window once it manages the screen.
     const auto managing = [&] {
         QProcess property;
@@ -176,7 +168,23 @@ testing::AssertionResult PassesUnderAWindowManager(const QString& screen)
         property.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
         return property.waitForFinished() && property.readAll().contains("window id");
     };
-    const bool started = WaitUntil(managing);
+    bool started = false;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+        manager.close();
+        server.close();
+        server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", screen + "x24"});
+        if (!WaitUntil([&] { return server.canReadLine() || server.state() == QProcess::NotRunning; }))
+            return testing::AssertionFailure() << "no X server";
+        if (!server.canReadLine())
+            continue;
+        environment.insert("DISPLAY", ":" + QString::fromLatin1(server.readLine()).trimmed());
+        manager.setProcessEnvironment(environment);
+        manager.start(openbox, {"--sm-disable"});
+        const auto ended = [&] {
+            return server.state() == QProcess::NotRunning || manager.state() == QProcess::NotRunning;
+        };
+        started = WaitUntil([&] { return ended() || managing(); }) && !ended();
+    }
 
     QProcess run;
     environment.insert("QUILLON_TEST_PLATFORM", "xcb");
@@ -199,7 +207,7 @@ testing::AssertionResult PassesUnderAWindowManager(const QString& screen)
     server.terminate();
     server.waitForFinished();
     if (!started)
-        return testing::AssertionFailure() << "openbox did not start";
+        return testing::AssertionFailure() << "openbox did not start: " << manager.readAll().toStdString();
     if (run.exitCode() != 0 || !output.contains("[  PASSED  ] 1 test"))
         return testing::AssertionFailure() << output.toStdString();
     return testing::AssertionSuccess();
