@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QThreadPool>
+#include <mutex>
 
 namespace Brevant {
 namespace {
@@ -27,8 +28,21 @@ void PostToWorker(std::function<void()> work)
 
 void PostToGui(std::function<void()> call)
 {
-    if (QCoreApplication* application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(application, std::move(call), Qt::QueuedConnection);
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    // Qt hands the call over under a lock of its own, which the thread sanitizer cannot see, so that it would take
+    // what the call reads for a race with the thread that wrote it. It sees this lock, taken around the hand-over.
+    static std::mutex handOver;
+    const std::scoped_lock lock(handOver);
+    QMetaObject::invokeMethod(
+        application,
+        [call = std::move(call)] {
+            handOver.lock();
+            handOver.unlock();
+            call();
+        },
+        Qt::QueuedConnection);
 }
 
 bool WaitForWorkers(int timeoutMs)
