@@ -245,56 +245,62 @@ TEST_F(WindowColoursTest, ActiveFilterIsAFunnelInTheSelectionColourOnTheTitleCol
     EXPECT_EQ(DrawnInside("btnFilter"), plain);
 }
 
-// A picture may be light where a light title lies on it, as the autumn leaves are at the top, or dark under a dark one.
-TEST_F(WindowColoursTest, TitlesAndIconsReadOverEveryPicture)
+/// One width of the window each, as every theme and view at each takes its time.
+struct TitlesOverPictures : WindowColoursTest, testing::WithParamInterface<int>
 {
+};
+
+// A picture may be light where a light title lies on it, as the autumn leaves are at the top, or dark under a dark one.
+TEST_P(TitlesOverPictures, TitlesAndIconsReadOverEveryPicture)
+{
+    const int width = GetParam();
     LaunchWithAccount();
+    window.Resize(width, width < 600 ? 720 : width * 9 / 16);
     for (size_t theme = 0; theme < Fennick::StandardThemes().size(); ++theme) {
         const Fennick::StandardTheme& chosen = Fennick::StandardThemes()[theme];
         QuillonColors::InitializeThemeColors(chosen.Colors);
         Page().SetBackgroundImageUri(chosen.BackgroundPicture);
         const bool hasPicture = chosen.BackgroundPicture != QuillonTheming::BackgroundPicture::None;
-        for (const int width : {360, 1280, 2560}) {
-            window.Resize(width, width < 600 ? 720 : width * 9 / 16);
-            for (const auto view : {ViewSwitcher::Month, ViewSwitcher::Week, ViewSwitcher::Day, ViewSwitcher::Year,
-                                    ViewSwitcher::Search}) {
-                SCOPED_TRACE(QString("theme %1 at %2 in view %3").arg(theme + 1).arg(width).arg(view).toStdString());
-                Page().Views().show(view);
-                QQuickItem& picture = window.Item("imgBackground");
-                ASSERT_TRUE(WaitUntil([&] { return picture.property("status").toInt() == (hasPicture ? 1 : 0); }));
-                window.Settle();
-                if (theme == 13 && view == ViewSwitcher::Month)
-                    window.Screenshot("autumn-" + QString::number(width));
+        for (const auto view :
+             {ViewSwitcher::Month, ViewSwitcher::Week, ViewSwitcher::Day, ViewSwitcher::Year, ViewSwitcher::Search}) {
+            SCOPED_TRACE(QString("theme %1 at %2 in view %3").arg(theme + 1).arg(width).arg(view).toStdString());
+            Page().Views().show(view);
+            QQuickItem& picture = window.Item("imgBackground");
+            ASSERT_TRUE(WaitUntil([&] { return picture.property("status").toInt() == (hasPicture ? 1 : 0); }));
+            window.Settle();
+            if (theme == 13 && view == ViewSwitcher::Month)
+                window.Screenshot("autumn-" + QString::number(width));
 
-                const std::vector<Ink> inks = TitleInks();
-                // A title and the page buttons, or the way back and the title of the overlay.
-                EXPECT_GE(inks.size(), view == ViewSwitcher::Search ? 2U : 3U);
-                const QImage behind = Behind(inks);
-                const std::vector<double> ratios = ContrastBehind(inks, behind);
-                // Over a picture the titles are drawn in the chosen colour; what is behind them gives way.
-                if (hasPicture) {
-                    const QImage drawn = window.Window().grabWindow();
-                    int texts = 0;
-                    for (const Ink& ink : inks) {
-                        if (!ink.Item->inherits("QQuickText") || ink.Color == palette().HeaderTextSelected)
-                            continue;
-                        ++texts;
-                        const QColor strongest = Strongest(ink, drawn, behind);
-                        EXPECT_TRUE(Near(strongest, chosen.Colors.HeaderTextColor))
-                            << ink.Item->property("text").toString().toStdString() << " drawn "
-                            << strongest.name().toStdString();
-                    }
-                    EXPECT_GE(texts, 1);
+            const std::vector<Ink> inks = TitleInks();
+            // A title and the page buttons, or the way back and the title of the overlay.
+            EXPECT_GE(inks.size(), view == ViewSwitcher::Search ? 2U : 3U);
+            const QImage behind = Behind(inks);
+            const std::vector<double> ratios = ContrastBehind(inks, behind);
+            // Over a picture the titles are drawn in the chosen colour; what is behind them gives way.
+            if (hasPicture) {
+                const QImage drawn = window.Window().grabWindow();
+                int texts = 0;
+                for (const Ink& ink : inks) {
+                    if (!ink.Item->inherits("QQuickText") || ink.Color == palette().HeaderTextSelected)
+                        continue;
+                    ++texts;
+                    const QColor strongest = Strongest(ink, drawn, behind);
+                    EXPECT_TRUE(Near(strongest, chosen.Colors.HeaderTextColor))
+                        << ink.Item->property("text").toString().toStdString() << " drawn "
+                        << strongest.name().toStdString();
                 }
-                for (size_t i = 0; i < inks.size(); ++i) {
-                    const QString text = inks[i].Item->property("text").toString();
-                    EXPECT_GE(ratios[i], Fennick::kReadable)
-                        << (text.isEmpty() ? inks[i].Item->parentItem()->objectName() : text).toStdString();
-                }
+                EXPECT_GE(texts, 1);
+            }
+            for (size_t i = 0; i < inks.size(); ++i) {
+                const QString text = inks[i].Item->property("text").toString();
+                EXPECT_GE(ratios[i], Fennick::kReadable)
+                    << (text.isEmpty() ? inks[i].Item->parentItem()->objectName() : text).toStdString();
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(AtEachWidth, TitlesOverPictures, testing::Values(360, 1280, 2560));
 
 // Below the titles, what is written on the picture has a shade of its own.
 TEST_F(WindowColoursTest, ANoticeOnAPictureReads)
