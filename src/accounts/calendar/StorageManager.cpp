@@ -29,6 +29,8 @@ QUuid NewTimeOrderedId()
     return id;
 }
 
+RenewalWriting renewalWriting;
+
 int FirstFreeCategory(const std::vector<int>& usedCategories)
 {
     for (const int id : Category::GetAllCalendarCategoryIDs()) {
@@ -67,6 +69,11 @@ auto ReportingFailure(const auto& expand) -> decltype(expand())
 }
 
 } // namespace
+
+RenewalWriting SetRenewalWriting(RenewalWriting hook)
+{
+    return std::exchange(renewalWriting, std::move(hook));
+}
 
 QString NameOfCutSeries(const CachedAppointment& appointment)
 {
@@ -430,7 +437,7 @@ void StorageManager::ExpandContacts(Transaction& transaction, const IExpansionRa
 bool StorageManager::RenewSeriesWithinADay(const std::optional<QUuid>& calendarID)
 {
     // Made outside the write lock, under the bound of a calendar's receive, and written unless the series or its
-    // calendar changed meanwhile, which wrote its rows anew.
+    // calendar changed meanwhile, which wrote its rows anew, or the window moved.
     struct Renewal
     {
         AppointmentItemEntity Row;
@@ -440,10 +447,12 @@ bool StorageManager::RenewSeriesWithinADay(const std::optional<QUuid>& calendarI
         bool IsCut = false;
     };
     std::vector<Renewal> renewals;
+    IExpansionRange window;
     {
         UnitOfWork store("RenewSeriesWithinADay");
         std::map<QUuid, std::atomic<qint64>> ruleSteps;
-        const auto [start, end] = GetExpandedCurrentRange(store);
+        window = GetExpandedCurrentRange(store);
+        const auto [start, end] = window;
         // What ended before today has not moved on since the last renewal, unless its calendar has just been shown.
         const DateTime endsAfter = calendarID ? start : Clock::Today();
         for (const QUuid& id : store.AppointmentItems.GetSeriesNamingFrequenciesWithinADay(AccountID(), endsAfter)) {
@@ -465,10 +474,18 @@ bool StorageManager::RenewSeriesWithinADay(const std::optional<QUuid>& calendarI
                 renewals.push_back({*row, *calendar, std::move(*expanded), name, budget.HasCut()});
         }
     }
+    if (renewalWriting)
+        renewalWriting();
     QStringList cut;
+    bool isForAnotherWindow = false;
     WriteInBatches("RenewSeriesWithinADay", renewals.size(), [&](Transaction& transaction, size_t index) {
         const Renewal& renewal = renewals[index];
         UnitOfWork& store = transaction.UnitOfWork();
+        // The window moves only under the write lock.
+        if (GetExpandedCurrentRange(store) != window) {
+            isForAnotherWindow = true;
+            return;
+        }
         if (store.AppointmentItems.Find(renewal.Row.AppointmentItemID) != renewal.Row)
             return;
         const auto calendar = store.Calendars.Find(renewal.Calendar.CalendarID);
@@ -481,6 +498,10 @@ bool StorageManager::RenewSeriesWithinADay(const std::optional<QUuid>& calendarI
             cut += renewal.Name;
     });
     KeepCut(cut, false);
+    // Made again for the window now in force, as nothing else does for all of them: a window that grows renews only
+    // the series that have not ended.
+    if (isForAnotherWindow)
+        RenewSeriesWithinADay(calendarID);
     return !renewals.empty();
 }
 

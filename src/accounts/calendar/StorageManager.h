@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -33,6 +34,11 @@ struct AppointmentRows
 QString NameOfCutSeries(const CachedAppointment& appointment);
 /// Tells the user of the named series that a bound cut.
 void TellSeriesCut(SyncResult& result, const QStringList& names);
+
+/// Runs as a renewal of the series within a day has made its rows and is about to write them, where a test holds one.
+/// Returns the one it replaces.
+using RenewalWriting = std::function<void()>;
+RenewalWriting SetRenewalWriting(RenewalWriting hook);
 
 /// As much as a calendar's receive, or making its rows anew, may spend on the search of its rules: a few seconds of
 /// libical's search at most.
@@ -112,6 +118,7 @@ public:
     /// change. What a bound cut is kept for `TellSeriesCut`: of a calendar just shown, every series cut; otherwise
     /// only a series whose cut is new, that keeps another number of occurrences than the rows it replaces (fewer, as
     /// the bound took more, or more, as it grew into the bound), so that one cut alike every day is not named daily.
+    /// What was made for a window that has moved meanwhile is made again for the one in force.
     bool RenewSeriesWithinADay(const std::optional<QUuid>& calendarID = std::nullopt);
     /// Tells, once, of the series that renewals and expansions cut since it was last called, but for those that a
     /// receive has told of since they were cut.

@@ -1,6 +1,15 @@
 #include "accounts/AccountExceptions.h"
 #include "accounts/calendar/AccountFixture.h"
+#include "accounts/calendar/StorageManager.h"
 #include "common/colors/Category.h"
+#include "model/Model.h"
+#include "store/managers/DebugDataManager.h"
+#include "store/managers/InvitesDataManager.h"
+
+#include <QScopeGuard>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 
 namespace Brevant {
 namespace {
@@ -121,6 +130,69 @@ TEST_F(AccountLifeTest, AGrowingWindowMissesNothingAndRepeatsNothing)
     EXPECT_THAT(Shown("2025-12-01", "2027-01-01"),
                 ElementsAre("12-30 23:30 Night", "12-31 23:30 Night", "01-01 23:30 Night", "01-02 12:00 Late",
                             "01-02 23:30 Night"));
+}
+
+TEST_F(AccountLifeTest, ACalendarShownOrRecolouredWhileAnEditGrowsTheWindowHasItsSeriesWithinADayToTheNewEnd)
+{
+    // Weekly, each of its starts kept, and one like it that ended before today, which no renewal of the account makes.
+    Receive({Series("Weekly", "2024-03-04 09:00", RecurrencePatternRule("FREQ=HOURLY;INTERVAL=168", {}))});
+    Receive(
+        {Series("Ended", "2024-02-05 10:00", RecurrencePatternRule("FREQ=HOURLY;INTERVAL=168", {{.ByNumber = 4}}))});
+    const QUuid calendarID = Account->GetCalendars().front().CalendarID;
+    Account->SetCalendarDisplay(calendarID, false);
+    Model model;
+    model.Init(std::make_shared<ExpandedDataManager>(), std::make_shared<InvitesDataManager>(),
+               std::make_shared<DebugDataManager>());
+    model.Load({Account});
+
+    // The first renewal to come is held after it has made its rows; the others pass.
+    std::mutex mutex;
+    std::condition_variable turned;
+    bool isHeld = false;
+    bool isLetGo = false;
+    SetRenewalWriting([&] {
+        std::unique_lock lock(mutex);
+        if (std::exchange(isHeld, true))
+            return;
+        turned.notify_all();
+        turned.wait(lock, [&] { return isLetGo; });
+    });
+    const auto restore = qScopeGuard([] { SetRenewalWriting({}); });
+
+    const struct
+    {
+        std::function<void()> Change;
+        const char* FarAhead;
+        const char* GrownFrom;
+        const char* GrownTo;
+        qsizetype Mondays;
+    } cases[] = {
+        {[&] { model.SetCalendarDisplay(calendarID, true); }, "2026-06-01 10:00", "2026-01-01", "2026-06-02", 22},
+        {[&] { model.SetCalendarCategoryID(calendarID, 3); }, "2026-09-01 10:00", "2026-06-02", "2026-09-02", 13},
+    };
+    for (const auto& [change, farAhead, grownFrom, grownTo, mondays] : cases) {
+        {
+            const std::scoped_lock lock(mutex);
+            isHeld = isLetGo = false;
+        }
+        std::future<void> changing = std::async(std::launch::async, change);
+        {
+            std::unique_lock lock(mutex);
+            ASSERT_TRUE(turned.wait_for(lock, std::chrono::seconds(30), [&] { return isHeld; }));
+        }
+        UniqueModelID id;
+        model.AddAppointment(Account->GetCalendars().front(), Appointment("Far", farAhead), id);
+        ASSERT_EQ(model.GetExpandedRange().ExpandedEndDateTime, At(grownTo));
+        {
+            const std::scoped_lock lock(mutex);
+            isLetGo = true;
+        }
+        turned.notify_all();
+        changing.get();
+
+        EXPECT_EQ(Shown(grownFrom, grownTo).filter("Weekly").size(), mondays) << grownTo;
+        EXPECT_EQ(Shown("2024-02-01", "2024-03-01").filter("Ended").size(), 4) << grownTo;
+    }
 }
 
 TEST_F(AccountLifeTest, ResettingTheHistoryForgetsTheChangeMarkers)
