@@ -281,10 +281,11 @@ TEST_P(SeriesWithinADayDayByDay, ShowsEachMovedOccurrenceWhereItWasMovedOnEveryD
             const QStringList shown = month.filter(QRegularExpression(' ' + QString(occurrence.Subject) + '$'));
             if (shown != QStringList{occurrence.Start + QString(' ') + occurrence.Subject} ||
                 month.contains(occurrence.Slot + QString(" T")))
-                failed += QString("day %1: %2 shows %3").arg(day).arg(occurrence.Subject, shown.join(", "));
+                failed += QString("day %1: %2 shows at [%3]").arg(day).arg(occurrence.Subject, shown.join(", "));
         }
     }
-    EXPECT_EQ(6 * 22 - failed.size(), 6 * 22) << failed.join(u'\n').toStdString();
+    const qsizetype checks = qsizetype(std::size(moved)) * 22;
+    EXPECT_EQ(checks - failed.size(), checks) << failed.join(u'\n').toStdString();
     RecordProperty("SeriesCutTold", cutTold);
 }
 
