@@ -156,9 +156,8 @@ void CachedAppointment::SetOccurrenceEdit(CachedAppointmentOccurrenceFields edit
     ToBeModifiedOrDeletedOccurences.push_back(std::move(edit));
 }
 
-std::vector<AppointmentOccurence>
-CachedAppointment::ExpandAllOccurrences(DateTime rangeStartDate, DateTime rangeEndDate,
-                                        std::optional<std::pair<DateTime, DateTime>>* ruleRun) const
+std::vector<AppointmentOccurence> CachedAppointment::ExpandAllOccurrences(DateTime rangeStartDate,
+                                                                          DateTime rangeEndDate) const
 {
     const CachedAppointmentFields& fields = CurrentFieldValues();
     const RecurrencePatternBase* pattern = PatternOf(fields);
@@ -166,8 +165,8 @@ CachedAppointment::ExpandAllOccurrences(DateTime rangeStartDate, DateTime rangeE
         return {};
     const TimeSpan duration = DurationOf(fields);
     std::vector<AppointmentOccurence> occurrences;
-    for (const DateTime start : pattern->ExpandRecurrenceStartDates(fields.StartDateTime, duration, rangeStartDate,
-                                                                    rangeEndDate, RuleZone(), ruleRun))
+    for (const DateTime start :
+         pattern->ExpandRecurrenceStartDates(fields.StartDateTime, duration, rangeStartDate, rangeEndDate, RuleZone()))
         occurrences.emplace_back(start, start + duration);
     return occurrences;
 }
@@ -215,21 +214,13 @@ std::vector<AppointmentOccurence> CachedAppointment::ExpandReccurence(DateTime r
     };
 
     OccurrenceChanges changes = GetOccurrenceChanges();
-    std::optional<std::pair<DateTime, DateTime>> ruleRun;
-    std::vector<AppointmentOccurence> expanded = ExpandAllOccurrences(rangeStartDate, rangeEndDate, &ruleRun);
-    // Of a series that repeats within a day only the run of the rule's starts nearest today is kept, which may leave
-    // out the slot of an occurrence moved into its days: it is shown there all the same. Added starts elsewhere do not
-    // widen those days.
-    std::optional<std::pair<DateTime, DateTime>> keptDays;
-    if (const RecurrencePatternBase* pattern = PatternOf(CurrentFieldValues());
-        pattern && pattern->RepeatsWithinADay() && ruleRun)
-        keptDays = {ruleRun->first.Date(), ruleRun->second.Date().AddDays(1)};
-    const auto isInKeptDays = [&](const AppointmentOccurence& changed) {
-        return keptDays && changed.StartDateTime >= keptDays->first && changed.StartDateTime < keptDays->second;
-    };
+    // Of a series that repeats within a day the range keeps only the rule's starts nearest today, which need not hold
+    // the slot of a changed occurrence: each changed one is shown where it lies, whatever starts are kept.
+    const RecurrencePatternBase* pattern = PatternOf(CurrentFieldValues());
+    const bool isEveryChangeShown = pattern && pattern->RepeatsWithinADay();
 
     std::vector<AppointmentOccurence> occurrences;
-    for (AppointmentOccurence& occurrence : expanded) {
+    for (AppointmentOccurence& occurrence : ExpandAllOccurrences(rangeStartDate, rangeEndDate)) {
         const auto change = changes.find(occurrence.OriginalStartDateTime);
         if (change == changes.end())
             occurrences.push_back(std::move(occurrence));
@@ -240,7 +231,7 @@ std::vector<AppointmentOccurence> CachedAppointment::ExpandReccurence(DateTime r
     // What was placed in the pattern's slot above is not here any more.
     const TimeSpan duration = DurationOf(CurrentFieldValues());
     for (const auto& [originalStart, changed] : changes) {
-        if (isShown(changed) && (!inRange(originalStart, originalStart + duration) || isInKeptDays(*changed)))
+        if (isShown(changed) && (isEveryChangeShown || !inRange(originalStart, originalStart + duration)))
             occurrences.push_back(*changed);
     }
     return occurrences;

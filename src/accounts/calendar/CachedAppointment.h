@@ -97,7 +97,8 @@ public:
     void DeleteOccurence(DateTime originalStartDateTime);
 
     /// The occurrences in the range with every change applied: those of the pattern in its order, then those that
-    /// were moved into the range.
+    /// were moved into the range. Of a series that repeats within a day every changed occurrence in the range is
+    /// shown, whether or not the starts kept of its rule hold its slot.
     std::vector<AppointmentOccurence> ExpandReccurence(DateTime rangeStartDate, DateTime rangeEndDate) const;
     /// None when the series has no such occurrence, or no longer.
     std::optional<IAppointment> GetOccurrence(DateTime originalStartDateTime) const;
@@ -122,11 +123,9 @@ public:
     virtual AppointmentSupportedType OccurrenceEnabled() const;
     virtual QString ReadOnlyReason() const;
 
-    /// The occurrences in the range before any change is applied; by default those of the pattern. `ruleRun`, when
-    /// given, gets the first and last start in it that a received rule gave, as the pattern tells it.
-    virtual std::vector<AppointmentOccurence>
-    ExpandAllOccurrences(DateTime rangeStartDate, DateTime rangeEndDate,
-                         std::optional<std::pair<DateTime, DateTime>>* ruleRun = nullptr) const;
+    /// The occurrences in the range before any change is applied; by default those of the pattern.
+    virtual std::vector<AppointmentOccurence> ExpandAllOccurrences(DateTime rangeStartDate,
+                                                                   DateTime rangeEndDate) const;
     virtual std::vector<ModifiedAppointmentOccurence> GetModifiedOccurrences() const { return {}; }
     /// The original starts of the occurrences that the service has cancelled.
     virtual std::vector<DateTime> GetDeletedOccurrences() const { return {}; }

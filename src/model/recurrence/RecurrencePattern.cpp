@@ -170,17 +170,15 @@ void KeepNearToday(const SeriesWalk& walk, TimeSpan step, DateTime from, DateTim
     starts.insert(starts.end(), ahead.begin(), ahead.end());
 }
 
-/// The starts, near enough to the range to overlap it, of the series itself and of its rule up to the ending. The
-/// rule's follow the first `ownStarts`.
+/// The starts, near enough to the range to overlap it, of the series itself and of its rule up to the ending.
 std::vector<DateTime> RuleStartsNear(const RecurrencePatternBase& pattern, DateTime start, DateTime from, DateTime to,
-                                     const RuleClock& clock, size_t& ownStarts)
+                                     const RuleClock& clock)
 {
     std::vector<DateTime> starts;
     const DateTime ownStart = clock.FromDevice(start);
     const DateTime patternStart = RuleWalk::FindStart(pattern, ownStart);
     if (patternStart != ownStart)
         starts.push_back(start);
-    ownStarts = starts.size();
 
     const SeriesWalk walk{pattern, patternStart, clock};
     if (pattern.PatternType == Type::Rule) {
@@ -215,39 +213,31 @@ std::optional<DateTime> NthStart(const RecurrencePatternBase& pattern, DateTime 
 
 } // namespace
 
-std::vector<DateTime>
-RecurrencePatternBase::ExpandRecurrenceStartDates(DateTime startDateTime, TimeSpan appointmentDuration,
-                                                  DateTime rangeStartDate, DateTime rangeEndDate, const Zone* ruleZone,
-                                                  std::optional<std::pair<DateTime, DateTime>>* ruleRun) const
+std::vector<DateTime> RecurrencePatternBase::ExpandRecurrenceStartDates(DateTime startDateTime,
+                                                                        TimeSpan appointmentDuration,
+                                                                        DateTime rangeStartDate, DateTime rangeEndDate,
+                                                                        const Zone* ruleZone) const
 {
-    if (ruleRun)
-        ruleRun->reset();
     if (!IsPlausibleStart(startDateTime))
         return {};
 
     std::vector<DateTime> candidates;
-    size_t ruleBegin = 0;
     try {
         candidates = RuleStartsNear(*this, startDateTime, rangeStartDate - appointmentDuration, rangeEndDate,
-                                    RuleClock(ruleZone), ruleBegin);
+                                    RuleClock(ruleZone));
     } catch (const std::exception& error) {
         GlobalExceptionHandler::LogExceptionInfo(error);
         return {};
     }
-    const size_t ruleEnd = candidates.size();
     candidates.insert(candidates.end(), IncludedDates.begin(), IncludedDates.end());
 
     // Seeded with the exclusions, the one set keeps out both them and repeats.
     std::unordered_set<DateTime> taken(ExcludedDates.begin(), ExcludedDates.end());
     std::vector<DateTime> starts;
-    for (size_t index = 0; index < candidates.size(); ++index) {
-        const DateTime start = candidates[index];
-        if (!DateTimeRange::IsInRange(start, start + appointmentDuration, rangeStartDate, rangeEndDate) ||
-            !taken.insert(start).second)
-            continue;
-        starts.push_back(start);
-        if (ruleRun && index >= ruleBegin && index < ruleEnd)
-            *ruleRun = {ruleRun->has_value() ? (*ruleRun)->first : start, start};
+    for (const DateTime start : candidates) {
+        if (DateTimeRange::IsInRange(start, start + appointmentDuration, rangeStartDate, rangeEndDate) &&
+            taken.insert(start).second)
+            starts.push_back(start);
     }
     return starts;
 }

@@ -89,11 +89,10 @@ struct RecurrencePatternBase
 
     /// The starts of the occurrences that overlap the range: the series' own start when it does not fit a monthly or
     /// yearly rule, then the rule's in ascending order, then the included dates. A broken rule is reported and gives
-    /// none; nothing is thrown. `ruleRun`, when given, gets the first and last of those that the rule gave, if any.
-    std::vector<DateTime>
-    ExpandRecurrenceStartDates(DateTime startDateTime, TimeSpan appointmentDuration, DateTime rangeStartDate,
-                               DateTime rangeEndDate, const Zone* ruleZone = nullptr,
-                               std::optional<std::pair<DateTime, DateTime>>* ruleRun = nullptr) const;
+    /// none; nothing is thrown.
+    std::vector<DateTime> ExpandRecurrenceStartDates(DateTime startDateTime, TimeSpan appointmentDuration,
+                                                     DateTime rangeStartDate, DateTime rangeEndDate,
+                                                     const Zone* ruleZone = nullptr) const;
 
     /// A time by which the last occurrence has ended; none for an endless series or a broken rule. Never throws.
     std::optional<DateTime> GetRecurrenceEndDate(DateTime startDateTime, TimeSpan appointmentDuration,

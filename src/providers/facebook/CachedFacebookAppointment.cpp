@@ -61,9 +61,8 @@ QString CachedFacebookAppointment::ReadOnlyReason() const
     return Localizer::GetString("ReadOnlyReasonFacebookEvent");
 }
 
-std::vector<AppointmentOccurence>
-CachedFacebookAppointment::ExpandAllOccurrences(DateTime rangeStartDate, DateTime rangeEndDate,
-                                                std::optional<std::pair<DateTime, DateTime>>*) const
+std::vector<AppointmentOccurence> CachedFacebookAppointment::ExpandAllOccurrences(DateTime rangeStartDate,
+                                                                                  DateTime rangeEndDate) const
 {
     std::vector<AppointmentOccurence> occurrences;
     for (const EventTime& time : ProviderItem().As<Facebook::Event>().event_times) {

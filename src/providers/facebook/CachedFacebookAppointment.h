@@ -18,9 +18,8 @@ public:
     AppointmentSupportedType Enabled() const override { return AppointmentSupportedType::RespondByUrl; }
     AppointmentSupportedType OccurrenceEnabled() const override { return AppointmentSupportedType::None; }
     QString ReadOnlyReason() const override;
-    std::vector<AppointmentOccurence>
-    ExpandAllOccurrences(DateTime rangeStartDate, DateTime rangeEndDate,
-                         std::optional<std::pair<DateTime, DateTime>>* ruleRun = nullptr) const override;
+    std::vector<AppointmentOccurence> ExpandAllOccurrences(DateTime rangeStartDate,
+                                                           DateTime rangeEndDate) const override;
 };
 
 } // namespace Brevant::Facebook

@@ -63,6 +63,31 @@ TEST_F(OccurrencesTest, TheUsersEditsLieOverThoseOfTheService)
     }
 }
 
+TEST_F(OccurrencesTest, ASeriesWithinADayShowsEachChangedOccurrenceWhereverItsKeptStartsLie)
+{
+    // Every ten minutes since January, of which the starts nearest today (15 March) are kept. The service moves a slot
+    // of April to February and cancels one of today's; the user moves one of February to April.
+    CachedMemoryAppointment series;
+    series.Calendar.Display = true;
+    series.SetProviderItem(
+        MemoryEvent{Series("Often", "2024-01-01 00:00", RecurrencePatternRule("FREQ=MINUTELY;INTERVAL=10", {})), "s"});
+    series.ModifiedOrDeletedOccurences = {Moved("2024-04-10 10:00", "2024-02-10 10:05"), Cancelled("2024-03-15 11:00")};
+    series.UpdateOccurence(At("2024-02-05 09:00"), Appointment("Mine", "2024-04-02 09:05"));
+
+    QStringList changed;
+    bool isCancelledShown = false;
+    for (const ICalendarItem& item : series.GetCalendarItems(At("2024-01-01"), At("2024-06-01"))) {
+        const QString line = item.StartDateTime.ToString("MM-dd HH:mm ") + item.Subject;
+        if (item.Subject != "Often")
+            changed += line;
+        isCancelledShown = isCancelledShown || line == "03-15 11:00 Often";
+    }
+    EXPECT_THAT(changed, testing::UnorderedElementsAre("02-10 10:05 Theirs", "04-02 09:05 Mine"));
+    EXPECT_FALSE(isCancelledShown);
+    EXPECT_EQ(series.GetOccurrence(At("2024-04-10 10:00")).value().StartDateTime, At("2024-02-10 10:05"));
+    EXPECT_FALSE(series.GetOccurrence(At("2024-03-15 11:00")));
+}
+
 TEST_F(OccurrencesTest, AMovedOccurrenceKeepsItsIdAndExtendsTheSeries)
 {
     const UniqueModelID id = Receive(Mondays());

@@ -4,6 +4,7 @@
 #include "common/logging/Logger.h"
 #include "common/settings/ApplicationSettings.h"
 #include "common/settings/LocalSettings.h"
+#include "common/text/Localizer.h"
 #include "model/recurrence/RecurrenceRuleIterator.h"
 #include "providers/webcal/WebCalApi.h"
 #include "store/Transaction.h"
@@ -213,44 +214,92 @@ TEST_F(WebCalAccountTest, ShowsASeriesWithinADayTodayAsTheDaysGoBy)
     }
 }
 
-TEST_F(WebCalAccountTest, ShowsTheMovedOccurrencesOfASeriesWithinADayWhereverItsKeptStartsLie)
+/// "2024-03-01 09:00" as a local time of iCalendar text.
+QString AsInFeed(QString minute)
 {
-    // Every ten minutes for four weeks: today's nine o'clock moved three days on, and one of twenty days on, beyond
-    // the starts kept, moved to tomorrow.
-    Subscribe({"UID:t|DTSTART:20240202T000000Z|DURATION:PT5M|RRULE:FREQ=MINUTELY;INTERVAL=10|SUMMARY:T",
-               "UID:t|RECURRENCE-ID:20240301T080000Z|DTSTART:20240304T080500Z|DURATION:PT5M|SUMMARY:Moved",
-               "UID:t|RECURRENCE-ID:20240321T080000Z|DTSTART:20240302T080500Z|DURATION:PT5M|SUMMARY:Pulled"});
-    const auto shown = [&](const char* subject) {
-        return device.Agenda("2023-09-01", "2024-06-01").filter(QRegularExpression(' ' + QString(subject) + '$'));
-    };
-    const QStringList moved{"2024-03-04 09:05 Moved"}, pulled{"2024-03-02 09:05 Pulled"};
-    EXPECT_EQ(shown("Moved"), moved);
-    EXPECT_EQ(shown("Pulled"), pulled);
-
-    // As the days go by the original starts fall out of those kept, first by a synchronisation, then in the open
-    // application; neither occurrence goes, nor comes twice, on the day it was moved to.
-    clock.Set(At("2024-03-02 12:00"));
-    EXPECT_EQ(CountsOf(device.Sync()), "0,0,0");
-    EXPECT_EQ(shown("Pulled"), pulled);
-    for (const char* today : {"2024-03-03 00:00", "2024-03-04 00:00"}) {
-        clock.Set(At(today));
-        EXPECT_TRUE(device.GetModel().FollowNewDay()) << today;
-        EXPECT_EQ(shown("Moved"), moved) << today;
-    }
-    EXPECT_EQ(device.Agenda("2024-03-04 09:00", "2024-03-04 09:10"),
-              (QStringList{"2024-03-04 09:00 T", "2024-03-04 09:05 Moved"}));
-    EXPECT_EQ(device.Agenda("2024-03-01 09:00", "2024-03-01 09:10"), QStringList());
-
-    // Once the day it was moved to lies before the kept starts, it goes with them.
-    clock.Set(At("2024-03-10 12:00"));
-    EXPECT_EQ(CountsOf(device.Sync()), "0,0,0");
-    EXPECT_THAT(shown("Moved"), testing::IsEmpty());
+    return minute.remove(u'-').remove(u':').replace(u' ', u'T') + "00";
 }
 
-TEST_F(WebCalAccountTest, AStartAddedToASeriesWithinADayNeitherHidesNorWidensTheDaysOfItsKeptStarts)
+/// How the days go by for the application: a synchronisation on each, or a new day in the open window.
+enum class DaysGoBy { BySynchronising, InTheOpenApplication };
+
+struct SeriesWithinADayDayByDay : WebCalAccountTest, testing::WithParamInterface<DaysGoBy>
 {
-    // As above, with one start added a fortnight ago, before the starts kept: an occurrence pulled into their days
-    // still shows, and one pulled to a day between the added start and them, where the series shows nothing, does not.
+};
+
+TEST_P(SeriesWithinADayDayByDay, ShowsEachMovedOccurrenceWhereItWasMovedOnEveryDay)
+{
+    // Every ten minutes for four weeks by Berlin's clock, six occurrences moved by another program and one start
+    // excluded. The starts kept, those nearest today, move on every day; the moved occurrences stay where they are.
+    const struct Moved
+    {
+        const char* Subject;
+        const char* Slot;
+        const char* Start;
+    } moved[] = {
+        {"Two days on", "2024-03-01 09:00", "2024-03-03 09:05"},
+        {"Five days on", "2024-03-01 10:00", "2024-03-06 10:05"},
+        {"Nineteen days on", "2024-03-03 11:00", "2024-03-20 11:05"},
+        {"Four days back", "2024-03-04 12:00", "2024-02-26 12:05"},
+        {"Three hours later", "2024-03-01 13:00", "2024-03-01 16:00"},
+        {"Into tomorrow", "2024-03-21 14:00", "2024-03-02 14:05"},
+    };
+    QStringList feed{"UID:t|DTSTART;TZID=Europe/Berlin:20240202T000000|DURATION:PT5M|RRULE:FREQ=MINUTELY;INTERVAL=10|"
+                     "EXDATE;TZID=Europe/Berlin:20240315T150000|SUMMARY:T"};
+    for (const Moved& occurrence : moved)
+        feed += QString("UID:t|RECURRENCE-ID;TZID=Europe/Berlin:%1|DTSTART;TZID=Europe/Berlin:%2|DURATION:PT5M|"
+                        "SUMMARY:%3")
+                    .arg(AsInFeed(occurrence.Slot), AsInFeed(occurrence.Start), occurrence.Subject);
+
+    // What comes to tell the user, by either road.
+    const QString cut = Localizer::GetString("SeriesCut", QString::number(kMaxSubDailyRuleStarts), "\"T\"");
+    int cutTold = 0;
+    const auto hear = [&](const AllSyncResults& results) {
+        for (const SyncResultError& message : results.AllMessages())
+            cutTold += int(message.ErrorMessage == cut);
+    };
+    const EventSubscription listening = device.GetModel().NewDayMessages.Subscribe(hear);
+    answer = Feed(feed);
+    Connect(server.Url("/feed.ics"));
+    hear(device.Sync());
+
+    QStringList failed;
+    for (int day = 0; day < 22; ++day) {
+        const DateTime today = At("2024-03-01").AddDays(day);
+        if (day > 0 && GetParam() == DaysGoBy::BySynchronising) {
+            clock.Set(today.AddHours(12));
+            EXPECT_EQ(CountsOf(device.Sync()), "0,0,0");
+        } else if (day > 0) {
+            clock.Set(today);
+            EXPECT_TRUE(device.GetModel().FollowNewDay()) << day;
+        }
+        const QStringList month = device.Agenda(today.AddMonths(-1).ToString("yyyy-MM-dd").toUtf8(),
+                                                today.AddMonths(1).ToString("yyyy-MM-dd").toUtf8());
+        EXPECT_TRUE(month.contains(today.AddHours(8).ToString("yyyy-MM-dd HH:mm T"))) << day;
+        EXPECT_FALSE(month.contains("2024-03-15 15:00 T")) << day;
+        for (const Moved& occurrence : moved) {
+            const QStringList shown = month.filter(QRegularExpression(' ' + QString(occurrence.Subject) + '$'));
+            if (shown != QStringList{occurrence.Start + QString(' ') + occurrence.Subject} ||
+                month.contains(occurrence.Slot + QString(" T")))
+                failed += QString("day %1: %2 shows at [%3]").arg(day).arg(occurrence.Subject, shown.join(", "));
+        }
+    }
+    const qsizetype checks = qsizetype(std::size(moved)) * 22;
+    EXPECT_EQ(checks - failed.size(), checks) << failed.join(u'\n').toStdString();
+    RecordProperty("SeriesCutTold", cutTold);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeriesWithinADayDayByDay,
+                         testing::Values(DaysGoBy::BySynchronising, DaysGoBy::InTheOpenApplication),
+                         [](const auto& info) {
+                             return info.param == DaysGoBy::BySynchronising ? "BySynchronising"
+                                                                            : "InTheOpenApplication";
+                         });
+
+TEST_F(WebCalAccountTest, AStartAddedToASeriesWithinADayShowsBesideItsMovedOccurrences)
+{
+    // One start added a fortnight ago, before the starts kept, and two occurrences beyond them moved: one into their
+    // days, one to a day between the added start and them, where the series shows nothing else.
     Subscribe({"UID:t|DTSTART:20240202T000000Z|DURATION:PT5M|RRULE:FREQ=MINUTELY;INTERVAL=10|RDATE:20240215T080300Z|"
                "SUMMARY:T",
                "UID:t|RECURRENCE-ID:20240321T080000Z|DTSTART:20240302T080500Z|DURATION:PT5M|SUMMARY:Pulled",
@@ -258,8 +307,7 @@ TEST_F(WebCalAccountTest, AStartAddedToASeriesWithinADayNeitherHidesNorWidensThe
     EXPECT_EQ(device.Agenda("2024-02-15 09:00", "2024-02-15 09:10"), QStringList{"2024-02-15 09:03 T"});
     const QStringList all = device.Agenda("2023-09-01", "2024-06-01");
     EXPECT_EQ(all.filter(QRegularExpression(" Pulled$")), QStringList{"2024-03-02 09:05 Pulled"});
-    EXPECT_THAT(all.filter(QRegularExpression(" Far$")), testing::IsEmpty());
-    EXPECT_THAT(device.Agenda("2024-02-20", "2024-02-21"), testing::IsEmpty());
+    EXPECT_EQ(device.Agenda("2024-02-20", "2024-02-21"), QStringList{"2024-02-20 09:05 Far"});
 }
 
 TEST_F(WebCalAccountTest, ShowsEveryCalendarOfTheFeedAndSaysOnceWhatItSkipped)

@@ -47,12 +47,11 @@ CachedAppointmentFields CachedMicrosoftAppointment::MapToAppointmentFieldValues(
     return ToAppointmentFields(dialect_, item.As<Microsoft::Event>());
 }
 
-std::vector<AppointmentOccurence>
-CachedMicrosoftAppointment::ExpandAllOccurrences(DateTime rangeStartDate, DateTime rangeEndDate,
-                                                 std::optional<std::pair<DateTime, DateTime>>* ruleRun) const
+std::vector<AppointmentOccurence> CachedMicrosoftAppointment::ExpandAllOccurrences(DateTime rangeStartDate,
+                                                                                   DateTime rangeEndDate) const
 {
     if (Pending.HasValues())
-        return CachedAppointment::ExpandAllOccurrences(rangeStartDate, rangeEndDate, ruleRun);
+        return CachedAppointment::ExpandAllOccurrences(rangeStartDate, rangeEndDate);
 
     std::vector<AppointmentOccurence> occurrences;
     const auto add = [&](DateTime start, DateTime end) {

@@ -24,9 +24,8 @@ public:
     std::optional<Microsoft::Event> GetEventInstance(DateTime originalStartDateTime) const;
 
     CachedAppointmentFields MapToAppointmentFieldValues(const Brevant::ProviderItem& item) const override;
-    std::vector<AppointmentOccurence>
-    ExpandAllOccurrences(DateTime rangeStartDate, DateTime rangeEndDate,
-                         std::optional<std::pair<DateTime, DateTime>>* ruleRun = nullptr) const override;
+    std::vector<AppointmentOccurence> ExpandAllOccurrences(DateTime rangeStartDate,
+                                                           DateTime rangeEndDate) const override;
     std::vector<ModifiedAppointmentOccurence> GetModifiedOccurrences() const override;
     /// A changed series comes with all the instances that it still has.
     void BeforeSyncReceiveAppointmentUpdate() override { ClearOccurrences(); }
