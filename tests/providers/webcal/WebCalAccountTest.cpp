@@ -448,14 +448,8 @@ TEST_F(WebCalAccountTest, BoundsWhatRulesThatRepeatEverySecondCostAndSaysWhatItC
     EXPECT_EQ(device.Agenda("2024-03-01", "2024-06-01").filter("Hourly").size(), 504);
     EXPECT_LT(rows(), 10'000);
 
-    // The calendar shown again says what it cut as a synchronisation does, at the next synchronisation, which makes
-    // nothing anew itself. The window that grew cut them as before, and says nothing again.
-    const auto namesTheCut = [](const SyncResult& told) {
-        const std::vector<SyncResultError> cut = told.AllMessages();
-        return cut.size() == 1 && cut[0].ErrorMessage.contains("\"Often 0\"") &&
-               cut[0].ErrorMessage.contains("\"Often 79\"") && !cut[0].ErrorMessage.contains("Hourly");
-    };
-    EXPECT_TRUE(namesTheCut(device.Sync()));
+    // The window that grew and the calendar shown again cut the same versions of the series as the receive did, and
+    // the next synchronisation names none of them again.
     EXPECT_THAT(device.Sync().AllMessages(), testing::IsEmpty());
 
     // As the days go by each is cut as it was: neither a day that begins in the open application nor the day's first
@@ -501,7 +495,7 @@ TEST_F(WebCalAccountTest, ShowingACalendarOrGrowingTheWindowSearchesItsRulesWith
     EXPECT_EQ(stepsDrawn([&] { device.GetModel().SetCalendarDisplay(calendarID, true); }), 0);
     EXPECT_EQ(stepsDrawn([&] { device.GetModel().SetCalendarCategoryID(calendarID, 3); }), 0);
     EXPECT_EQ(device.Agenda("2024-03-01", "2024-04-01"), QStringList{"2024-03-04 09:00 Once"});
-    EXPECT_TRUE(namesThem(device.Sync()));
+    EXPECT_THAT(device.Sync().AllMessages(), testing::IsEmpty());
 
     // A window that grows searches them within the bound too, and names none that was named already.
     const DateTime end = device.GetModel().GetExpandedRange().ExpandedEndDateTime;
@@ -547,6 +541,118 @@ TEST_F(WebCalAccountTest, ARenewalNamesASeriesThatGrewIntoTheBoundOnceThoughTheS
     result = device.Sync();
     EXPECT_EQ(CountsOf(result), "0,0,0");
     EXPECT_THAT(told(result), testing::IsEmpty());
+}
+
+TEST_F(WebCalAccountTest, TellsTheCutOfASeriesOnceForEachVersionReceivedAlsoAfterARestart)
+{
+    // Every ten minutes since four weeks ago, six occurrences moved elsewhere and one start excluded a fortnight on.
+    const QString rule = "UID:t|DTSTART;TZID=Europe/Berlin:20240202T000000|DURATION:PT5M|"
+                         "RRULE:FREQ=MINUTELY;INTERVAL=10|EXDATE;TZID=Europe/Berlin:20240315T120000|SUMMARY:";
+    const auto moved = [](const char* from, const char* to) {
+        return QString("UID:t|RECURRENCE-ID;TZID=Europe/Berlin:%1|DTSTART;TZID=Europe/Berlin:%2|DURATION:PT5M|"
+                       "SUMMARY:Moved")
+            .arg(from, to);
+    };
+    QStringList blocks{rule + "Ticks",
+                       moved("20240301T090000", "20240303T090500"),
+                       moved("20240301T100000", "20240306T100500"),
+                       moved("20240303T090000", "20240320T090500"),
+                       moved("20240304T090000", "20240226T090500"),
+                       moved("20240301T130000", "20240301T160500"),
+                       moved("20240321T090000", "20240302T090500")};
+    const auto cutsTold = [](const AllSyncResults& result) {
+        return std::ranges::count_if(result.AllMessages(), [](const SyncResultError& message) {
+            return message.ErrorMessage.contains("repeat more often than can be kept") &&
+                   message.ErrorMessage.contains("\"Ticks");
+        });
+    };
+    // One synchronisation a day for three weeks, the month around listed each time.
+    const auto syncDaily = [&](const char* firstDay, int days) {
+        qsizetype told = 0;
+        for (int day = 0; day < days; ++day) {
+            const DateTime today = At(firstDay).AddDays(day);
+            clock.Set(today);
+            answer = Feed(blocks);
+            told += cutsTold(device.Sync());
+            const QByteArray from = today.AddDays(-15).ToString("yyyy-MM-dd").toUtf8();
+            const QByteArray to = today.AddDays(15).ToString("yyyy-MM-dd").toUtf8();
+            EXPECT_FALSE(device.Agenda(from, to).isEmpty());
+        }
+        return told;
+    };
+    answer = Feed(blocks);
+    Connect(server.Url("/feed.ics"));
+    EXPECT_EQ(syncDaily("2024-03-01 12:00", 22), 1);
+
+    // Its subject alone changed is no new version; its rule, or one of its moved occurrences, is.
+    blocks[0] = rule + "Ticks renamed";
+    EXPECT_EQ(syncDaily("2024-03-23 12:00", 2), 0);
+    blocks[0].replace("INTERVAL=10", "INTERVAL=5");
+    EXPECT_EQ(syncDaily("2024-03-25 12:00", 3), 1);
+    blocks[1].replace("T090500", "T091500");
+    EXPECT_EQ(syncDaily("2024-03-28 12:00", 3), 1);
+
+    // What was told is remembered with the series.
+    device.Restart();
+    EXPECT_EQ(syncDaily("2024-03-31 12:00", 3), 0);
+    blocks[2].replace("T100500", "T101500");
+    EXPECT_EQ(syncDaily("2024-04-03 12:00", 2), 1);
+}
+
+TEST_F(WebCalAccountTest, ACalendarShownTellsTheCutOfOnlyTheRowsThatItWrites)
+{
+    // A rule that never holds, whose search a bound cuts.
+    Subscribe({"UID:n|DTSTART:20240304T080000Z|DURATION:PT1H|RRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30|SUMMARY:Never"});
+    const QUuid calendarID = device.Account().GetCalendars().at(0).CalendarID;
+    device.GetModel().SetCalendarDisplay(calendarID, false);
+    // Changed by another hand while the calendar is hidden: a version not told of.
+    const auto changeRule = [](UnitOfWork& store, const char* from, const char* to) {
+        ASSERT_EQ(store.DbConnection().Execute("UPDATE AppointmentItem SET ProviderDATA = replace(ProviderDATA, ?, ?)",
+                                               QString(from), QString(to)),
+                  1);
+    };
+    const auto cutsTold = [](const AllSyncResults& result) {
+        return std::ranges::count_if(result.AllMessages(), [](const SyncResultError& message) {
+            return message.ErrorMessage.contains("\"Never\"");
+        });
+    };
+    UnitOfWork changing("Test");
+    changeRule(changing, "BYMONTH=2;BYMONTHDAY=30", "BYMONTH=2;BYMONTHDAY=31");
+
+    // Its rows are made as the calendar is to be shown, then the series changes again before they are written, and
+    // the rows made of what it is then are not cut.
+    const unsigned modules = Logger::ModulesToLog.fetch_or(unsigned(Module::SqlTransaction));
+    const auto restore = qScopeGuard([&] { Logger::ModulesToLog = modules; });
+    std::mutex mutex;
+    std::condition_variable logged;
+    bool isWaiting = false;
+    const EventSubscription logging = Logger::LineWritten().Subscribe([&](Logger::LogType, const QString& line) {
+        const std::scoped_lock lock(mutex);
+        isWaiting = isWaiting || line.contains("TryStart transaction: ChangeCalendar");
+        logged.notify_all();
+    });
+    std::future<void> showing;
+    {
+        UnitOfWork holding("Test");
+        Transaction held(holding);
+        showing = std::async(std::launch::async, [&] { device.GetModel().SetCalendarDisplay(calendarID, true); });
+        std::unique_lock lock(mutex);
+        logged.wait(lock, [&] { return isWaiting; });
+        lock.unlock();
+        changeRule(holding, "BYMONTH=2;BYMONTHDAY=31", "COUNT=3");
+        held.Commit();
+    }
+    showing.get();
+    EXPECT_EQ(device.Agenda("2024-03-01", "2024-04-01"),
+              (QStringList{"2024-03-04 09:00 Never", "2024-03-05 09:00 Never", "2024-03-06 09:00 Never"}));
+    EXPECT_EQ(cutsTold(device.Sync()), 0);
+
+    // Without a change meanwhile, a version not told of is told once.
+    device.GetModel().SetCalendarDisplay(calendarID, false);
+    changeRule(changing, "COUNT=3", "BYMONTH=4;BYMONTHDAY=31");
+    device.GetModel().SetCalendarDisplay(calendarID, true);
+    EXPECT_EQ(cutsTold(device.Sync()), 1);
+    EXPECT_EQ(cutsTold(device.Sync()), 0);
 }
 
 TEST_F(WebCalAccountTest, ARenewalLeavesACalendarHiddenMeanwhileHiddenAndShownAgainItHasEverySeries)
