@@ -576,7 +576,7 @@ TEST_F(WebCalAccountTest, TellsTheCutOfASeriesOnceForEachVersionReceivedAlsoAfte
             told += cutsTold(device.Sync());
             const QByteArray from = today.AddDays(-15).ToString("yyyy-MM-dd").toUtf8();
             const QByteArray to = today.AddDays(15).ToString("yyyy-MM-dd").toUtf8();
-            EXPECT_FALSE(device.Agenda(from, to).isEmpty());
+            EXPECT_EQ(device.Agenda(from, to).isEmpty(), blocks.isEmpty());
         }
         return told;
     };
@@ -597,6 +597,11 @@ TEST_F(WebCalAccountTest, TellsTheCutOfASeriesOnceForEachVersionReceivedAlsoAfte
     EXPECT_EQ(syncDaily("2024-03-31 12:00", 3), 0);
     blocks[2].replace("T100500", "T101500");
     EXPECT_EQ(syncDaily("2024-04-03 12:00", 2), 1);
+
+    // And forgotten with it.
+    blocks = {};
+    EXPECT_EQ(syncDaily("2024-04-05 12:00", 1), 0);
+    EXPECT_EQ(UnitOfWork("Test").DbConnection().Column<qint64>("SELECT COUNT(*) FROM SeriesCut").at(0), 0);
 }
 
 TEST_F(WebCalAccountTest, ACalendarShownTellsTheCutOfOnlyTheRowsThatItWrites)
