@@ -566,7 +566,7 @@ TEST_F(WebCalAccountTest, TellsTheCutOfASeriesOnceForEachVersionReceivedAlsoAfte
                    message.ErrorMessage.contains("\"Ticks");
         });
     };
-    // One synchronisation a day for three weeks, the month around listed each time.
+    // One synchronisation a day, the month around listed each time.
     const auto syncDaily = [&](const char* firstDay, int days) {
         qsizetype told = 0;
         for (int day = 0; day < days; ++day) {
@@ -582,25 +582,28 @@ TEST_F(WebCalAccountTest, TellsTheCutOfASeriesOnceForEachVersionReceivedAlsoAfte
     };
     answer = Feed(blocks);
     Connect(server.Url("/feed.ics"));
+    // Over three weeks the kept starts move on, and excluded and moved ones enter and leave them.
     EXPECT_EQ(syncDaily("2024-03-01 12:00", 22), 1);
 
-    // Its subject alone changed is no new version; its rule, or one of its moved occurrences, is.
+    // Its subject alone changed is no new version; its rule, one of its moved occurrences or its exclusions are.
     blocks[0] = rule + "Ticks renamed";
     EXPECT_EQ(syncDaily("2024-03-23 12:00", 2), 0);
     blocks[0].replace("INTERVAL=10", "INTERVAL=5");
     EXPECT_EQ(syncDaily("2024-03-25 12:00", 3), 1);
     blocks[1].replace("T090500", "T091500");
     EXPECT_EQ(syncDaily("2024-03-28 12:00", 3), 1);
+    blocks[0].replace("EXDATE;TZID=Europe/Berlin:20240315T120000", "EXDATE;TZID=Europe/Berlin:20240331T120000");
+    EXPECT_EQ(syncDaily("2024-03-31 12:00", 1), 1);
 
     // What was told is remembered with the series.
     device.Restart();
-    EXPECT_EQ(syncDaily("2024-03-31 12:00", 3), 0);
+    EXPECT_EQ(syncDaily("2024-04-01 12:00", 3), 0);
     blocks[2].replace("T100500", "T101500");
-    EXPECT_EQ(syncDaily("2024-04-03 12:00", 2), 1);
+    EXPECT_EQ(syncDaily("2024-04-04 12:00", 2), 1);
 
     // And forgotten with it.
     blocks = {};
-    EXPECT_EQ(syncDaily("2024-04-05 12:00", 1), 0);
+    EXPECT_EQ(syncDaily("2024-04-06 12:00", 1), 0);
     EXPECT_EQ(UnitOfWork("Test").DbConnection().Column<qint64>("SELECT COUNT(*) FROM SeriesCut").at(0), 0);
 }
 
@@ -642,7 +645,7 @@ TEST_F(WebCalAccountTest, ACalendarShownTellsTheCutOfOnlyTheRowsThatItWrites)
         Transaction held(holding);
         showing = std::async(std::launch::async, [&] { device.GetModel().SetCalendarDisplay(calendarID, true); });
         std::unique_lock lock(mutex);
-        logged.wait(lock, [&] { return isWaiting; });
+        ASSERT_TRUE(logged.wait_for(lock, std::chrono::seconds(30), [&] { return isWaiting; }));
         lock.unlock();
         changeRule(holding, "BYMONTH=2;BYMONTHDAY=31", "COUNT=3");
         held.Commit();
