@@ -121,10 +121,10 @@ void Model::MaintainDerivedData(AllSyncResults& results)
 
 void Model::TellOfDerivedData(AllSyncResults& results)
 {
-    // What the renewals cut is told as a synchronisation tells what its receive cut, also of those that a window
-    // grown by an edit or a calendar shown since made anew; a series that a receive named is not named again.
+    // Whatever wrote the rows that a bound cut, a receive, a renewal, a window grown by an edit or a calendar shown
+    // since: each version of a series is named once.
     for (const auto& account : CalendarAccounts())
-        account->TellSeriesCut(results);
+        TryToExpand("TellSeriesCut", "Telling of the series cut failed", [&] { account->TellSeriesCut(results); });
 }
 
 bool Model::FollowNewDay(std::stop_token cancel)

@@ -33,8 +33,9 @@ bool IsCurrent(const UnitOfWork& store)
 {
     return store.Accounts.IsTableCurrent() && store.Calendars.IsTableCurrent() &&
            store.AppointmentItems.IsTableCurrent() && store.ContactItems.IsTableCurrent() &&
-           store.CIExpanded.IsTableCurrent() && store.CIExpandedSettings.IsTableCurrent() &&
-           store.TaskAccounts.IsTableCurrent() && store.TaskLists.IsTableCurrent() && store.TaskItems.IsTableCurrent();
+           store.SeriesCuts.IsTableCurrent() && store.CIExpanded.IsTableCurrent() &&
+           store.CIExpandedSettings.IsTableCurrent() && store.TaskAccounts.IsTableCurrent() &&
+           store.TaskLists.IsTableCurrent() && store.TaskItems.IsTableCurrent();
 }
 
 } // namespace
@@ -67,6 +68,7 @@ void CreateDatabaseStructure()
     store.Calendars.CreateTable();
     store.AppointmentItems.CreateTable();
     store.ContactItems.CreateTable();
+    store.SeriesCuts.CreateTable();
     store.CIExpanded.CreateTable();
     store.CIExpandedSettings.CreateTable(ApplicationSettings::Instance().MaxHistoryDataInMonths());
     store.TaskAccounts.CreateTable();

@@ -71,6 +71,13 @@ void ContactItemEntity::Describe(FieldList<ContactItemEntity>& column)
     column("ProviderItemLastUpdated", &ContactItemEntity::ProviderItemLastUpdated);
 }
 
+void SeriesCutEntity::Describe(FieldList<SeriesCutEntity>& column)
+{
+    column("AppointmentItemID", &SeriesCutEntity::AppointmentItemID);
+    column("Version", &SeriesCutEntity::Version);
+    column("IsTold", &SeriesCutEntity::IsTold);
+}
+
 void CIExpandedDataEntity::Describe(FieldList<CIExpandedDataEntity>& column)
 {
     column("CIExpandedId", &CIExpandedDataEntity::CIExpandedId);

@@ -107,6 +107,18 @@ struct ContactItemEntity
     bool operator==(const ContactItemEntity&) const = default;
 };
 
+/// A series whose rows a bound cut, which the user is told of once for each version of it.
+struct SeriesCutEntity
+{
+    QUuid AppointmentItemID;
+    /// Of the series as it was when its rows were cut.
+    QString Version;
+    bool IsTold = false;
+
+    static void Describe(FieldList<SeriesCutEntity>& column);
+    bool operator==(const SeriesCutEntity&) const = default;
+};
+
 /// One entry of the occurrence index.
 struct CIExpandedDataEntity
 {

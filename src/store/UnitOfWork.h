@@ -38,6 +38,7 @@ public:
     CalendarRepository Calendars{*connection_};
     AppointmentItemRepository AppointmentItems{*connection_};
     ContactItemRepository ContactItems{*connection_};
+    SeriesCutRepository SeriesCuts{*connection_};
     CIExpandedRepository CIExpanded{*connection_};
     CIExpandedSettingsRepository CIExpandedSettings{*connection_};
     TaskAccountRepository TaskAccounts{*connection_};

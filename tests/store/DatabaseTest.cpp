@@ -44,7 +44,7 @@ struct DatabaseTest : testing::Test
     ScopedClock clock{"Europe/Berlin", "2024-03-15 12:00"};
 };
 
-TEST_F(DatabaseTest, TheFirstStartCreatesTenTablesAndAnEmptyWindow)
+TEST_F(DatabaseTest, TheFirstStartCreatesElevenTablesAndAnEmptyWindow)
 {
     EXPECT_FALSE(Database::ExistsAndCorrect());
     EXPECT_FALSE(QFile::exists(Database::Name()));
@@ -57,7 +57,7 @@ TEST_F(DatabaseTest, TheFirstStartCreatesTenTablesAndAnEmptyWindow)
     EXPECT_THAT(
         Texts("SELECT name FROM pragma_table_list WHERE type <> 'shadow' AND name NOT LIKE 'sqlite%' ORDER BY 1"),
         ElementsAre("Account", "AppointmentItem", "CIExpandedSettings", "CIExpanded_data", "CIExpanded_index",
-                    "Calendar", "ContactItem", "TaskAccount", "TaskItem", "TaskList"));
+                    "Calendar", "ContactItem", "SeriesCut", "TaskAccount", "TaskItem", "TaskList"));
     EXPECT_THAT(Texts("SELECT sql FROM sqlite_master WHERE name = 'TaskList'"),
                 ElementsAre("CREATE TABLE \"TaskList\"(\n\"TaskListID\" varchar(36) primary key not null ,\n"
                             "\"AccountID\" varchar(36) ,\n\"ProviderTaskListID\" varchar ,\n\"Title\" varchar ,\n"
@@ -84,6 +84,7 @@ TEST_F(DatabaseTest, AnEarlyFileNeverReplacesTheCurrentOneAndAMissingTableIsAdde
 {
     Database::CreateDatabaseStructure();
     UnitOfWork("Test").ExecuteSql("DROP TABLE TaskItem");
+    UnitOfWork("Test").ExecuteSql("DROP TABLE SeriesCut");
     WriteEarlyVersion(Database::OldName());
     EXPECT_FALSE(Database::ExistsAndCorrect());
 
@@ -92,6 +93,7 @@ TEST_F(DatabaseTest, AnEarlyFileNeverReplacesTheCurrentOneAndAMissingTableIsAdde
     EXPECT_TRUE(QFile::exists(Database::OldName()));
     EXPECT_THAT(UnitOfWork("Test").Accounts.GetAll(), IsEmpty());
     EXPECT_THAT(UnitOfWork("Test").TaskItems.GetAll(), IsEmpty());
+    EXPECT_THAT(UnitOfWork("Test").SeriesCuts.GetAll(), IsEmpty());
 }
 
 TEST_F(DatabaseTest, AnIndexOfAnEarlierVersionMakesWayForTheOneDeclaredNow)

@@ -55,7 +55,7 @@ struct CalendarReceiver::Arrival
     AppointmentRows Rows;
     std::exception_ptr Failure;
     bool IsUnderstood = false;
-    bool IsCut = false;
+    std::optional<CutSeries> Cut;
 
     /// Also tries the mapping, which the user's pending values would hide in a known appointment.
     void MakeRows(const StorageManager& storage, const IExpansionRange& window, std::atomic<qint64>& ruleSteps) noexcept
@@ -65,7 +65,8 @@ struct CalendarReceiver::Arrival
             TakeRecords(*Received);
             RuleExpansionBudget budget(ruleSteps);
             Rows = storage.ToRows(*Received, window);
-            IsCut = budget.HasCut();
+            if (budget.HasCut())
+                Cut = CutOf(*Received);
         } catch (...) {
             Failure = std::current_exception();
         }
@@ -107,10 +108,10 @@ void CalendarReceiver::Receive(ProviderItem item, std::optional<std::vector<Prov
         } else {
             RuleExpansionBudget budget(ruleSteps_);
             storage_.AddAppointmentAndExpanded(transaction, storage_.ToRows(*arrival->Received, window));
-            arrival->IsCut = budget.HasCut();
+            arrival->Cut = budget.HasCut() ? std::optional(CutOf(*arrival->Received)) : std::nullopt;
         }
-        if (arrival->IsCut)
-            NoteCut(*arrival->Received);
+        if (arrival->Cut)
+            storage_.NoteCut(transaction, *arrival->Cut);
         Touch(rows);
         ++Result().Added;
     });
@@ -244,16 +245,19 @@ bool CalendarReceiver::Rewrite(Transaction& transaction, const AppointmentItemEn
 {
     const IExpansionRange& window = WindowOf(transaction);
     AppointmentRows rows;
+    std::optional<CutSeries> cut;
     const bool isUnderstood = GuardItem([&] {
         const auto appointment = storage_.Restore(row, calendar_);
         change(*appointment);
         RuleExpansionBudget budget(ruleSteps_);
         rows = storage_.ToRows(*appointment, window);
         if (budget.HasCut())
-            NoteCut(*appointment);
+            cut = CutOf(*appointment);
     });
     if (isUnderstood) {
         storage_.UpdateAppointmentAndExpanded(transaction, rows);
+        if (cut)
+            storage_.NoteCut(transaction, *cut);
         Result().UpdateRange.AddAppointment(DatesOf(row));
         Touch(rows);
     }
@@ -280,13 +284,6 @@ void CalendarReceiver::Touch(const AppointmentRows& rows)
     }
 }
 
-void CalendarReceiver::NoteCut(const CachedAppointment& appointment)
-{
-    const QString name = NameOfCutSeries(appointment);
-    if (!cutSeries_.contains(name))
-        cutSeries_ += name;
-}
-
 bool CalendarReceiver::IsKept(const AppointmentItemEntity& row) const
 {
     return keepsPendingCopies_ &&
@@ -299,14 +296,6 @@ void CalendarReceiver::StoreMarker(Transaction& transaction)
         row.SyncState = calendar_.SyncState;
         row.LastEventUpdateTime = OptionalTime::ToLocal(calendar_.LastEventUpdateTime);
     });
-    // Once, however many series and batches there were.
-    if (cutSeries_.size() > reportedCuts_) {
-        const QStringList names = cutSeries_.mid(reportedCuts_);
-        TellSeriesCut(Result(), names);
-        // A renewal of this synchronisation that cut them too tells of them no more.
-        storage_.NoteSeriesTold(names);
-        reportedCuts_ = cutSeries_.size();
-    }
 }
 
 } // namespace Brevant

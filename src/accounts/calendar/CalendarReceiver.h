@@ -67,7 +67,6 @@ private:
     /// The expansion window as stored, read once in each transaction.
     const IExpansionRange& WindowOf(Transaction& transaction);
     void Touch(const AppointmentRows& rows);
-    void NoteCut(const CachedAppointment& appointment);
     /// These two see the waiting changes. The first leaves out what was never sent.
     std::vector<ProviderItemMarker> GetMarkers();
     std::optional<AppointmentItemEntity> GetRow(const QString& providerID);
@@ -87,9 +86,6 @@ private:
     /// What the received rules may cost in one receive of the calendar, so that a few rules that repeat every second
     /// cannot stall it.
     std::atomic<qint64> ruleSteps_;
-    /// The subjects of the series that lost occurrences to a bound, told once in the result.
-    QStringList cutSeries_;
-    qsizetype reportedCuts_ = 0;
 };
 
 } // namespace Brevant

@@ -6,11 +6,13 @@
 #include "accounts/sync/WriteInBatches.h"
 #include "common/colors/Category.h"
 #include "common/errors/GlobalExceptionHandler.h"
+#include "common/serialization/JsonUtility.h"
 #include "common/settings/ApplicationSettings.h"
 #include "common/text/Localizer.h"
 #include "common/time/Clock.h"
 #include "model/recurrence/RecurrenceRuleIterator.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <map>
 
@@ -75,18 +77,20 @@ RenewalWriting SetRenewalWriting(RenewalWriting hook)
     return std::exchange(renewalWriting, std::move(hook));
 }
 
-QString NameOfCutSeries(const CachedAppointment& appointment)
+CutSeries CutOf(const CachedAppointment& series)
 {
-    const QString subject = appointment.CurrentFieldValues().Subject;
-    return '"' + (subject.isEmpty() ? Localizer::GetString("NoSubject") : subject) + '"';
-}
-
-void TellSeriesCut(SyncResult& result, const QStringList& names)
-{
-    if (names.isEmpty())
-        return;
-    result.AddMessage(Localizer::GetString("SeriesCut", QString::number(kMaxSubDailyRuleStarts), names.join(", ")),
-                      "Recurrence rules cut: " + names.join(", "));
+    const auto ticks = [](DateTime time) { return QString::number(time.Ticks()); };
+    const CachedAppointmentFields& fields =
+        series.ProviderItem() ? series.ProviderFieldValues() : series.CurrentFieldValues();
+    QString version = ticks(fields.StartDateTime) + ' ' + ticks(fields.EndDateTime) + ' ' +
+                      (fields.RecurrenceInfo ? JsonUtility::EncodeJson(*fields.RecurrenceInfo) : QString());
+    for (const ModifiedAppointmentOccurence& occurrence : series.GetModifiedOccurrences()) {
+        version += ' ' + ticks(occurrence.OriginalStartDateTime) + '>' + ticks(occurrence.Fields.StartDateTime) + '-' +
+                   ticks(occurrence.Fields.EndDateTime);
+    }
+    for (const DateTime start : series.GetDeletedOccurrences())
+        version += " x" + ticks(start);
+    return {series.UniqueModelID.ID, QCryptographicHash::hash(version.toUtf8(), QCryptographicHash::Sha256).toBase64()};
 }
 
 QUuid StorageManager::AccountID() const
@@ -209,6 +213,7 @@ void StorageManager::DeleteCalendar(Transaction& transaction, const QUuid& calen
 {
     UnitOfWork& store = transaction.UnitOfWork();
     store.CIExpanded.DeleteForCalendar(calendarID);
+    store.SeriesCuts.DeleteForCalendar(calendarID);
     store.AppointmentItems.DeleteForCalendar(calendarID);
     store.Calendars.Delete(calendarID);
 }
@@ -300,6 +305,7 @@ void StorageManager::UpdateAppointmentAndExpanded(Transaction& transaction, cons
 void StorageManager::DeleteAppointmentAndExpanded(Transaction& transaction, const QUuid& id)
 {
     transaction.UnitOfWork().CIExpanded.DeleteForCalendarItem(id);
+    transaction.UnitOfWork().SeriesCuts.Delete(id);
     transaction.UnitOfWork().AppointmentItems.Delete(id);
 }
 
@@ -374,22 +380,28 @@ std::vector<QUuid> StorageManager::GetAppointmentsInRange(UnitOfWork& unitOfWork
     return ids;
 }
 
-std::vector<ICalendarItem> StorageManager::ExpandRow(const AppointmentItemEntity& row, const CachedCalendar& calendar,
-                                                     const IExpansionRange& range, std::atomic<qint64>& ruleSteps,
-                                                     QStringList& cut) const
+ExpandedRows StorageManager::ExpandRow(const AppointmentItemEntity& row, const CachedCalendar& calendar,
+                                       const IExpansionRange& range, std::atomic<qint64>& ruleSteps) const
 {
-    return ReportingFailure([&]() -> std::vector<ICalendarItem> {
+    return ReportingFailure([&]() -> ExpandedRows {
         const auto appointment = Restore(row, calendar);
         // Of such a series the window keeps the starts nearest today, which are made anew for the whole window
         // afterwards, outside the write lock and within a bound.
         if (RepeatsWithinADay(*appointment))
             return {};
         const RuleExpansionBudget budget(ruleSteps);
-        auto items = appointment->GetCalendarItems(range.ExpandedStartDateTime, range.ExpandedEndDateTime);
-        if (const QString name = NameOfCutSeries(*appointment); budget.HasCut() && !cut.contains(name))
-            cut += name;
-        return items;
+        ExpandedRows rows{appointment->GetCalendarItems(range.ExpandedStartDateTime, range.ExpandedEndDateTime)};
+        if (budget.HasCut())
+            rows.Cut = CutOf(*appointment);
+        return rows;
     });
+}
+
+void StorageManager::AddRows(Transaction& transaction, const ExpandedRows& rows) const
+{
+    AddToIndex(transaction, rows.Items);
+    if (rows.Cut)
+        NoteCut(transaction, *rows.Cut);
 }
 
 void StorageManager::MakeCalendarRows(UnitOfWork& unitOfWork, const CachedCalendar& calendar, CalendarRows& rows) const
@@ -398,7 +410,7 @@ void StorageManager::MakeCalendarRows(UnitOfWork& unitOfWork, const CachedCalend
     rows.Window = GetExpandedCurrentRange(unitOfWork);
     for (const QUuid& id : GetAppointmentsInRange(unitOfWork, calendar.CalendarID, rows.Window)) {
         if (const auto row = unitOfWork.AppointmentItems.Find(id))
-            rows.Made.try_emplace(id, *row, ExpandRow(*row, calendar, rows.Window, rows.RuleSteps, rows.Cut));
+            rows.Made.try_emplace(id, *row, ExpandRow(*row, calendar, rows.Window, rows.RuleSteps));
     }
 }
 
@@ -416,11 +428,10 @@ void StorageManager::ExpandCalendar(Transaction& transaction, const QUuid& calen
             continue;
         const auto made = isMadeFor ? rows.Made.find(id) : rows.Made.end();
         if (made != rows.Made.end() && made->second.first == *row)
-            AddToIndex(transaction, made->second.second);
+            AddRows(transaction, made->second.second);
         else
-            AddToIndex(transaction, ExpandRow(*row, calendar, window, rows.RuleSteps, rows.Cut));
+            AddRows(transaction, ExpandRow(*row, calendar, window, rows.RuleSteps));
     }
-    KeepCut(rows.Cut, false);
 }
 
 void StorageManager::ExpandContacts(Transaction& transaction, const IExpansionRange& range)
@@ -443,8 +454,7 @@ bool StorageManager::RenewSeriesWithinADay(const std::optional<QUuid>& calendarI
         AppointmentItemEntity Row;
         CalendarEntity Calendar;
         std::vector<ICalendarItem> Expanded;
-        QString Name;
-        bool IsCut = false;
+        std::optional<CutSeries> Cut;
     };
     std::vector<Renewal> renewals;
     IExpansionRange window;
@@ -462,21 +472,22 @@ bool StorageManager::RenewSeriesWithinADay(const std::optional<QUuid>& calendarI
                 continue;
             const RuleExpansionBudget budget(
                 ruleSteps.try_emplace(calendar->CalendarID, kRuleStepsPerCalendar).first->second);
-            QString name;
+            std::optional<CutSeries> cut;
             auto expanded = ReportingFailure([&]() -> std::optional<std::vector<ICalendarItem>> {
                 const auto appointment = Restore(*row, Restore(*calendar));
                 if (!RepeatsWithinADay(*appointment))
                     return std::nullopt;
-                name = NameOfCutSeries(*appointment);
-                return appointment->GetCalendarItems(start, end);
+                auto items = appointment->GetCalendarItems(start, end);
+                if (budget.HasCut())
+                    cut = CutOf(*appointment);
+                return items;
             });
             if (expanded)
-                renewals.push_back({*row, *calendar, std::move(*expanded), name, budget.HasCut()});
+                renewals.push_back({*row, *calendar, std::move(*expanded), cut});
         }
     }
     if (renewalWriting)
         renewalWriting();
-    QStringList cut;
     bool isForAnotherWindow = false;
     WriteInBatches("RenewSeriesWithinADay", renewals.size(), [&](Transaction& transaction, size_t index) {
         const Renewal& renewal = renewals[index];
@@ -492,12 +503,11 @@ bool StorageManager::RenewSeriesWithinADay(const std::optional<QUuid>& calendarI
         if (!calendar || calendar->Display != renewal.Calendar.Display ||
             calendar->CategoryID != renewal.Calendar.CategoryID)
             return;
-        const int replaced = store.CIExpanded.DeleteForCalendarItem(renewal.Row.AppointmentItemID);
-        const int kept = AddToIndex(transaction, renewal.Expanded);
-        if (renewal.IsCut && (calendarID || kept != replaced) && !cut.contains(renewal.Name))
-            cut += renewal.Name;
+        store.CIExpanded.DeleteForCalendarItem(renewal.Row.AppointmentItemID);
+        AddToIndex(transaction, renewal.Expanded);
+        if (renewal.Cut)
+            NoteCut(transaction, *renewal.Cut);
     });
-    KeepCut(cut, false);
     // Made again for the window now in force, as nothing else does for all of them: a window that grows renews only
     // the series that have not ended.
     if (isForAnotherWindow)
@@ -505,33 +515,38 @@ bool StorageManager::RenewSeriesWithinADay(const std::optional<QUuid>& calendarI
     return !renewals.empty();
 }
 
-void StorageManager::KeepCut(const QStringList& names, bool unlessNamed)
+void StorageManager::NoteCut(Transaction& transaction, const CutSeries& cut) const
 {
-    const std::scoped_lock lock(cutMutex_);
-    for (const QString& name : names) {
-        if (!cutSeries_.contains(name) && !(unlessNamed && namedCuts_.contains(name)))
-            cutSeries_ += name;
-    }
+    SeriesCutRepository& cuts = transaction.UnitOfWork().SeriesCuts;
+    const auto noted = cuts.Find(cut.ID);
+    if (!noted)
+        cuts.Insert({cut.ID, cut.Version});
+    else if (noted->Version != cut.Version)
+        cuts.Update({cut.ID, cut.Version});
 }
 
 void StorageManager::TellSeriesCut(SyncResult& result)
 {
-    QStringList names;
+    // Read first: most synchronisations have nothing to tell, and then take no write lock for it.
+    UnitOfWork unitOfWork("TellSeriesCut");
+    if (unitOfWork.SeriesCuts.GetUntoldSubjects(AccountID()).empty())
+        return;
+    std::vector<QString> subjects;
     {
-        const std::scoped_lock lock(cutMutex_);
-        names = std::exchange(cutSeries_, {});
-        for (const QString& name : names)
-            namedCuts_.insert(name);
+        Transaction transaction(unitOfWork);
+        subjects = unitOfWork.SeriesCuts.GetUntoldSubjects(AccountID());
+        unitOfWork.SeriesCuts.MarkTold(AccountID());
+        transaction.Commit();
     }
-    Brevant::TellSeriesCut(result, names);
-}
-
-void StorageManager::NoteSeriesTold(const QStringList& names)
-{
-    const std::scoped_lock lock(cutMutex_);
-    for (const QString& name : names) {
-        cutSeries_.removeAll(name);
-        namedCuts_.insert(name);
+    QStringList names;
+    for (const QString& subject : subjects) {
+        const QString name = '"' + (subject.isEmpty() ? Localizer::GetString("NoSubject") : subject) + '"';
+        if (!names.contains(name))
+            names += name;
+    }
+    if (!names.isEmpty()) {
+        result.AddMessage(Localizer::GetString("SeriesCut", QString::number(kMaxSubDailyRuleStarts), names.join(", ")),
+                          "Recurrence rules cut: " + names.join(", "));
     }
 }
 
@@ -545,7 +560,6 @@ void StorageManager::ExpandSlice(const IExpansionRange& slice)
         ExpandContacts(transaction, slice);
         transaction.Commit();
     }
-    QStringList cut;
     for (const CalendarEntity& row : unitOfWork.Calendars.GetAll(AccountID())) {
         const std::vector<QUuid> ids = GetAppointmentsInRange(unitOfWork, row.CalendarID, slice);
         std::atomic<qint64> ruleSteps = kRuleStepsPerCalendar;
@@ -554,11 +568,9 @@ void StorageManager::ExpandSlice(const IExpansionRange& slice)
             UnitOfWork& store = transaction.UnitOfWork();
             const auto current = store.Calendars.Find(row.CalendarID);
             if (const auto item = store.AppointmentItems.Find(ids[index]); item && current && current->Display)
-                AddToIndex(transaction, ExpandRow(*item, Restore(*current), slice, ruleSteps, cut));
+                AddRows(transaction, ExpandRow(*item, Restore(*current), slice, ruleSteps));
         });
     }
-    // A rule that the bound cuts in every new day's slice was named as it was received.
-    KeepCut(cut, true);
     RenewSeriesWithinADay();
 }
 

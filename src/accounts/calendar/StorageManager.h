@@ -6,12 +6,9 @@
 #include "model/sync/SyncResult.h"
 #include "store/Transaction.h"
 
-#include <QSet>
-#include <QStringList>
 #include <atomic>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 
 namespace Brevant {
@@ -25,15 +22,22 @@ struct AppointmentRows
     std::vector<ICalendarItem> Expanded;
 };
 
-/// Maps one calendar account's objects to rows and back, and keeps the occurrence index in step with them. It works in
-/// the caller's unit of work or transaction, on any thread.
-///
-/// Whoever changes a stored object reads it in the transaction that writes it: that is what keeps an edit and a
-/// synchronisation from overwriting each other.
-/// How the user is told of a series that a bound cut: its subject in quotes.
-QString NameOfCutSeries(const CachedAppointment& appointment);
-/// Tells the user of the named series that a bound cut.
-void TellSeriesCut(SyncResult& result, const QStringList& names);
+/// A series whose rows a bound cut. The user is told of the cut once for each version of the series: of its times,
+/// rule, exclusions and changed or cancelled occurrences as the service last sent them. Its texts, and the user's
+/// edits waiting to be sent, make no new version.
+struct CutSeries
+{
+    QUuid ID;
+    QString Version;
+};
+CutSeries CutOf(const CachedAppointment& series);
+
+/// The index rows of one appointment, with the cut of a series whose rows a bound cut.
+struct ExpandedRows
+{
+    std::vector<ICalendarItem> Items;
+    std::optional<CutSeries> Cut;
+};
 
 /// Runs as a renewal of the series within a day has made its rows and is about to write them, where a test holds one.
 /// Returns the one it replaces.
@@ -51,12 +55,16 @@ struct CalendarRows
     int CategoryID = 0;
     IExpansionRange Window;
     /// Each with the row it was made of.
-    std::map<QUuid, std::pair<AppointmentItemEntity, std::vector<ICalendarItem>>> Made;
+    std::map<QUuid, std::pair<AppointmentItemEntity, ExpandedRows>> Made;
     /// The calendar's bound of rule steps, which the transaction uses up for what changed meanwhile.
     std::atomic<qint64> RuleSteps = kRuleStepsPerCalendar;
-    QStringList Cut;
 };
 
+/// Maps one calendar account's objects to rows and back, and keeps the occurrence index in step with them. It works in
+/// the caller's unit of work or transaction, on any thread.
+///
+/// Whoever changes a stored object reads it in the transaction that writes it: that is what keeps an edit and a
+/// synchronisation from overwriting each other.
 class StorageManager
 {
 public:
@@ -104,27 +112,23 @@ public:
     void MakeCalendarRows(UnitOfWork& unitOfWork, const CachedCalendar& calendar, CalendarRows& rows) const;
     /// These three add the rows that the index lacks. An item that cannot be read is reported and skipped. A
     /// calendar leaves out its series that repeat within a day, which `RenewSeriesWithinADay` makes after the write;
-    /// it takes what `rows` holds of an appointment unchanged since, makes the others within what is left of the
-    /// bound, and keeps what the bound cut for `TellSeriesCut`.
+    /// it takes what `rows` holds of an appointment unchanged since, and makes the others within what is left of the
+    /// bound.
     void ExpandCalendar(Transaction& transaction, const QUuid& calendarID, CalendarRows& rows);
     void ExpandContacts(Transaction& transaction, const IExpansionRange& range);
     /// For a window that grows, in short transactions of its own and within a calendar's bound of rule steps. The
-    /// series that repeat within a day are made anew for the whole window, as `RenewSeriesWithinADay` does. What the
-    /// bound cut is kept for `TellSeriesCut` unless that series was named before.
+    /// series that repeat within a day are made anew for the whole window, as `RenewSeriesWithinADay` does.
     void ExpandSlice(const IExpansionRange& slice);
     /// Makes anew the rows of the series that repeat within a day and have not ended, of the account or of one
     /// calendar: outside the write lock, within a calendar's bound of rule steps, and written in short transactions of
     /// its own. True when there were any. A series whose calendar was hidden or recoloured meanwhile is left to that
-    /// change. What a bound cut is kept for `TellSeriesCut`: of a calendar just shown, every series cut; otherwise
-    /// only a series whose cut is new, that keeps another number of occurrences than the rows it replaces (fewer, as
-    /// the bound took more, or more, as it grew into the bound), so that one cut alike every day is not named daily.
-    /// What was made for a window that has moved meanwhile is made again for the one in force.
+    /// change, and what was made for a window that has moved meanwhile is made again for the one in force.
     bool RenewSeriesWithinADay(const std::optional<QUuid>& calendarID = std::nullopt);
-    /// Tells, once, of the series that renewals and expansions cut since it was last called, but for those that a
-    /// receive has told of since they were cut.
+    /// Every write of a series' rows that a bound cut notes the cut here, in the transaction that writes them; the
+    /// cut of a version that the user has not been told of is then told by the next `TellSeriesCut`.
+    void NoteCut(Transaction& transaction, const CutSeries& cut) const;
+    /// Tells, once, of the series whose cut was noted and not yet told, in this process or another.
     void TellSeriesCut(SyncResult& result);
-    /// That a receive has told of these series.
-    void NoteSeriesTold(const QStringList& names);
 
 private:
     void SetProviderCalendarItem(CachedCalendar& calendar, ProviderItem item) const;
@@ -132,18 +136,11 @@ private:
     std::vector<QUuid> GetAppointmentsInRange(UnitOfWork& unitOfWork, const QUuid& calendarID,
                                               const IExpansionRange& range) const;
     /// The rows of a row's appointment, under a budget of `ruleSteps`; none for a series that repeats within a day.
-    /// What the bound cut is added to `cut`.
-    std::vector<ICalendarItem> ExpandRow(const AppointmentItemEntity& row, const CachedCalendar& calendar,
-                                         const IExpansionRange& range, std::atomic<qint64>& ruleSteps,
-                                         QStringList& cut) const;
-    void KeepCut(const QStringList& names, bool unlessNamed);
+    ExpandedRows ExpandRow(const AppointmentItemEntity& row, const CachedCalendar& calendar,
+                           const IExpansionRange& range, std::atomic<qint64>& ruleSteps) const;
+    void AddRows(Transaction& transaction, const ExpandedRows& rows) const;
 
     const AccountProviderBase& account_;
-    std::mutex cutMutex_;
-    /// To be told.
-    QStringList cutSeries_;
-    /// Told of, by a receive or `TellSeriesCut`, since the account was loaded.
-    QSet<QString> namedCuts_;
     /// The end of the last slice. The store learns of it only when every account has been expanded, and an item that
     /// is written until then must reach it too.
     std::atomic<qint64> sliceEndTicks_ = 0;

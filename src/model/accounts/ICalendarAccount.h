@@ -63,8 +63,8 @@ public:
     /// Makes anew the occurrences of the series that repeat within a day, of which those nearest today are kept, so
     /// that they move on with the days. True when it made any.
     virtual bool RenewSeriesWithinADay() { return false; }
-    /// Tells, once, of the series that a bound cut while they were made anew, here or by the calls above, or as a
-    /// calendar was shown or recoloured.
+    /// Tells of the series whose rows a bound cut, once for each version of a series, whatever wrote them: a receive,
+    /// the calls above, or a calendar shown or recoloured.
     virtual void TellSeriesCut(SyncResult&) {}
 };
 

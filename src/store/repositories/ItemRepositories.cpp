@@ -168,6 +168,28 @@ void AppointmentItemRepository::DeleteForCalendar(const QUuid& calendarID)
     connection_.Execute("DELETE FROM AppointmentItem WHERE CalendarID = ?", calendarID);
 }
 
+std::vector<QString> SeriesCutRepository::GetUntoldSubjects(const QUuid& accountID) const
+{
+    return connection_.Column<QString>(
+        "SELECT a.Subject FROM SeriesCut c JOIN AppointmentItem a USING (AppointmentItemID) "
+        "WHERE a.AccountID = ? AND NOT c.IsTold ORDER BY c.rowid",
+        accountID);
+}
+
+void SeriesCutRepository::MarkTold(const QUuid& accountID)
+{
+    connection_.Execute("UPDATE SeriesCut SET IsTold = 1 WHERE NOT IsTold AND AppointmentItemID IN "
+                        "(SELECT AppointmentItemID FROM AppointmentItem WHERE AccountID = ?)",
+                        accountID);
+}
+
+void SeriesCutRepository::DeleteForCalendar(const QUuid& calendarID)
+{
+    connection_.Execute("DELETE FROM SeriesCut WHERE AppointmentItemID IN "
+                        "(SELECT AppointmentItemID FROM AppointmentItem WHERE CalendarID = ?)",
+                        calendarID);
+}
+
 std::vector<ContactItemEntity> ContactItemRepository::GetList(const QUuid& accountID) const
 {
     return Select<ContactItemEntity>(connection_, "WHERE AccountID = ?", accountID);

@@ -67,6 +67,19 @@ public:
     void DeleteForCalendar(const QUuid& calendarID);
 };
 
+/// Of the series of an account, by the appointment's id.
+class SeriesCutRepository : public RepositoryBase<SeriesCutEntity>
+{
+public:
+    using RepositoryBase::RepositoryBase;
+
+    /// The subjects of the series of the account whose cut has not been told, in the order in which they were cut.
+    std::vector<QString> GetUntoldSubjects(const QUuid& accountID) const;
+    void MarkTold(const QUuid& accountID);
+    /// Before the calendar's appointments go.
+    void DeleteForCalendar(const QUuid& calendarID);
+};
+
 class ContactItemRepository : public RepositoryBase<ContactItemEntity>
 {
 public:

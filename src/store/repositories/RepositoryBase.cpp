@@ -73,6 +73,7 @@ template class RepositoryBase<AccountEntity>;
 template class RepositoryBase<CalendarEntity>;
 template class RepositoryBase<AppointmentItemEntity>;
 template class RepositoryBase<ContactItemEntity>;
+template class RepositoryBase<SeriesCutEntity>;
 template class RepositoryBase<CIExpandedDataEntity, qint64>;
 template class RepositoryBase<CIExpandedSettingsEntity, int>;
 template class RepositoryBase<TaskAccountEntity>;

@@ -47,6 +47,13 @@ const Table& TableOf<ContactItemEntity>()
 }
 
 template <>
+const Table& TableOf<SeriesCutEntity>()
+{
+    static const Table table("SeriesCut", ShapeOf<SeriesCutEntity>());
+    return table;
+}
+
+template <>
 const Table& TableOf<CIExpandedDataEntity>()
 {
     static const Table table("CIExpanded_data", ShapeOf<CIExpandedDataEntity>(),

@@ -23,6 +23,7 @@ template <> const Table& TableOf<AccountEntity>();
 template <> const Table& TableOf<CalendarEntity>();
 template <> const Table& TableOf<AppointmentItemEntity>();
 template <> const Table& TableOf<ContactItemEntity>();
+template <> const Table& TableOf<SeriesCutEntity>();
 template <> const Table& TableOf<CIExpandedDataEntity>();
 template <> const Table& TableOf<CIExpandedSettingsEntity>();
 template <> const Table& TableOf<TaskAccountEntity>();

@@ -220,6 +220,35 @@ QString AsInFeed(QString minute)
     return minute.remove(u'-').remove(u':').replace(u' ', u'T') + "00";
 }
 
+/// Every ten minutes for four weeks by Berlin's clock, six occurrences moved by another program and one start
+/// excluded: the starts kept, those nearest today, move on every day, and the moved occurrences stay where they are.
+const struct MovedOccurrence
+{
+    const char* Subject;
+    const char* Slot;
+    const char* Start;
+} kMoved[] = {
+    {"Two days on", "2024-03-01 09:00", "2024-03-03 09:05"},
+    {"Five days on", "2024-03-01 10:00", "2024-03-06 10:05"},
+    {"Nineteen days on", "2024-03-03 11:00", "2024-03-20 11:05"},
+    {"Four days back", "2024-03-04 12:00", "2024-02-26 12:05"},
+    {"Three hours later", "2024-03-01 13:00", "2024-03-01 16:00"},
+    {"Into tomorrow", "2024-03-21 14:00", "2024-03-02 14:05"},
+};
+
+/// That series' blocks: the series first, then its moved occurrences in the order above.
+QStringList TenMinuteFeed(const QString& subject = "T")
+{
+    QStringList feed{"UID:t|DTSTART;TZID=Europe/Berlin:20240202T000000|DURATION:PT5M|RRULE:FREQ=MINUTELY;INTERVAL=10|"
+                     "EXDATE;TZID=Europe/Berlin:20240315T150000|SUMMARY:" +
+                     subject};
+    for (const MovedOccurrence& occurrence : kMoved)
+        feed += QString("UID:t|RECURRENCE-ID;TZID=Europe/Berlin:%1|DTSTART;TZID=Europe/Berlin:%2|DURATION:PT5M|"
+                        "SUMMARY:%3")
+                    .arg(AsInFeed(occurrence.Slot), AsInFeed(occurrence.Start), occurrence.Subject);
+    return feed;
+}
+
 /// How the days go by for the application: a synchronisation on each, or a new day in the open window.
 enum class DaysGoBy { BySynchronising, InTheOpenApplication };
 
@@ -229,28 +258,6 @@ struct SeriesWithinADayDayByDay : WebCalAccountTest, testing::WithParamInterface
 
 TEST_P(SeriesWithinADayDayByDay, ShowsEachMovedOccurrenceWhereItWasMovedOnEveryDay)
 {
-    // Every ten minutes for four weeks by Berlin's clock, six occurrences moved by another program and one start
-    // excluded. The starts kept, those nearest today, move on every day; the moved occurrences stay where they are.
-    const struct Moved
-    {
-        const char* Subject;
-        const char* Slot;
-        const char* Start;
-    } moved[] = {
-        {"Two days on", "2024-03-01 09:00", "2024-03-03 09:05"},
-        {"Five days on", "2024-03-01 10:00", "2024-03-06 10:05"},
-        {"Nineteen days on", "2024-03-03 11:00", "2024-03-20 11:05"},
-        {"Four days back", "2024-03-04 12:00", "2024-02-26 12:05"},
-        {"Three hours later", "2024-03-01 13:00", "2024-03-01 16:00"},
-        {"Into tomorrow", "2024-03-21 14:00", "2024-03-02 14:05"},
-    };
-    QStringList feed{"UID:t|DTSTART;TZID=Europe/Berlin:20240202T000000|DURATION:PT5M|RRULE:FREQ=MINUTELY;INTERVAL=10|"
-                     "EXDATE;TZID=Europe/Berlin:20240315T150000|SUMMARY:T"};
-    for (const Moved& occurrence : moved)
-        feed += QString("UID:t|RECURRENCE-ID;TZID=Europe/Berlin:%1|DTSTART;TZID=Europe/Berlin:%2|DURATION:PT5M|"
-                        "SUMMARY:%3")
-                    .arg(AsInFeed(occurrence.Slot), AsInFeed(occurrence.Start), occurrence.Subject);
-
     // What comes to tell the user, by either road.
     const QString cut = Localizer::GetString("SeriesCut", QString::number(kMaxSubDailyRuleStarts), "\"T\"");
     int cutTold = 0;
@@ -259,7 +266,7 @@ TEST_P(SeriesWithinADayDayByDay, ShowsEachMovedOccurrenceWhereItWasMovedOnEveryD
             cutTold += int(message.ErrorMessage == cut);
     };
     const EventSubscription listening = device.GetModel().NewDayMessages.Subscribe(hear);
-    answer = Feed(feed);
+    answer = Feed(TenMinuteFeed());
     Connect(server.Url("/feed.ics"));
     hear(device.Sync());
 
@@ -277,16 +284,17 @@ TEST_P(SeriesWithinADayDayByDay, ShowsEachMovedOccurrenceWhereItWasMovedOnEveryD
                                                 today.AddMonths(1).ToString("yyyy-MM-dd").toUtf8());
         EXPECT_TRUE(month.contains(today.AddHours(8).ToString("yyyy-MM-dd HH:mm T"))) << day;
         EXPECT_FALSE(month.contains("2024-03-15 15:00 T")) << day;
-        for (const Moved& occurrence : moved) {
+        for (const MovedOccurrence& occurrence : kMoved) {
             const QStringList shown = month.filter(QRegularExpression(' ' + QString(occurrence.Subject) + '$'));
             if (shown != QStringList{occurrence.Start + QString(' ') + occurrence.Subject} ||
                 month.contains(occurrence.Slot + QString(" T")))
                 failed += QString("day %1: %2 shows at [%3]").arg(day).arg(occurrence.Subject, shown.join(", "));
         }
     }
-    const qsizetype checks = qsizetype(std::size(moved)) * 22;
+    const qsizetype checks = qsizetype(std::size(kMoved)) * 22;
     EXPECT_EQ(checks - failed.size(), checks) << failed.join(u'\n').toStdString();
-    RecordProperty("SeriesCutTold", cutTold);
+    // Whichever starts are kept as the days go by, the series is one version: its cut is told once.
+    EXPECT_EQ(cutTold, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SeriesWithinADayDayByDay,
@@ -496,14 +504,8 @@ TEST_F(WebCalAccountTest, BoundsWhatRulesThatRepeatEverySecondCostAndSaysWhatItC
     EXPECT_EQ(device.Agenda("2024-03-01", "2024-06-01").filter("Hourly").size(), 504);
     EXPECT_LT(rows(), 10'000);
 
-    // The calendar shown again says what it cut as a synchronisation does, at the next synchronisation, which makes
-    // nothing anew itself. The window that grew cut them as before, and says nothing again.
-    const auto namesTheCut = [](const SyncResult& told) {
-        const std::vector<SyncResultError> cut = told.AllMessages();
-        return cut.size() == 1 && cut[0].ErrorMessage.contains("\"Often 0\"") &&
-               cut[0].ErrorMessage.contains("\"Often 79\"") && !cut[0].ErrorMessage.contains("Hourly");
-    };
-    EXPECT_TRUE(namesTheCut(device.Sync()));
+    // The window that grew and the calendar shown again cut the same versions of the series as the receive did, and
+    // the next synchronisation names none of them again.
     EXPECT_THAT(device.Sync().AllMessages(), testing::IsEmpty());
 
     // As the days go by each is cut as it was: neither a day that begins in the open application nor the day's first
@@ -549,7 +551,7 @@ TEST_F(WebCalAccountTest, ShowingACalendarOrGrowingTheWindowSearchesItsRulesWith
     EXPECT_EQ(stepsDrawn([&] { device.GetModel().SetCalendarDisplay(calendarID, true); }), 0);
     EXPECT_EQ(stepsDrawn([&] { device.GetModel().SetCalendarCategoryID(calendarID, 3); }), 0);
     EXPECT_EQ(device.Agenda("2024-03-01", "2024-04-01"), QStringList{"2024-03-04 09:00 Once"});
-    EXPECT_TRUE(namesThem(device.Sync()));
+    EXPECT_THAT(device.Sync().AllMessages(), testing::IsEmpty());
 
     // A window that grows searches them within the bound too, and names none that was named already.
     const DateTime end = device.GetModel().GetExpandedRange().ExpandedEndDateTime;
@@ -595,6 +597,112 @@ TEST_F(WebCalAccountTest, ARenewalNamesASeriesThatGrewIntoTheBoundOnceThoughTheS
     result = device.Sync();
     EXPECT_EQ(CountsOf(result), "0,0,0");
     EXPECT_THAT(told(result), testing::IsEmpty());
+}
+
+TEST_F(WebCalAccountTest, TellsTheCutOfASeriesOnceForEachVersionReceivedAlsoAfterARestart)
+{
+    QStringList blocks = TenMinuteFeed("Ticks");
+    const auto cutsTold = [](const AllSyncResults& result) {
+        return std::ranges::count_if(result.AllMessages(), [](const SyncResultError& message) {
+            return message.ErrorMessage.contains("repeat more often than can be kept") &&
+                   message.ErrorMessage.contains("\"Ticks");
+        });
+    };
+    // One synchronisation a day, the month around listed each time.
+    const auto syncDaily = [&](const char* firstDay, int days) {
+        qsizetype told = 0;
+        for (int day = 0; day < days; ++day) {
+            const DateTime today = At(firstDay).AddDays(day);
+            clock.Set(today);
+            answer = Feed(blocks);
+            told += cutsTold(device.Sync());
+            const QByteArray from = today.AddDays(-15).ToString("yyyy-MM-dd").toUtf8();
+            const QByteArray to = today.AddDays(15).ToString("yyyy-MM-dd").toUtf8();
+            EXPECT_EQ(device.Agenda(from, to).isEmpty(), blocks.isEmpty());
+        }
+        return told;
+    };
+    answer = Feed(blocks);
+    Connect(server.Url("/feed.ics"));
+    // Over three weeks the kept starts move on, and excluded and moved ones enter and leave them.
+    EXPECT_EQ(syncDaily("2024-03-01 12:00", 22), 1);
+
+    // Its subject alone changed is no new version; its rule, one of its moved occurrences or its exclusions are.
+    blocks[0].replace("SUMMARY:Ticks", "SUMMARY:Ticks renamed");
+    EXPECT_EQ(syncDaily("2024-03-23 12:00", 2), 0);
+    blocks[0].replace("INTERVAL=10", "INTERVAL=5");
+    EXPECT_EQ(syncDaily("2024-03-25 12:00", 3), 1);
+    blocks[1].replace("T090500", "T091500");
+    EXPECT_EQ(syncDaily("2024-03-28 12:00", 3), 1);
+    blocks[0].replace("EXDATE;TZID=Europe/Berlin:20240315T150000", "EXDATE;TZID=Europe/Berlin:20240331T150000");
+    EXPECT_EQ(syncDaily("2024-03-31 12:00", 1), 1);
+
+    // What was told is remembered with the series.
+    device.Restart();
+    EXPECT_EQ(syncDaily("2024-04-01 12:00", 3), 0);
+    blocks[2].replace("T100500", "T101500");
+    EXPECT_EQ(syncDaily("2024-04-04 12:00", 2), 1);
+
+    // And forgotten with it.
+    blocks = {};
+    EXPECT_EQ(syncDaily("2024-04-06 12:00", 1), 0);
+    EXPECT_EQ(UnitOfWork("Test").DbConnection().Column<qint64>("SELECT COUNT(*) FROM SeriesCut").at(0), 0);
+}
+
+TEST_F(WebCalAccountTest, ACalendarShownTellsTheCutOfOnlyTheRowsThatItWrites)
+{
+    // A rule that never holds, whose search a bound cuts.
+    Subscribe({"UID:n|DTSTART:20240304T080000Z|DURATION:PT1H|RRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30|SUMMARY:Never"});
+    const QUuid calendarID = device.Account().GetCalendars().at(0).CalendarID;
+    device.GetModel().SetCalendarDisplay(calendarID, false);
+    // Changed by another hand while the calendar is hidden: a version not told of.
+    const auto changeRule = [](UnitOfWork& store, const char* from, const char* to) {
+        ASSERT_EQ(store.DbConnection().Execute("UPDATE AppointmentItem SET ProviderDATA = replace(ProviderDATA, ?, ?)",
+                                               QString(from), QString(to)),
+                  1);
+    };
+    const auto cutsTold = [](const AllSyncResults& result) {
+        return std::ranges::count_if(result.AllMessages(), [](const SyncResultError& message) {
+            return message.ErrorMessage.contains("\"Never\"");
+        });
+    };
+    UnitOfWork changing("Test");
+    changeRule(changing, "BYMONTH=2;BYMONTHDAY=30", "BYMONTH=2;BYMONTHDAY=31");
+
+    // Its rows are made as the calendar is to be shown, then the series changes again before they are written, and
+    // the rows made of what it is then are not cut.
+    const unsigned modules = Logger::ModulesToLog.fetch_or(unsigned(Module::SqlTransaction));
+    const auto restore = qScopeGuard([&] { Logger::ModulesToLog = modules; });
+    std::mutex mutex;
+    std::condition_variable logged;
+    bool isWaiting = false;
+    const EventSubscription logging = Logger::LineWritten().Subscribe([&](Logger::LogType, const QString& line) {
+        const std::scoped_lock lock(mutex);
+        isWaiting = isWaiting || line.contains("TryStart transaction: ChangeCalendar");
+        logged.notify_all();
+    });
+    std::future<void> showing;
+    {
+        UnitOfWork holding("Test");
+        Transaction held(holding);
+        showing = std::async(std::launch::async, [&] { device.GetModel().SetCalendarDisplay(calendarID, true); });
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(logged.wait_for(lock, std::chrono::seconds(30), [&] { return isWaiting; }));
+        lock.unlock();
+        changeRule(holding, "BYMONTH=2;BYMONTHDAY=31", "COUNT=3");
+        held.Commit();
+    }
+    showing.get();
+    EXPECT_EQ(device.Agenda("2024-03-01", "2024-04-01"),
+              (QStringList{"2024-03-04 09:00 Never", "2024-03-05 09:00 Never", "2024-03-06 09:00 Never"}));
+    EXPECT_EQ(cutsTold(device.Sync()), 0);
+
+    // Without a change meanwhile, a version not told of is told once.
+    device.GetModel().SetCalendarDisplay(calendarID, false);
+    changeRule(changing, "COUNT=3", "BYMONTH=4;BYMONTHDAY=31");
+    device.GetModel().SetCalendarDisplay(calendarID, true);
+    EXPECT_EQ(cutsTold(device.Sync()), 1);
+    EXPECT_EQ(cutsTold(device.Sync()), 0);
 }
 
 TEST_F(WebCalAccountTest, ARenewalLeavesACalendarHiddenMeanwhileHiddenAndShownAgainItHasEverySeries)
