@@ -11,9 +11,9 @@ namespace Brevant {
 namespace {
 
 /// However busy the machine, an X server or a window manager starts within this.
-constexpr int kStartMs = 60'000;
+constexpr int kStartMs = 30'000;
 constexpr int kRunMs = 120'000;
-/// Now and then, with many starting at once, an X server ends as it starts; it is started again.
+/// Now and then, with many starting at once, an X server or a window manager does not start; both start again.
 constexpr int kAttempts = 3;
 
 bool Ended(const QProcess& process)
@@ -21,24 +21,18 @@ bool Ended(const QProcess& process)
     return process.state() == QProcess::NotRunning;
 }
 
-/// What xprop tells of the properties of the root window, or nothing while it cannot reach the X server.
-std::optional<QByteArray> RootProperties(const QProcessEnvironment& environment, const QStringList& properties)
+/// Whether the X server of that display answers.
+bool Answers(const QProcessEnvironment& environment)
 {
     QProcess xprop;
     xprop.setProcessEnvironment(environment);
-    xprop.start("xprop", QStringList{"-root"} + properties);
-    if (!xprop.waitForFinished(kStartMs) || xprop.exitStatus() != QProcess::NormalExit || xprop.exitCode() != 0)
-        return std::nullopt;
-    return xprop.readAllStandardOutput();
+    xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+    return xprop.waitForFinished(kStartMs) && xprop.exitStatus() == QProcess::NormalExit && xprop.exitCode() == 0;
 }
 
-/// A window manager is ready once it names the window that it checks with and has set the area that windows may
-/// take, which openbox does last before it handles the requests to show windows.
-bool Managing(const QProcessEnvironment& environment)
-{
-    const auto told = RootProperties(environment, {"_NET_SUPPORTING_WM_CHECK"});
-    return told && told->contains("window id");
-}
+/// Openbox runs the command given to it once it handles the requests to show windows. A window shown before, while
+/// it still starts, it may never show: naming the window that it checks with, as it does first, is not enough.
+constexpr auto kManaging = "the window manager handles windows";
 
 void Stop(QProcess& process)
 {
@@ -60,7 +54,10 @@ public:
     /// Keeps what a process printed, before it is started again.
     void Keep(const QString& name, QProcess& process)
     {
-        Keep(name, process.readAllStandardOutput() + process.readAllStandardError());
+        if (process.isOpen())
+            Keep(name, process.processChannelMode() == QProcess::MergedChannels
+                           ? process.readAll()
+                           : process.readAllStandardOutput() + process.readAllStandardError());
     }
     void Keep(const QString& name, const QByteArray& printed)
     {
@@ -113,7 +110,7 @@ testing::AssertionResult PassesOnItsOwnDisplay(const OwnDisplay& display)
         const QString number = QString::fromLatin1(server.readLine()).trimmed();
         environment.insert("DISPLAY", ":" + number);
         report.Step("the X server named its display, :" + number);
-        if (!WaitUntil([&] { return Ended(server) || RootProperties(environment, {}); }, kStartMs)) {
+        if (!WaitUntil([&] { return Ended(server) || Answers(environment); }, kStartMs)) {
             stopAll();
             return report.Failure("the X server did not answer");
         }
@@ -124,10 +121,12 @@ testing::AssertionResult PassesOnItsOwnDisplay(const OwnDisplay& display)
         report.Step("the X server answered");
         if (display.WindowManager) {
             manager.setProcessEnvironment(environment);
-            manager.start(openbox, {"--sm-disable"});
-            if (!WaitUntil([&] { return Ended(server) || Ended(manager) || Managing(environment); }, kStartMs)) {
-                stopAll();
-                return report.Failure("openbox did not manage the screen");
+            manager.start(openbox, {"--sm-disable", "--startup", QString("echo %1").arg(kManaging)});
+            const auto managing = [&] { return manager.peek(manager.bytesAvailable()).contains(kManaging); };
+            if (!WaitUntil([&] { return Ended(server) || Ended(manager) || managing(); }, kStartMs)) {
+                // Now and then, among many, one stops without a word while it starts: it is started again.
+                report.Step(QString("openbox did not handle windows within %1 s").arg(kStartMs / 1000));
+                continue;
             }
             if (Ended(server) || Ended(manager)) {
                 report.Step(Ended(server) ? "the X server ended" : "openbox ended");
