@@ -11,9 +11,9 @@ namespace Brevant {
 namespace {
 
 /// However busy the machine, an X server or a window manager starts within this.
-constexpr int kStartMs = 30'000;
+constexpr int kStartMs = 60'000;
 constexpr int kRunMs = 120'000;
-/// Now and then, with many starting at once, an X server or a window manager does not start; both start again.
+/// Now and then, with many starting at once, an X server or a window manager ends as it starts; both start again.
 constexpr int kAttempts = 3;
 
 bool Ended(const QProcess& process)
@@ -30,8 +30,8 @@ bool Answers(const QProcessEnvironment& environment)
     return xprop.waitForFinished(kStartMs) && xprop.exitStatus() == QProcess::NormalExit && xprop.exitCode() == 0;
 }
 
-/// Openbox runs the command given to it once it handles the requests to show windows. A window shown before, while
-/// it still starts, it may never show: naming the window that it checks with, as it does first, is not enough.
+/// Openbox runs the command given to it once it handles the requests to show windows. A window shown earlier, while it
+/// still starts, may never show, so the window that it names to check with, as it does first, is not enough.
 constexpr auto kManaging = "the window manager handles windows";
 
 void Stop(QProcess& process)
@@ -97,8 +97,10 @@ testing::AssertionResult PassesOnItsOwnDisplay(const OwnDisplay& display)
     bool ready = false;
     for (int attempt = 1; attempt <= kAttempts && !ready; ++attempt) {
         stopAll();
-        // Xvfb writes the number of its display to its output once it takes connections.
-        server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", display.Screen + "x24"});
+        // Xvfb writes the number of its display to its output once it takes connections. Without -noreset it starts
+        // anew whenever its last client leaves, as xprop does, and drops whoever connects meanwhile.
+        server.start("Xvfb",
+                     {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", display.Screen + "x24"});
         if (!WaitUntil([&] { return server.canReadLine() || Ended(server); }, kStartMs)) {
             stopAll();
             return report.Failure("the X server named no display");
@@ -124,15 +126,14 @@ testing::AssertionResult PassesOnItsOwnDisplay(const OwnDisplay& display)
             manager.start(openbox, {"--sm-disable", "--startup", QString("echo %1").arg(kManaging)});
             const auto managing = [&] { return manager.peek(manager.bytesAvailable()).contains(kManaging); };
             if (!WaitUntil([&] { return Ended(server) || Ended(manager) || managing(); }, kStartMs)) {
-                // Now and then, among many, one stops without a word while it starts: it is started again.
-                report.Step(QString("openbox did not handle windows within %1 s").arg(kStartMs / 1000));
-                continue;
+                stopAll();
+                return report.Failure("openbox did not come to handle windows");
             }
             if (Ended(server) || Ended(manager)) {
                 report.Step(Ended(server) ? "the X server ended" : "openbox ended");
                 continue;
             }
-            report.Step("openbox manages the screen");
+            report.Step("openbox handles windows");
         }
         ready = true;
     }
@@ -155,7 +156,8 @@ testing::AssertionResult PassesOnItsOwnDisplay(const OwnDisplay& display)
               {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
     const bool finished = run.waitForFinished(kRunMs);
     if (finished)
-        report.Step(QString("the test ended with %1").arg(run.exitCode()));
+        report.Step(run.exitStatus() == QProcess::NormalExit ? QString("the test ended with %1").arg(run.exitCode())
+                                                             : QString("the test crashed"));
     Stop(run);
     const QByteArray output = run.readAll();
     stopAll();
