@@ -1,9 +1,9 @@
 #include "support/base/TemporaryHome.h"
+#include "support/window/OwnDisplay.h"
 #include "support/window/WindowDriver.h"
 #include "ui/kit/screens/Screen.h"
 #include "ui/kit/theme/StandardTheme.h"
 
-#include <QProcess>
 #include <QTest>
 #include <algorithm>
 
@@ -24,27 +24,9 @@ bool RanWithOpenGl()
 {
     if (qEnvironmentVariable("QUILLON_TEST_GRAPHICS") == "opengl")
         return false;
-    QProcess server;
-    server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
-    EXPECT_TRUE(WaitUntil([&] { return server.canReadLine() || server.state() == QProcess::NotRunning; }));
-    const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
-
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display);
-    environment.insert("QUILLON_TEST_PLATFORM", "xcb");
+    QProcessEnvironment environment;
     environment.insert("QUILLON_TEST_GRAPHICS", "opengl");
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-    EXPECT_TRUE(run.waitForFinished(120'000));
-    const QByteArray output = run.readAll();
-    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
-    server.terminate();
-    server.waitForFinished();
+    EXPECT_TRUE(PassesOnItsOwnDisplay({.Environment = environment}));
     return true;
 }
 

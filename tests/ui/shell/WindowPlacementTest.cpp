@@ -2,11 +2,11 @@
 
 #include "common/settings/ApplicationSettings.h"
 #include "support/application/ApplicationTest.h"
+#include "support/window/OwnDisplay.h"
 
+#include <QDebug>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace Brevant {
@@ -60,6 +60,16 @@ QMargins Gaps(const QWindow& window)
     const QRect frame = window.frameGeometry();
     return {frame.left() - area.left(), frame.top() - area.top(), area.right() - frame.right(),
             area.bottom() - frame.bottom()};
+}
+
+/// Where a window and its frame lie, in which area, and in which states.
+std::string Described(const QWindow& window)
+{
+    QString text;
+    QDebug(&text).nospace() << "framed at " << window.frameGeometry() << " by " << window.frameMargins()
+                            << ", the window at " << window.geometry() << " in the area "
+                            << window.screen()->availableGeometry() << ", " << window.windowStates();
+    return text.toStdString();
 }
 
 /// Whether this process shows its windows off screen, on the screens that the window tests give themselves.
@@ -148,69 +158,12 @@ TEST(WindowPlacement, TheSizeThatFillsTheScreenIsNeverTakenForTheWindowsOwn)
 
 constexpr auto kWindowManagerVariable = "QUILLON_TEST_WINDOW_MANAGER";
 
-/// Runs the current test again in a process that shows its windows on an X server of its own, of that size, under a
-/// window manager, and says whether it passed there.
+/// Runs the current test again on an X server of its own, of that size, under a window manager.
 testing::AssertionResult PassesUnderAWindowManager(const QString& screen)
 {
-    const QString openbox = QStandardPaths::findExecutable("openbox");
-    if (openbox.isEmpty())
-        return testing::AssertionFailure() << "openbox is not installed";
-    // Now and then, with many starting at once, an X server ends before or just after it names its display, and then
-    // the window manager cannot reach it: both are started again.
-    QProcess server;
-    QProcess manager;
-    manager.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // It names the window that it checks with on the root window once it manages the screen.
-    const auto managing = [&] {
-        QProcess property;
-        property.setProcessEnvironment(environment);
-        property.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-        return property.waitForFinished() && property.readAll().contains("window id");
-    };
-    bool started = false;
-    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
-        manager.close();
-        server.close();
-        server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", screen + "x24"});
-        if (!WaitUntil([&] { return server.canReadLine() || server.state() == QProcess::NotRunning; }))
-            return testing::AssertionFailure() << "no X server";
-        if (!server.canReadLine())
-            continue;
-        environment.insert("DISPLAY", ":" + QString::fromLatin1(server.readLine()).trimmed());
-        manager.setProcessEnvironment(environment);
-        manager.start(openbox, {"--sm-disable"});
-        const auto ended = [&] {
-            return server.state() == QProcess::NotRunning || manager.state() == QProcess::NotRunning;
-        };
-        started = WaitUntil([&] { return ended() || managing(); }) && !ended();
-    }
-
-    QProcess run;
-    environment.insert("QUILLON_TEST_PLATFORM", "xcb");
+    QProcessEnvironment environment;
     environment.insert(kWindowManagerVariable, "openbox");
-    // On a real X server, libdbus and the GL driver keep what they have read until the process ends. What is ours in
-    // that process is checked for leaks by the tests off screen.
-    const QString leakOptions = environment.value("LSAN_OPTIONS");
-    environment.insert("LSAN_OPTIONS", leakOptions + (leakOptions.isEmpty() ? "" : ":") + "detect_leaks=0");
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    if (started) {
-        run.start(QCoreApplication::applicationFilePath(),
-                  {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-        run.waitForFinished(120'000);
-    }
-    const QByteArray output = run.readAll();
-    manager.terminate();
-    manager.waitForFinished();
-    server.terminate();
-    server.waitForFinished();
-    if (!started)
-        return testing::AssertionFailure() << "openbox did not start: " << manager.readAll().toStdString();
-    if (run.exitCode() != 0 || !output.contains("[  PASSED  ] 1 test"))
-        return testing::AssertionFailure() << output.toStdString();
-    return testing::AssertionSuccess();
+    return PassesOnItsOwnDisplay({.Screen = screen, .WindowManager = true, .Environment = environment});
 }
 
 /// A window manager of X11 frames a window only once it shows, so its frame is not known when the window is placed.
@@ -229,15 +182,15 @@ TEST(WindowPlacement, TheFrameOpensWithinTheScreenUnderAWindowManager)
         QWindow window;
         window.setMinimumSize(kMinimum);
         Fennick::ShowPlaced(window, Fennick::PlaceOnScreen(window, kept));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20'000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20'000)) << "the window shows";
         const auto within = [&] {
             const QMargins gaps = Gaps(window);
             return !window.frameMargins().isNull() &&
                    std::min({gaps.left(), gaps.top(), gaps.right(), gaps.bottom()}) >= 0;
         };
-        EXPECT_TRUE(WaitUntil(within)) << "the frame lies within the screen: " << window.frameGeometry().x() << ","
-                                       << window.frameGeometry().y() << " " << window.frameGeometry().width() << "x"
-                                       << window.frameGeometry().height();
+        const bool placed = WaitUntil(within);
+        SCOPED_TRACE(Described(window));
+        EXPECT_TRUE(placed) << "the frame lies within the screen";
         const QMargins gaps = Gaps(window);
         if (kept == QSize(1000, 700)) {
             EXPECT_EQ(window.size(), *kept);
