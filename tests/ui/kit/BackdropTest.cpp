@@ -1,9 +1,10 @@
 #include "support/base/TemporaryHome.h"
+#include "support/window/OpenGlRun.h"
 #include "support/window/WindowDriver.h"
 #include "ui/kit/screens/Screen.h"
 #include "ui/kit/theme/StandardTheme.h"
 
-#include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 
@@ -15,37 +16,6 @@ using namespace Brevant;
 QUrl Fixture(const QString& name)
 {
     return QUrl::fromLocalFile(SourcePath("tests/ui/kit/" + name + ".qml"));
-}
-
-/// Shaders draw only through a graphics interface, which the window tests do without. Unless this process already
-/// draws with OpenGL, runs the current test again in one that does, on an X server of its own that Mesa draws in
-/// software, and says so.
-bool RanWithOpenGl()
-{
-    if (qEnvironmentVariable("QUILLON_TEST_GRAPHICS") == "opengl")
-        return false;
-    QProcess server;
-    server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
-    EXPECT_TRUE(WaitUntil([&] { return server.canReadLine() || server.state() == QProcess::NotRunning; }));
-    const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
-
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display);
-    environment.insert("QUILLON_TEST_PLATFORM", "xcb");
-    environment.insert("QUILLON_TEST_GRAPHICS", "opengl");
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-    EXPECT_TRUE(run.waitForFinished(120'000));
-    const QByteArray output = run.readAll();
-    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
-    server.terminate();
-    server.waitForFinished();
-    return true;
 }
 
 struct DialogBackdrop : testing::Test
@@ -155,6 +125,26 @@ TEST_F(DialogBackdrop, CopiesAgainWhenAnyColourOfTheThemeChanges)
     QuillonColors::InitializeThemeColors(colors);
     EXPECT_TRUE(WaitUntil([&] { return pixel().blue() > pixel().red(); })) << pixel().name().toStdString();
     QuillonColors::InitializeThemeColors({});
+}
+
+// A side bar closes as the window is left, also beneath a dialog; the dialog's copy of it must not outlive it, which
+// the window driver would hear of as a QML error.
+TEST_F(DialogBackdrop, LetsGoOfAPopupBeneathAsItCloses)
+{
+    if (RanWithOpenGl())
+        return;
+    Screen sideBar(Fixture("SideBar"));
+    const QSignalSpy gone(&sideBar, &Screen::Closed);
+    sideBar.Show();
+    ASSERT_TRUE(window.Shows("Options"));
+    Screen dialog(Fixture("Gallery"));
+    dialog.Show();
+    ASSERT_TRUE(window.Shows("Controls"));
+
+    sideBar.close();
+    EXPECT_TRUE(WaitUntil([&] { return gone.count() == 1; }));
+    window.Settle();
+    EXPECT_TRUE(dialog.IsOpen());
 }
 
 TEST_F(DialogBackdrop, DimsWithoutBlurWhereShadersDoNotDraw)

@@ -55,8 +55,12 @@ ScreenHost::ScreenHost(const QUrl& window, const QVariantMap& properties,
     previous_ = std::exchange(current, this);
 }
 
+// A view may copy those beneath it, as the blurred backdrop of a dialog does, but never one above it.
 ScreenHost::~ScreenHost()
 {
+    std::vector<QPointer<QObject>> views(created_->children().begin(), created_->children().end());
+    for (auto view = views.rbegin(); view != views.rend(); ++view)
+        delete view->data();
     current = previous_;
 }
 

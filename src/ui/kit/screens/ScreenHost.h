@@ -15,7 +15,7 @@ namespace Fennick {
 QUrl QmlFile(const QString& module, const QString& name);
 
 /// The QML engine and the one window in which every `Screen` appears. Destroying it takes all of them down without
-/// closing them, so the view models that they bind must live longer than it does.
+/// closing them, the newest first, so the view models that they bind must live longer than it does.
 ///
 /// The window does not close over a message box: a request to close it ends every box as Escape does, so that whoever
 /// asked goes on, and then comes again.
