@@ -3,6 +3,7 @@
 #include "common/async/Worker.h"
 #include "common/settings/ApplicationSettings.h"
 #include "common/settings/FavoriteEmojiSettings.h"
+#include "control/BrevantApplication.h"
 
 namespace Brevant {
 namespace {
@@ -149,6 +150,77 @@ TEST_F(QuittingTheEditor, QuitsAtOnceWithoutChanges)
     Quit(nullptr);
     EXPECT_TRUE(Quits());
 }
+
+/// A way of asking the window to close. Its close button and Alt+F4 come from the window manager as a request.
+struct WayToClose
+{
+    const char* Name;
+    void (*Close)(WindowDriver& window);
+};
+
+void PrintTo(const WayToClose& way, std::ostream* out)
+{
+    *out << way.Name;
+}
+
+const WayToClose kWaysToClose[] = {
+    {"CtrlQ", [](WindowDriver& window) { window.Press(Qt::Key_Q, Qt::ControlModifier); }},
+    {"WindowManager",
+     [](WindowDriver& window) {
+         window.Window().close();
+         window.Settle();
+     }},
+};
+
+/// Closing the window over the question whether to delete the appointment: the question ends as its No does.
+struct ClosingOverTheDeleteQuestion : QuittingTheEditor, testing::WithParamInterface<WayToClose>
+{
+    void AskToDelete()
+    {
+        window.Click("btnDelete");
+        ASSERT_TRUE(window.Shows(question));
+    }
+    bool IsStored(const QString& subject)
+    {
+        return !BrevantApplication::Instance().GetModel().SearchCalendarItems(subject, true, 1).empty();
+    }
+
+    const QString question = Localizer::GetString("dlgDeleteAppointment\\Content");
+};
+
+TEST_P(ClosingOverTheDeleteQuestion, DeletesNothingAndQuits)
+{
+    service->Put({Appointment("Lunch", "2024-03-14 12:00")});
+    LaunchWithAccount();
+    Open("Lunch");
+    AskToDelete();
+    GetParam().Close(window);
+
+    EXPECT_TRUE(Quits());
+    EXPECT_TRUE(IsStored("Lunch"));
+    Synchronise();
+    EXPECT_THAT(service->Subjects(), ElementsAre("Lunch"));
+}
+
+TEST_P(ClosingOverTheDeleteQuestion, AsksAboutTheChangesAsQuittingTheEditorDoes)
+{
+    service->Put({Appointment("Lunch", "2024-03-14 12:00")});
+    LaunchWithAccount();
+    Open("Lunch");
+    window.Fill("txtTitle", "Dinner");
+    AskToDelete();
+    GetParam().Close(window);
+
+    ASSERT_TRUE(window.Shows(Localizer::GetString("dlgSaveAppointmentChanges\\Content")));
+    EXPECT_FALSE(window.Find(question));
+    window.Click("Yes");
+    EXPECT_TRUE(Quits());
+    Synchronise();
+    EXPECT_THAT(service->Subjects(), ElementsAre("Dinner"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClosingOverTheDeleteQuestion, testing::ValuesIn(kWaysToClose),
+                         [](const auto& way) { return std::string(way.param.Name); });
 
 TEST_F(EditorWindow, ListsKeepShowingWhatIsChosenWhenTheyChange)
 {

@@ -1,9 +1,10 @@
 #include "support/base/TemporaryHome.h"
-#include "support/window/OwnDisplay.h"
+#include "support/window/OpenGlRun.h"
 #include "support/window/WindowDriver.h"
 #include "ui/kit/screens/Screen.h"
 #include "ui/kit/theme/StandardTheme.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 
@@ -15,19 +16,6 @@ using namespace Brevant;
 QUrl Fixture(const QString& name)
 {
     return QUrl::fromLocalFile(SourcePath("tests/ui/kit/" + name + ".qml"));
-}
-
-/// Shaders draw only through a graphics interface, which the window tests do without. Unless this process already
-/// draws with OpenGL, runs the current test again in one that does, on an X server of its own that Mesa draws in
-/// software, and says so.
-bool RanWithOpenGl()
-{
-    if (qEnvironmentVariable("QUILLON_TEST_GRAPHICS") == "opengl")
-        return false;
-    QProcessEnvironment environment;
-    environment.insert("QUILLON_TEST_GRAPHICS", "opengl");
-    EXPECT_TRUE(PassesOnItsOwnDisplay({.Environment = environment}));
-    return true;
 }
 
 struct DialogBackdrop : testing::Test
@@ -137,6 +125,26 @@ TEST_F(DialogBackdrop, CopiesAgainWhenAnyColourOfTheThemeChanges)
     QuillonColors::InitializeThemeColors(colors);
     EXPECT_TRUE(WaitUntil([&] { return pixel().blue() > pixel().red(); })) << pixel().name().toStdString();
     QuillonColors::InitializeThemeColors({});
+}
+
+// A side bar closes as the window is left, also beneath a dialog; the dialog's copy of it must not outlive it, which
+// the window driver would hear of as a QML error.
+TEST_F(DialogBackdrop, LetsGoOfAPopupBeneathAsItCloses)
+{
+    if (RanWithOpenGl())
+        return;
+    Screen sideBar(Fixture("SideBar"));
+    const QSignalSpy gone(&sideBar, &Screen::Closed);
+    sideBar.Show();
+    ASSERT_TRUE(window.Shows("Options"));
+    Screen dialog(Fixture("Gallery"));
+    dialog.Show();
+    ASSERT_TRUE(window.Shows("Controls"));
+
+    sideBar.close();
+    EXPECT_TRUE(WaitUntil([&] { return gone.count() == 1; }));
+    window.Settle();
+    EXPECT_TRUE(dialog.IsOpen());
 }
 
 TEST_F(DialogBackdrop, DimsWithoutBlurWhereShadersDoNotDraw)

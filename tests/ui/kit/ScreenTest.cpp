@@ -72,6 +72,18 @@ TEST_F(ScreenTest, QuestionIsAnsweredByClickEnterOrEscape)
     }
 }
 
+// However the window is asked to close: its close button and Alt+F4 come from the window manager as this does.
+TEST_F(ScreenTest, TheWindowClosesOverQuestionsOnceEachHasEndedAsEscapeEndsIt)
+{
+    auto first = ShowYesNoDialog("Delete the appointment?");
+    auto second = ShowChoice("Save the changes?", {}, {"Yes", "No", "Cancel"});
+    ASSERT_TRUE(window.Shows("Cancel"));
+    window.Window().close();
+    EXPECT_EQ(window.Await(second), std::nullopt);
+    EXPECT_EQ(window.Await(first), DialogResult::No);
+    EXPECT_TRUE(WaitUntil([&] { return !window.Window().isVisible(); }));
+}
+
 TEST_F(ScreenTest, DialogFollowsTheWindowAndOnlyItsOwnControlsCloseIt)
 {
     Screen dialog(Fixture("Gallery"));

@@ -4,8 +4,9 @@ import QtQuick
 import Fennick
 
 /// A blurred copy of what lies behind `popup`: the window's colour, its items and the popups beneath, each copied by
-/// `capture()` and again when the window's size or the theme changes. `reveal` takes it from nothing to all of the
-/// blur. It is blurred anew only while the blur grows or fades, at half the resolution, which the blur hides.
+/// `capture()` and again when the window's size or the theme changes or a popup beneath closes. `reveal` takes it from
+/// nothing to all of the blur. It is blurred anew only while the blur grows or fades, at half the resolution, which the
+/// blur hides.
 ShaderEffectSource {
     id: root
 
@@ -49,6 +50,16 @@ ShaderEffectSource {
     onHeightChanged: if (copied.theme !== "" && copied.size.height !== height) capture()
     onThemeChanged: if (copied.theme !== "" && copied.theme !== theme) recolour.restart()
 
+    // A popup beneath that closes, as a side bar does when the window is left, is copied no more before it is gone.
+    Connections {
+        target: PopupStack
+
+        function onTopChanged() {
+            const open = PopupStack.beneath(root.popup)
+            if (root.layers.some(layer => !open.includes(layer)))
+                root.capture()
+        }
+    }
     // A new theme rebuilds the views, which takes a few frames.
     Timer {
         id: recolour

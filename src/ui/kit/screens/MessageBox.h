@@ -3,11 +3,12 @@
 #include "ui/kit/screens/Screen.h"
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace Fennick {
 
-/// The view model behind `QuillonMessageDialog`.
+/// The view model behind `QuillonMessageDialog`, which shows each box as soon as it has made it.
 class MessageBox : public Screen
 {
     Q_OBJECT
@@ -18,15 +19,14 @@ class MessageBox : public Screen
     Q_PROPERTY(QStringList buttons MEMBER buttons_ CONSTANT)
 
 public:
-    MessageBox(QString content, QString title, QStringList buttons)
-        : Screen(QmlFile("Fennick", "MessageBoxView")),
-          content_(std::move(content)),
-          title_(std::move(title)),
-          buttons_(std::move(buttons))
-    {
-    }
+    MessageBox(QString content, QString title, QStringList buttons);
+    ~MessageBox() override;
 
     std::optional<int> Choice() const { return choice_; }
+
+    /// Ends every box as Escape does, and calls `then` once the last of them is gone and whoever waited for it has gone
+    /// on. False, calling nothing, when there is none.
+    static bool DismissAll(std::function<void()> then);
 
     Q_INVOKABLE void choose(int index)
     {

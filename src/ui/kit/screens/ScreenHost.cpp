@@ -2,9 +2,11 @@
 
 #include "common/errors/Exception.h"
 #include "ui/kit/display/IconProvider.h"
+#include "ui/kit/screens/MessageBox.h"
 #include "ui/kit/theme/Theme.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -45,6 +47,7 @@ ScreenHost::ScreenHost(const QUrl& window, const QVariantMap& properties,
     if (!qobject_cast<QQuickWindow*>(root.get()))
         throw Brevant::InvalidOperationException(window.toString() + " is not a window");
     window_.reset(static_cast<QQuickWindow*>(root.release()));
+    window_->installEventFilter(this);
     if (show)
         show(*window_);
     else
@@ -52,8 +55,12 @@ ScreenHost::ScreenHost(const QUrl& window, const QVariantMap& properties,
     previous_ = std::exchange(current, this);
 }
 
+// A view may copy those beneath it, as the blurred backdrop of a dialog does, but never one above it.
 ScreenHost::~ScreenHost()
 {
+    std::vector<QPointer<QObject>> views(created_->children().begin(), created_->children().end());
+    for (auto view = views.rbegin(); view != views.rend(); ++view)
+        delete view->data();
     current = previous_;
 }
 
@@ -68,6 +75,20 @@ QObject* ScreenHost::Create(const QUrl& source, QVariantMap properties)
     QObject* object = Instantiate(source, properties).release();
     object->setParent(created_.get());
     return object;
+}
+
+bool ScreenHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != window_.get() || event->type() != QEvent::Close)
+        return false;
+    const QPointer<QQuickWindow> window = window_.get();
+    if (!MessageBox::DismissAll([window] {
+            if (window)
+                window->close();
+        }))
+        return false;
+    event->ignore();
+    return true;
 }
 
 std::unique_ptr<QObject> ScreenHost::Instantiate(const QUrl& source, const QVariantMap& properties)

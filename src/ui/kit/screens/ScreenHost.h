@@ -15,7 +15,10 @@ namespace Fennick {
 QUrl QmlFile(const QString& module, const QString& name);
 
 /// The QML engine and the one window in which every `Screen` appears. Destroying it takes all of them down without
-/// closing them, so the view models that they bind must live longer than it does.
+/// closing them, the newest first, so the view models that they bind must live longer than it does.
+///
+/// The window does not close over a message box: a request to close it ends every box as Escape does, so that whoever
+/// asked goes on, and then comes again.
 class ScreenHost : public QObject
 {
 public:
@@ -32,6 +35,9 @@ public:
 
     /// Instantiates a QML file in the window, which owns the result; throws when the file cannot be loaded.
     QObject* Create(const QUrl& source, QVariantMap properties);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<QObject> Instantiate(const QUrl& source, const QVariantMap& properties);
