@@ -16,17 +16,24 @@ class DragAndDrop : public CalendarWindow
 protected:
     void DragTo(const QString& subject, QPoint target)
     {
+        // A fill builds a view's items anew and lets go of the one held: the list fills twice on opening, and every
+        // view fills again after a drop.
+        window.AwaitBackgroundWork();
         // A list keeps items ready below what it shows: take one that is in sight.
+        QPointer<QQuickItem> button;
         QPoint from;
-        ASSERT_TRUE(WaitUntil([&] {
-            for (const QQuickItem* item : window.FindAll(subject)) {
+        const auto inSight = [&] {
+            for (QQuickItem* item : window.FindAll(subject)) {
+                button = item;
                 from = item->mapRectToScene({{}, item->size()}).center().toPoint();
                 if (QRect({}, window.Window().size()).contains(from))
                     return true;
             }
             return false;
-        }));
-        window.Drag(from, target);
+        };
+        ASSERT_TRUE(WaitUntil(inSight)) << '"' << subject.toStdString() << "\" in sight";
+        const auto dragged = [&] { return button && button->property("dragged").toBool(); };
+        window.Drag(from, target, dragged, "the drag of \"" + subject + "\" to be under way");
     }
     QPoint MonthCell(int column, int row) { return Cell("monthCells", {7, 5}, column, row); }
     QPoint HourCell(int column, int hour) { return Cell("hourCells", {7, 24}, column, hour, 0.5); }
