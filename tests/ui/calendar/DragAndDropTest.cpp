@@ -101,16 +101,22 @@ TEST_F(DragAndDrop, AFingerDragsAfterALongPress)
     service->Put({Appointment("Lunch", "2024-03-18 12:15")});
     Synchronise();
     Open(Month);
+    window.AwaitBackgroundWork();
     const QPoint from = window.Bounds("Lunch").center().toPoint();
     const QPoint to = MonthCell(4, 3);
+    const auto dragged = [&] {
+        const QQuickItem* lunch = window.Find("Lunch");
+        return lunch && lunch->property("dragged").toBool();
+    };
 
     QPointingDevice* screen = QTest::createTouchDevice();
     QTest::touchEvent(&window.Window(), screen).press(0, from);
-    ASSERT_TRUE(WaitUntil([&] { return window.Find("Lunch")->property("dragged").toBool(); }));
+    EXPECT_TRUE(WaitUntil(dragged)) << "the long press to start the drag";
     for (int step = 1; step <= 5; ++step) {
         QTest::touchEvent(&window.Window(), screen).move(0, from + (to - from) * step / 5);
         window.Settle();
     }
+    EXPECT_TRUE(dragged()) << "the drag to be under way at the target";
     QTest::touchEvent(&window.Window(), screen).release(0, to);
     window.Click("Move here");
     ExpectStored({"22 12:15 to 22 13:15"});
