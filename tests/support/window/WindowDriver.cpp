@@ -1,5 +1,6 @@
 #include "support/window/WindowDriver.h"
 
+#include "common/async/Worker.h"
 #include "common/errors/Exception.h"
 #include "common/errors/GlobalExceptionHandler.h"
 #include "ui/kit/screens/ScreenHost.h"
@@ -171,7 +172,7 @@ void WindowDriver::MoveTo(QPoint position)
     Settle();
 }
 
-void WindowDriver::Drag(QPoint from, QPoint to)
+void WindowDriver::Drag(QPoint from, QPoint to, const std::function<bool()>& held, const QString& what)
 {
     constexpr int kSteps = 12;
     QTest::mouseMove(&Window(), from);
@@ -180,8 +181,14 @@ void WindowDriver::Drag(QPoint from, QPoint to)
         QTest::mouseMove(&Window(), from + (to - from) * step / kSteps);
         Settle();
     }
+    // Let go also when it does not hold, so that the next test starts with the button up.
+    const bool holds = !held || WaitUntil(held);
+    if (!holds)
+        Screenshot("timeout");
     QTest::mouseRelease(&Window(), Qt::LeftButton, {}, to);
     Settle();
+    if (!holds)
+        Fail(what);
 }
 
 void WindowDriver::Wheel(QPoint position, int notches, Qt::KeyboardModifiers modifiers)
@@ -238,6 +245,20 @@ void WindowDriver::Settle()
     }
 }
 
+void WindowDriver::AwaitBackgroundWork()
+{
+    // A worker queues what it hands back before it ends, so once the pool is empty, delivering the queue shows
+    // whether that starts more.
+    Require(
+        [this] {
+            if (!WaitForWorkers(0))
+                return false;
+            Settle();
+            return WaitForWorkers(0);
+        },
+        "the background work to end");
+}
+
 void WindowDriver::Screenshot(const QString& name)
 {
     const QString folder = qEnvironmentVariable("QUILLON_SCREENSHOTS");
@@ -252,6 +273,11 @@ void WindowDriver::Require(const std::function<bool()>& condition, const QString
     if (WaitUntil(condition))
         return;
     Screenshot("timeout");
+    Fail(what);
+}
+
+void WindowDriver::Fail(const QString& what) const
+{
     throw Exception("Waited in vain for " + what + ". The window shows: " + Texts().join(" | "));
 }
 

@@ -50,7 +50,9 @@ public:
     void ClickAt(QPoint position, Qt::KeyboardModifiers modifiers = {});
     /// Moves the pointer there without pressing.
     void MoveTo(QPoint position);
-    void Drag(QPoint from, QPoint to);
+    /// Given `held`, waits at `to` with the button still down until it holds, for what it names: that the drag is
+    /// still under way, say, which a release would only hide.
+    void Drag(QPoint from, QPoint to, const std::function<bool()>& held = {}, const QString& what = {});
     /// Negative notches scroll down.
     void Wheel(QPoint position, int notches, Qt::KeyboardModifiers modifiers = {});
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
@@ -62,6 +64,9 @@ public:
 
     /// Delivers what is queued and lays the window out.
     void Settle();
+    /// Waits until no work is left on the pool threads and what it handed back has been delivered. Until then a view
+    /// may still be filling, and a fill builds its items anew, letting go of one that the pointer holds.
+    void AwaitBackgroundWork();
 
     /// Runs the event loop until a `QCoro::Task` has ended, and gives its result.
     template <class Task>
@@ -78,6 +83,7 @@ public:
 
 private:
     void Require(const std::function<bool()>& condition, const QString& what);
+    [[noreturn]] void Fail(const QString& what) const;
 
     EventSubscription unexpectedErrors_;
 };

@@ -16,17 +16,24 @@ class DragAndDrop : public CalendarWindow
 protected:
     void DragTo(const QString& subject, QPoint target)
     {
+        // A fill builds a view's items anew and lets go of the one held: the list fills twice on opening, and every
+        // view fills again after a drop.
+        window.AwaitBackgroundWork();
         // A list keeps items ready below what it shows: take one that is in sight.
+        QPointer<QQuickItem> button;
         QPoint from;
-        ASSERT_TRUE(WaitUntil([&] {
-            for (const QQuickItem* item : window.FindAll(subject)) {
+        const auto inSight = [&] {
+            for (QQuickItem* item : window.FindAll(subject)) {
+                button = item;
                 from = item->mapRectToScene({{}, item->size()}).center().toPoint();
                 if (QRect({}, window.Window().size()).contains(from))
                     return true;
             }
             return false;
-        }));
-        window.Drag(from, target);
+        };
+        ASSERT_TRUE(WaitUntil(inSight)) << '"' << subject.toStdString() << "\" in sight";
+        const auto dragged = [&] { return button && button->property("dragged").toBool(); };
+        window.Drag(from, target, dragged, "the drag of \"" + subject + "\" to be under way");
     }
     QPoint MonthCell(int column, int row) { return Cell("monthCells", {7, 5}, column, row); }
     QPoint HourCell(int column, int hour) { return Cell("hourCells", {7, 24}, column, hour, 0.5); }
@@ -94,16 +101,22 @@ TEST_F(DragAndDrop, AFingerDragsAfterALongPress)
     service->Put({Appointment("Lunch", "2024-03-18 12:15")});
     Synchronise();
     Open(Month);
+    window.AwaitBackgroundWork();
     const QPoint from = window.Bounds("Lunch").center().toPoint();
     const QPoint to = MonthCell(4, 3);
+    const auto dragged = [&] {
+        const QQuickItem* lunch = window.Find("Lunch");
+        return lunch && lunch->property("dragged").toBool();
+    };
 
     QPointingDevice* screen = QTest::createTouchDevice();
     QTest::touchEvent(&window.Window(), screen).press(0, from);
-    ASSERT_TRUE(WaitUntil([&] { return window.Find("Lunch")->property("dragged").toBool(); }));
+    EXPECT_TRUE(WaitUntil(dragged)) << "the long press to start the drag";
     for (int step = 1; step <= 5; ++step) {
         QTest::touchEvent(&window.Window(), screen).move(0, from + (to - from) * step / 5);
         window.Settle();
     }
+    EXPECT_TRUE(dragged()) << "the drag to be under way at the target";
     QTest::touchEvent(&window.Window(), screen).release(0, to);
     window.Click("Move here");
     ExpectStored({"22 12:15 to 22 13:15"});
