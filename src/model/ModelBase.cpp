@@ -128,7 +128,10 @@ AllSyncResults ModelBase::ExecuteSync(std::stop_token cancelSync, const SyncPara
     MaintainDerivedData(results);
     SyncAccounts(cancelSync, syncParam, results);
     MaintainDerivedData(results);
-    TellOfDerivedData(results);
+    // The background run shows its results to no one: what is to be told waits for the application.
+    if (syncParam.SyncReason != SyncReason::BackgroundInterval &&
+        syncParam.SyncReason != SyncReason::BackgroundNotification)
+        TellOfDerivedData(results);
 
     if (cancelSync.stop_requested())
         results.AllSyncResultCode = AllSyncResultCode::Cancelled;

@@ -8,6 +8,8 @@
 #include "common/time/DateTimeExtensions.h"
 #include "common/time/TimeZoneHelper.h"
 
+#include <algorithm>
+
 namespace Brevant {
 namespace {
 
@@ -23,6 +25,18 @@ const RecurrencePatternBase* PatternOf(const CachedAppointmentFields& fields)
 TimeSpan DurationOf(const CachedAppointmentFields& fields)
 {
     return fields.EndDateTime - fields.StartDateTime;
+}
+
+/// Whether a series' dates leave room for a start at `slot`, as far as they tell without a search of its rule: an added
+/// start, or one neither before the series' own start, nor excluded, nor after the date it ends by.
+bool IsWithinTheDatesOf(const CachedAppointmentFields& fields, const RecurrencePatternBase& pattern, DateTime slot)
+{
+    if (std::ranges::find(pattern.ExcludedDates, slot) != pattern.ExcludedDates.end())
+        return false;
+    if (std::ranges::find(pattern.IncludedDates, slot) != pattern.IncludedDates.end())
+        return true;
+    const auto& ending = pattern.Ending;
+    return slot >= fields.StartDateTime && !(ending && ending->ByDate && slot > *ending->ByDate);
 }
 
 AppointmentOccurence ChangedOccurrence(DateTime originalStart, CachedAppointmentFields fields, bool isPending)
@@ -215,8 +229,10 @@ std::vector<AppointmentOccurence> CachedAppointment::ExpandReccurence(DateTime r
 
     OccurrenceChanges changes = GetOccurrenceChanges();
     // Of a series that repeats within a day the range keeps only the rule's starts nearest today, which need not hold
-    // the slot of a changed occurrence: each changed one is shown where it lies, whatever starts are kept.
-    const RecurrencePatternBase* pattern = PatternOf(CurrentFieldValues());
+    // the slot of a changed occurrence: each changed one is shown where it lies, whatever starts are kept, unless its
+    // slot lies outside the series' dates.
+    const CachedAppointmentFields& fields = CurrentFieldValues();
+    const RecurrencePatternBase* pattern = PatternOf(fields);
     const bool isEveryChangeShown = pattern && pattern->RepeatsWithinADay();
 
     std::vector<AppointmentOccurence> occurrences;
@@ -229,9 +245,10 @@ std::vector<AppointmentOccurence> CachedAppointment::ExpandReccurence(DateTime r
     }
 
     // What was placed in the pattern's slot above is not here any more.
-    const TimeSpan duration = DurationOf(CurrentFieldValues());
+    const TimeSpan duration = DurationOf(fields);
     for (const auto& [originalStart, changed] : changes) {
-        if (isShown(changed) && (isEveryChangeShown || !inRange(originalStart, originalStart + duration)))
+        if (isShown(changed) && (!inRange(originalStart, originalStart + duration) ||
+                                 (isEveryChangeShown && IsWithinTheDatesOf(fields, *pattern, originalStart))))
             occurrences.push_back(*changed);
     }
     return occurrences;

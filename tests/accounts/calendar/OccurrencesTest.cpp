@@ -88,6 +88,52 @@ TEST_F(OccurrencesTest, ASeriesWithinADayShowsEachChangedOccurrenceWhereverItsKe
     EXPECT_FALSE(series.GetOccurrence(At("2024-03-15 11:00")));
 }
 
+TEST_F(OccurrencesTest, ASeriesWithinADayShowsNoChangedOccurrenceOfASlotOutsideItsDates)
+{
+    // Every ten minutes since January; the service moved one slot to 20 March, as it moves those of an ordinary series.
+    const struct
+    {
+        const char* Name;
+        std::optional<RecurrencePatternEnding> Ending;
+        std::vector<DateTime> Excluded;
+        std::vector<DateTime> Added;
+        const char* Slot;
+        QStringList Changed;
+    } cases[] = {
+        {"after the series was ended before it",
+         RecurrencePatternEnding{.ByDate = At("2024-03-31 23:59")},
+         {},
+         {},
+         "2024-04-10 10:00",
+         {}},
+        {"excluded", std::nullopt, {At("2024-03-16 10:00")}, {}, "2024-03-16 10:00", {}},
+        {"before the series' start", std::nullopt, {}, {}, "2023-12-31 10:00", {}},
+        {"added after the end",
+         RecurrencePatternEnding{.ByDate = At("2024-03-31 23:59")},
+         {},
+         {At("2024-04-10 10:03")},
+         "2024-04-10 10:03",
+         {"03-20 10:05 Theirs"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        RecurrencePatternBase pattern = RecurrencePatternRule("FREQ=MINUTELY;INTERVAL=10", test.Ending);
+        pattern.ExcludedDates = test.Excluded;
+        pattern.IncludedDates = test.Added;
+        CachedMemoryAppointment series;
+        series.Calendar.Display = true;
+        series.SetProviderItem(MemoryEvent{Series("Often", "2024-01-01 00:00", pattern), "s"});
+        series.ModifiedOrDeletedOccurences = {Moved(test.Slot, "2024-03-20 10:05")};
+
+        QStringList changed;
+        for (const ICalendarItem& item : series.GetCalendarItems(At("2023-12-01"), At("2024-06-01"))) {
+            if (item.Subject != "Often")
+                changed += item.StartDateTime.ToString("MM-dd HH:mm ") + item.Subject;
+        }
+        EXPECT_EQ(changed, test.Changed);
+    }
+}
+
 TEST_F(OccurrencesTest, AMovedOccurrenceKeepsItsIdAndExtendsTheSeries)
 {
     const UniqueModelID id = Receive(Mondays());

@@ -649,6 +649,27 @@ TEST_F(WebCalAccountTest, TellsTheCutOfASeriesOnceForEachVersionReceivedAlsoAfte
     EXPECT_EQ(UnitOfWork("Test").DbConnection().Column<qint64>("SELECT COUNT(*) FROM SeriesCut").at(0), 0);
 }
 
+TEST_F(WebCalAccountTest, ACutReceivedInTheBackgroundIsToldByTheApplication)
+{
+    // The background run shows no one its results: the cut it received waits for the application.
+    const auto cutsTold = [](const AllSyncResults& result) {
+        return std::ranges::count_if(result.AllMessages(), [](const SyncResultError& message) {
+            return message.ErrorMessage.contains("repeat more often than can be kept") &&
+                   message.ErrorMessage.contains("\"Ticks\"");
+        });
+    };
+    answer = Feed(TenMinuteFeed("Ticks"));
+    Connect(server.Url("/feed.ics"));
+    for (const SyncReason reason : {SyncReason::BackgroundInterval, SyncReason::BackgroundNotification}) {
+        const AllSyncResults background = device.GetModel().Sync({}, SyncParam(reason)).value();
+        EXPECT_EQ(background.AllSyncResultCode, AllSyncResultCode::Succes);
+        EXPECT_EQ(cutsTold(background), 0);
+    }
+    EXPECT_FALSE(device.Agenda("2024-03-01", "2024-03-02").isEmpty());
+    EXPECT_EQ(cutsTold(device.Sync()), 1);
+    EXPECT_EQ(cutsTold(device.Sync()), 0);
+}
+
 TEST_F(WebCalAccountTest, ACalendarShownTellsTheCutOfOnlyTheRowsThatItWrites)
 {
     // A rule that never holds, whose search a bound cuts.
