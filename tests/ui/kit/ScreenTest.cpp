@@ -84,6 +84,24 @@ TEST_F(ScreenTest, TheWindowClosesOverQuestionsOnceEachHasEndedAsEscapeEndsIt)
     EXPECT_TRUE(WaitUntil([&] { return !window.Window().isVisible(); }));
 }
 
+// Each window has questions of its own: closing one leaves those of another open.
+TEST_F(ScreenTest, ClosingAnotherWindowLeavesTheQuestionsOfThisOne)
+{
+    auto question = ShowYesNoDialog("Delete the appointment?");
+    ASSERT_TRUE(window.Shows("Yes"));
+    {
+        ScreenHost other;
+        auto theirs = ShowYesNoDialog("Remove the account?");
+        other.Window().close();
+        EXPECT_EQ(window.Await(theirs), DialogResult::No);
+        EXPECT_TRUE(WaitUntil([&] { return !other.Window().isVisible(); }));
+    }
+    window.Settle();
+    EXPECT_FALSE(question.isReady());
+    window.Click("Yes");
+    EXPECT_EQ(window.Await(question), DialogResult::Yes);
+}
+
 TEST_F(ScreenTest, DialogFollowsTheWindowAndOnlyItsOwnControlsCloseIt)
 {
     Screen dialog(Fixture("Gallery"));

@@ -8,7 +8,7 @@
 
 namespace Fennick {
 
-/// The view model behind `QuillonMessageDialog`, which shows each box as soon as it has made it.
+/// The view model behind `QuillonMessageDialog`, which shows each box as soon as it has made it, in the newest window.
 class MessageBox : public Screen
 {
     Q_OBJECT
@@ -24,9 +24,9 @@ public:
 
     std::optional<int> Choice() const { return choice_; }
 
-    /// Ends every box as Escape does, and calls `then` once the last of them is gone and whoever waited for it has gone
-    /// on. False, calling nothing, when there is none.
-    static bool DismissAll(std::function<void()> then);
+    /// Ends every box that `host` shows as Escape does, and calls `then` once the last of them is gone and whoever
+    /// waited for it has gone on. False, calling nothing, when it shows none.
+    static bool DismissAll(ScreenHost& host, std::function<void()> then);
 
     Q_INVOKABLE void choose(int index)
     {

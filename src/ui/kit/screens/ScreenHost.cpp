@@ -82,7 +82,7 @@ bool ScreenHost::eventFilter(QObject* watched, QEvent* event)
     if (watched != window_.get() || event->type() != QEvent::Close)
         return false;
     const QPointer<QQuickWindow> window = window_.get();
-    if (!MessageBox::DismissAll([window] {
+    if (!MessageBox::DismissAll(*this, [window] {
             if (window)
                 window->close();
         }))

@@ -17,8 +17,8 @@ QUrl QmlFile(const QString& module, const QString& name);
 /// The QML engine and the one window in which every `Screen` appears. Destroying it takes all of them down without
 /// closing them, the newest first, so the view models that they bind must live longer than it does.
 ///
-/// The window does not close over a message box: a request to close it ends every box as Escape does, so that whoever
-/// asked goes on, and then comes again.
+/// The window does not close over a message box: a request to close it ends every box it shows as Escape does, so that
+/// whoever asked goes on, and then comes again.
 class ScreenHost : public QObject
 {
 public:
